@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and UBSan, runs every test,
+# then gives each fuzz target a short bounded run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLLOW_SANITIZE=ON
+cmake --build build-asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+# Fuzzers: clang with libFuzzer, each for a few seconds from a fresh corpus.
+if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DVARNHOLLOW_FUZZ=ON -DVARNHOLLOW_TESTS=OFF -DVARNHOLLOW_BENCH=OFF
+  cmake --build build-fuzz -j "$jobs"
+  for src in tests/fuzz/*_fuzz.cpp; do
+    name=$(basename "$src" .cpp)
+    corpus=$(mktemp -d)
+    echo "Fuzzing $name for ${FUZZ_SECONDS:-20} s"
+    ./build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
+    rm -rf "$corpus"
+  done
+fi

@@ -1,0 +1,57 @@
+// Call tracing: fixed rings of pointers to literal texts, no allocation on the hot path.
+#include "core/Trace.h"
+
+TraceRing callStack;
+TraceRing callHistory;
+
+TraceScope::TraceScope(const char* file, int line, const char* name) {
+  TraceRing& h = callHistory;
+  TraceEntry& previous = h.entries[h.index == 0 ? TraceRing::kSlots - 1 : h.index - 1];
+  if (previous.file == file && previous.line == line) {
+    previous.count += 1;
+  } else {
+    h.entries[h.index] = TraceEntry{line, file, name, 1};
+    if (++h.index >= TraceRing::kSlots) {
+      h.index = 0;
+      h.wrapped = true;
+    }
+  }
+  TraceRing& s = callStack;
+  TraceEntry& top = s.entries[s.index];
+  top.line = line;
+  top.file = file;
+  top.name = name;
+  if (++s.index >= TraceRing::kSlots) {
+    s.index = 0;
+    s.wrapped = true;
+  }
+}
+
+TraceScope::~TraceScope() {
+  TraceRing& s = callStack;
+  s.index -= 1;
+  if (s.index < 0) {
+    if (s.wrapped) {
+      s.index = TraceRing::kSlots - 1;
+      s.wrapped = false;
+    } else {
+      s.index = 0;
+    }
+  }
+}
+
+std::optional<std::string> formatTraceEntry(TraceRing& ring) {
+  ring.index -= 1;
+  if (ring.index < 0) {
+    if (!ring.wrapped) {
+      ring.index = 0;
+      return std::nullopt;
+    }
+    ring.index = TraceRing::kSlots - 1;
+    ring.wrapped = false;
+  }
+  const TraceEntry& e = ring.entries[ring.index];
+  std::string text = std::string(e.file ? e.file : "") + ":" + std::to_string(e.line) + " " + (e.name ? e.name : "");
+  if (e.count > 1) text += " " + std::to_string(e.count) + " times.";
+  return text;
+}

@@ -1,0 +1,64 @@
+// The trace rings and the program log's ring: counting repeats, wrapping and walking newest first.
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void drainRings() {
+  while (formatTraceEntry(callHistory)) {}
+  callStack = TraceRing{};
+  callHistory = TraceRing{};
+}
+void recurse(int n) {
+  TRACE("recurse");
+  if (n > 1) recurse(n - 1);
+}
+}  // namespace
+
+TEST(Trace, ImmediateRepeatCountsUpAndOtherPlacesTakeSlots) {
+  drainRings();
+  static const char* file = "f.cpp";
+  for (int i = 0; i < 5; ++i) TraceScope s(file, 10, "A::a");
+  { TraceScope b(file, 20, "B::b"); }
+  { TraceScope a(file, 10, "A::a"); }
+  EXPECT_EQ(*formatTraceEntry(callHistory), "f.cpp:10 A::a");
+  EXPECT_EQ(*formatTraceEntry(callHistory), "f.cpp:20 B::b");
+  EXPECT_EQ(*formatTraceEntry(callHistory), "f.cpp:10 A::a 5 times.");
+  EXPECT_FALSE(formatTraceEntry(callHistory).has_value());
+  EXPECT_EQ(callHistory.index, 0);
+  EXPECT_EQ(callStack.index, 0);
+}
+
+TEST(Trace, StackWrapsAfterAThousandOpenScopes) {
+  drainRings();
+  recurse(TraceRing::kSlots);
+  EXPECT_EQ(callStack.index, 0);
+  {
+    static const char* file = "g.cpp";
+    TraceRing saved = callStack;
+    callStack.index = 0;
+    callStack.wrapped = true;
+    { TraceScope s(file, 1, "x"); }
+    EXPECT_EQ(callStack.index, 0);
+    callStack = saved;
+  }
+  drainRings();
+}
+
+TEST(CircularLog, RingWrapsAfterHundredLinesAndLimitsCount) {
+  CircularLog log;
+  EXPECT_EQ(log.getLastIndex(), -1);
+  EXPECT_FALSE(log.isValidIndex(log.getLastIndex()));
+  for (int i = 0; i < 100; ++i) log << "line " << i, log.commitLine();
+  EXPECT_EQ(log.writeIndex, 0);
+  EXPECT_TRUE(log.wrapped);
+  EXPECT_EQ(log.getLastIndex(), 99);
+  int read = 0;
+  for (int i = log.getLastIndex(); log.isValidIndex(i); i = log.getPreviousIndex(i)) ++read;
+  EXPECT_EQ(read, 99);
+  for (int i = 0; i < 150; ++i) log.logLimited("again", 100);
+  log.logLimited("other", 1);
+  EXPECT_EQ(log.counters["again"], 100);
+  EXPECT_EQ(log.counters["other"], 1);
+}
