@@ -23,6 +23,7 @@ struct LoadProgress {
   std::function<bool(int32_t position)> callback;
 };
 
+class StorageBuffer;
 class StorageReader;
 
 class Storage {
@@ -78,11 +79,11 @@ public:
 
 private:
   friend class StorageReader;
-  bool writeNode(int depth);
-  bool writeByte(uint8_t byte);
-  bool writeInt(uint32_t value);
-  bool writeString(const std::string& text);
-  bool writeAll();
+  static bool writeByte(StorageBuffer& out, uint8_t byte);
+  static bool writeInt(StorageBuffer& out, uint32_t value);
+  static bool writeString(StorageBuffer& out, const std::string& text);
+  bool writeNode(StorageBuffer& out, int depth) const;
+  bool writeAll(StorageBuffer& out) const;
 };
 
 // Formats a double as the hexadecimal floating-point text ("0x1.8p+1"), the same in every locale.
