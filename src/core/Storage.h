@@ -19,6 +19,8 @@ struct LoadProgress {
   int32_t nextDrawTicks = 0;
   // File size + file size / 2, set by the loader before it reads.
   int64_t total = 0;
+  // The position last reported to the callback.
+  int64_t done = 0;
   // Called with the read position after each record's type byte; false aborts the load.
   std::function<bool(int32_t position)> callback;
 };
