@@ -1,5 +1,4 @@
 // Save and load speed of the save tree (about 100k nodes, 1M values) beside plain fwrite/fread of the same bytes.
-#include "core/CircularLog.h"
 #include "core/Storage.h"
 #include "platform/Files.h"
 

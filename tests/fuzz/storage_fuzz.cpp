@@ -1,5 +1,4 @@
-// Fuzzes the save-tree loader: any bytes must load or be refused cleanly, the same from memory and from a
-// file, and whatever loads must save and load back to the same bytes. No file is written.
+// Fuzzes the save-tree loader: any bytes load or are refused cleanly, alike from memory and a file, and re-save exactly.
 #include "core/Storage.h"
 #include "core/StorageReader.h"
 
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+// No file is written: the file reader runs over the input through fmemopen.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Storage fromMemory;
   bool loaded = fromMemory.loadFromMemory(data, size, "fuzz input");
