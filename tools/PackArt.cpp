@@ -1,3 +1,8 @@
-// Pictures of the pack.png page.
+// The pack.png page: interface pictures first, then the room view.
 #include "Generators.h"
-void drawPackPage(AtlasBuilder& atlas) { Image w(8, 8); fillRect(w, 0, 0, 8, 8, rgb(255, 255, 255)); atlas.add("whiteBox", w); }
+#include "PackParts.h"
+
+void drawPackPage(AtlasBuilder& atlas) {
+  drawPackInterface(atlas);
+  drawRoomObjects(atlas);
+}
