@@ -33,8 +33,8 @@ Image logoWhite() {
   fillRoundRect(img, 4, 8, 232, 74, 12, rgb(255, 255, 255, 235));
   fillRoundRect(img, 8, 12, 224, 66, 10, [&](int, int y) { return mix(rgb(36, 60, 96), rgb(14, 24, 44), y / 90.0f); });
   drawRotor(img, 42, 45, 24, 0.3f, rgb(120, 210, 255), rgb(200, 220, 240));
-  drawTextCentred(img, "VARNHOLLOW", 22, true, kWhite, 148, 38, true);
-  drawTextCentred(img, "mining company", 12, false, rgb(150, 200, 240), 148, 60);
+  drawTextCentred(img, "VARNHOLLOW", 19, true, kWhite, 150, 38, true);
+  drawTextCentred(img, "mining company", 12, false, rgb(150, 200, 240), 150, 60);
   return img;
 }
 

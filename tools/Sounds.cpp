@@ -93,17 +93,26 @@ void tone(Sound& s, double t, double freq, double dur, double amp, double pan, d
   size_t start = static_cast<size_t>(t * kRate), len = static_cast<size_t>(dur * kRate);
   double gl = amp * std::sqrt((1 - pan) / 2), gr = amp * std::sqrt((1 + pan) / 2);
   if (!s.stereo) gl = gr = amp;
-  for (size_t i = 0; i < len; ++i) {
+  const double decayStep = std::exp(-decay / kRate);
+  double fall = 1.0;
+  for (size_t i = 0; i < len; ++i, fall *= decayStep) {
     size_t j = start + i;
     if (j >= n) {
       if (!wrap) break;
       j %= n;
     }
     double x = static_cast<double>(i) / kRate;
-    double env = std::min(1.0, x / attack) * std::exp(-x * decay);
+    double env = std::min(1.0, x / attack) * fall;
     double tail = std::min(1.0, (dur - x) / 0.02);
-    double v = 0;
-    for (int h = 1; h <= harmonics; ++h) v += std::sin(kTau * freq * h * x) / (h * h);
+    // Harmonics by the sine recurrence: sin((h + 1)a) = 2 cos(a) sin(ha) - sin((h - 1)a).
+    double a = kTau * freq * x;
+    double s1 = std::sin(a), c2 = 2 * std::cos(a), prev = 0, cur = s1, v = 0;
+    for (int h = 1; h <= harmonics; ++h) {
+      v += cur / (h * h);
+      double next = c2 * cur - prev;
+      prev = cur;
+      cur = next;
+    }
     v *= env * tail;
     s.left[j] += v * gl;
     s.right[j] += v * gr;
