@@ -29,7 +29,11 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 void ImageManager::initData() {
   TRACE("ImageManager::initData");
-  std::string path = gfxdeps::dataDir("gfx/main/atlas_list.txt");
+  loadAtlasList(gfxdeps::dataDir("gfx/main/atlas_list.txt"), gfxdeps::dataDir("gfx/main/"));
+}
+
+void ImageManager::loadAtlasList(const std::string& path, const std::string& folder) {
+  TRACE("ImageManager::loadAtlasList");
   FILE* f = fopenUtf8(path, "r");
   if (!f) {
     appLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
@@ -42,7 +46,7 @@ void ImageManager::initData() {
     if (line.empty() || line[0] == '[') continue;
     appLog << "Loading atlas file: " << line;
     appLog.commitLine();
-    loadAtlas(line);
+    loadAtlasFile(folder + line + ".atlas");
   }
   std::fclose(f);
 }

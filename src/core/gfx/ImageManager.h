@@ -24,6 +24,8 @@ class ImageManager {
 public:
   // Reads the atlas list and loads every atlas in it.
   void initData();
+  // Reads a list file of atlas names; each name is loaded from folder + name + ".atlas".
+  void loadAtlasList(const std::string& listPath, const std::string& folder);
   // Parses "gfx/main/" + name + ".atlas"; false when it cannot be opened or a line is malformed.
   bool loadAtlas(const std::string& name);
   // Parses one atlas file by full path (the same grammar).
