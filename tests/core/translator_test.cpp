@@ -2,7 +2,7 @@
 #include "core/Translator.h"
 
 #include "core/gfx/GfxDeps.h"
-#include "gfx/GfxTestSupport.h"
+#include "core/gfx/GfxTestSupport.h"
 
 #include <gtest/gtest.h>
 
