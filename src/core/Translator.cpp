@@ -3,7 +3,8 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
+#include "core/gfx/TextStandIns.h"
 #include "platform/Files.h"
 
 #include <utf8.h>
@@ -184,7 +185,7 @@ std::string Translator::lookupPlural(int n, const std::string& context, const st
 std::string Translator::insertNumber(const std::string& text, int number) {
   size_t pos = text.find('#');
   if (pos == std::string::npos) return text;
-  return text.substr(0, pos) + gfxdeps::intToText(number) + text.substr(pos + 1);
+  return text.substr(0, pos) + gfxtext::intToText(number) + text.substr(pos + 1);
 }
 
 std::string Translator::toSmallCaps(const std::string& text) const {
@@ -220,13 +221,13 @@ bool Translator::loadLanguage(const std::string& code) {
     return false;
   }
   languageCode = code;
-  std::string path = gfxdeps::userDir() + code + ".txt";
+  std::string path = getUserDir() + code + ".txt";
   appLog << "Looking for custom translation file: " << path << " ...";
   if (fileExists(path)) {
     appLog << "FOUND!";
   } else {
     appLog << "NOT FOUND. Using system file.";
-    path = gfxdeps::dataDir("lang/") + code + ".txt";
+    path = getDataDir("lang/") + code + ".txt";
   }
   appLog.commitLine();
   FILE* f = fopenUtf8(path, "rb");
@@ -308,8 +309,8 @@ double getTranslationCompleteness(const std::string& code) {
   auto cached = cache.find(code);
   if (cached != cache.end()) return cached->second;
   if (!isKnownLanguageCode(code)) return 0.0;
-  FILE* f = fopenUtf8(gfxdeps::userDir() + code + ".txt", "rb");
-  if (!f) f = fopenUtf8(gfxdeps::dataDir("lang/") + code + ".txt", "rb");
+  FILE* f = fopenUtf8(getUserDir() + code + ".txt", "rb");
+  if (!f) f = fopenUtf8(getDataDir("lang/") + code + ".txt", "rb");
   if (!f) return 0.0;
   EntryReader e;
   int entries = 0, translated = 0;

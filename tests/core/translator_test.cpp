@@ -1,7 +1,7 @@
 // Translator: file grammar, plural rules of every language row, small capitals, completeness, fonts by language.
 #include "core/Translator.h"
 
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
 #include "core/gfx/GfxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 namespace {
 // Writes a translation file for a code into the per-user folder (which wins over the data folder).
 void writeLanguage(const std::string& code, const std::string& content) {
-  gfxtest::writeFile(gfxdeps::userDir() + code + ".txt", content);
+  gfxtest::writeFile(getUserDir() + code + ".txt", content);
 }
-void removeLanguage(const std::string& code) { std::filesystem::remove(gfxdeps::userDir() + code + ".txt"); }
+void removeLanguage(const std::string& code) { std::filesystem::remove(getUserDir() + code + ".txt"); }
 
 struct TranslatorReset {
   ~TranslatorReset() {

@@ -130,6 +130,9 @@ private:
   int countChannelsPlaying(const std::string& name) const;
 };
 
+// Copies the game settings into the asset manager's fields of the same names.
+void loadGameSettings(AssetManager* assets, Storage* settings);
+
 // The live asset manager, or none (the mixer callback and code without a pointer reach it through this).
 extern AssetManager* currentAssetManager;
 

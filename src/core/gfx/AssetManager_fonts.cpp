@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
 #include "platform/Files.h"
 
 #include <cstdio>
@@ -15,7 +15,7 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
   auto it = fontFiles.find(fileName);
   if (it != fontFiles.end()) return &it->second;
   FontFileData& data = fontFiles[fileName];
-  std::string path = gfxdeps::dataDir(fileName);
+  std::string path = getDataDir(fileName);
   FILE* f = fopenUtf8(path, "rb");
   if (!f) {
     appLog << "I/O ERROR: Cannot open font file: " << path;

@@ -3,7 +3,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
 #include "core/gfx/Recorder.h"
 
 Texture* AssetManager::getTexture(const std::string& name) { return getTexture(name, false); }
@@ -13,7 +13,7 @@ Texture* AssetManager::getTexture(const std::string& name, bool keepSurface) {
   if (name.empty()) return nullptr;
   auto it = textures.find(name);
   if (it != textures.end()) return it->second.get();
-  return loadAndRegisterTexture(name, gfxdeps::dataDir("gfx/") + name, keepSurface);
+  return loadAndRegisterTexture(name, getDataDir("gfx/") + name, keepSurface);
 }
 
 Texture* AssetManager::getTextureFullPath(const std::string& path) {

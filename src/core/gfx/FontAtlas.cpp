@@ -3,7 +3,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/gfx/TextStandIns.h"
 
 #include <utf8.h>
 
@@ -29,7 +29,7 @@ FontAtlas::~FontAtlas() {
 }
 
 void FontAtlas::addString(const char* preset) {
-  gfxdeps::forEachCluster(preset, [this](const std::string& cluster) {
+  gfxtext::forEachCluster(preset, [this](const std::string& cluster) {
     if (!findGlyph(cluster)) addGlyphToSurface(cluster);
   });
 }

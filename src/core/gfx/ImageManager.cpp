@@ -3,7 +3,8 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
+#include "core/gfx/TextStandIns.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -29,7 +30,7 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 void ImageManager::initData() {
   TRACE("ImageManager::initData");
-  loadAtlasList(gfxdeps::dataDir("gfx/main/atlas_list.txt"), gfxdeps::dataDir("gfx/main/"));
+  loadAtlasList(getDataDir("gfx/main/atlas_list.txt"), getDataDir("gfx/main/"));
 }
 
 void ImageManager::loadAtlasList(const std::string& path, const std::string& folder) {
@@ -53,7 +54,7 @@ void ImageManager::loadAtlasList(const std::string& path, const std::string& fol
 
 bool ImageManager::loadAtlas(const std::string& name) {
   TRACE("ImageManager::loadAtlas");
-  return loadAtlasFile(gfxdeps::dataDir("gfx/main/" + name + ".atlas"));
+  return loadAtlasFile(getDataDir("gfx/main/" + name + ".atlas"));
 }
 
 bool ImageManager::loadAtlasFile(const std::string& path) {
@@ -104,8 +105,8 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
         std::fclose(f);
         return false;
       }
-      *p.a = gfxdeps::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
-      *p.b = gfxdeps::textToInt(line.substr(comma + 1));
+      *p.a = gfxtext::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
+      *p.b = gfxtext::textToInt(line.substr(comma + 1));
       break;
     }
   }
