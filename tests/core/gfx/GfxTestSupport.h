@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,11 @@ inline const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regula
 
 // The whole file; kept for the life of the process so fonts can read it lazily.
 inline const std::vector<unsigned char>& fileBytes(const std::string& path) {
-  static std::vector<std::pair<std::string, std::vector<unsigned char>>> cache;
-  for (auto& entry : cache)
-    if (entry.first == path) return entry.second;
+  static std::map<std::string, std::vector<unsigned char>> cache;  // map: references stay valid
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second;
   std::ifstream in(path, std::ios::binary);
-  cache.emplace_back(path, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}));
-  return cache.back().second;
+  return cache[path] = std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
 // A software renderer drawing into an ARGB surface of the given size.
