@@ -120,37 +120,38 @@ Image caseTower(const CaseLook& look, int o) {
   Image img(48, 48);
   Iso iso{24, 29};
   bool alongY = o % 2 == 0;  // deep along y
+  float x0 = alongY ? 0.0f : 0.3f, y0 = alongY ? 0.3f : 0.0f;
   float x1 = alongY ? 0.5f : 1.0f, y1 = alongY ? 1.0f : 0.5f;
-  isoBox(img, iso, 0, 0, 0, x1, y1, 14, BoxLook{look.body});
+  isoBox(img, iso, x0, y0, 0, x1, y1, 16, BoxLook{look.body});
   if (o == 0 || o == 2) {
-    auto f = faceY(iso, y1, 0.04f, x1 - 0.04f, 1, 13);
+    auto f = faceY(iso, y1, x0 + 0.04f, x1 - 0.04f, 1, 15);
     if (o == 0) {
       fillPolygon(img, f, shade(look.body, 0.55f));
-      stripesY(img, iso, y1, 0.06f, x1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
-      Pt p = iso.pt(0.1f, y1, 12);
+      stripesY(img, iso, y1, x0 + 0.06f, x1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
+      Pt p = iso.pt(0.1f, y1, 14);
       fillRect(img, (int)p.x - 2, (int)p.y, 2, 2, look.accent);
     } else {
-      stripesY(img, iso, y1, 0.06f, x1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
+      stripesY(img, iso, y1, x0 + 0.06f, x1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
       Pt p = iso.pt(0.4f, y1, 3);
       fillRect(img, (int)p.x, (int)p.y, 3, 2, rgb(40, 40, 40));
     }
   } else {
-    auto f = faceX(iso, x1, 0.04f, y1 - 0.04f, 1, 13);
+    auto f = faceX(iso, x1, y0 + 0.04f, y1 - 0.04f, 1, 15);
     if (o == 1) {
       fillPolygon(img, f, shade(look.body, 0.55f));
-      stripesX(img, iso, x1, 0.06f, y1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
-      Pt p = iso.pt(x1, 0.4f, 12);
+      stripesX(img, iso, x1, y0 + 0.06f, y1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
+      Pt p = iso.pt(x1, 0.4f, 14);
       fillRect(img, (int)p.x, (int)p.y, 2, 2, look.accent);
     } else {
-      stripesX(img, iso, x1, 0.06f, y1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
+      stripesX(img, iso, x1, y0 + 0.06f, y1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
     }
   }
   // Side window on the long visible face.
   if (alongY) {
-    auto w = faceX(iso, x1, 0.15f, 0.85f, 4, 12);
+    auto w = faceX(iso, x1, y0 + 0.12f, y1 - 0.12f, 4, 14);
     fillPolygon(img, w, rgb(90, 140, 180, 110));
   } else {
-    auto w = faceY(iso, y1, 0.15f, 0.85f, 4, 12);
+    auto w = faceY(iso, y1, x0 + 0.12f, x1 - 0.12f, 4, 14);
     fillPolygon(img, w, rgb(90, 140, 180, 110));
   }
   return img;
