@@ -109,7 +109,7 @@ Image worldMap() {
   };
   for (int y = 0; y < 620; ++y)
     for (int x = 0; x < 1200; ++x) {
-      float best = 0;
+      float best = -1e9f;
       for (const Blob& b : land) {
         float u = (x - b.x) / b.rx, v = (y - b.y) / b.ry;
         best = std::max(best, 1.0f - (u * u + v * v));
@@ -151,10 +151,10 @@ Image cursor(const std::string& kind) {
   } else {
     // Scroll arrows: left (1, 9), right (10, 9), up (9, 1), down (9, 10) hot spots.
     std::vector<Pt> pts;
-    if (kind == "left") pts = {{1, 9}, {9, 2}, {9, 6}, {17, 6}, {17, 12}, {9, 12}, {9, 16}};
-    if (kind == "right") pts = {{10, 9}, {3, 2}, {3, 6}, {0, 6}, {0, 12}, {3, 12}, {3, 16}};
-    if (kind == "up") pts = {{9, 1}, {16, 9}, {12, 9}, {12, 17}, {6, 17}, {6, 9}, {2, 9}};
-    if (kind == "down") pts = {{9, 10}, {2, 3}, {6, 3}, {6, 0}, {12, 0}, {12, 3}, {16, 3}};
+    if (kind == "left") pts = {{1, 9}, {6, 3}, {6, 6}, {11, 6}, {11, 12}, {6, 12}, {6, 15}};
+    if (kind == "right") pts = {{10, 9}, {5, 3}, {5, 6}, {0, 6}, {0, 12}, {5, 12}, {5, 15}};
+    if (kind == "up") pts = {{9, 1}, {15, 6}, {12, 6}, {12, 11}, {6, 11}, {6, 6}, {3, 6}};
+    if (kind == "down") pts = {{9, 10}, {3, 5}, {6, 5}, {6, 0}, {12, 0}, {12, 5}, {15, 5}};
     shape(pts, fill);
   }
   return img;
