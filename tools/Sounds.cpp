@@ -315,7 +315,7 @@ void writeSounds(GenContext& ctx) {
   // The world playlist: short seamless loops of different moods.
   const SongPlan songs[] = {
       {-2, 112, {0, 5, 7, 5}, false, 4, 301, 1.0},    // open-road
-      {0, 84, {0, 8, 3, 10}, true, 4, 302, 0.7},      // the-afterglow
+      {0, 84, {0, 8, 3, 10}, true, 3, 302, 0.7},      // the-afterglow
       {-5, 96, {0, 7, 9, 5}, false, 4, 303, 0.9},     // alpine
       {-7, 100, {0, 10, 8, 7}, true, 4, 304, 0.8},    // before-the-fall
       {3, 120, {0, 3, 5, 3}, true, 5, 305, 1.1},      // exit
