@@ -160,12 +160,10 @@ Image caseTower(const CaseLook& look, int o) {
 // The same case lying flat as a desktop: 48 x 36.
 Image caseDesktop(const CaseLook& look, int o) {
   Image img(48, 36);
-  Iso iso{24, 13};
   bool alongX = o % 2 == 0;
   float x1 = alongX ? 1.0f : 0.55f, y1 = alongX ? 0.55f : 1.0f;
-  Iso shifted = iso;
-  shifted.originX += alongX ? 0 : 10;
-  shifted.originY += alongX ? 5 : 5;
+  // The lying box is about 37 px wide; centre it in the 48 px picture.
+  Iso shifted{alongX ? 29.0f : 18.0f, 15.0f};
   isoBox(img, shifted, 0, 0, 0, x1, y1, 6, BoxLook{look.body});
   if (alongX)
     stripesY(img, shifted, y1, 0.1f, 0.9f, 0.5f, 5.5f, 2, shade(look.accent, 0.8f));
@@ -602,9 +600,10 @@ Image wallDoor(int side, bool prison) {
 
 Image wallPicture(int side, Rgba art) {
   Image img(96, 60);
-  auto P = [&](float x, float y) { return Pt{x, y + (side == 0 ? (96 - x) : x) * 0.25f}; };
-  fillPolygon(img, {P(8, 2), P(88, 2), P(88, 34), P(8, 34)}, rgb(120, 84, 40));
-  fillPolygon(img, {P(12, 5), P(84, 5), P(84, 31), P(12, 31)}, [&](int x, int y) {
+  // The frame follows the wall's 1:2 slope, like the wall it hangs on.
+  auto P = [&](float x, float y) { return Pt{x, y + (side == 0 ? (76 - x) : (x - 20)) * 0.5f}; };
+  fillPolygon(img, {P(20, 1), P(76, 1), P(76, 30), P(20, 30)}, rgb(120, 84, 40));
+  fillPolygon(img, {P(23, 4), P(73, 4), P(73, 27), P(23, 27)}, [&](int x, int y) {
     float t = std::sin(x * 0.15f) * 0.5f + 0.5f;
     return mix(art, rgb(250, 240, 220), t * 0.5f + (y % 7 == 0 ? 0.1f : 0));
   });
