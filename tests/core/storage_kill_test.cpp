@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace storagetest;
@@ -28,14 +29,26 @@ void expectWholeGeneration(Storage& tree) {
   }
 }
 
-// Starts the helper, waits for its first complete save (the file appears), lets it run a random while
-// and kills it.
-bool runAndKill(const std::vector<std::string>& args, const std::string& appears, std::mt19937& random) {
+// The file's identity: each complete save renames a new file into place (inode numbers may be reused,
+// so the change time goes with it).
+std::pair<ino_t, long long> fileId(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {0, 0};
+  return {st.st_ino, st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+// Starts the helper, waits for its first complete save of this run (a new file in place), lets it run
+// a random while and kills it.
+bool runAndKill(const std::vector<std::string>& args, const std::string& saved, std::mt19937& random) {
+  auto before = fileId(saved);
   pid_t pid = startProgram(args);
   if (pid < 0) return false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fileExists(appears) && std::chrono::steady_clock::now() < deadline)
+  for (;;) {
+    auto now = fileId(saved);
+    if ((now.first != 0 && now != before) || std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
   kill(pid, SIGKILL);
   int status = 0;

@@ -1,6 +1,4 @@
 // Test helper: saves a tree over and over (one generation number in every node) until it is killed.
-// "storage_save_loop file <path>" saves with Storage::saveToFile; "storage_save_loop settings" saves the
-// settings tree with saveSettings into the per-user folder from the environment.
 #include "core/Settings.h"
 #include "core/Storage.h"
 
@@ -30,6 +28,8 @@ void fill(Storage& tree, int generation) {
 }
 }  // namespace
 
+// "storage_save_loop file <path>" saves with Storage::saveToFile; "storage_save_loop settings" saves the
+// settings tree with saveSettings into the per-user folder that the environment names.
 int main(int argc, char** argv) {
   bool settings = argc >= 2 && std::strcmp(argv[1], "settings") == 0;
   if (!settings && !(argc >= 3 && std::strcmp(argv[1], "file") == 0)) {
