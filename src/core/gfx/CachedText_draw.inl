@@ -6,6 +6,7 @@
 
 template <typename Transform>
 int CachedText::drawFragments(int x, int y, Transform&& transform) {
+  if (!font || !camera) return 0;
   ensureValidTexture();
   lastUsedFrame = cachedTextFrame;
   int count = 0;
