@@ -40,6 +40,7 @@ Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std
 }
 
 void AssetManager::registerTexture(const std::string& name, Texture* texture) {
+  TRACE("AssetManager::registerTexture");
   if (textures.count(name)) {
     // The registry keeps the first texture of a name; a second one is not ours to keep.
     if (textures[name].get() != texture) delete texture;
@@ -56,6 +57,7 @@ Texture* AssetManager::findTexture(SDL_Texture* texture) {
 }
 
 AtlasImage* AssetManager::getAtlasImage(const std::string& page, const std::string& region) {
+  TRACE("AssetManager::getAtlasImage");
   AtlasImage* image = imageManager.get(page, region);
   if (Texture* t = getTexture("main/" + page)) image->texture = t->texture;
   return image;

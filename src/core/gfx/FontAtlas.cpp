@@ -21,6 +21,7 @@ FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset) :
 }
 
 FontAtlas::~FontAtlas() {
+  TRACE("FontAtlas::~FontAtlas");
   for (SDL_Texture* t : archivedPages) SDL_DestroyTexture(t);
   if (pageTexture) SDL_DestroyTexture(pageTexture);
   if (surface) SDL_FreeSurface(surface);
@@ -56,6 +57,7 @@ bool FontAtlas::createSurface(SDL_Surface* g) {
 }
 
 void FontAtlas::archiveTexture() {
+  TRACE("FontAtlas::archiveTexture");
   uploadSurfaceToTexture();
   if (pageTexture) archivedPages.push_back(pageTexture);
   pageTexture = nullptr;

@@ -115,5 +115,6 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
 }
 
 AtlasImage* ImageManager::get(const std::string& page, const std::string& region) {
+  TRACE("ImageManager::get");
   return &pages[page][region];
 }
