@@ -231,7 +231,8 @@ void CachedTextCollection::evictUnused() {
   if (texts.size() < kKeepTexts || lastSweepFrame == cachedTextFrame) return;
   lastSweepFrame = cachedTextFrame;
   for (auto it = texts.begin(); it != texts.end();) {
-    if (cachedTextFrame - it->second->lastUsedFrame > kIdleFrames) {
+    const CachedText& t = *it->second;
+    if (!t.pinned && cachedTextFrame - t.lastUsedFrame > kIdleFrames) {
       it = texts.erase(it);
     } else {
       ++it;
@@ -242,7 +243,7 @@ void CachedTextCollection::evictUnused() {
 CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w) {
   auto it = texts.find(key);
   if (it != texts.end()) {
-    it->second->lastUsedFrame = cachedTextFrame;
+    it->second->lastUsedFrame = it->second->lastGetFrame = cachedTextFrame;
     return it->second.get();
   }
   evictUnused();
@@ -250,7 +251,7 @@ CachedText* CachedTextCollection::make(const std::string& key, const std::string
   made->shadowOffset = shadowOffset;
   made->outlineColor = outlineColor;
   made->setTextWrapped(t, w);
-  made->lastUsedFrame = cachedTextFrame;
+  made->lastUsedFrame = made->lastGetFrame = cachedTextFrame;
   CachedText* result = made.get();
   texts.emplace(key, std::move(made));
   return result;

@@ -205,16 +205,25 @@ TEST_F(CachedTextTest, TextsThatChangeEveryFrameDoNotGrowTheCollectionWithoutBou
   CachedTextCollection c;
   c.init(camera.get(), plain.get(), white, 0);
   c.get("Money:");
+  CachedText* kept = c.get("Kept title");  // a window keeps this pointer and draws it now and then
+  advanceCachedTextFrame();
+  kept->draw(0, 0);
+  EXPECT_TRUE(kept->pinned);
+  CachedText* held = c.get("Held before drawing");
+  held->pinned = true;
   size_t most = 0;
-  for (int frame = 0; frame < 5000; ++frame) {
+  for (int frame = 0; frame < 10000; ++frame) {
     CachedText* label = c.get("Money:");
     label->draw(0, 0);
     c.get("$" + std::to_string(frame))->draw(40, 0);
     most = std::max(most, c.texts.size());
     advanceCachedTextFrame();
   }
-  EXPECT_LE(most, CachedTextCollection::kKeepTexts + CachedTextCollection::kIdleFrames + 2);
+  EXPECT_LE(most, CachedTextCollection::kKeepTexts + CachedTextCollection::kIdleFrames + 4);
   EXPECT_EQ(c.texts.count("Money:"), 1u);   // drawn every frame: kept
-  EXPECT_EQ(c.texts.count("$4999"), 1u);    // recent: kept
+  EXPECT_EQ(c.texts.count("$9999"), 1u);    // recent: kept
   EXPECT_EQ(c.texts.count("$0"), 0u);       // long unused: evicted
+  EXPECT_EQ(c.texts.count("Kept title"), 1u);
+  EXPECT_EQ(c.texts.count("Held before drawing"), 1u);
+  EXPECT_FALSE(c.get("Money:")->pinned);    // asked for in the frame it is drawn: not pinned
 }
