@@ -39,14 +39,11 @@ Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std
   return t;
 }
 
-void AssetManager::registerTexture(const std::string& name, Texture* texture) {
+bool AssetManager::registerTexture(const std::string& name, Texture* texture) {
   TRACE("AssetManager::registerTexture");
-  if (textures.count(name)) {
-    // The registry keeps the first texture of a name; a second one is not ours to keep.
-    if (textures[name].get() != texture) delete texture;
-    return;
-  }
+  if (textures.count(name)) return false;
   textures.emplace(name, std::unique_ptr<Texture>(texture));
+  return true;
 }
 
 Texture* AssetManager::findTexture(SDL_Texture* texture) {

@@ -227,3 +227,21 @@ TEST_F(CachedTextTest, TextsThatChangeEveryFrameDoNotGrowTheCollectionWithoutBou
   EXPECT_EQ(c.texts.count("Held before drawing"), 1u);
   EXPECT_FALSE(c.get("Money:")->pinned);    // asked for in the frame it is drawn: not pinned
 }
+
+TEST_F(CachedTextTest, ScaledDrawingAboutTheCentreAndTheSwitches) {
+  CachedText t(camera.get(), plain.get(), white, "W");
+  const Glyph* g = plain->atlas->findGlyph("W");
+  CopyCapture capture;
+  camera->copyCapture = &capture;
+  EXPECT_EQ(t.drawScaled(10, 20, 2.0f), 1);
+  const int w2 = t.width / 2, h2 = t.height / 2;
+  EXPECT_EQ(capture.dst.x, 10 + int(float(0 - w2) * 2.0f + float(w2)));
+  EXPECT_EQ(capture.dst.y, 20 + int(float(0 - h2) * 2.0f + float(h2)));
+  EXPECT_EQ(capture.dst.w, g->rect.w * 2);
+  EXPECT_EQ(capture.dst.h, g->rect.h * 2);
+  EXPECT_TRUE(SDL_RectEquals(&capture.src, &g->rect));
+  camera->skipFrames = 3;
+  EXPECT_EQ(t.draw(0, 0), 0);
+  camera->skipFrames = 0;
+  camera->copyCapture = nullptr;
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 const std::string kData = VARNHOLLOW_TEST_DATA_DIR "/gfx/";
 }
@@ -144,4 +146,13 @@ TEST(Texture, WarningTextColours) {
   }
   EXPECT_FALSE(translator.smallCaps);
   translator.loadLanguage("");
+}
+
+TEST(Texture, RegisteringATakenNameLeavesTheEntryAndTheCallersTexture) {
+  gfxtest::Canvas canvas(2, 2);
+  AssetManager assets(canvas.renderer, false);
+  Texture* first = assets.loadAndRegisterTexture("px", kData + "pixels2x2.png", false);
+  auto second = std::make_unique<Texture>(canvas.renderer, kData + "pixels2x2.png", false);
+  EXPECT_FALSE(assets.registerTexture("px", second.get()));
+  EXPECT_EQ(assets.getTexture("px"), first);
 }
