@@ -240,6 +240,15 @@ bool Translator::loadLanguage(const std::string& code) {
     appLog.commitLine();
     return false;
   }
+  readLanguageStream(f);
+  std::fclose(f);
+  setPluralRule();
+  appLog.log("Translation load complete.");
+  return true;
+}
+
+void Translator::readLanguageStream(FILE* f) {
+  TRACE("Translator::readLanguageStream");
   EntryReader e;
   readLines(f, [&](const std::string& line, int number) {
     bool bad = false;
@@ -252,10 +261,6 @@ bool Translator::loadLanguage(const std::string& code) {
       appLog.commitLine();
     }
   });
-  std::fclose(f);
-  setPluralRule();
-  appLog.log("Translation load complete.");
-  return true;
 }
 
 void Translator::setPluralRule() { pluralRule = pluralRuleFor(languageCode); }
