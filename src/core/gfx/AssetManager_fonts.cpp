@@ -68,6 +68,7 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
 }
 
 Font* AssetManager::getFont(const std::string& name) {
+  TRACE("AssetManager::getFont");
   auto it = fonts.find(name);
   if (it != fonts.end()) return it->second.get();
   std::cout << "ERROR: Cannot find font: " << name << std::endl;
@@ -85,6 +86,7 @@ bool AssetManager::addCachedTexts(const std::string& name, CachedTextCollection*
 }
 
 CachedTextCollection* AssetManager::getCachedTexts(const std::string& name, bool reportMissing) {
+  TRACE("AssetManager::getCachedTexts");
   auto it = textCollections.find(name);
   if (it != textCollections.end()) return it->second.get();
   if (reportMissing) {

@@ -39,13 +39,11 @@ Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std
   return t;
 }
 
-void AssetManager::registerTexture(const std::string& name, Texture* texture) {
-  if (textures.count(name)) {
-    // The registry keeps the first texture of a name; a second one is not ours to keep.
-    if (textures[name].get() != texture) delete texture;
-    return;
-  }
+bool AssetManager::registerTexture(const std::string& name, Texture* texture) {
+  TRACE("AssetManager::registerTexture");
+  if (textures.count(name)) return false;
   textures.emplace(name, std::unique_ptr<Texture>(texture));
+  return true;
 }
 
 Texture* AssetManager::findTexture(SDL_Texture* texture) {
@@ -56,6 +54,7 @@ Texture* AssetManager::findTexture(SDL_Texture* texture) {
 }
 
 AtlasImage* AssetManager::getAtlasImage(const std::string& page, const std::string& region) {
+  TRACE("AssetManager::getAtlasImage");
   AtlasImage* image = imageManager.get(page, region);
   if (Texture* t = getTexture("main/" + page)) image->texture = t->texture;
   return image;

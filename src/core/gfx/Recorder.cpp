@@ -6,9 +6,13 @@
 
 Recorder recorder;
 
-int Recorder::renderClear(SDL_Renderer* renderer) { return SDL_RenderClear(renderer); }
+int Recorder::renderClear(SDL_Renderer* renderer) {
+  TRACE("Recorder::renderClear");
+  return SDL_RenderClear(renderer);
+}
 
 void Recorder::renderPresent(SDL_Renderer* renderer) {
+  TRACE("Recorder::renderPresent");
   SDL_RenderPresent(renderer);
   advanceCachedTextFrame();
 }

@@ -205,16 +205,43 @@ TEST_F(CachedTextTest, TextsThatChangeEveryFrameDoNotGrowTheCollectionWithoutBou
   CachedTextCollection c;
   c.init(camera.get(), plain.get(), white, 0);
   c.get("Money:");
+  CachedText* kept = c.get("Kept title");  // a window keeps this pointer and draws it now and then
+  advanceCachedTextFrame();
+  kept->draw(0, 0);
+  EXPECT_TRUE(kept->pinned);
+  CachedText* held = c.get("Held before drawing");
+  held->pinned = true;
   size_t most = 0;
-  for (int frame = 0; frame < 5000; ++frame) {
+  for (int frame = 0; frame < 10000; ++frame) {
     CachedText* label = c.get("Money:");
     label->draw(0, 0);
     c.get("$" + std::to_string(frame))->draw(40, 0);
     most = std::max(most, c.texts.size());
     advanceCachedTextFrame();
   }
-  EXPECT_LE(most, CachedTextCollection::kKeepTexts + CachedTextCollection::kIdleFrames + 2);
+  EXPECT_LE(most, CachedTextCollection::kKeepTexts + CachedTextCollection::kIdleFrames + 4);
   EXPECT_EQ(c.texts.count("Money:"), 1u);   // drawn every frame: kept
-  EXPECT_EQ(c.texts.count("$4999"), 1u);    // recent: kept
+  EXPECT_EQ(c.texts.count("$9999"), 1u);    // recent: kept
   EXPECT_EQ(c.texts.count("$0"), 0u);       // long unused: evicted
+  EXPECT_EQ(c.texts.count("Kept title"), 1u);
+  EXPECT_EQ(c.texts.count("Held before drawing"), 1u);
+  EXPECT_FALSE(c.get("Money:")->pinned);    // asked for in the frame it is drawn: not pinned
+}
+
+TEST_F(CachedTextTest, ScaledDrawingAboutTheCentreAndTheSwitches) {
+  CachedText t(camera.get(), plain.get(), white, "W");
+  const Glyph* g = plain->atlas->findGlyph("W");
+  CopyCapture capture;
+  camera->copyCapture = &capture;
+  EXPECT_EQ(t.drawScaled(10, 20, 2.0f), 1);
+  const int w2 = t.width / 2, h2 = t.height / 2;
+  EXPECT_EQ(capture.dst.x, 10 + int(float(0 - w2) * 2.0f + float(w2)));
+  EXPECT_EQ(capture.dst.y, 20 + int(float(0 - h2) * 2.0f + float(h2)));
+  EXPECT_EQ(capture.dst.w, g->rect.w * 2);
+  EXPECT_EQ(capture.dst.h, g->rect.h * 2);
+  EXPECT_TRUE(SDL_RectEquals(&capture.src, &g->rect));
+  camera->skipFrames = 3;
+  EXPECT_EQ(t.draw(0, 0), 0);
+  camera->skipFrames = 0;
+  camera->copyCapture = nullptr;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 const std::string kData = VARNHOLLOW_TEST_DATA_DIR "/gfx/";
 }
@@ -144,4 +146,28 @@ TEST(Texture, WarningTextColours) {
   }
   EXPECT_FALSE(translator.smallCaps);
   translator.loadLanguage("");
+}
+
+TEST(Texture, RegisteringATakenNameLeavesTheEntryAndTheCallersTexture) {
+  gfxtest::Canvas canvas(2, 2);
+  AssetManager assets(canvas.renderer, false);
+  Texture* first = assets.loadAndRegisterTexture("px", kData + "pixels2x2.png", false);
+  auto second = std::make_unique<Texture>(canvas.renderer, kData + "pixels2x2.png", false);
+  EXPECT_FALSE(assets.registerTexture("px", second.get()));
+  EXPECT_EQ(assets.getTexture("px"), first);
+}
+
+TEST(Texture, MemoryEstimateLogsFromTheLoadThatCrossesTheLimit) {
+  gfxtest::Canvas canvas(2, 2);
+  AssetManager assets(canvas.renderer, false);
+  assets.textureBytes = 250000000 - 16;  // a 2 x 2 image adds exactly 16
+  gfxtest::LogMark atLimit;
+  assets.loadAndRegisterTexture("a", kData + "pixels2x2.png", false);
+  EXPECT_FALSE(atLimit.contains("Load: a"));
+  gfxtest::LogMark above;
+  assets.loadAndRegisterTexture("b", kData + "pixels2x2.png", false);
+  EXPECT_TRUE(above.contains("Load: b, approx total: 238 MB"));
+  gfxtest::LogMark again;
+  assets.loadAndRegisterTexture("c", kData + "pixels2x2.png", false);
+  EXPECT_TRUE(again.contains("Load: c, approx total: 238 MB"));
 }
