@@ -1,6 +1,8 @@
-// Text input's laid-out texts (wired when the text layer lands).
+// Text input's laid-out texts: deleting, clearing and testing the owned texts.
 #include "objects/widgets/TextInput.h"
 
-void TextInput::deleteText(CachedText* text) { (void)text; }
-void TextInput::clearText(CachedText* text) { (void)text; }
-bool TextInput::textEmpty(const CachedText* text) { return text == nullptr; }
+#include "core/gfx/CachedText.h"
+
+void TextInput::deleteText(CachedText* text) { delete text; }
+void TextInput::clearText(CachedText* text) { text->setText(""); }
+bool TextInput::textEmpty(const CachedText* text) { return text->text.empty(); }

@@ -199,3 +199,64 @@ TEST(LifeToken, CopyIsANewTarget) {
   EXPECT_FALSE(b.watch().expired());
   EXPECT_TRUE(LifeWatch().expired());
 }
+
+#include "objects/widgets/WorldOverlays.h"
+
+TEST(TextInputDialog, Layout) {
+  struct Case {
+    const char* what;
+    TextInputMeasures m;
+    int wrap;
+    SDL_Rect dialog;
+    SDL_Rect field;
+    SDL_Rect accept;
+  };
+  TextInputMeasures base;
+  base.promptWidth = 200;
+  base.promptHeight = 20;
+  base.fieldTextWidth = 30;
+  base.fieldTextHeight = 18;
+  base.textEmpty = false;
+  base.acceptWidth = 40;
+  base.acceptHeight = 16;
+  TextInputMeasures empty = base;
+  empty.textEmpty = true;
+  TextInputMeasures wide = base;
+  wide.promptWidth = 500;
+  TextInputMeasures status = base;
+  status.hasStatus = true;
+  status.statusWidth = 300;
+  status.hasLeftButton = true;
+  status.leftWidth = 50;
+  TextInputMeasures image = base;
+  image.hasImage = true;
+  image.imageWidth = 64;
+  image.imageHeight = 100;
+  const Case cases[] = {
+      {"narrow prompt wraps at 320", base, 320, {1000 / 2 - 196, 800 / 2 - 68, 392, 136}, {304 + 30, 332 + 53, 332, 24},
+       {334 + 332 - 60, 385 + 27, 60, 26}},
+      {"empty text: field as tall as the prompt", empty, 320, {304, 800 / 2 - 69, 392, 138}, {334, 331 + 53, 332, 26},
+       {606, 384 + 29, 60, 26}},
+      {"wide prompt widens the wrap", wide, 488, {500 - 280, 332, 560, 136}, {250, 385, 500, 24}, {690, 412, 60, 26}},
+      {"status message with a left button widens", status, 320, {500 - (470 + 72) / 2, 332, 542, 136},
+       {229 + 30, 385, 482, 24}, {259 + 482 - 60, 412, 60, 26}},
+      {"image goes above the prompt", image, 320, {304, 400 - 124, 392, 248}, {334, 276 + 142 + 23, 332, 24},
+       {606, 441 + 27, 60, 26}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textInputWrapWidth(c.m.promptWidth), c.wrap) << c.what;
+    const TextInputLayout l = layoutTextInput(c.m, 1000, 800);
+    EXPECT_EQ(l.dialog.x, c.dialog.x) << c.what;
+    EXPECT_EQ(l.dialog.y, c.dialog.y) << c.what;
+    EXPECT_EQ(l.dialog.w, c.dialog.w) << c.what;
+    EXPECT_EQ(l.dialog.h, c.dialog.h) << c.what;
+    EXPECT_EQ(l.field.x, c.field.x) << c.what;
+    EXPECT_EQ(l.field.y, c.field.y) << c.what;
+    EXPECT_EQ(l.field.w, c.field.w) << c.what;
+    EXPECT_EQ(l.field.h, c.field.h) << c.what;
+    EXPECT_EQ(l.accept.x, c.accept.x) << c.what;
+    EXPECT_EQ(l.accept.y, c.accept.y) << c.what;
+    EXPECT_EQ(l.accept.w, c.accept.w) << c.what;
+    EXPECT_EQ(l.accept.h, c.accept.h) << c.what;
+  }
+}
