@@ -73,6 +73,11 @@ public:
 
   Storage* save() const;
   void load(const Storage& node);
+  // The saved form without the tree: one decimal text per slot under the keys "0" to "8".
+  void saveLayers(const std::function<void(const std::string& key, const std::string& value)>& put) const;
+  // Reads each slot from its text (empty when missing); a text not starting with a number gives 0.
+  void loadLayers(const std::function<std::string(const std::string& key)>& get);
+  static int leadingInt(const std::string& text);
 
   // Where the atlas regions come from: the asset manager's "people.png" page unless set.
   const AtlasImage* lookupRegion(const std::string& region) const;

@@ -282,3 +282,28 @@ TEST(PeopleFigures, RandomLooksStayInRange) {
   EXPECT_EQ(s.layers[LAYER_EYES], eyes);
   EXPECT_EQ(s.layers[LAYER_HAIR], hair);
 }
+
+TEST(PeopleFigures, LooksSaveAndLoad) {
+  Sprite a(nullptr);
+  for (int i = 0; i < 9; ++i) a.layers[i] = 3 * i + 1;  // slot 0 included
+  std::map<std::string, std::string> node;
+  a.saveLayers([&node](const std::string& k, const std::string& v) { node[k] = v; });
+  EXPECT_EQ(node.size(), 9u);
+  EXPECT_EQ(node["0"], "1");
+  EXPECT_EQ(node["8"], "25");
+  Sprite b(nullptr);
+  b.loadLayers([&node](const std::string& k) { return node.count(k) ? node[k] : std::string(); });
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(b.layers[i], a.layers[i]);
+  EXPECT_EQ(b.reload(true), a.reload(true));
+
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {{"", 0}, {"x7", 0}, {"12", 12}, {"12abc", 12}, {" 5", 5}, {"-3", -3}, {"99999999999", 2147483647}};
+  for (const Case& c : cases) EXPECT_EQ(Sprite::leadingInt(c.text), c.value) << c.text;
+  Sprite empty(nullptr);
+  for (int& l : empty.layers) l = 7;
+  empty.loadLayers([](const std::string&) { return std::string(); });  // a node without the keys loads zeros
+  for (int l : empty.layers) EXPECT_EQ(l, 0);
+}
