@@ -235,7 +235,7 @@ TEST(AnimatedSprite, TurnedImageReachingIntoTheViewIsKept) {
   image->addPositionFrame("idle", pos(0, -42, 0));
   image->addRotationFrame("idle", rot(0, 45, 40, 20));
   EXPECT_EQ(sprite.planDraw(view(), 0, 100, 1).size(), 1u);
-  image->rotationFrames.clear();
+  Image::deleteTransforms(image->rotationFrames);
   image->addRotationFrame("idle", rot(0, 0, 40, 20));
   EXPECT_EQ(sprite.planDraw(view(), 0, 100, 1).size(), 0u);
 }
