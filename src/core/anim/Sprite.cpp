@@ -5,6 +5,7 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 
+#include <cmath>
 #include <cstdio>
 
 Sprite::Sprite(AssetManager* assetManager) : assetManager(assetManager) {
@@ -182,7 +183,12 @@ const std::vector<SpriteFrame>* Sprite::currentFrames() const {
 
 int Sprite::frameIndex(size_t frameCount) const {
   if (frameCount == 0) return 0;
-  return static_cast<int>(static_cast<long long>(drawCounter * 12) % static_cast<long long>(frameCount));
+  // A clock driven below zero or to a non-number by a caller's odd time step still picks a frame of the list.
+  const double ticks = static_cast<double>(drawCounter) * 12;
+  if (!std::isfinite(ticks) || std::fabs(ticks) > 1e15) return 0;
+  const long long n = static_cast<long long>(frameCount);
+  const long long index = static_cast<long long>(ticks) % n;
+  return static_cast<int>(index < 0 ? index + n : index);
 }
 
 void Sprite::setFixed(bool male, const int (&variants)[kLayers]) {

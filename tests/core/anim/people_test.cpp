@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -230,6 +231,11 @@ TEST(PeopleFigures, Clock) {
     EXPECT_EQ(s.frameIndex(8), c.walkingFrame) << c.start << "+" << c.step;
     EXPECT_EQ(s.frameIndex(1), 0);
   }
+  Sprite odd(nullptr);
+  odd.drawCounter = -0.1f;  // a negative time step drove the clock below zero: still a frame of the list
+  EXPECT_EQ(odd.frameIndex(8), 7);
+  odd.drawCounter = std::nanf("");
+  EXPECT_EQ(odd.frameIndex(8), 0);
   Sprite s(nullptr);
   EXPECT_GE(s.getDrawCounter(), 0.0f);
   EXPECT_LE(s.getDrawCounter(), 50.0f);
