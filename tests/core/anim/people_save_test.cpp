@@ -13,8 +13,17 @@ TEST(PeopleFigures, SaveTreeRoundTrip) {
   std::unique_ptr<Storage> node(a.save());
   EXPECT_EQ(node->getString("0"), "3");
   EXPECT_EQ(node->getString("8"), "19");
+  // Through the file format, kept under a key of the owner's, as a person's save does.
+  Storage owner;
+  owner.setObject("looks", node.release());
+  std::string bytes;
+  ASSERT_TRUE(owner.saveToMemory(bytes));
+  Storage read;
+  ASSERT_TRUE(read.loadFromMemory(bytes.data(), bytes.size(), "looks test"));
+  Storage* looks = read.getObject("looks");
+  ASSERT_NE(looks, nullptr);
   Sprite b(nullptr);
-  b.load(*node);
+  b.load(*looks);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(b.layers[i], a.layers[i]);
   Storage empty;
   b.load(empty);
