@@ -133,7 +133,7 @@ TEST(Drives, PreinstalledSystems) {
   EXPECT_EQ(win.activationTechnology, 157);
   EXPECT_EQ(onLinux.getShopStartDate(), dateTime("2018-12-12 12:12"));
   EXPECT_EQ(win.getShopStartDate(), dateTime("2018-11-11 11:11"));
-  EXPECT_EQ(launchPrice(linux), 500);
+  EXPECT_EQ(launchPrice(onLinux), 500);
   EXPECT_EQ(launchPrice(win), 600);
   EXPECT_EQ(onLinux.price.points.size(), 6u);
   EXPECT_EQ(onLinux.customData, (std::map<std::string, std::string>{{"os", "LinuxOS"}}));
