@@ -1,8 +1,8 @@
 // The vocabulary tables of skills and technologies and the lookups over them.
 #include "objects/company/Skill.h"
 
+#include "core/GameTime.h"
 #include "core/Translator.h"
-#include "objects/company/CoreBridge.h"
 
 namespace {
 
@@ -261,7 +261,7 @@ double getTechnologyDate(int id) {
   const SkillRow* row = findRow(id);
   if (!row || row->date.year == 0) return 0;
   const ReleaseDate& d = row->date;
-  return bridge::makeTime(d.year, d.month, d.day, d.hour, d.minute, 0);
+  return makeTime(d.year, d.month, d.day, d.hour, d.minute, 0);
 }
 
 std::string getRequiredSkillErrorText(int id) {

@@ -1,6 +1,6 @@
 // The floor type vocabulary: one table row per floor type number.
+#include "core/TextUtil.h"
 #include "core/Translator.h"
-#include "objects/company/CoreBridge.h"
 #include "objects/company/Tile.h"
 
 namespace {
@@ -57,7 +57,7 @@ uint8_t Tile::getTileDustFactor(int floorType) {
 
 std::string Tile::getDustFactorAsString(int floorType) {
   std::string text = translate("#% dust factor", "Dust factor for different floor types.");
-  bridge::replaceAll(text, "#", std::to_string(getTileDustFactor(floorType)));
+  replaceAll(text, "#", std::to_string(getTileDustFactor(floorType)));
   return text;
 }
 
