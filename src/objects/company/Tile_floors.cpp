@@ -77,7 +77,10 @@ std::string Tile::getFullDescription(int floorType) {
     text += getDustFactorAsString(floorType) + ". ";
   text += translate("Spent when the construction is complete.", "Floor tile description") + " " + getDescription(floorType);
   if (floorType != 1 && floorType != 11 && floorType != 12)
-    text += " " + translate(floorType > 9 ? "Outdoors only." : "Indoors only.", "floor tile notice");
+  {
+    text += ' ';
+    text += translate(floorType > 9 ? "Outdoors only." : "Indoors only.", "floor tile notice");
+  }
   return text;
 }
 
