@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Paths.h"
-#include "core/gfx/TextStandIns.h"
+#include "core/TextUtil.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -65,6 +65,13 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
     appLog.commitLine();
     return false;
   }
+  bool result = loadAtlasStream(f);
+  std::fclose(f);
+  return result;
+}
+
+bool ImageManager::loadAtlasStream(FILE* f) {
+  TRACE("ImageManager::loadAtlasStream");
   std::string page, region;
   int x = 0, y = 0, w = 0, h = 0, offsetX = 0, offsetY = 0, origW = 0, origH = 0;
   struct Pair {
@@ -102,15 +109,13 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
       if (comma == std::string::npos) {
         appLog.log("ERROR: no comma while parsing .atlas file. Line:");
         appLog.log(line);
-        std::fclose(f);
         return false;
       }
-      *p.a = gfxtext::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
-      *p.b = gfxtext::textToInt(line.substr(comma + 1));
+      *p.a = toInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
+      *p.b = toInt(line.substr(comma + 1));
       break;
     }
   }
-  std::fclose(f);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
   bool loadAtlas(const std::string& name);
   // Parses one atlas file by full path (the same grammar).
   bool loadAtlasFile(const std::string& path);
+  // Parses atlas lines from an open stream (the caller closes it).
+  bool loadAtlasStream(FILE* f);
   // The record of a region; a missing page or region is inserted as an all-zero record.
   AtlasImage* get(const std::string& page, const std::string& region);
 

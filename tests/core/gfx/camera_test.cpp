@@ -194,3 +194,29 @@ TEST(Camera, PanAndShakeUpdates) {
   EXPECT_EQ(shake.zoom, 1.0f);
   EXPECT_TRUE(shake.regularShake);
 }
+
+TEST(Camera, LinesBoxesAndCursorObeyBothSwitches) {
+  gfxtest::Canvas canvas(32, 32);
+  Camera cam(canvas.renderer, 32, 32);
+  cam.drawBox(SDL_Rect{2, 2, 10, 10});
+  EXPECT_EQ(canvas.pixel(2, 6) & 0xFFFFFF, 0xFFCA00u);
+  EXPECT_EQ(canvas.pixel(12, 6) & 0xFFFFFF, 0xFFCA00u);
+  EXPECT_EQ(canvas.pixel(6, 6) & 0xFFFFFF, 0u);
+  cam.skipFrames = 1;
+  cam.setColor(SDL_Color{0, 0, 255, 255});
+  cam.drawLine(SDL_Point{0, 20}, SDL_Point{31, 20});
+  EXPECT_EQ(canvas.pixel(5, 20) & 0xFFFFFF, 0u);
+  cam.skipFrames = 0;
+  cam.suppressRendering = true;
+  cam.drawLine(SDL_Point{0, 20}, SDL_Point{31, 20});
+  EXPECT_EQ(canvas.pixel(5, 20) & 0xFFFFFF, 0u);
+  cam.suppressRendering = false;
+  cam.drawLine(SDL_Point{0, 20}, SDL_Point{31, 20});
+  EXPECT_EQ(canvas.pixel(5, 20) & 0xFFFFFF, 0x0000FFu);
+  cam.zoom = 8.0f;
+  cam.viewX = 0;
+  cam.viewY = 0;
+  cam.drawCursor(SDL_Point{2, 3});  // a cross one zoomed pixel wide around (16, 24)
+  EXPECT_EQ(canvas.pixel(13, 24) & 0xFFFFFF, 0xFFCA00u);
+  EXPECT_EQ(canvas.pixel(16, 27) & 0xFFFFFF, 0xFFCA00u);
+}

@@ -156,3 +156,18 @@ TEST(Texture, RegisteringATakenNameLeavesTheEntryAndTheCallersTexture) {
   EXPECT_FALSE(assets.registerTexture("px", second.get()));
   EXPECT_EQ(assets.getTexture("px"), first);
 }
+
+TEST(Texture, MemoryEstimateLogsFromTheLoadThatCrossesTheLimit) {
+  gfxtest::Canvas canvas(2, 2);
+  AssetManager assets(canvas.renderer, false);
+  assets.textureBytes = 250000000 - 16;  // a 2 x 2 image adds exactly 16
+  gfxtest::LogMark atLimit;
+  assets.loadAndRegisterTexture("a", kData + "pixels2x2.png", false);
+  EXPECT_FALSE(atLimit.contains("Load: a"));
+  gfxtest::LogMark above;
+  assets.loadAndRegisterTexture("b", kData + "pixels2x2.png", false);
+  EXPECT_TRUE(above.contains("Load: b, approx total: 238 MB"));
+  gfxtest::LogMark again;
+  assets.loadAndRegisterTexture("c", kData + "pixels2x2.png", false);
+  EXPECT_TRUE(again.contains("Load: c, approx total: 238 MB"));
+}
