@@ -1,6 +1,7 @@
 // The items standing on a facility's floor, with their counts per subtype and the research bonuses present.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
