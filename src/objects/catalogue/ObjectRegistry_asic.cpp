@@ -1,5 +1,6 @@
 // ASIC miners (one type per coin and generation) and the two FPGA boards, with their fan slots.
 #include <algorithm>
+#include <cstdio>
 
 #include "core/GameTime.h"
 #include "core/Trace.h"
@@ -57,7 +58,8 @@ void ObjectRegistry::initAsic(const std::string& coin, const std::string& algori
   if (coin == "ETH" && launch < makeTime(2015, 8, 30, 10, 0, 0)) return;
 
   Object& asic = getOrCreate(getASICkey(coin, number));
-  std::string numberText = (number < 10 ? "0" : "") + std::to_string(number);
+  char numberText[16];
+  std::snprintf(numberText, sizeof numberText, "%02d", number);
   asic.name = "ASIC " + coin + "-" + numberText;
   asic.description = translate("Application-specific Integrated Circuit designed to mine [COIN_NAME].", "ASIC description");
   replaceAll(asic.description, "[COIN_NAME]", coin);
