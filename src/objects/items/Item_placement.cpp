@@ -51,7 +51,8 @@ PlacementCheck Item::findRackSpace(const Object* placed, const Item* ignored) {
 
   const int W = holder->sizeColsU;
   const int H = holder->sizeHeightU;
-  if (W <= 0 || H <= 0) return check;
+  // A holder type without room, or one too large for any floor (a broken mod type), takes nothing.
+  if (W <= 0 || H <= 0 || static_cast<long long>(W) * H > (1 << 20)) return check;
   rackGrid.assign(static_cast<size_t>(W) * H, 0);
   auto cell = [W](int column, int row) -> uint8_t& { return rackGrid[static_cast<size_t>(row) * W + column]; };
 

@@ -96,7 +96,10 @@ int Item::maxPowerNeedW() {
     if (const Object* t = item.type()) watts += (1 + item.overclock) * t->kW * 1000;
     return true;
   });
-  return static_cast<int>(std::ceil(watts));
+  // A sum no int can hold (a damaged save's overclock) reads as the largest need.
+  double need = std::ceil(watts);
+  if (!(need < 2147483647.0)) return 2147483647;
+  return need > -2147483648.0 ? static_cast<int>(need) : -2147483647 - 1;
 }
 
 int Item::getAvailablePowerW() {

@@ -34,10 +34,29 @@ const Storage* namedChild(const Storage& node, const char* key) {
   return found == node.objects.end() ? nullptr : found->second;
 }
 
+// The keys only a full item's node holds (the shop writes its entries without them).
+const char* const kFullItemValues[] = {"powered", "posX", "posY", "posH", "ori", "batch", "overclock", "wear",
+                                       "purchaseDate", "wearStartDate", "dustFromTile01", "heatFromTileC",
+                                       "drawWearOutIcon"};
+const char* const kFullItemChildren[] = {"mining", "backlog"};
+
+void stripToCatalogueEntry(Storage& node) {
+  for (const char* key : kFullItemValues) node.values.erase(key);
+  for (const char* key : kFullItemChildren) {
+    auto found = node.objects.find(key);
+    if (found == node.objects.end()) continue;
+    delete found->second;
+    node.objects.erase(found);
+  }
+  for (Storage* child : node.items)
+    if (child) stripToCatalogueEntry(*child);
+}
+
 // The node of an item whose type is unknown: as loaded, with its present place and name when the
-// loaded node was a full item.
-Storage* saveKeptNode(const Item& item) {
+// loaded node was a full item, or cut to a catalogue entry when the owner saves entries.
+Storage* saveKeptNode(const Item& item, bool catalogueEntry) {
   Storage* node = copyStorage(*item.loadedNode);
+  if (catalogueEntry) stripToCatalogueEntry(*node);
   node->setString("name", item.name);
   if (node->values.count("powered")) {
     node->setInt("posX", item.posX);
@@ -52,7 +71,7 @@ Storage* saveKeptNode(const Item& item) {
 
 Storage* Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) const {
   TRACE("Item::save");
-  if (loadedNode) return saveKeptNode(*this);
+  if (loadedNode) return saveKeptNode(*this, catalogueEntry);
   auto found = object ? keys.find(object) : keys.end();
   if (found == keys.end()) {
     char address[32];

@@ -84,7 +84,9 @@ double Item::getNumberOfDaysToWearOutFrom0to100atCurrentLoad() const {
   TRACE("Item::getNumberOfDaysToWearOutFrom0to100atCurrentLoad");
   double a = getPowered();
   if (a > 1) {
-    int p = static_cast<int>((a - 1) * 100);
+    // Whole percent, truncated; a rate beyond any real overclock (a damaged save) is held at a million percent.
+    double percent = (a - 1) * 100;
+    int p = percent < 1e6 ? static_cast<int>(percent) : 1000000;
     a = 1 + getOverclockWearRate(p) * 0.01;
   }
   double stress = dustFromTile01;

@@ -1,6 +1,8 @@
 // Item power and mining: PC start checks, RAM rules, power levels, hash rates per coin, wear-out switch-off.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ItemsTestSupport.h"
 
 using namespace items_test;
@@ -288,4 +290,21 @@ TEST_F(ItemPower, DrivesAndSystems) {
   EXPECT_EQ(installing, a);
   EXPECT_EQ(task, a->backlog.get(2));
   EXPECT_EQ(last, a);
+}
+
+TEST_F(ItemPower, AbsurdSavedOverclockStaysDefined) {
+  // Values a damaged save may hold: the figures saturate instead of overflowing.
+  struct Case {
+    double overclock;
+    int need;
+  } cases[] = {{1e300, 2147483647}, {-1e300, -2147483647 - 1}, {std::numeric_limits<double>::quiet_NaN(), 2147483647}};
+  for (const Case& c : cases) {
+    Item gpu(typeOf("gpu-1060"));
+    gpu.overclock = c.overclock;
+    gpu.powered = 1 + c.overclock;
+    EXPECT_EQ(gpu.maxPowerNeedW(), c.need) << c.overclock;
+  }
+  Item hot(typeOf("gpu-1060"));
+  hot.powered = 1e300;
+  EXPECT_NEAR(hot.getNumberOfDaysToWearOutFrom0to100atCurrentLoad(), 4424.71 / (1 + 2000000 * 0.01), 1e-9);
 }

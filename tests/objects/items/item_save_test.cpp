@@ -254,6 +254,11 @@ TEST(ItemSave, UnknownTypeIsRefusedLoggedAndKeptForTheNextSave) {
   Item copy(*unknown);
   std::unique_ptr<Storage> copied(copy.save(true, keys));
   EXPECT_EQ(copied->getString("oid"), "modBoard-9000");
+  EXPECT_EQ(copied->values.count("powered"), 0u);  // a catalogue entry, down to its kept children
+  EXPECT_EQ(copied->objects.count("mining"), 0u);
+  ASSERT_FALSE(copied->items.empty());
+  EXPECT_EQ(copied->items[0]->values.count("posX"), 0u);
+  EXPECT_EQ(copied->items[0]->objects.count("customData"), 1u);
 }
 
 TEST(ItemSave, ItemWithoutKeyIsReportedNotDroppedSilently) {
