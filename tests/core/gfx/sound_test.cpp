@@ -153,6 +153,7 @@ TEST_F(SoundTest, ThemeFadeInStepsAndFloors) {
 }
 
 TEST_F(SoundTest, NewThemeHaltsOrFadesTheOldOne) {
+  assets->sounds["intro.wav"] = nullptr;  // a failed load, whatever the data folder beside the tests holds
   assets->fadeInMusic(0, 0, 0);  // theme 0 is "intro.wav", not loaded here: nothing plays
   EXPECT_EQ(assets->musicChannel, -1);
   assets->fadeInTheme("theme.wav", 0, 0);
