@@ -1,0 +1,34 @@
+// The task list of an item: the progress of each job done on it (operating-system installs, set-up work).
+#pragma once
+
+#include <vector>
+
+class Storage;
+
+// One task's progress on the item; unfinished while req > spent.
+struct BacklogEntry {
+  int task = 0;       // job type number; the item's own tasks are those below 5
+  double req = 0;     // work needed
+  double spent = 0;   // work done
+};
+
+class Backlog {
+public:
+  std::vector<BacklogEntry> entries;
+
+  // The first entry of the task gets req and nothing spent; without one a new entry is appended.
+  void set(int task, double req);
+  BacklogEntry* get(int task);
+  void remove(int task);
+  // True when no entry is unfinished.
+  bool isEmpty() const;
+  // Sum of work done over sum of work needed; 0 when nothing is needed.
+  double getProgress() const;
+  // The first unfinished entry of a task below 5, or null.
+  BacklogEntry* findAnyItemTask();
+
+  // A new list node owned by the caller: one child {"t", "req", "spent"} per entry, in order.
+  Storage* save() const;
+  // Replaces the entries with those of the list node; a null node leaves the list empty.
+  void load(const Storage* list);
+};

@@ -1,0 +1,123 @@
+// The mining record of an item, a facility or the company: target, hash rate and amount mined per coin, power.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/Storage.h"
+#include "core/Trace.h"
+
+// The stored name of a mining target: the translated names of the two server workloads read back as
+// their keys "Database server" and "Web server"; any other text unchanged.
+std::string delocalizeMiningTarget(const std::string& text);
+
+class Mining {
+public:
+  // Coin key or workload ("Database server", "Web server") the item is set to mine; empty = none.
+  std::string miningTarget;
+  // Hash rate per coin key, TH/s.
+  std::map<std::string, double> hashRateCoinTHs;
+  // Amount mined per coin key, in units of that coin.
+  std::map<std::string, double> mined;
+  // Power drawn before and after the power-supply efficiency, kW.
+  double kW = 0;
+  double kWafterPER = 0;
+
+  // Clears the hash rates and the power; keeps the target and the amounts mined.
+  void reset() {
+    TRACE("Mining::reset");
+    hashRateCoinTHs.clear();
+    kW = 0;
+    kWafterPER = 0;
+  }
+
+  void startNewGame() {
+    TRACE("Mining::startNewGame");
+    miningTarget.clear();
+    mined.clear();
+    reset();
+  }
+
+  void add(const Mining& other) {
+    TRACE("Mining::add");
+    kW += other.kW;
+    kWafterPER += other.kWafterPER;
+    for (const auto& [coin, rate] : other.hashRateCoinTHs) hashRateCoinTHs[coin] += rate;
+  }
+
+  // Entries that reach 0 stay in the map.
+  void subtract(const Mining& other) {
+    TRACE("Mining::subtract");
+    kW -= other.kW;
+    kWafterPER -= other.kWafterPER;
+    for (const auto& [coin, rate] : other.hashRateCoinTHs) hashRateCoinTHs[coin] -= rate;
+  }
+
+  Storage* saveHashrates() const {
+    TRACE("Mining::saveHashrates");
+    return saveMap(hashRateCoinTHs, "rate");
+  }
+
+  Storage* saveMined() const {
+    TRACE("Mining::saveMined");
+    return saveMap(mined, "mined");
+  }
+
+  // A new node owned by the caller.
+  Storage* save() const {
+    TRACE("Mining::save");
+    Storage* node = new Storage();
+    node->setString("miningTarget", miningTarget);
+    node->setObject("hashRateCoinTHs", saveHashrates());
+    node->setObject("mined", saveMined());
+    node->setDouble("kW", kW);
+    node->setDouble("kWafterPER", kWafterPER);
+    return node;
+  }
+
+  void loadHashrates(const Storage* list) {
+    TRACE("Mining::loadHashrates");
+    loadMap(list, "rate", hashRateCoinTHs);
+  }
+
+  void loadMined(const Storage* list) {
+    TRACE("Mining::loadMined");
+    loadMap(list, "mined", mined);
+  }
+
+  // Adds what the node holds to the record; a null node changes nothing, a missing list reads as empty.
+  void load(const Storage* node) {
+    TRACE("Mining::load");
+    if (!node) return;
+    miningTarget = delocalizeMiningTarget(node->getString("miningTarget", ""));
+    loadHashrates(child(node, "hashRateCoinTHs"));
+    loadMined(child(node, "mined"));
+    kW = node->getDouble("kW", 0);
+    kWafterPER = node->getDouble("kWafterPER", 0);
+  }
+
+private:
+  static const Storage* child(const Storage* node, const char* key) {
+    auto found = node->objects.find(key);
+    return found == node->objects.end() ? nullptr : found->second;
+  }
+
+  static Storage* saveMap(const std::map<std::string, double>& map, const char* valueKey) {
+    Storage* list = new Storage();
+    for (const auto& [coin, value] : map) {
+      Storage* entry = new Storage();
+      entry->setString("coin", coin);
+      entry->setDouble(valueKey, value);
+      list->items.push_back(entry);
+    }
+    return list;
+  }
+
+  static void loadMap(const Storage* list, const char* valueKey, std::map<std::string, double>& map) {
+    if (!list) return;
+    for (const Storage* entry : list->items) {
+      if (!entry) continue;
+      map[delocalizeMiningTarget(entry->getString("coin", ""))] = entry->getDouble(valueKey, 0);
+    }
+  }
+};

@@ -1,0 +1,112 @@
+// Shared by the item tests: one built catalogue, a company state with a settable clock, and PC builders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/CircularLog.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/company/GlobalState.h"
+#include "objects/items/Item.h"
+
+namespace items_test {
+
+constexpr double kDay = 86400.0;
+
+// The catalogue built once with pictures that are named but empty.
+inline ObjectRegistry& catalogue() {
+  static ObjectRegistry registry = [] {
+    ObjectRegistry r;
+    r.init(namesOnlyPictures());
+    return r;
+  }();
+  return registry;
+}
+
+inline Object* typeOf(const std::string& key) {
+  Object* type = catalogue().get(key);
+  EXPECT_NE(type, nullptr) << key;
+  return type;
+}
+
+// A new item of the catalogue type (owned by the caller or handed to a parent).
+inline Item* make(const std::string& key) { return new Item(typeOf(key)); }
+
+inline Item* addTo(Item& parent, Item* child) {
+  parent.contents.push_back(child);
+  return child;
+}
+
+inline std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+
+// What a PC holds; an empty key leaves the part out.
+struct PCParts {
+  std::string pc = "caseBlack";
+  std::string board = "mboard-atx4-9-2";
+  std::string cpu = "cpu-7-12gen";
+  std::string ram = "ram-ddr4-16gb";
+  int ramModules = 2;
+  std::string gpu = "gpu-1060";
+  int gpus = 2;
+  std::string drive = "hdd-2TB";
+  std::string os = "LinuxOS";
+  std::string psu = "psu-700-80-18";
+  std::string fan = "fanRed";
+};
+
+// Case -> motherboard -> CPU, RAM, GPUs; case -> drive, power supply, fan.
+inline std::unique_ptr<Item> buildPC(const PCParts& parts = PCParts()) {
+  std::unique_ptr<Item> pc(make(parts.pc));
+  pc->name = "PC";
+  if (!parts.board.empty()) {
+    Item* board = addTo(*pc, make(parts.board));
+    if (!parts.cpu.empty()) addTo(*board, make(parts.cpu));
+    if (!parts.ram.empty())
+      for (int i = 0; i < parts.ramModules; i++) addTo(*board, make(parts.ram));
+    if (!parts.gpu.empty())
+      for (int i = 0; i < parts.gpus; i++) addTo(*board, make(parts.gpu));
+  }
+  if (!parts.drive.empty()) {
+    Item* drive = addTo(*pc, make(parts.drive));
+    if (!parts.os.empty()) {
+      drive->customData["os"] = parts.os;
+      drive->customData["boot"] = "1";
+    }
+  }
+  if (!parts.psu.empty()) addTo(*pc, make(parts.psu));
+  if (!parts.fan.empty()) addTo(*pc, make(parts.fan));
+  return pc;
+}
+
+// The first item of the tree with that item type.
+inline Item* find(Item& root, int itemType) {
+  Item* found = nullptr;
+  root.recursiveIterate([&found, itemType](Item& item) {
+    if (item.type() && item.type()->type == itemType) {
+      found = &item;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+// A company state with its own clock and coin market for the length of a test.
+class CompanyFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    state.datum = 1600000000.0;
+    state.coinMarket.setCoin("BTC", "SHA-256d");
+    state.coinMarket.setCoin("ETH", "Ethash");
+    state.coinMarket.setCoin("XMR", "CryptoNight");
+    state.coinMarket.setCoin("ODD", "NoSuchAlgorithm");
+    GlobalState::setCurrent(&state);
+  }
+  void TearDown() override { GlobalState::setCurrent(nullptr); }
+
+  GlobalState state;
+};
+
+}  // namespace items_test
