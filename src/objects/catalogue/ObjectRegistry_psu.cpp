@@ -3,7 +3,6 @@
 #include "core/Translator.h"
 #include "objects/catalogue/Marker.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/CoreBridge.h"
 
 void ObjectRegistry::initPSU(int watts, int rating) {
   TRACE("ObjectRegistry::initPSU");
@@ -15,8 +14,8 @@ void ObjectRegistry::initPSU(int watts, int rating) {
   psu.name = translate("Power Supply", "Power Supply Unit (PSU) for computers") + " " + std::to_string(watts) +
              "W 80+" + psu.getPSUefficiencyName();
   psu.description =
-      bridge::insertNumber(translate("Powers all components. #% power efficiency.", "PSU description. Ex: 82% power efficiency"),
-                           static_cast<long long>(100 * psu.getPSUpowerEfficiency() + 0.5));
+      Translator::insertNumber(translate("Powers all components. #% power efficiency.", "PSU description. Ex: 82% power efficiency"),
+                               static_cast<int>(100 * psu.getPSUpowerEfficiency() + 0.5));
   psu.type = itPSU;
   ImageRef shop = picture("build.png", "psu-shop" + psu.getPSUback());
   ImageRef inCase = picture("build.png", "psu-case" + psu.getPSUback());
