@@ -1,0 +1,148 @@
+// The engine services the mod code uses, with the behaviour the mod formats rely on.
+#include "core/mods/ModServices.h"
+
+#include "core/CircularLog.h"
+#include "platform/Files.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace modsvc {
+
+bool devTraces = true;
+
+void devTrace(const std::string& line) {
+  if (!devTraces) return;
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+}
+
+std::string userDir() {
+  char* path = SDL_GetPrefPath("Tessaroq", "Varnhollow");
+  if (!path) return "./";
+  std::string result = path;
+  SDL_free(path);
+  return result;
+}
+
+std::string dataDir(const std::string& relative) {
+  char* base = SDL_GetBasePath();
+  std::string result = base ? base : "./";
+  if (base) SDL_free(base);
+  return result + relative;
+}
+
+int loadTextFile(const std::string& path, int bufferSize, const std::function<bool(const std::string&)>& perLine) {
+  static int fileCounter = 0;
+  int number = ++fileCounter;
+  appLog << "[File #" << number << "] Load: " << path;
+  appLog.commitLine();
+  FILE* file = fopenUtf8(path, "r");
+  if (!file) {
+    appLog << "[File #" << number << "] ERROR. Cannot open file.";
+    appLog.commitLine();
+    return -1;
+  }
+  if (bufferSize < 2) bufferSize = 2;
+  std::unique_ptr<char[]> buffer(new char[bufferSize]);
+  int handled = 0;
+  while (std::fgets(buffer.get(), bufferSize, file)) {
+    std::string line = buffer.get();
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == '\n'))
+      line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (!perLine(line)) break;
+    handled += 1;
+  }
+  std::fclose(file);
+  appLog << "[File #" << number << "] Loaded " << handled << " lines.";
+  appLog.commitLine();
+  return handled;
+}
+
+std::vector<std::string> splitString(const std::string& text, const std::string& delimiter) {
+  std::vector<std::string> pieces;
+  if (delimiter.empty()) {
+    pieces.push_back(text);
+    return pieces;
+  }
+  size_t start = 0;
+  for (;;) {
+    size_t at = text.find(delimiter, start);
+    if (at == std::string::npos) break;
+    pieces.push_back(text.substr(start, at - start));
+    start = at + delimiter.size();
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+std::pair<std::string, std::string> splitKeyValue(const std::string& line) {
+  size_t at = line.find('=');
+  if (at == std::string::npos) return {line, std::string()};
+  return {line.substr(0, at), line.substr(at + 1)};
+}
+
+namespace {
+
+// 1: a number in range, 0: not a number, -1: digits out of int range.
+int readIntState(const std::string& text, int& out) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') i += 1;
+  bool negative = false;
+  if (i < text.size() && text[i] == '-') {
+    negative = true;
+    i += 1;
+  }
+  if (i >= text.size()) {
+    if (!negative) return 0;
+    out = 0;  // "-" alone reads as 0
+    return 1;
+  }
+  long long value = 0;
+  bool overflow = false;
+  for (; i < text.size(); i += 1) {
+    char c = text[i];
+    if (c < '0' || c > '9') return 0;
+    if (!overflow) {
+      value = value * 10 + (c - '0');
+      if (value > static_cast<long long>(INT_MAX) + 1) overflow = true;
+    }
+  }
+  if (overflow) return -1;
+  if (negative) value = -value;
+  if (value > INT_MAX || value < INT_MIN) return -1;
+  out = static_cast<int>(value);
+  return 1;
+}
+
+}  // namespace
+
+bool readInt(const std::string& text, int& out) { return readIntState(text, out) == 1; }
+
+bool readIntOrZero(const std::string& text, int& out) {
+  int state = readIntState(text, out);
+  if (state == 0) out = 0;
+  return state >= 0;
+}
+
+DoubleRead readDouble(const std::string& text, double& out) {
+  if (text.empty()) return DoubleRead::NotANumber;
+  const char* start = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  double value = std::strtod(start, &end);
+  if (end == start || std::isnan(value)) return DoubleRead::NotANumber;
+  if (errno == ERANGE || !std::isfinite(value)) return DoubleRead::OutOfRange;
+  out = value;
+  return DoubleRead::Ok;
+}
+
+}  // namespace modsvc
