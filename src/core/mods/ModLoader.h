@@ -62,6 +62,10 @@ private:
   // Starts reading one item or coin definition from mod path + id + ".txt".
   bool loadDefinition(ModInfo& mod, ModAttributes& list, const std::string& id);
 
-  std::vector<std::string> includeStack;  // attribute files being read, outermost first
+  struct OpenFile {
+    std::string identity;  // the file's real path, the same for every spelling of it
+    std::string path;      // the path as the mod named it
+  };
+  std::vector<OpenFile> includeStack;  // attribute files being read, outermost first
   int filesRead = 0;                      // attribute files read for the current definition
 };

@@ -26,18 +26,19 @@ std::string fileIdentity(const std::string& path) {
 bool ModLoader::loadItemAttributes(ModInfo& mod, ModAttributes& list, const std::string& filePath) {
   TRACE("ModLoader::loadItemAttributes");
   std::string identity = fileIdentity(filePath);
-  if (std::find(includeStack.begin(), includeStack.end(), identity) != includeStack.end()) {
+  auto open = [&identity](const OpenFile& file) { return file.identity == identity; };
+  if (std::find_if(includeStack.begin(), includeStack.end(), open) != includeStack.end()) {
     error = modErrorText(kCheckIncludeCycle, "Include cycle:", " " + filePath) + "\n" +
-            (includeStack.empty() ? filePath : includeStack.back());
+            (includeStack.empty() ? filePath : includeStack.back().path);
     return false;
   }
   if (static_cast<int>(includeStack.size()) >= kMaxIncludeDepth || filesRead >= kMaxFilesPerDefinition) {
     error = modErrorText(kCheckTooManyIncludes, "Too many included files:", " " + filePath) + "\n" +
-            (includeStack.empty() ? filePath : includeStack.back());
+            (includeStack.empty() ? filePath : includeStack.back().path);
     return false;
   }
   filesRead += 1;
-  includeStack.push_back(identity);
+  includeStack.push_back({identity, filePath});
   int handled = modsvc::loadTextFile(filePath, 1000, [this, &mod, &list, &filePath](const std::string& line) {
     return parseAttributeLine(mod, list, filePath, line);
   });
