@@ -19,6 +19,11 @@ bool copyModFile(const std::string& name, bool byteCopy) {
   return copyModFileIn(modsvc::dataDir("mods/"), modsvc::userDir(), name, byteCopy);
 }
 
+bool isTextCopyName(const std::string& name) {
+  std::vector<std::string> pieces = modsvc::splitString(name, ".");
+  return pieces.size() > 1 && pieces.back() == "txt";  // a name without "." is a byte copy
+}
+
 void initModsIn(const std::string& dataModsDir, const std::string& userDir) {
   TRACE("initModsIn");
   appLog.log("Init mods :: start");
@@ -29,9 +34,7 @@ void initModsIn(const std::string& dataModsDir, const std::string& userDir) {
   }
   if (!fileExists(userDir + "mods/active.txt")) copyModFileIn(dataModsDir, userDir, "active.txt", false);
   modsvc::loadTextFile(dataModsDir + "files.txt", 4000, [&](const std::string& line) {
-    std::vector<std::string> pieces = modsvc::splitString(line, ".");
-    bool byteCopy = pieces.back() != "txt";
-    copyModFileIn(dataModsDir, userDir, line, byteCopy);
+    copyModFileIn(dataModsDir, userDir, line, !isTextCopyName(line));
     return true;
   });
   appLog.log("Init mods :: end");

@@ -8,7 +8,34 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/CircularLog.h"
+
+#include <vector>
+
 namespace modtest {
+
+// Lines the program log took since the given write index (the ring holds the last 100).
+inline std::vector<std::string> logSince(int startIndex, bool startWrapped) {
+  std::vector<std::string> lines;
+  int index = startIndex;
+  bool wrapped = startWrapped;
+  while (index != appLog.writeIndex || wrapped != appLog.wrapped) {
+    lines.push_back(appLog.lines[index]);
+    index += 1;
+    if (index >= CircularLog::kLines) {
+      index = 0;
+      wrapped = true;
+    }
+    if (lines.size() >= static_cast<size_t>(CircularLog::kLines)) break;
+  }
+  return lines;
+}
+
+struct LogMark {
+  int index = appLog.writeIndex;
+  bool wrapped = appLog.wrapped;
+  std::vector<std::string> lines() const { return logSince(index, wrapped); }
+};
 
 inline std::string fixture(const std::string& relative) {
   return std::string(VARNHOLLOW_TEST_DATA_DIR) + "/mods/" + relative;
