@@ -68,9 +68,7 @@ void ModLoader::loadSteamMods() {
     uint32_t state = modsteam::getItemState(id);
     appLog << "STEAM.WORKSHOP #" << i << ", ID " << id << ", state: " << state;
     appLog.commitLine();
-    const uint32_t required = modsteam::kItemSubscribed | modsteam::kItemInstalled;
-    const uint32_t refused = modsteam::kItemNeedsUpdate | modsteam::kItemDownloading | modsteam::kItemDownloadPending;
-    if ((state & required) != required || (state & refused) != 0) continue;
+    if (!modsteam::isUsableItemState(state)) continue;
     std::string folder;
     if (!modsteam::getItemInstallInfo(id, folder)) continue;
     appLog << "STEAM.WORKSHOP #" << i << ", path: " << folder;

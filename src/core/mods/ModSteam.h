@@ -19,4 +19,7 @@ uint32_t getItemState(uint64_t id);
 // The item's install folder (read through a 4096-byte buffer); false when unknown.
 bool getItemInstallInfo(uint64_t id, std::string& folder);
 
+// Subscribed and installed, and neither waiting for an update nor downloading.
+bool isUsableItemState(uint32_t state);
+
 }  // namespace modsteam
