@@ -4,7 +4,7 @@
 
 #include "core/CircularLog.h"
 #include "core/app/TempHome.h"
-#include "core/app/interim/Settings.h"
+#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 
