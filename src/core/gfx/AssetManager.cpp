@@ -1,0 +1,66 @@
+// Asset manager: construction, the ordered release of every asset, and the warning text colour.
+#include "core/gfx/AssetManager.h"
+
+#include "core/Trace.h"
+#include "core/Translator.h"
+
+AssetManager* currentAssetManager = nullptr;
+
+std::mutex& audioLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+AssetManager::AssetManager(SDL_Renderer* renderer_, bool audioEnabled_) : audioEnabled(audioEnabled_), renderer(renderer_) {
+  TRACE("AssetManager::AssetManager");
+  for (double& level : channelLevel) level = 100.0;
+  std::lock_guard<std::mutex> guard(audioLock());
+  currentAssetManager = this;
+}
+
+AssetManager::~AssetManager() {
+  TRACE("AssetManager::~AssetManager");
+  {
+    // Under the audio lock, so a channel-finished callback on the audio thread never sees a dying manager.
+    std::lock_guard<std::mutex> guard(audioLock());
+    if (currentAssetManager == this) currentAssetManager = nullptr;
+  }
+  releaseResources();
+}
+
+void AssetManager::releaseResources() {
+  TRACE("AssetManager::releaseResources");
+  textures.clear();
+  fonts.clear();
+  for (auto& entry : fontFiles) delete[] entry.second.bytes;
+  fontFiles.clear();
+  textCollections.clear();
+  for (auto& entry : sounds)
+    if (entry.second) Mix_FreeChunk(entry.second);
+  sounds.clear();
+}
+
+namespace {
+struct WarningColor {
+  SDL_Color color;
+  const char* name;
+};
+const WarningColor kWarningColors[] = {
+    {{255, 0, 0, 255}, "red"},
+    {{248, 200, 200, 255}, "pink"},
+    {{255, 215, 0, 255}, "yellow"},
+    {{255, 255, 255, 255}, "white"},
+};
+const WarningColor& warningColor(int value) { return kWarningColors[value >= 1 && value <= 3 ? value : 0]; }
+}  // namespace
+
+SDL_Color AssetManager::getWarningTextColor() const { return warningColor(warningTextColor).color; }
+
+std::string AssetManager::getWarningTextColorName() const {
+  TRACE("AssetManager::getWarningTextColorName");
+  bool previous = translator.smallCaps;
+  translator.smallCaps = true;
+  std::string name = translate(warningColor(warningTextColor).name, "color");
+  translator.smallCaps = previous;
+  return name;
+}

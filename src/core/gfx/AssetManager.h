@@ -1,0 +1,144 @@
+// The one owner of textures, atlas images, fonts, text collections, sounds and music channels, plus shared settings.
+#pragma once
+
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Font.h"
+#include "core/gfx/ImageManager.h"
+#include "core/gfx/OtherSubsystems.h"
+#include "core/gfx/Texture.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class Camera;
+class Storage;
+
+class AssetManager {
+public:
+  // Size of the channel table; the mixer must not be given more channels than this.
+  static constexpr int kChannels = 64;
+
+  AssetManager(SDL_Renderer* renderer, bool audioEnabled);
+  virtual ~AssetManager();
+  AssetManager(const AssetManager&) = delete;
+  AssetManager& operator=(const AssetManager&) = delete;
+
+  void releaseResources();
+
+  // Textures (names relative to "gfx/" of the data folder).
+  Texture* getTexture(const std::string& name);
+  Texture* getTexture(const std::string& name, bool keepSurface);
+  Texture* getTextureFullPath(const std::string& path);
+  Texture* loadAndRegisterTexture(const std::string& name, const std::string& path, bool keepSurface);
+  void registerTexture(const std::string& name, Texture* texture);
+  Texture* findTexture(SDL_Texture* texture);
+  SDL_Color getWarningTextColor() const;
+  std::string getWarningTextColorName() const;
+
+  // Atlases.
+  AtlasImage* getAtlasImage(const std::string& page, const std::string& region);
+
+  // Sounds and music (names relative to "audio/").
+  Mix_Chunk* loadSound(const std::string& name);
+  int playSound(const std::string& name, int loops, int mostAtOnce);
+  int playSoundButtonCancel();
+  int playSoundButtonClick();
+  int playSoundButtonMajor();
+  int playSoundButtonMinor();
+  int playSoundDisabled();
+  int playSoundMultiWarning();
+  int playSoundObjectPlace();
+  int playSoundObjectRotate();
+  int playSoundObjectTake();
+  int playSoundOptionsShow();
+  int playSoundPopContextMenu();
+  int playSoundReleaseObject();
+  int playSoundSelectOption();
+  int playSoundShopTab();
+  int playSoundWindowOpen();
+  int playSoundWindowClose(bool withClick);
+  int playSoundButtonHover();
+  int getSoundChannel(const std::string& name) const;
+  std::string getChannelSoundName(int channel) const;
+  void fadeInTheme(const std::string& name, int fadeInMs, int fadeOutMs);
+  void fadeInMusic(int themeId, int fadeInMs, int fadeOutMs);
+  void fadeOutMusic(int ms, double level);
+  void updateChannelFade(double dt);
+  void stopAllSounds();
+  void setMusicVolume(int volume);
+  bool changeMusicVolume(int& volume, int delta);
+  bool changeSfxVolume(int& volume, int delta);
+  // Sets the mixer volume of the channel playing "song_" + track + ".wav" to the music volume (the playlist's hook).
+  void applyVolumeToSong(const std::string& trackName);
+
+  // Fonts and text collections.
+  Font* loadFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
+  Font* getFont(const std::string& name);
+  FontFileData* readFontFile(const std::string& fileName);
+  bool addCachedTexts(const std::string& name, CachedTextCollection* collection);
+  CachedTextCollection* getCachedTexts(const std::string& name, bool reportMissing);
+
+  Game* game = nullptr;
+  MusicPlaylist* playlist = nullptr;
+  // Set together with playlist: applies the music volume to the playlist's current song.
+  std::function<void(AssetManager&)> applyPlaylistVolume;
+  int textureBytes = 0;
+  int highestChannel = -1;
+  std::map<std::string, std::unique_ptr<Texture>> textures;
+  std::map<std::string, std::unique_ptr<Font>> fonts;
+  std::map<std::string, FontFileData> fontFiles;
+  std::map<std::string, Mix_Chunk*> sounds;
+  std::map<std::string, std::unique_ptr<CachedTextCollection>> textCollections;
+  std::string musicName;
+  int musicChannel = -1;
+  std::map<int, std::string> themes{{0, "intro.wav"}, {1, "intro.wav"}, {2, "intro.wav"}};
+  double channelFadeStep[kChannels] = {};
+  double channelLevel[kChannels];
+  double channelFadeFloor[kChannels] = {};
+  // Guarded by audioLock(): the mixer's channel-finished callback empties entries on the audio thread.
+  std::string channelSoundName[kChannels];
+  float phoneMessageTypingDelay = 2.0f;
+  int autosaveFrequency = 1;
+  bool audioEnabled = false;
+  int musicVolume = 100;
+  int sfxVolume = 100;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Window* window = nullptr;
+  Camera* camera = nullptr;
+  ImageManager imageManager;
+  AchievementManager* achievementManager = nullptr;
+  // Placeholder until the mod loader lands: it becomes a member held by value.
+  ModLoader* modLoader = nullptr;
+  int fontScale = 100;
+  int cursorSize = 1;
+  int wheelSpeed = 9;
+  int edgeScroll = 60;
+  bool shiftHeld = false;
+  bool ctrlHeld = false;
+  std::string shiftFetchObjectId;
+  int shiftFetchValue = 0;
+  int warningTextColor = 0;
+
+private:
+  void setChannelName(int channel, const std::string& name);
+  int countChannelsPlaying(const std::string& name) const;
+};
+
+// The live asset manager, or none (the mixer callback and code without a pointer reach it through this).
+extern AssetManager* currentAssetManager;
+
+// The lock that guards the channel names and currentAssetManager against the mixer's audio thread.
+// Never hold it across a mixer call: the mixer calls back into it with its own device lock held.
+std::mutex& audioLock();
+
+// The mixer's channel-finished callback: empties the channel's name slot of the current asset manager.
+void channelFinishedCallback(int channel);
+
+// The channel count the audio set-up may give the mixer: at least 1, at most the channel table's size.
+int clampChannelCount(int requested);

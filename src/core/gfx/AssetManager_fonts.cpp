@@ -1,0 +1,95 @@
+// Asset manager: font files read once, fonts with their atlases (preset Latin from a second file), text collections.
+#include "core/gfx/AssetManager.h"
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/gfx/GfxDeps.h"
+#include "platform/Files.h"
+
+#include <cstdio>
+#include <iostream>
+
+FontFileData* AssetManager::readFontFile(const std::string& fileName) {
+  TRACE("AssetManager::readFontFile");
+  auto it = fontFiles.find(fileName);
+  if (it != fontFiles.end()) return &it->second;
+  FontFileData& data = fontFiles[fileName];
+  std::string path = gfxdeps::dataDir(fileName);
+  FILE* f = fopenUtf8(path, "rb");
+  if (!f) {
+    appLog << "I/O ERROR: Cannot open font file: " << path;
+    appLog.commitLine();
+    return &data;
+  }
+  std::fseek(f, 0, SEEK_END);
+  long size = std::ftell(f);
+  std::fseek(f, 0, SEEK_SET);
+  if (size > 0) {
+    data.size = int(size);
+    data.bytes = new unsigned char[size_t(size)];
+    if (std::fread(data.bytes, size_t(size), 1, f) != 1) {
+      appLog << "I/O WARNING: failed to read file: " << path;
+      appLog.commitLine();
+    }
+  }
+  std::fclose(f);
+  return &data;
+}
+
+Font* AssetManager::loadFont(const std::string& name, const std::string& fileName_, int size, int outline) {
+  TRACE("AssetManager::loadFont");
+  std::string asciiFile = fileName_ == "regular.ttf" ? "NotoSans-Regular.ttf" : fileName_;
+  std::string fileName = fileName_;
+  getFontFileForLanguage(fileName);
+  auto it = fonts.find(name);
+  if (it != fonts.end()) return it->second.get();
+  FontFileData* data = readFontFile(fileName);
+  if (data->size == 0) return nullptr;
+  auto font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
+  if (!font->handle) return nullptr;
+  if (fileName != asciiFile) {
+    appLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
+    appLog.commitLine();
+    FontFileData* asciiData = readFontFile(asciiFile);
+    if (asciiData->size == 0) {
+      appLog << "ERROR: cannot load ASCII font " << asciiFile;
+      appLog.commitLine();
+      return nullptr;
+    }
+    Font ascii("ASCII", asciiFile, asciiData->bytes, asciiData->size, size, outline);
+    font->createAtlas(renderer, ascii.handle, ascii.outlineHandle);
+  } else {
+    font->createAtlas(renderer, font->handle, font->outlineHandle);
+  }
+  Font* result = font.get();
+  fonts.emplace(name, std::move(font));
+  return result;
+}
+
+Font* AssetManager::getFont(const std::string& name) {
+  auto it = fonts.find(name);
+  if (it != fonts.end()) return it->second.get();
+  std::cout << "ERROR: Cannot find font: " << name << std::endl;
+  return nullptr;
+}
+
+bool AssetManager::addCachedTexts(const std::string& name, CachedTextCollection* collection) {
+  TRACE("AssetManager::addCachedTexts");
+  if (textCollections.count(name)) {
+    std::cout << "ERROR: CachedTextCollection already exists (" << name << ")" << std::endl;
+    return false;
+  }
+  textCollections.emplace(name, std::unique_ptr<CachedTextCollection>(collection));
+  return true;
+}
+
+CachedTextCollection* AssetManager::getCachedTexts(const std::string& name, bool reportMissing) {
+  auto it = textCollections.find(name);
+  if (it != textCollections.end()) return it->second.get();
+  if (reportMissing) {
+    appLog << "ERROR: Cannot find cachedTextCollection: " << name;
+    appLog.commitLine();
+  }
+  return nullptr;
+}

@@ -1,0 +1,62 @@
+// Asset manager: the texture registry and the atlas region lookups.
+#include "core/gfx/AssetManager.h"
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "core/gfx/GfxDeps.h"
+#include "core/gfx/Recorder.h"
+
+Texture* AssetManager::getTexture(const std::string& name) { return getTexture(name, false); }
+
+Texture* AssetManager::getTexture(const std::string& name, bool keepSurface) {
+  TRACE("AssetManager::getTexture");
+  if (name.empty()) return nullptr;
+  auto it = textures.find(name);
+  if (it != textures.end()) return it->second.get();
+  return loadAndRegisterTexture(name, gfxdeps::dataDir("gfx/") + name, keepSurface);
+}
+
+Texture* AssetManager::getTextureFullPath(const std::string& path) {
+  TRACE("AssetManager::getTextureFullPath");
+  return loadAndRegisterTexture(path, path, true);
+}
+
+Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std::string& path, bool keepSurface) {
+  TRACE("AssetManager::loadAndRegisterTexture");
+  if (name.empty() || path.empty()) return nullptr;
+  auto it = textures.find(name);
+  if (it != textures.end()) return it->second.get();
+  Texture* t = new Texture(renderer, path, keepSurface);
+  if (t->texture) {
+    textureBytes += t->getWidth() * t->getHeight() * 4;
+    if (textureBytes > 250000000) {
+      appLog << "Load: " << name << ", approx total: " << textureBytes / 1048576 << " MB";
+      appLog.commitLine();
+    }
+    recorder.registerTexture(name, t->texture, 1);
+  }
+  registerTexture(name, t);
+  return t;
+}
+
+void AssetManager::registerTexture(const std::string& name, Texture* texture) {
+  if (textures.count(name)) {
+    // The registry keeps the first texture of a name; a second one is not ours to keep.
+    if (textures[name].get() != texture) delete texture;
+    return;
+  }
+  textures.emplace(name, std::unique_ptr<Texture>(texture));
+}
+
+Texture* AssetManager::findTexture(SDL_Texture* texture) {
+  TRACE("AssetManager::findTexture");
+  for (auto& entry : textures)
+    if (entry.second->texture == texture) return entry.second.get();
+  return nullptr;
+}
+
+AtlasImage* AssetManager::getAtlasImage(const std::string& page, const std::string& region) {
+  AtlasImage* image = imageManager.get(page, region);
+  if (Texture* t = getTexture("main/" + page)) image->texture = t->texture;
+  return image;
+}

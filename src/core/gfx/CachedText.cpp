@@ -1,0 +1,265 @@
+// Cached text: word-wrapped layout into glyph pieces, outline and shadow pieces, centring and drawing.
+#include "core/gfx/CachedText.h"
+
+#include "core/Trace.h"
+#include "core/gfx/GfxDeps.h"
+
+#include <algorithm>
+#include <set>
+
+uint64_t cachedTextFrame = 0;
+
+void advanceCachedTextFrame() { cachedTextFrame += 1; }
+
+namespace {
+const char* const kBreakBefore[] = {" ", "\n", "\xEF\xBC\x88", "(", "\xEF\xBC\x9C", "<", "\t", "\xE2\x80\x9C", "[",
+                                    "\xE2\x80\x8B"};
+const char* const kBreakAfter[] = {".", ",", ";", ":", "!", "?", "\xE3\x80\x82", "\xEF\xBC\x8C", "\xEF\xBC\x9B",
+                                   "\xEF\xBC\x9A", "\xEF\xBC\x81", "\xEF\xBC\x9F", "\xE2\x80\xA6", ">", "\xEF\xBC\x9E",
+                                   "\xEF\xBC\x89", ")", "\xE2\x80\x9D", "\xE3\x80\x81", "]"};
+const char* const kZeroWidthSpace = "\xE2\x80\x8B";
+}  // namespace
+
+bool isWordEndUTF8(const std::vector<CachedTextFragment>& word, const std::string& c) {
+  if (word.empty()) return false;
+  for (const char* b : kBreakBefore)
+    if (c == b) return true;
+  const std::string& last = word.back().text;
+  for (const char* a : kBreakAfter)
+    if (last == a) return true;
+  return false;
+}
+
+CachedText::CachedText(Camera* camera_, Font* font_, SDL_Color color_, const std::string& text_)
+    : camera(camera_), font(font_), color(color_) {
+  setText(text_);
+}
+
+CachedText::CachedText(Camera* camera_, Font* font_, SDL_Color color_, const char* text_)
+    : camera(camera_), font(font_), color(color_) {
+  if (text_) setText(text_);
+}
+
+void CachedText::setText(const std::string& t) { setTextWrapped(t, 9999); }
+
+bool CachedText::isAtStartOfLine() const { return penX == font->margin(); }
+
+void CachedText::newLine(bool soft) {
+  penX = font->margin();
+  penY += lineHeight;
+  lineHeight = font->handle ? TTF_FontHeight(font->handle) : 0;
+  softBreak = soft;
+}
+
+void CachedText::addGlyph(Glyph* glyph, const std::string& cluster) {
+  CachedTextFragment main;
+  main.glyph = glyph;
+  main.x = penX;
+  main.y = penY;
+  main.color = color;
+  penX += glyph->rect.w;
+  lineHeight = std::max(lineHeight, glyph->rect.h);
+  fragments.push_back(main);
+  CachedTextFragment* mainPiece = &fragments.back();
+  if (shadowOffset != 0) {
+    CachedTextFragment shadow;
+    shadow.glyph = glyph;
+    shadow.x = main.x + shadowOffset;
+    shadow.y = main.y + shadowOffset;
+    shadow.color = SDL_Color{31, 31, 31, 255};
+    shadow.mainFragment = mainPiece;
+    fragments.push_front(shadow);
+  } else if (font->outlineHandle && font->outlineAtlas) {
+    // A cluster the outlined handle cannot render gets no outline piece.
+    if (Glyph* og = font->outlineAtlas->getGlyphWithoutTexture(cluster)) {
+      CachedTextFragment outline;
+      outline.glyph = og;
+      outline.x = main.x - font->outlineWidth;
+      outline.y = main.y - font->outlineWidth;
+      outline.color = outlineColor;
+      outline.mainFragment = mainPiece;
+      fragments.push_front(outline);
+    }
+  }
+  width = std::max(width, penX);
+  height = std::max(height, lineHeight + penY);
+}
+
+void CachedText::addWord(Word& word) {
+  int s = 0;
+  for (const CachedTextFragment& e : word) s += e.glyph->rect.w;
+  if (wrapWidth < penX + s && wrapWidth >= s) newLine(true);
+  for (const CachedTextFragment& e : word) {
+    if (wrapWidth < penX + e.glyph->rect.w) newLine(true);
+    addGlyph(e.glyph, e.text);
+  }
+  word.clear();
+}
+
+void CachedText::setTextWrapped(const std::string& t, int w) {
+  TRACE("CachedText::setTextWrapped");
+  if (t == text && w == wrapWidth) return;
+  softBreak = false;
+  text = t;
+  wrapWidth = w;
+  width = height = 0;
+  fragments.clear();
+  if (t.empty() || !font || !font->atlas) return;
+  const int o = font->margin();
+  lineHeight = 0;
+  penX = penY = o;
+  const bool wrapping = w != 9999 && w != 0;
+  Word word;
+  int clusters = gfxdeps::forEachCluster(t, [&](const std::string& c) {
+    if (c == "\r") return;
+    if (c == kZeroWidthSpace) {
+      if (!word.empty()) addWord(word);
+      return;
+    }
+    // A line feed breaks the line whether or not the font has a glyph for it.
+    if (c == "\n") {
+      if (wrapping && isWordEndUTF8(word, c)) addWord(word);
+      newLine(false);
+      return;
+    }
+    Glyph* glyph = font->atlas->getGlyphWithoutTexture(c);
+    if (!glyph) return;
+    if (!wrapping) {
+      addGlyph(glyph, c);
+      return;
+    }
+    if (isWordEndUTF8(word, c)) addWord(word);
+    if (c == " ") {
+      if (softBreak && isAtStartOfLine()) return;
+      penX += glyph->rect.w;
+      return;
+    }
+    CachedTextFragment pending;
+    pending.glyph = glyph;
+    pending.color = color;
+    pending.text = c;
+    word.push_back(std::move(pending));
+  });
+  if (clusters > 0) {
+    addWord(word);
+    if (shadowOffset != 0) {
+      width += shadowOffset;
+      height += shadowOffset;
+    } else if (font->outlineHandle) {
+      width += o;
+      height += o;
+    }
+  }
+}
+
+void CachedText::centerText() {
+  TRACE("CachedText::centerText");
+  struct Line {
+    int minX = 0;
+    int maxX = 0;
+    bool any = false;
+    int d = 0;
+  };
+  std::map<int, Line> lines;
+  for (const CachedTextFragment& f : fragments) {
+    if (f.mainFragment) continue;
+    Line& l = lines[f.y];
+    int right = f.x + f.glyph->rect.w;
+    if (!l.any) {
+      l.minX = f.x;
+      l.maxX = right;
+      l.any = true;
+    } else {
+      l.minX = std::min(l.minX, f.x);
+      l.maxX = std::max(l.maxX, right);
+    }
+  }
+  int widest = 0;
+  for (auto& [y, l] : lines) widest = std::max(widest, l.maxX - l.minX);
+  for (auto& [y, l] : lines) l.d = (l.minX + widest - l.maxX) / 2 - l.minX;
+  // Helpers first (they look up the line of their main piece by its unchanged y), then the main pieces.
+  for (CachedTextFragment& f : fragments)
+    if (f.mainFragment) f.x += lines[f.mainFragment->y].d;
+  for (CachedTextFragment& f : fragments)
+    if (!f.mainFragment) f.x += lines[f.y].d;
+}
+
+void CachedText::ensureValidTexture() {
+  if (font->atlas) font->atlas->uploadTexture();
+  if (font->outlineHandle && font->outlineAtlas) font->outlineAtlas->uploadTexture();
+}
+
+void CachedText::drawPiece(const CachedTextFragment& piece, SDL_Rect& r) {
+  SDL_Texture* t = piece.glyph->texture;
+  if (!t) return;
+  SDL_SetTextureColorMod(t, piece.color.r, piece.color.g, piece.color.b);
+  camera->renderCropped(t, &piece.glyph->rect, &r);
+}
+
+int CachedText::draw(int x, int y) {
+  return drawFragments(x, y, [](SDL_Rect&, const CachedTextFragment&) {});
+}
+
+int CachedText::drawScaled(int x, int y, float s) {
+  const int w2 = width / 2, h2 = height / 2;
+  return drawFragments(x, y, [&](SDL_Rect& r, const CachedTextFragment&) {
+    r.x = int(float(r.x - w2) * s + float(w2));
+    r.y = int(float(r.y - h2) * s + float(h2));
+    r.w = int(float(r.w) * s);
+    r.h = int(float(r.h) * s);
+  });
+}
+
+CachedTextCollection::~CachedTextCollection() { freeTexts(); }
+
+void CachedTextCollection::init(Camera* camera_, Font* font_, SDL_Color color_, int shadowOffset_) {
+  if (camera_ == camera) return;
+  camera = camera_;
+  font = font_;
+  color = color_;
+  shadowOffset = shadowOffset_;
+}
+
+void CachedTextCollection::evictUnused() {
+  if (texts.size() < kKeepTexts || lastSweepFrame == cachedTextFrame) return;
+  lastSweepFrame = cachedTextFrame;
+  for (auto it = texts.begin(); it != texts.end();) {
+    if (cachedTextFrame - it->second->lastUsedFrame > kIdleFrames) {
+      it = texts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w) {
+  auto it = texts.find(key);
+  if (it != texts.end()) {
+    it->second->lastUsedFrame = cachedTextFrame;
+    return it->second.get();
+  }
+  evictUnused();
+  auto made = std::make_unique<CachedText>(camera, font, color, static_cast<const char*>(nullptr));
+  made->shadowOffset = shadowOffset;
+  made->outlineColor = outlineColor;
+  made->setTextWrapped(t, w);
+  made->lastUsedFrame = cachedTextFrame;
+  CachedText* result = made.get();
+  texts.emplace(key, std::move(made));
+  return result;
+}
+
+CachedText* CachedTextCollection::get(const std::string& t, int w) {
+  if (w == 0) return make(t, t, 0);
+  return make("//WRAP:" + std::to_string(w) + ":/" + t, t, w);
+}
+
+CachedText* CachedTextCollection::getCentered(const std::string& t, int w) {
+  std::string key = "//WRAPC:" + std::to_string(w) + ":/" + t;
+  bool fresh = texts.find(key) == texts.end();
+  CachedText* ct = make(key, t, w);
+  if (fresh) ct->centerText();
+  return ct;
+}
+
+void CachedTextCollection::freeTexts() { texts.clear(); }

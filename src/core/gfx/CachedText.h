@@ -1,0 +1,110 @@
+// Text laid out once into glyph pieces of one font and drawn many times; collections cache texts by key.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Camera;
+class Font;
+struct Glyph;
+
+struct CachedTextFragment {
+  Glyph* glyph = nullptr;
+  int x = 0;
+  int y = 0;
+  SDL_Color color{255, 255, 255, 255};
+  // The cluster's text while the piece waits in a pending word; empty in laid-out pieces.
+  std::string text;
+  // For an outline or shadow piece: the main piece it belongs to.
+  CachedTextFragment* mainFragment = nullptr;
+};
+
+// Frames presented so far; advanced once a frame by the frame's present (Recorder::renderPresent).
+extern uint64_t cachedTextFrame;
+void advanceCachedTextFrame();
+
+class CachedText {
+public:
+  CachedText(Camera* camera, Font* font, SDL_Color color, const std::string& text);
+  CachedText(Camera* camera, Font* font, SDL_Color color, const char* text);
+  virtual ~CachedText() = default;
+  CachedText(const CachedText&) = delete;
+  CachedText& operator=(const CachedText&) = delete;
+
+  void setText(const std::string& text);
+  void setTextWrapped(const std::string& text, int wrapWidth);
+  void centerText();
+  int draw(int x, int y);
+  int drawScaled(int x, int y, float scale);
+  template <typename Transform>
+  int drawFragments(int x, int y, Transform&& transform);
+
+  bool isAtStartOfLine() const;
+
+  Camera* camera = nullptr;
+  Font* font = nullptr;
+  SDL_Color color{255, 255, 255, 255};
+  SDL_Color outlineColor{0, 0, 0, 255};
+  std::string text;
+  int shadowOffset = 0;
+  int wrapWidth = 1024;
+  int width = 0;
+  int height = 0;
+  std::deque<CachedTextFragment> fragments;
+  int penX = 0;
+  int penY = 0;
+  int lineHeight = 0;
+  bool softBreak = false;
+  // The frame in which the text was last asked for or drawn (collections evict long-unused texts).
+  uint64_t lastUsedFrame = 0;
+
+private:
+  using Word = std::vector<CachedTextFragment>;
+  void addWord(Word& word);
+  void addGlyph(Glyph* glyph, const std::string& cluster);
+  void newLine(bool soft);
+  void ensureValidTexture();
+  void drawPiece(const CachedTextFragment& piece, SDL_Rect& r);
+};
+
+// True when a word ends before the cluster c (a break may come before c or after the word's last cluster).
+bool isWordEndUTF8(const std::vector<CachedTextFragment>& word, const std::string& c);
+
+class CachedTextCollection {
+public:
+  // A collection keeps at least this many texts before it looks for unused ones.
+  static constexpr size_t kKeepTexts = 256;
+  // Texts neither asked for nor drawn for this many frames may be evicted.
+  static constexpr uint64_t kIdleFrames = 600;
+
+  CachedTextCollection() = default;
+  virtual ~CachedTextCollection();
+  CachedTextCollection(const CachedTextCollection&) = delete;
+  CachedTextCollection& operator=(const CachedTextCollection&) = delete;
+
+  void init(Camera* camera, Font* font, SDL_Color color, int shadowOffset);
+  // The text laid out for this frame. Do not keep the pointer across frames: unused texts are evicted.
+  CachedText* get(const std::string& text, int wrapWidth = 0);
+  CachedText* getCentered(const std::string& text, int wrapWidth);
+  void freeTexts();
+
+  std::map<std::string, std::unique_ptr<CachedText>> texts;
+  Camera* camera = nullptr;
+  Font* font = nullptr;
+  SDL_Color color{255, 255, 255, 255};
+  SDL_Color outlineColor{0, 0, 0, 255};
+  int shadowOffset = 0;
+
+private:
+  CachedText* make(const std::string& key, const std::string& text, int wrapWidth);
+  void evictUnused();
+  uint64_t lastSweepFrame = 0;
+};
+
+#include "core/gfx/CachedText_draw.inl"

@@ -1,0 +1,93 @@
+// A TrueType font at one size (plain and outlined handles) and its glyph atlases of 512 x 512 pages.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// A glyph's page texture and its rectangle in the page.
+struct Glyph {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{0, 0, 0, 0};
+};
+
+// The bytes of one font file, kept as long as the fonts made from it.
+struct FontFileData {
+  unsigned char* bytes = nullptr;
+  int size = 0;
+};
+
+// Page textures created as new pages over the whole run.
+extern int fontTextureCount;
+
+// The preset characters every atlas renders first, from the preset handle.
+extern const char* const kFontAtlasPreset;
+
+class FontAtlas {
+public:
+  FontAtlas(SDL_Renderer* renderer, TTF_Font* own, TTF_Font* preset);
+  ~FontAtlas();
+  FontAtlas(const FontAtlas&) = delete;
+  FontAtlas& operator=(const FontAtlas&) = delete;
+
+  Glyph* findGlyph(const std::string& text);
+  Glyph* getGlyphWithoutTexture(const std::string& text);
+  Glyph* addGlyphToSurface(const std::string& text);
+  void uploadTexture();
+  SDL_Texture* uploadSurfaceToTexture();
+  // Total of pages (archived and current) this atlas holds.
+  int pageCount() const { return int(archivedPages.size()) + (pageTexture || !pageGlyphs.empty() ? 1 : 0); }
+  // Uploads made so far (a bench counts them per frame).
+  int uploads = 0;
+
+  SDL_Renderer* renderer = nullptr;
+  TTF_Font* font = nullptr;
+  int pageWidth = 512;
+  int pageHeight = 512;
+  std::map<std::string, Glyph*> glyphs;
+  std::set<Glyph*> pageGlyphs;
+  SDL_Surface* surface = nullptr;
+  SDL_Texture* pageTexture = nullptr;
+  std::list<SDL_Texture*> archivedPages;
+  bool dirty = false;
+  int cursorX = 0;
+  int cursorY = 0;
+  int lastWidth = 0;
+  int shelfHeight = 0;
+  // Glyphs replaced by a later render of the same text; freed with the atlas.
+  std::vector<Glyph*> retired;
+
+private:
+  void addString(const char* preset);
+  bool createSurface(SDL_Surface* glyphSurface);
+  void archiveTexture();
+};
+
+class Font {
+public:
+  Font(const std::string& name, const std::string& fileName, const unsigned char* bytes, int length, int pointSize,
+       int outlineWidth);
+  virtual ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  void createAtlas(SDL_Renderer* renderer, TTF_Font* preset, TTF_Font* presetOutline);
+  // The line margin of its texts: the outline width when there is an outlined handle, else 0.
+  int margin() const { return outlineHandle ? outlineWidth : 0; }
+
+  std::string name;
+  std::string fileName;
+  int pointSize = 0;
+  int outlineWidth = 0;
+  SDL_RWops* stream = nullptr;
+  SDL_RWops* outlineStream = nullptr;
+  TTF_Font* handle = nullptr;
+  TTF_Font* outlineHandle = nullptr;
+  FontAtlas* atlas = nullptr;
+  FontAtlas* outlineAtlas = nullptr;
+};

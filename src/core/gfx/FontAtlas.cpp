@@ -1,0 +1,132 @@
+// Glyph atlas: renders each glyph once in white and packs it on 512 x 512 shelf-packed pages.
+#include "core/gfx/Font.h"
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "core/gfx/GfxDeps.h"
+
+#include <utf8.h>
+
+int fontTextureCount = 0;
+
+const char* const kFontAtlasPreset =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,;:-_'=@!#$%&()/<>\\?+*\xC2\xB0\xE2\x97\x84";
+
+FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset) : renderer(renderer_) {
+  TRACE("FontAtlas::FontAtlas");
+  // A missing preset handle renders the preset characters from the atlas's own handle.
+  font = preset ? preset : own;
+  addString(kFontAtlasPreset);
+  font = own;
+}
+
+FontAtlas::~FontAtlas() {
+  for (SDL_Texture* t : archivedPages) SDL_DestroyTexture(t);
+  if (pageTexture) SDL_DestroyTexture(pageTexture);
+  if (surface) SDL_FreeSurface(surface);
+  for (auto& entry : glyphs) delete entry.second;
+  for (Glyph* g : retired) delete g;
+}
+
+void FontAtlas::addString(const char* preset) {
+  gfxdeps::forEachCluster(preset, [this](const std::string& cluster) {
+    if (!findGlyph(cluster)) addGlyphToSurface(cluster);
+  });
+}
+
+Glyph* FontAtlas::findGlyph(const std::string& text) {
+  auto it = glyphs.find(text);
+  return it == glyphs.end() ? nullptr : it->second;
+}
+
+Glyph* FontAtlas::getGlyphWithoutTexture(const std::string& text) {
+  Glyph* g = findGlyph(text);
+  return g ? g : addGlyphToSurface(text);
+}
+
+bool FontAtlas::createSurface(SDL_Surface* g) {
+  const SDL_PixelFormat* f = g->format;
+  surface = SDL_CreateRGBSurface(0, pageWidth, pageHeight, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (!surface) {
+    appLog.log("ERROR: Cannot create font atlas surface.");
+    return false;
+  }
+  SDL_FillRect(surface, nullptr, 0);
+  return true;
+}
+
+void FontAtlas::archiveTexture() {
+  uploadSurfaceToTexture();
+  if (pageTexture) archivedPages.push_back(pageTexture);
+  pageTexture = nullptr;
+  pageGlyphs.clear();
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+  cursorX = cursorY = lastWidth = shelfHeight = 0;
+}
+
+Glyph* FontAtlas::addGlyphToSurface(const std::string& text) {
+  TRACE("FontAtlas::addGlyphToSurface");
+  SDL_Surface* g = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  if (!g) {
+    appLog << "ERROR: Cannot create surface for glyph: " << text << "  , len = " << text.size();
+    try {
+      auto it = text.begin();
+      uint32_t cp = utf8::next(it, text.end());
+      appLog << "  , codepoint = " << cp;
+    } catch (...) {
+    }
+    appLog.commitLine();
+    return nullptr;
+  }
+  if (!surface && !createSurface(g)) {
+    SDL_FreeSurface(g);
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_NONE);
+  if (cursorX + lastWidth + g->w > pageWidth) {
+    cursorX = 0;
+    cursorY += shelfHeight;
+    lastWidth = 0;
+    shelfHeight = 0;
+  }
+  if (cursorY + g->h > pageHeight) archiveTexture();
+  SDL_Rect dst{cursorX + lastWidth, cursorY, g->w, g->h};
+  SDL_BlitSurface(g, nullptr, surface, &dst);
+  dirty = true;
+  cursorX += lastWidth;
+  lastWidth = g->w;
+  if (g->h > shelfHeight) shelfHeight = g->h;
+  SDL_FreeSurface(g);
+  Glyph* glyph = new Glyph{nullptr, SDL_Rect{cursorX, cursorY, lastWidth, shelfHeight}};
+  auto it = glyphs.find(text);
+  if (it != glyphs.end()) {
+    // Texts laid out earlier may still point to the old glyph: keep it alive until the atlas goes.
+    retired.push_back(it->second);
+    it->second = glyph;
+  } else {
+    glyphs.emplace(text, glyph);
+  }
+  pageGlyphs.insert(glyph);
+  return glyph;
+}
+
+void FontAtlas::uploadTexture() {
+  if (dirty) uploadSurfaceToTexture();
+}
+
+SDL_Texture* FontAtlas::uploadSurfaceToTexture() {
+  TRACE("FontAtlas::uploadSurfaceToTexture");
+  dirty = false;
+  if (pageGlyphs.empty()) return nullptr;
+  if (pageTexture) {
+    SDL_DestroyTexture(pageTexture);
+  } else {
+    fontTextureCount += 1;
+    appLog << "INFO: new font texture. Total VRAM usage by fonts = " << fontTextureCount << "MB.";
+    appLog.commitLine();
+  }
+  pageTexture = SDL_CreateTextureFromSurface(renderer, surface);
+  uploads += 1;
+  for (Glyph* g : pageGlyphs) g->texture = pageTexture;
+  return pageTexture;
+}

@@ -1,0 +1,114 @@
+// Atlas descriptions: the list file, the page and region lines and the indented attribute lines.
+#include "core/gfx/ImageManager.h"
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "core/gfx/GfxDeps.h"
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// Reads one piece of at most 510 characters (ending at a line feed) into line; false at the end of the file.
+bool readPiece(FILE* f, std::string& line) {
+  char buffer[511];
+  if (!std::fgets(buffer, sizeof(buffer), f)) return false;
+  line = buffer;
+  return true;
+}
+
+void trimRight(std::string& s, const char* chars) {
+  size_t end = s.find_last_not_of(chars);
+  s.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+void ImageManager::initData() {
+  TRACE("ImageManager::initData");
+  std::string path = gfxdeps::dataDir("gfx/main/atlas_list.txt");
+  FILE* f = fopenUtf8(path, "r");
+  if (!f) {
+    appLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
+    appLog.commitLine();
+    return;
+  }
+  std::string line;
+  while (readPiece(f, line)) {
+    trimRight(line, " \n\r\t");
+    if (line.empty() || line[0] == '[') continue;
+    appLog << "Loading atlas file: " << line;
+    appLog.commitLine();
+    loadAtlas(line);
+  }
+  std::fclose(f);
+}
+
+bool ImageManager::loadAtlas(const std::string& name) {
+  TRACE("ImageManager::loadAtlas");
+  return loadAtlasFile(gfxdeps::dataDir("gfx/main/" + name + ".atlas"));
+}
+
+bool ImageManager::loadAtlasFile(const std::string& path) {
+  TRACE("ImageManager::loadAtlasFile");
+  FILE* f = fopenUtf8(path, "r");
+  if (!f) {
+    appLog << "ERROR: Loading atlas " << path << ". Error: " << std::strerror(errno);
+    appLog.commitLine();
+    return false;
+  }
+  std::string page, region;
+  int x = 0, y = 0, w = 0, h = 0, offsetX = 0, offsetY = 0, origW = 0, origH = 0;
+  struct Pair {
+    const char* key;
+    size_t start;
+    int* a;
+    int* b;
+  };
+  const Pair pairs[] = {
+      {"  xy:", 5, &x, &y},
+      {"  size:", 7, &w, &h},
+      {"  offset:", 9, &offsetX, &offsetY},
+      {"  orig:", 7, &origW, &origH},
+  };
+  std::string line;
+  while (readPiece(f, line)) {
+    trimRight(line, " \n\r");
+    if (line.empty()) continue;
+    if (line.find(':') == std::string::npos) {
+      if (line.size() >= 5 && line.compare(line.size() - 4, 4, ".png") == 0) {
+        page = line;
+      } else {
+        region = line;
+      }
+      continue;
+    }
+    if (startsWith(line, "  index:")) {
+      pages[page][region] = AtlasImage{2, x, y, w, h, offsetX, offsetY, origW, origH, nullptr};
+      x = y = w = h = offsetX = offsetY = origW = origH = 0;
+      continue;
+    }
+    for (const Pair& p : pairs) {
+      if (!startsWith(line, p.key)) continue;
+      size_t comma = line.size() > 6 ? line.find(',', 6) : std::string::npos;
+      if (comma == std::string::npos) {
+        appLog.log("ERROR: no comma while parsing .atlas file. Line:");
+        appLog.log(line);
+        std::fclose(f);
+        return false;
+      }
+      *p.a = gfxdeps::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
+      *p.b = gfxdeps::textToInt(line.substr(comma + 1));
+      break;
+    }
+  }
+  std::fclose(f);
+  return true;
+}
+
+AtlasImage* ImageManager::get(const std::string& page, const std::string& region) {
+  return &pages[page][region];
+}
