@@ -35,7 +35,7 @@ int Storage::getInt(const std::string& key, int def) const {
   auto it = values.find(key);
   if (it == values.end() || it->second.empty()) return def;
   int value = 0;
-  return parseInt(it->second, value) ? value : def;
+  return parseStoredInt(it->second, value) ? value : def;
 }
 
 bool Storage::getBool(const std::string& key, bool def) const { return getInt(key, def ? 1 : 0) != 0; }
@@ -119,7 +119,7 @@ bool parseDouble(const std::string& text, double& out) {
   return true;
 }
 
-bool parseInt(const std::string& text, int& out) {
+bool parseStoredInt(const std::string& text, int& out) {
   const char* p = text.c_str();
   const char* end = p + text.size();
   while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;

@@ -92,4 +92,4 @@ std::string formatHexDouble(double value);
 bool parseDouble(const std::string& text, double& out);
 // Reads an optionally signed decimal int after leading white space, stopping at the first other
 // character (out of range clamps); false when no digit comes.
-bool parseInt(const std::string& text, int& out);
+bool parseStoredInt(const std::string& text, int& out);
