@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "core/app/interim/Settings.h"
+#include "core/Settings.h"
 
 #include <algorithm>
 

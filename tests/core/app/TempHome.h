@@ -1,7 +1,7 @@
 // Test helper: a fresh per-user folder (XDG_DATA_HOME) for one test, with the settings tree forgotten.
 #pragma once
 
-#include "core/app/interim/Settings.h"
+#include "core/Settings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +16,10 @@ public:
     char* made = mkdtemp(pattern.data());
     home = made ? made : "";
     setenv("XDG_DATA_HOME", home.c_str(), 1);
-    resetSettingsForTest();
+    resetSettings();
   }
   ~TempHome() {
-    resetSettingsForTest();
+    resetSettings();
     if (old.empty()) unsetenv("XDG_DATA_HOME");
     else setenv("XDG_DATA_HOME", old.c_str(), 1);
     std::error_code ec;
@@ -28,7 +28,7 @@ public:
   TempHome(const TempHome&) = delete;
   TempHome& operator=(const TempHome&) = delete;
   // Forgets the settings tree so that the next getSettings reads the file, as a new run would.
-  void restart() { resetSettingsForTest(); }
+  void restart() { resetSettings(); }
 
   std::string home;
 

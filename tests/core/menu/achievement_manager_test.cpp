@@ -2,7 +2,7 @@
 #include "core/menu/AchievementManager.h"
 
 #include "core/app/TempHome.h"
-#include "core/app/interim/Settings.h"
+#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 

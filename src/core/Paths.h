@@ -1,0 +1,21 @@
+// Where files live: the program's data folder, the per-user folder and its fixed names, and text-file reading.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The program's folder (where SDL says the executable is, else "./") followed by relative.
+std::string getDataDir(const std::string& relative = std::string());
+// The per-user folder with a trailing separator (created when missing); empty when SDL cannot tell it.
+std::string getUserDir();
+// The per-user file of a save slot: "autosave.storage" for -1, else "slot<N>.storage".
+std::string getSavePath(int slot);
+// The per-user "settings.storage".
+std::string getSettingsPath();
+
+// Hands every line of a text file that is not empty and does not start with '#' to the callback,
+// reading pieces of at most bufferSize - 1 bytes into buffer; with trimRight, trailing blanks, tabs and
+// line breaks are cut first. The callback returns false to stop. Returns the lines handed over (the
+// refused one not counted), or -1 when the file cannot be opened.
+int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool trimRight,
+                 const std::function<bool(const std::string& line)>& callback);

@@ -1,0 +1,136 @@
+// The save tree's nodes: ownership of children, typed getters and setters, and locale-free number texts.
+#include "core/Storage.h"
+
+#include "core/Trace.h"
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <locale.h>
+
+Storage::~Storage() {
+  for (Storage* item : items) delete item;
+  for (auto& entry : objects) delete entry.second;
+}
+
+void Storage::clear() {
+  TRACE("Storage::clear");
+  for (Storage* item : items) delete item;
+  for (auto& entry : objects) delete entry.second;
+  items.clear();
+  objects.clear();
+  values.clear();
+}
+
+std::string Storage::getString(const std::string& key, const std::string& def) const {
+  auto it = values.find(key);
+  return it == values.end() ? def : it->second;
+}
+
+int Storage::getInt(const std::string& key, int def) const {
+  auto it = values.find(key);
+  if (it == values.end() || it->second.empty()) return def;
+  int value = 0;
+  return parseStoredInt(it->second, value) ? value : def;
+}
+
+bool Storage::getBool(const std::string& key, bool def) const { return getInt(key, def ? 1 : 0) != 0; }
+
+double Storage::getDouble(const std::string& key, double def) const {
+  auto it = values.find(key);
+  if (it == values.end() || it->second.empty()) return def;
+  double value = 0;
+  return parseDouble(it->second, value) ? value : def;
+}
+
+Storage* Storage::getObject(const std::string& key, bool create) {
+  auto it = objects.find(key);
+  if (it != objects.end()) return it->second;
+  if (!create) return nullptr;
+  Storage* child = new Storage();
+  objects.emplace(key, child);
+  return child;
+}
+
+void Storage::setString(const std::string& key, const std::string& text) { values[key] = text; }
+
+void Storage::setInt(const std::string& key, int value) {
+  char buffer[16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  values[key].assign(buffer, result.ptr);
+}
+
+void Storage::setBool(const std::string& key, bool value) { values[key] = value ? "1" : "0"; }
+
+void Storage::setDouble(const std::string& key, double value) { values[key] = formatHexDouble(value); }
+
+void Storage::setFloat(const std::string& key, float value) { setDouble(key, static_cast<double>(value)); }
+
+void Storage::setObject(const std::string& key, Storage* child) {
+  TRACE("Storage::setObject");
+  auto it = objects.find(key);
+  if (it == objects.end()) {
+    objects.emplace(key, child);
+    return;
+  }
+  if (it->second == child) return;
+  std::cout << "WARNING: Overwriting storage object" << std::endl;
+  delete it->second;
+  it->second = child;
+}
+
+std::string formatHexDouble(double value) {
+  static const char digits[] = "0123456789abcdef";
+  uint64_t bits = std::bit_cast<uint64_t>(value);
+  bool negative = (bits >> 63) != 0;
+  int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+  std::string text = negative ? "-" : "";
+  if (exponent == 0x7FF) return text + (mantissa == 0 ? "inf" : "nan");
+  if (exponent == 0 && mantissa == 0) return text + "0x0p+0";
+  text += exponent == 0 ? "0x0" : "0x1";
+  int power = exponent == 0 ? -1022 : exponent - 1023;
+  if (mantissa != 0) {
+    text += '.';
+    int shift = 48;
+    while (mantissa != 0) {
+      text += digits[(mantissa >> shift) & 0xF];
+      mantissa &= (uint64_t{1} << shift) - 1;
+      shift -= 4;
+    }
+  }
+  text += power < 0 ? "p-" : "p+";
+  text += std::to_string(power < 0 ? -power : power);
+  return text;
+}
+
+bool parseDouble(const std::string& text, double& out) {
+  // The C locale's reading, whatever locale the process runs in.
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  const char* start = text.c_str();
+  char* stop = nullptr;
+  double value = strtod_l(start, &stop, cLocale);
+  if (stop == start) return false;
+  out = value;
+  return true;
+}
+
+bool parseStoredInt(const std::string& text, int& out) {
+  const char* p = text.c_str();
+  const char* end = p + text.size();
+  while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p == end || *p < '0' || *p > '9') return false;
+  long long value = 0;
+  for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+    if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (*p - '0');
+  }
+  if (negative) value = -value;
+  out = value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+  return true;
+}

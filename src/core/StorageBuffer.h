@@ -1,0 +1,34 @@
+// The one output buffer of every save: bytes gather here and go to the file (or a text) in big blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+class StorageBuffer {
+public:
+  static constexpr size_t kSize = 1048576;
+  // The buffer is written out as soon as it holds more than this many bytes.
+  static constexpr size_t kFlushAbove = 0xFFFF9;
+
+  static StorageBuffer& instance();
+
+  StorageBuffer();
+  virtual ~StorageBuffer();
+  StorageBuffer(const StorageBuffer&) = delete;
+  StorageBuffer& operator=(const StorageBuffer&) = delete;
+
+  // Starts a save into the open file or onto the end of the text; the fill drops to 0.
+  void begin(FILE* target);
+  void begin(std::string* target);
+  // Appends bytes, writing the buffer out each time it passes the flush mark; false on a failed write.
+  bool write(const void* data, size_t size);
+  // Writes out what is left in the buffer; false on a failed write.
+  bool flush();
+
+  unsigned char* buffer = nullptr;
+  size_t fill = 0;
+  FILE* file = nullptr;
+  std::string* text = nullptr;
+};

@@ -1,0 +1,190 @@
+// The save-tree reader: type-byte records, length-prefixed texts, and the limits that keep a bad file harmless.
+#include "core/StorageReader.h"
+
+#include "core/CircularLog.h"
+#include "core/Storage.h"
+#include "core/Trace.h"
+
+#include <cstring>
+
+StorageReader::StorageReader(const void* data, size_t size, LoadProgress* progress_)
+    : origin(static_cast<const uint8_t*>(data)), progress(progress_), inputEnd(data ? static_cast<int64_t>(size) : 0),
+      inputDone(true) {
+  cur = origin;
+  end = data ? origin + size : origin;
+}
+
+StorageReader::StorageReader(FILE* file_, LoadProgress* progress_, size_t chunkSize_)
+    : file(file_), progress(progress_), chunkSize(chunkSize_ < 16 ? 16 : chunkSize_) {
+  TRACE("StorageReader::StorageReader");
+  if (!file) {
+    inputDone = true;
+    inputEnd = 0;
+    return;
+  }
+  off_t start = ftello(file);
+  if (start >= 0 && fseeko(file, 0, SEEK_END) == 0) {
+    off_t size = ftello(file);
+    if (size >= start) inputEnd = size;
+    if (fseeko(file, start, SEEK_SET) != 0) inputEnd = -1;
+  }
+  chunkStart = start >= 0 ? start : 0;
+  chunk.reserve(chunkSize + Storage::kMaxStringLength + 8);
+}
+
+StorageReader::~StorageReader() {
+  if (!file || chunk.empty()) return;
+  // Give back what was buffered but not taken.
+  fseeko(file, static_cast<off_t>(position()), SEEK_SET);
+}
+
+int64_t StorageReader::position() const {
+  if (file) return chunkStart + (chunk.empty() ? 0 : cur - chunk.data());
+  return cur - origin;
+}
+
+int64_t StorageReader::bytesLeft() const {
+  if (inputEnd < 0) return -1;
+  return inputEnd - position();
+}
+
+bool StorageReader::ensure(size_t n) {
+  size_t have = static_cast<size_t>(end - cur);
+  if (have >= n) return true;
+  if (inputDone) return false;
+  // Keep the bytes not yet taken at the front and read the next block behind them.
+  int64_t pos = position();
+  if (have > 0) std::memmove(chunk.data(), cur, have);
+  chunk.resize(have);
+  chunkStart = pos;
+  while (chunk.size() < n && !inputDone) {
+    size_t want = n - chunk.size() > chunkSize ? n - chunk.size() : chunkSize;
+    size_t old = chunk.size();
+    chunk.resize(old + want);
+    size_t got = std::fread(chunk.data() + old, 1, want, file);
+    chunk.resize(old + got);
+    if (got < want) inputDone = true;
+  }
+  cur = chunk.data();
+  end = chunk.data() + chunk.size();
+  return static_cast<size_t>(end - cur) >= n;
+}
+
+bool StorageReader::readByte(uint8_t& out) {
+  if (cur == end && !ensure(1)) return false;
+  out = *cur++;
+  return true;
+}
+
+bool StorageReader::readUint32(uint32_t& out) {
+  if (!ensure(4)) return false;
+  out = static_cast<uint32_t>(cur[0]) | static_cast<uint32_t>(cur[1]) << 8 | static_cast<uint32_t>(cur[2]) << 16 |
+        static_cast<uint32_t>(cur[3]) << 24;
+  cur += 4;
+  return true;
+}
+
+bool StorageReader::readString(std::string& out) {
+  uint32_t length = 0;
+  if (!readUint32(length)) return false;
+  if (length > Storage::kMaxStringLength) {
+    appLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
+    return false;
+  }
+  if (length == 0) {
+    out.clear();
+    return true;
+  }
+  if (!ensure(length)) return false;
+  out.assign(reinterpret_cast<const char*>(cur), length);
+  cur += length;
+  return true;
+}
+
+bool StorageReader::readNode(Storage& node, int depth) {
+  TRACE("Storage::readNode");
+  std::string key;
+  std::string value;
+  for (;;) {
+    if (cur == end && !ensure(1)) {
+      appLog.log("ERROR: Reached end of file without 99 marker!");
+      return false;
+    }
+    uint8_t type = *cur++;
+    if (progress && progress->callback) {
+      int64_t pos = position();
+      if (!progress->callback(static_cast<int32_t>(pos > INT32_MAX ? INT32_MAX : pos))) return false;
+    }
+    switch (type) {
+      case 1: {
+        if (!readString(key) || !readString(value)) return false;
+        auto it = node.values.lower_bound(key);
+        if (it != node.values.end() && it->first == key) {
+          it->second.swap(value);
+        } else {
+          node.values.emplace_hint(it, std::move(key), std::move(value));
+          key.clear();
+          value.clear();
+        }
+        break;
+      }
+      case 2: {
+        if (!readString(key)) return false;
+        if (depth + 1 > Storage::kMaxDepth) {
+          appLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+          appLog.commitLine();
+          return false;
+        }
+        Storage* child = new Storage();
+        child->progress = node.progress;
+        if (!readNode(*child, depth + 1)) {
+          delete child;
+          return false;
+        }
+        auto it = node.objects.lower_bound(key);
+        if (it != node.objects.end() && it->first == key) {
+          delete it->second;
+          it->second = child;
+        } else {
+          node.objects.emplace_hint(it, key, child);
+        }
+        break;
+      }
+      case 3: {
+        uint32_t count = 0;
+        if (!readUint32(count)) return false;
+        if (count == 0) break;
+        if (depth + 1 > Storage::kMaxDepth) {
+          appLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+          appLog.commitLine();
+          return false;
+        }
+        // Every node takes at least its end byte, so a count beyond the bytes left cannot be true.
+        int64_t left = bytesLeft();
+        if (left >= 0 && static_cast<int64_t>(count) > left) {
+          appLog << "ERROR: Storage list of " << count << " nodes is longer than the " << left << " bytes left";
+          appLog.commitLine();
+          return false;
+        }
+        size_t room = left >= 0 ? count : (count < 4096 ? count : 4096);
+        if (node.items.capacity() < node.items.size() + room) node.items.reserve(node.items.size() + room);
+        for (uint32_t i = 0; i < count; ++i) {
+          Storage* child = new Storage();
+          child->progress = node.progress;
+          if (!readNode(*child, depth + 1)) {
+            delete child;
+            return false;
+          }
+          node.items.push_back(child);
+        }
+        break;
+      }
+      case 99:
+        return true;
+      default:
+        appLog << "ERROR: Unknown field type " << static_cast<char>(type);
+        appLog.commitLine();
+        return false;
+    }
+  }
+}

@@ -1,0 +1,51 @@
+// Reads the save-tree file format from bytes in memory or from an open file, refusing damaged input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class Storage;
+struct LoadProgress;
+
+class StorageReader {
+public:
+  // Reads the bytes in place; they must outlive the reader.
+  StorageReader(const void* data, size_t size, LoadProgress* progress);
+  // Reads the file from its current position in blocks of chunkSize bytes; on destruction the file is
+  // put back just after the last byte taken, so the next reader (or the caller) goes on from there.
+  StorageReader(FILE* file, LoadProgress* progress, size_t chunkSize = 65536);
+  ~StorageReader();
+  StorageReader(const StorageReader&) = delete;
+  StorageReader& operator=(const StorageReader&) = delete;
+
+  // One length-prefixed text; out stays unchanged on failure.
+  bool readString(std::string& out);
+  // The records of one node up to its end record; depth is the node's distance from the root.
+  bool readNode(Storage& node, int depth);
+
+  // Offset of the next byte, counted from where the reader started (plus the file's start position).
+  int64_t position() const;
+
+private:
+  bool readByte(uint8_t& out);
+  bool readUint32(uint32_t& out);
+  // Makes at least n bytes available at cur; false when the input ends first.
+  bool ensure(size_t n);
+  // Bytes still to come, or -1 when the file's size cannot be told.
+  int64_t bytesLeft() const;
+
+  const uint8_t* origin = nullptr;
+  const uint8_t* cur = nullptr;
+  const uint8_t* end = nullptr;
+  FILE* file = nullptr;
+  LoadProgress* progress = nullptr;
+  std::vector<uint8_t> chunk;
+  size_t chunkSize = 0;
+  // Input offset of the byte at the start of the current chunk (memory: of data).
+  int64_t chunkStart = 0;
+  int64_t inputEnd = -1;
+  bool inputDone = false;
+};

@@ -1,0 +1,138 @@
+// The save tree's files: the writer, the all-or-nothing save beside the target, and the loaders.
+#include "core/Storage.h"
+
+#include "core/CircularLog.h"
+#include "core/StorageBuffer.h"
+#include "core/StorageReader.h"
+#include "core/Trace.h"
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstring>
+
+bool Storage::writeByte(uint8_t byte) { return StorageBuffer::instance().write(&byte, 1); }
+
+bool Storage::writeInt(uint32_t value) {
+  uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+                      static_cast<uint8_t>(value >> 24)};
+  return StorageBuffer::instance().write(bytes, 4);
+}
+
+bool Storage::writeString(const std::string& text) {
+  if (text.size() > kMaxStringLength) {
+    // The reader would refuse it, so the file could never be loaded again.
+    appLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << text.substr(0, 40);
+    appLog.commitLine();
+    return false;
+  }
+  return writeInt(static_cast<uint32_t>(text.size())) && StorageBuffer::instance().write(text.data(), text.size());
+}
+
+bool Storage::writeNode(int depth) {
+  TRACE("Storage::writeNode");
+  if (depth > kMaxDepth) {
+    appLog << "ERROR: Cannot save storage nodes nested deeper than " << kMaxDepth << " levels";
+    appLog.commitLine();
+    return false;
+  }
+  for (const auto& entry : values) {
+    if (!writeByte(1) || !writeString(entry.first) || !writeString(entry.second)) return false;
+  }
+  if (!items.empty()) {
+    if (!writeByte(3) || !writeInt(static_cast<uint32_t>(items.size()))) return false;
+    for (Storage* item : items) {
+      if (!item || !item->writeNode(depth + 1)) return false;
+    }
+  }
+  for (const auto& entry : objects) {
+    if (!entry.second) continue;
+    if (!writeByte(2) || !writeString(entry.first) || !entry.second->writeNode(depth + 1)) return false;
+  }
+  return writeByte(99);
+}
+
+bool Storage::writeAll() {
+  return writeString(header) && writeNode(0) && StorageBuffer::instance().flush();
+}
+
+bool Storage::saveToMemory(std::string& out) {
+  TRACE("Storage::saveToMemory");
+  StorageBuffer& buffer = StorageBuffer::instance();
+  buffer.begin(&out);
+  bool ok = writeAll();
+  buffer.begin(static_cast<std::string*>(nullptr));
+  return ok;
+}
+
+bool Storage::saveToFile(const std::string& path) {
+  TRACE("Storage::saveToFile");
+  // The new file is written under a second name and only a complete one replaces the old.
+  std::string partPath = path + ".part";
+  file = fopenUtf8(partPath, "w+b");
+  if (!file) {
+    appLog.log("ERROR: Saving failed. File: " + path);
+    return false;
+  }
+  StorageBuffer& buffer = StorageBuffer::instance();
+  buffer.begin(file);
+  bool ok = writeAll();
+  buffer.begin(static_cast<FILE*>(nullptr));
+  ok = ok && std::fflush(file) == 0 && syncFileToDisk(file);
+  ok = std::fclose(file) == 0 && ok;
+  file = nullptr;
+  ok = ok && renameFileUtf8(partPath, path);
+  if (!ok) {
+    removeFileUtf8(partPath);
+    appLog.log("ERROR: Failed saving data to: " + path);
+    return false;
+  }
+  appLog.log("Saved data to: " + path);
+  return true;
+}
+
+bool Storage::readString(std::string& out) {
+  StorageReader reader(file, progress);
+  return reader.readString(out);
+}
+
+bool Storage::readNode() {
+  StorageReader reader(file, progress);
+  return reader.readNode(*this, 0);
+}
+
+bool Storage::loadFile(const std::string& path, bool reportMissing) {
+  TRACE("Storage::loadFile");
+  file = fopenUtf8(path, "rb");
+  if (!file) {
+    if (reportMissing) {
+      int error = errno;
+      appLog << "ERROR: Loading storage " << path << ". Error: " << std::strerror(error);
+      appLog.commitLine();
+    }
+    return false;
+  }
+  bool ok;
+  {
+    if (progress && fseeko(file, 0, SEEK_END) == 0) {
+      int64_t size = ftello(file);
+      if (size < 0) size = 0;
+      progress->total = size + size / 2;
+      fseeko(file, 0, SEEK_SET);
+    }
+    StorageReader reader(file, progress);
+    ok = reader.readString(header) && reader.readNode(*this, 0);
+  }
+  std::fclose(file);
+  file = nullptr;
+  if (!ok) appLog.log("ERROR: Loading storage failed: " + path);
+  return ok;
+}
+
+bool Storage::loadFromMemory(const void* data, size_t size, const std::string& name) {
+  TRACE("Storage::loadFromMemory");
+  if (progress) progress->total = static_cast<int64_t>(size + size / 2);
+  StorageReader reader(data, size, progress);
+  bool ok = reader.readString(header) && reader.readNode(*this, 0);
+  if (!ok) appLog.log("ERROR: Loading storage failed: " + name);
+  return ok;
+}

@@ -1,0 +1,25 @@
+// Opening folders and web pages with the desktop's opener program, by argument vector and never through a shell.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs the opener with its argument vector ({"xdg-open", target}); returns 0 when it was started,
+// -1 otherwise. Tests replace it to see the target instead of starting a program.
+extern std::function<int(const std::vector<std::string>& argv)> desktopOpener;
+
+// Starts a program (looked up in PATH) with exactly these arguments, without a shell, and reaps it in
+// the background so the caller never waits for it. Returns the child's process id, or -1.
+int spawnDetached(const std::vector<std::string>& argv);
+
+// Opens the target (a folder, a file or an address) in the desktop's program for it; 0 when started.
+// The crash screen opens the per-user folder with it, the main menu the mods folder.
+int openUrl(const std::string& target);
+// The same opener; the main menu and the Workshop page open web pages with it.
+void openFolder(const std::string& target);
+// Opens the game's store page: the address stored under the settings key "storePageAddress".
+void openSteamStorePage();
+
+// The store page address used when the settings hold none.
+extern const char* const kDefaultStorePageAddress;

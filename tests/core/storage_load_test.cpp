@@ -1,0 +1,236 @@
+// The save tree's loader and saver under damage: refused files with their log lines, progress, and safe saves.
+#include "core/Storage.h"
+#include "platform/Files.h"
+#include "storage_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+using namespace storagetest;
+
+namespace {
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  std::string logLine;  // the line the loader writes before "ERROR: Loading storage failed: "
+};
+
+std::string nested(int levels) {
+  Bytes b;
+  b.str("");
+  for (int i = 0; i < levels; ++i) b.child("n");
+  for (int i = 0; i <= levels; ++i) b.end();
+  return b.data;
+}
+}  // namespace
+
+TEST(StorageLoad, DamagedFilesAreRefusedWithTheirLogLine) {
+  const DamagedCase cases[] = {
+      {"string over 4095", Bytes().str("").value("k", std::string(4096, 'v')).end().data,
+       "ERROR: FOUND STRING LONGER THAN 4095 bytes"},
+      {"header over 4095", Bytes().str(std::string(4096, 'h')).end().data, "ERROR: FOUND STRING LONGER THAN 4095 bytes"},
+      {"unknown type 7", Bytes().str("").u8(7).end().data, std::string("ERROR: Unknown field type \x07")},
+      {"unknown type 0", Bytes().str("").u8(0).data, std::string("ERROR: Unknown field type \0", 27)},
+      {"no end record", Bytes().str("").value("a", "1").data, "ERROR: Reached end of file without 99 marker!"},
+      {"empty file", "", ""},
+      {"child without end", Bytes().str("").child("c").value("a", "1").data,
+       "ERROR: Reached end of file without 99 marker!"},
+      {"list count beyond the bytes left", Bytes().str("").list(0xFFFFFFFFu).end().end().data,
+       "ERROR: Storage list of 4294967295 nodes is longer than the 2 bytes left"},
+      {"list count one too many", Bytes().str("").list(3).end().end().end().data,
+       "ERROR: Reached end of file without 99 marker!"},
+      {"nesting too deep", nested(Storage::kMaxDepth + 1), "ERROR: Storage nodes nested deeper than 256 levels"},
+      {"lists nested too deep",
+       [] {
+         Bytes b;
+         b.str("");
+         for (int i = 0; i <= Storage::kMaxDepth; ++i) b.list(1);
+         for (int i = 0; i <= Storage::kMaxDepth + 1; ++i) b.end();
+         return b.data;
+       }(),
+       "ERROR: Storage nodes nested deeper than 256 levels"},
+      {"cut inside a value", Bytes().str("").value("a", "1").u8(1).u32(5).data.append("ke"), ""},
+      {"cut inside a length", Bytes().str("").u8(1).data.append("\x01\x00", 2), ""},
+      {"cut inside a count", Bytes().str("").u8(3).data.append("\x01", 1), ""},
+  };
+  TempDir dir;
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = dir.path + "damaged.storage";
+    writeFileBytes(path, c.bytes);
+    Storage tree;
+    markLog();
+    EXPECT_FALSE(tree.loadFile(path, true));
+    std::vector<std::string> lines = logSinceMark();
+    std::vector<std::string> expected;
+    if (!c.logLine.empty()) expected.push_back(c.logLine);
+    expected.push_back("ERROR: Loading storage failed: " + path);
+    EXPECT_EQ(lines, expected);
+
+    Storage fromMemory;
+    markLog();
+    EXPECT_FALSE(fromMemory.loadFromMemory(c.bytes.data(), c.bytes.size(), "memory"));
+    expected.back() = "ERROR: Loading storage failed: memory";
+    EXPECT_EQ(logSinceMark(), expected);
+  }
+}
+
+TEST(StorageLoad, AHugeListCountAllocatesNothingBig) {
+  // Under a 512 MiB address-space cap a reserve of four billion pointers would throw; skip under ASan,
+  // whose shadow memory does not fit such a cap.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address-space cap not usable under AddressSanitizer";
+#else
+  rlimit old{};
+  getrlimit(RLIMIT_AS, &old);
+  rlimit capped = old;
+  capped.rlim_cur = 512ull << 20;
+  if (old.rlim_max != RLIM_INFINITY && old.rlim_max < capped.rlim_cur) capped.rlim_cur = old.rlim_max;
+  std::string bytes = Bytes().str("").list(0xFFFFFFF0u).data + std::string(1 << 20, '\x63');
+  bool ok = true;
+  bool threw = false;
+  Storage tree;
+  if (setrlimit(RLIMIT_AS, &capped) == 0) {
+    try {
+      ok = tree.loadFromMemory(bytes.data(), bytes.size(), "memory");
+    } catch (...) {
+      threw = true;
+    }
+    setrlimit(RLIMIT_AS, &old);
+  } else {
+    ok = tree.loadFromMemory(bytes.data(), bytes.size(), "memory");
+  }
+  EXPECT_FALSE(threw);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(tree.items.empty());
+#endif
+}
+
+TEST(StorageLoad, WhatWasReadBeforeADamageStaysAndRepeatsReplace) {
+  std::string bytes = Bytes()
+                          .str("head")
+                          .value("a", "1")
+                          .value("a", "2")
+                          .child("c")
+                          .value("x", "old")
+                          .end()
+                          .child("c")
+                          .value("y", "new")
+                          .end()
+                          .list(1)
+                          .end()
+                          .list(2)
+                          .end()
+                          .end()
+                          .value("b", "3")
+                          .u8(1)
+                          .u32(1)
+                          .data;
+  Storage tree;
+  tree.setString("kept", "from before");
+  EXPECT_FALSE(tree.loadFromMemory(bytes.data(), bytes.size(), "memory"));
+  EXPECT_EQ(tree.header, "head");
+  EXPECT_EQ(tree.getString("a"), "2");
+  EXPECT_EQ(tree.getString("b"), "3");
+  EXPECT_EQ(tree.getString("kept"), "from before");
+  ASSERT_NE(tree.getObject("c"), nullptr);
+  EXPECT_EQ(tree.getObject("c")->getString("x", "none"), "none");
+  EXPECT_EQ(tree.getObject("c")->getString("y"), "new");
+  EXPECT_EQ(tree.items.size(), 3u);
+}
+
+TEST(StorageLoad, ProgressGetsTotalAndOneCallPerRecord) {
+  Storage source;
+  source.setInt("a", 1);
+  source.setInt("b", 2);
+  source.getObject("c", true)->setInt("d", 3);
+  source.items.push_back(new Storage());
+  source.items.push_back(new Storage());
+  // Records: a, b, list, item end, item end, c, d, c end, root end.
+  TempDir dir;
+  ASSERT_TRUE(source.saveToFile(dir.path + "p.storage"));
+  std::string bytes = readFileBytes(dir.path + "p.storage");
+
+  LoadProgress progress;
+  std::vector<int32_t> positions;
+  progress.callback = [&](int32_t position) {
+    positions.push_back(position);
+    return true;
+  };
+  Storage tree;
+  tree.progress = &progress;
+  ASSERT_TRUE(tree.loadFile(dir.path + "p.storage", true));
+  EXPECT_EQ(progress.total, static_cast<int64_t>(bytes.size() + bytes.size() / 2));
+  ASSERT_EQ(positions.size(), 9u);
+  EXPECT_EQ(positions.front(), 5);  // just after the first type byte, behind the empty header
+  EXPECT_EQ(positions.back(), static_cast<int32_t>(bytes.size()));
+  EXPECT_EQ(tree.getObject("c")->progress, &progress);
+  EXPECT_EQ(tree.items[0]->progress, &progress);
+
+  Storage aborted;
+  aborted.progress = &progress;
+  progress.callback = [](int32_t) { return false; };
+  markLog();
+  EXPECT_FALSE(aborted.loadFile(dir.path + "p.storage", true));
+  EXPECT_TRUE(aborted.values.empty());
+  EXPECT_EQ(logSinceMark(), std::vector<std::string>{"ERROR: Loading storage failed: " + dir.path + "p.storage"});
+}
+
+TEST(StorageLoad, MissingFileIsReportedOnlyWhenAsked) {
+  TempDir dir;
+  Storage tree;
+  markLog();
+  EXPECT_FALSE(tree.loadFile(dir.path + "absent.storage", false));
+  EXPECT_TRUE(logSinceMark().empty());
+  markLog();
+  EXPECT_FALSE(tree.loadFile(dir.path + "absent.storage", true));
+  EXPECT_EQ(logSinceMark(), std::vector<std::string>{"ERROR: Loading storage " + dir.path +
+                                                     "absent.storage. Error: No such file or directory"});
+}
+
+TEST(StorageSave, ARefusedSaveLeavesThePreviousFileUntouched) {
+  TempDir dir;
+  std::string path = dir.path + "keep.storage";
+  Storage good;
+  good.setString("v", "good");
+  ASSERT_TRUE(good.saveToFile(path));
+  const std::string before = readFileBytes(path);
+
+  Storage tooLong;
+  tooLong.setString("v", "fine");
+  tooLong.getObject("c", true)->setString("long", std::string(4096, 'x'));
+  markLog();
+  EXPECT_FALSE(tooLong.saveToFile(path));
+  std::vector<std::string> lines = logSinceMark();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("ERROR: Cannot save a text of 4096 bytes (at most 4095)", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "ERROR: Failed saving data to: " + path);
+  EXPECT_EQ(readFileBytes(path), before);
+  EXPECT_FALSE(fileExists(path + ".part"));
+
+  Storage tooDeep;
+  Storage* walk = &tooDeep;
+  for (int i = 0; i <= Storage::kMaxDepth; ++i) walk = walk->getObject("d", true);
+  markLog();
+  EXPECT_FALSE(tooDeep.saveToFile(path));
+  EXPECT_EQ(logSinceMark().front(), "ERROR: Cannot save storage nodes nested deeper than 256 levels");
+  EXPECT_EQ(readFileBytes(path), before);
+
+  Storage longKey;
+  longKey.setString(std::string(5000, 'k'), "v");
+  std::string memory;
+  EXPECT_FALSE(longKey.saveToMemory(memory));
+}
+
+TEST(StorageSave, UnopenableTargetAndSuccessAreLogged) {
+  TempDir dir;
+  Storage tree;
+  markLog();
+  EXPECT_FALSE(tree.saveToFile(dir.path + "no/such/folder/x.storage"));
+  EXPECT_EQ(logSinceMark(), std::vector<std::string>{"ERROR: Saving failed. File: " + dir.path + "no/such/folder/x.storage"});
+  markLog();
+  EXPECT_TRUE(tree.saveToFile(dir.path + "x.storage"));
+  EXPECT_EQ(logSinceMark(), std::vector<std::string>{"Saved data to: " + dir.path + "x.storage"});
+  EXPECT_FALSE(fileExists(dir.path + "x.storage.part"));
+}
