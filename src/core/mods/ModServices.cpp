@@ -1,10 +1,8 @@
 // The engine services the mod code uses, with the behaviour the mod formats rely on.
 #include "core/mods/ModServices.h"
 
-#include "core/CircularLog.h"
-#include "platform/Files.h"
-
-#include <SDL.h>
+#include "core/Paths.h"
+#include "core/TextUtil.h"
 
 #include <cerrno>
 #include <climits>
@@ -12,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <memory>
 
 namespace modsvc {
@@ -24,71 +23,21 @@ void devTrace(const std::string& line) {
   std::fputc('\n', stdout);
 }
 
-std::string userDir() {
-  char* path = SDL_GetPrefPath("Tessaroq", "Varnhollow");
-  if (!path) return "./";
-  std::string result = path;
-  SDL_free(path);
-  return result;
-}
+std::string userDir() { return getUserDir(); }
 
-std::string dataDir(const std::string& relative) {
-  char* base = SDL_GetBasePath();
-  std::string result = base ? base : "./";
-  if (base) SDL_free(base);
-  return result + relative;
-}
+std::string dataDir(const std::string& relative) { return getDataDir(relative); }
 
 int loadTextFile(const std::string& path, int bufferSize, const std::function<bool(const std::string&)>& perLine) {
-  static int fileCounter = 0;
-  int number = ++fileCounter;
-  appLog << "[File #" << number << "] Load: " << path;
-  appLog.commitLine();
-  FILE* file = fopenUtf8(path, "r");
-  if (!file) {
-    appLog << "[File #" << number << "] ERROR. Cannot open file.";
-    appLog.commitLine();
-    return -1;
-  }
   if (bufferSize < 2) bufferSize = 2;
   std::unique_ptr<char[]> buffer(new char[bufferSize]);
-  int handled = 0;
-  while (std::fgets(buffer.get(), bufferSize, file)) {
-    std::string line = buffer.get();
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == '\n'))
-      line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (!perLine(line)) break;
-    handled += 1;
-  }
-  std::fclose(file);
-  appLog << "[File #" << number << "] Loaded " << handled << " lines.";
-  appLog.commitLine();
-  return handled;
+  return ::loadTextFile(path, buffer.get(), bufferSize, true, perLine);
 }
 
 std::vector<std::string> splitString(const std::string& text, const std::string& delimiter) {
-  std::vector<std::string> pieces;
-  if (delimiter.empty()) {
-    pieces.push_back(text);
-    return pieces;
-  }
-  size_t start = 0;
-  for (;;) {
-    size_t at = text.find(delimiter, start);
-    if (at == std::string::npos) break;
-    pieces.push_back(text.substr(start, at - start));
-    start = at + delimiter.size();
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
+  return ::splitString(text, delimiter);
 }
 
-std::pair<std::string, std::string> splitKeyValue(const std::string& line) {
-  size_t at = line.find('=');
-  if (at == std::string::npos) return {line, std::string()};
-  return {line.substr(0, at), line.substr(at + 1)};
-}
+std::pair<std::string, std::string> splitKeyValue(const std::string& line) { return ::splitKeyValue(line); }
 
 namespace {
 
@@ -138,7 +87,9 @@ DoubleRead readDouble(const std::string& text, double& out) {
   const char* start = text.c_str();
   char* end = nullptr;
   errno = 0;
-  double value = std::strtod(start, &end);
+  // Mod files are read the same whatever the process locale says about decimal points.
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  double value = cLocale ? strtod_l(start, &end, cLocale) : std::strtod(start, &end);
   if (end == start || std::isnan(value)) return DoubleRead::NotANumber;
   if (errno == ERANGE || !std::isfinite(value)) return DoubleRead::OutOfRange;
   out = value;
