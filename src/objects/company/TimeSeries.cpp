@@ -1,0 +1,124 @@
+// Dated values: cursor search, linear interpolation and the line-by-line CSV reader.
+#include "objects/company/TimeSeries.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "objects/company/SafePath.h"
+#include "platform/Files.h"
+
+void TimeSeries::addValue(double time, double value) { points.emplace_back(time, value); }
+
+unsigned TimeSeries::seek(double time) {
+  unsigned n = static_cast<unsigned>(points.size());
+  unsigned i = cursor;
+  if (i >= n) i = n - 1;
+  while (i + 1 < n && time > points[i + 1].time) i++;
+  while (i > 0 && points[i].time > time) i--;
+  cursor = i;
+  return i;
+}
+
+bool TimeSeries::getInterpolatedValue(double time, double* out) {
+  if (points.empty()) return false;
+  unsigned i = seek(time);
+  if (i + 1 >= points.size()) return false;
+  const TimeSeriesPoint& a = points[i];
+  const TimeSeriesPoint& b = points[i + 1];
+  if (out) {
+    if (time <= a.time)
+      *out = a.value;
+    else
+      *out = (time - a.time) / (b.time - a.time) * (b.value - a.value) + a.value;
+  }
+  return true;
+}
+
+bool TimeSeries::getValue(double time, double* out) {
+  if (points.empty()) return false;
+  unsigned i = seek(time);
+  if (out) *out = points[i].value;
+  return true;
+}
+
+namespace {
+
+// One CSV line: the integer seconds before the first comma and the decimal value after it.
+void parseLine(const std::string& line, size_t comma, long long& seconds, double& value) {
+  seconds = 0;
+  value = 0;
+  std::istringstream timeText(line.substr(0, comma));
+  if (!(timeText >> seconds)) seconds = 0;
+  std::istringstream valueText(line.substr(comma + 1));
+  if (!(valueText >> value)) value = 0;
+}
+
+// True when the given piece and the rest of the file hold nothing but white space.
+bool restIsBlank(const std::string& piece, FILE* file) {
+  for (char c : piece)
+    if (!std::strchr(" \t\r\n", c)) return false;
+  int c;
+  while ((c = std::fgetc(file)) != EOF)
+    if (!std::strchr(" \t\r\n", c)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
+  TRACE("TimeSeries::loadCSV");
+  FILE* file = fopenUtf8(path, "r");
+  if (!file) {
+    appLog << "ERROR: failed to load file: " << path;
+    appLog.commitLine();
+    return false;
+  }
+  char buffer[99];
+  bool readError = false;
+  bool cutShort = false;
+  for (;;) {
+    if (!std::fgets(buffer, sizeof buffer, file)) {
+      readError = std::ferror(file) != 0;
+      break;
+    }
+    std::string line(buffer);
+    size_t comma = line.find(',');
+    if (comma == std::string::npos) {
+      // A line without a comma ends the data; anything but blank lines from here on was not read.
+      cutShort = !restIsBlank(line, file);
+      break;
+    }
+    while (!line.empty() && std::strchr(" \t\r\n", line.back())) line.pop_back();
+    long long seconds = 0;
+    double value = 0;
+    parseLine(line, comma, seconds, value);
+    double t = offset + static_cast<double>(seconds);
+    if (!(minTime != 0 && t < minTime)) addValue(t, value);
+    if (std::feof(file)) break;
+  }
+  std::fclose(file);
+  if (readError || cutShort) {
+    // The points read before the stop stay in the series, but the file did not load.
+    appLog << "ERROR: failed to load file: " << path << (readError ? " (read error" : " (line without a comma")
+           << " after " << points.size() << " items)";
+    appLog.commitLine();
+    return false;
+  }
+  appLog << "INFO: Loaded " << points.size() << " items from " << path;
+  appLog.commitLine();
+  return true;
+}
+
+bool TimeSeries::loadCSVInFolder(const std::string& folder, const std::string& name, double minTime, double offset) {
+  TRACE("TimeSeries::loadCSVInFolder");
+  std::string path;
+  if (!pathInsideFolder(folder, name, path)) {
+    appLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
+    appLog.commitLine();
+    return false;
+  }
+  return loadCSV(path, minTime, offset);
+}
