@@ -29,7 +29,8 @@ void onFatalSignal(int sig) {
   std::raise(sig);
 }
 
-// Runs with the throwing function's frames still in place (the frame call below is noexcept).
+// An exception that no handler above takes ends in std::terminate before any unwinding, so this runs
+// with the throwing function's frames (and their trace scopes) still in place.
 void onTerminate() {
   if (activeJump) {
     faultText = "unknown exception";
@@ -49,8 +50,9 @@ void onTerminate() {
   std::abort();
 }
 
-// An exception leaving this function calls std::terminate without unwinding the stack first.
-bool callFrame(const std::function<bool()>& frame) noexcept { return frame(); }
+// No handler here on purpose: the program has none above the frame loop either, so an exception from a
+// frame finds no handler and the terminate hook takes it where it was thrown.
+bool callFrame(const std::function<bool()>& frame) { return frame(); }
 
 void ensureAlternateStack() {
   static std::vector<char> stack;

@@ -11,8 +11,10 @@ struct FrameFault {
 };
 
 // Runs the frame; a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or an exception leaving it
-// returns to here with the fault filled in. Exceptions are caught before the stack unwinds, so the call
-// trace still shows the function that failed. The frame's own objects are not destroyed after a fault.
+// returns to here with the fault filled in. An exception that nothing above the frame handles is taken
+// where it was thrown, before the stack unwinds, so the call trace still shows the function that failed
+// (the program has no handler above its frame loop; a caller that has one gets its exception instead).
+// The frame's own objects are not destroyed after a fault.
 FrameFault runGuardedFrame(const std::function<bool()>& frame, bool& result);
 
 // Passes a fault on to the platform's handling: the process ends with the signal, or aborts.
