@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isLexicallySafe(const std::string& name) {
+bool isLexicallySafeName(const std::string& name) {
   if (name.empty()) return false;
   if (name[0] == '/' || name[0] == '\\') return false;
   if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter ("C:...")
@@ -32,9 +32,11 @@ std::filesystem::path resolved(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool isPlainRelativeName(const std::string& name) { return isLexicallySafeName(name); }
+
 bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   TRACE("isSafeModFileName");
-  if (!isLexicallySafe(name)) return false;
+  if (!isLexicallySafeName(name)) return false;
   std::filesystem::path root = resolved(std::filesystem::path(modPath));
   std::filesystem::path target = resolved(std::filesystem::path(modPath + name));
   auto rootText = root.lexically_normal().generic_string();
