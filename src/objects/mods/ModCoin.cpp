@@ -4,6 +4,8 @@
 #include "core/Trace.h"
 #include "objects/mods/ModObjectText.h"
 
+#include <cmath>
+
 using modobject::fail;
 using modobject::kOk;
 
@@ -30,5 +32,12 @@ std::string checkModCoin(const std::string& ticker, const ModAttributes& list) {
   modobject::readDecimal(*list.find("halvingPeriod"), halving);
   // A halving period of zero or less would halve the reward without end.
   if (halving <= 0) return fail(773, "Coin halving period must be positive:", " " + ticker);
+  return kOk;
+}
+
+std::string checkModCoinPrices(const std::string& ticker, const TimeSeries& prices) {
+  TRACE("checkModCoinPrices");
+  for (const TimeSeriesPoint& point : prices.getPoints())
+    if (!std::isfinite(point.value) || point.value <= 0) return fail(779, "Coin price must be positive:", " " + ticker);
   return kOk;
 }

@@ -57,3 +57,5 @@ double str2datum(const std::string& date);
 // Checks of a mod coin's keys before it joins the market: "ok", or the numbered error text of the
 // first missing key, of a reward or halving period of zero or less, or of a number out of range.
 std::string checkModCoin(const std::string& ticker, const ModAttributes& list);
+// Checks a mod coin's loaded price series: "ok", or check 779 when a price is zero or less (or not finite).
+std::string checkModCoinPrices(const std::string& ticker, const TimeSeries& prices);

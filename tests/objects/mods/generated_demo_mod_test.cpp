@@ -46,7 +46,13 @@ TEST(GeneratedDemoMod, CopiedLoadedAndDefined) {
     EXPECT_EQ(createObjectFromMod(context, object, list), "ok") << id;
     EXPECT_FALSE(object.price.points.empty()) << id;
   }
-  for (const auto& [ticker, list] : loader.coins) EXPECT_EQ(checkModCoin(ticker, list), "ok") << ticker;
+  for (const auto& [ticker, list] : loader.coins) {
+    EXPECT_EQ(checkModCoin(ticker, list), "ok") << ticker;
+    TimeSeries prices;
+    ASSERT_TRUE(prices.loadCSV(*list.find("prices"), 0, 0)) << ticker;
+    EXPECT_FALSE(prices.points.empty());
+    EXPECT_EQ(checkModCoinPrices(ticker, prices), "ok") << ticker;
+  }
   modsvc::devTraces = true;
 }
 

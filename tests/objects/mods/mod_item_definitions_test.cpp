@@ -316,6 +316,12 @@ TEST_F(ModItems, DatesAndCoins) {
   EXPECT_EQ(checkModCoin("VHC", coin), "772: Coin reward must be positive: VHC");
   *coin.find("initialReward") = "1e999";
   EXPECT_EQ(checkModCoin("VHC", coin), "792: Number out of range: 1e999");
+  TimeSeries prices;
+  prices.addValue(0, 1.5);
+  prices.addValue(10, 2);
+  EXPECT_EQ(checkModCoinPrices("VHC", prices), "ok");
+  prices.addValue(20, 0);
+  EXPECT_EQ(checkModCoinPrices("VHC", prices), "779: Coin price must be positive: VHC");
   coin.pairs.erase(coin.pairs.begin() + 5);
   EXPECT_EQ(checkModCoin("VHC", coin), "760: Coin missing value: initialReward");
 }
