@@ -40,3 +40,10 @@ void isoBox(Image& img, const Iso& iso, float x0, float y0, float z0, float x1, 
 std::vector<Pt> tileDiamond(float inset) {
   return {{24.0f, 0.0f + inset}, {48.0f - 2 * inset, 11.5f}, {24.0f, 23.0f - inset}, {0.0f + 2 * inset, 11.5f}};
 }
+
+void fillTileDiamond(Image& img, const Shader& shader) {
+  for (int y = 0; y < 23; ++y) {
+    int half = y <= 11 ? 2 * (y + 1) : 2 * (23 - y);
+    for (int x = 24 - half; x < 24 + half; ++x) img.blend(x, y, shader(x, y));
+  }
+}

@@ -30,5 +30,8 @@ std::vector<Pt> faceTop(const Iso& iso, float x0, float y0, float x1, float y1, 
 std::vector<Pt> faceX(const Iso& iso, float x, float y0, float y1, float z0, float z1);
 // The +y face (seen at the lower right) at y, spanning x0..x1 and z0..z1.
 std::vector<Pt> faceY(const Iso& iso, float y, float x0, float x1, float z0, float z1);
+// Fills the 48 x 23 floor diamond row by row in 2:1 steps (rows 0..11 widen by 4 px, rows 12..22 narrow),
+// so diamonds placed 24 px apart horizontally and 12 px vertically meet without gaps or overlaps.
+void fillTileDiamond(Image& img, const Shader& shader);
 // A flat floor diamond of the whole 48 x 23 tile (corners (0, 11), (24, 0), (47, 11), (24, 22)).
 std::vector<Pt> tileDiamond(float inset = 0);

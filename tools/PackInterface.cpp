@@ -33,8 +33,8 @@ Image logoWhite() {
   fillRoundRect(img, 4, 8, 232, 74, 12, rgb(255, 255, 255, 235));
   fillRoundRect(img, 8, 12, 224, 66, 10, [&](int, int y) { return mix(rgb(36, 60, 96), rgb(14, 24, 44), y / 90.0f); });
   drawRotor(img, 42, 45, 24, 0.3f, rgb(120, 210, 255), rgb(200, 220, 240));
-  drawTextCentred(img, "VARNHOLLOW", 22, true, kWhite, 148, 38, true);
-  drawTextCentred(img, "mining company", 12, false, rgb(150, 200, 240), 148, 60);
+  drawTextCentred(img, "VARNHOLLOW", 19, true, kWhite, 150, 38, true);
+  drawTextCentred(img, "mining company", 12, false, rgb(150, 200, 240), 150, 60);
   return img;
 }
 
@@ -215,8 +215,7 @@ Image cursorSegment(const std::string& which) {
 // Floor tiles, patterned in tile coordinates so neighbours meet without seams.
 Image floorTile(const std::string& code) {
   Image img(48, 23);
-  auto diamond = tileDiamond();
-  fillPolygon(img, diamond, [&](int x, int y) {
+  fillTileDiamond(img, [&](int x, int y) {
     // Tile coordinates u (down-left axis) and v (down-right axis), 0..1 across the tile.
     float px = x + 0.5f, py = y + 0.5f;
     float u = (py / 11.5f - (px - 24) / 24) / 2, v = (py / 11.5f + (px - 24) / 24) / 2;
@@ -577,7 +576,7 @@ void drawPackInterface(AtlasBuilder& atlas) {
     atlas.add(std::string("tiles/") + code, floorTile(code));
   {
     Image t(48, 23);
-    fillPolygon(t, tileDiamond(), kWhite);
+    fillTileDiamond(t, [](int, int) { return kWhite; });
     atlas.add("tiles/tile", t);
   }
   for (int bits = 0; bits < 16; ++bits) atlas.add("tiles/object" + std::to_string(bits), objectOutline(bits));

@@ -120,37 +120,38 @@ Image caseTower(const CaseLook& look, int o) {
   Image img(48, 48);
   Iso iso{24, 29};
   bool alongY = o % 2 == 0;  // deep along y
+  float x0 = alongY ? 0.0f : 0.3f, y0 = alongY ? 0.3f : 0.0f;
   float x1 = alongY ? 0.5f : 1.0f, y1 = alongY ? 1.0f : 0.5f;
-  isoBox(img, iso, 0, 0, 0, x1, y1, 14, BoxLook{look.body});
+  isoBox(img, iso, x0, y0, 0, x1, y1, 16, BoxLook{look.body});
   if (o == 0 || o == 2) {
-    auto f = faceY(iso, y1, 0.04f, x1 - 0.04f, 1, 13);
+    auto f = faceY(iso, y1, x0 + 0.04f, x1 - 0.04f, 1, 15);
     if (o == 0) {
       fillPolygon(img, f, shade(look.body, 0.55f));
-      stripesY(img, iso, y1, 0.06f, x1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
-      Pt p = iso.pt(0.1f, y1, 12);
+      stripesY(img, iso, y1, x0 + 0.06f, x1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
+      Pt p = iso.pt(0.1f, y1, 14);
       fillRect(img, (int)p.x - 2, (int)p.y, 2, 2, look.accent);
     } else {
-      stripesY(img, iso, y1, 0.06f, x1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
+      stripesY(img, iso, y1, x0 + 0.06f, x1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
       Pt p = iso.pt(0.4f, y1, 3);
       fillRect(img, (int)p.x, (int)p.y, 3, 2, rgb(40, 40, 40));
     }
   } else {
-    auto f = faceX(iso, x1, 0.04f, y1 - 0.04f, 1, 13);
+    auto f = faceX(iso, x1, y0 + 0.04f, y1 - 0.04f, 1, 15);
     if (o == 1) {
       fillPolygon(img, f, shade(look.body, 0.55f));
-      stripesX(img, iso, x1, 0.06f, y1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
-      Pt p = iso.pt(x1, 0.4f, 12);
+      stripesX(img, iso, x1, y0 + 0.06f, y1 - 0.06f, 1, 5, 3, shade(look.accent, 0.9f));
+      Pt p = iso.pt(x1, 0.4f, 14);
       fillRect(img, (int)p.x, (int)p.y, 2, 2, look.accent);
     } else {
-      stripesX(img, iso, x1, 0.06f, y1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
+      stripesX(img, iso, x1, y0 + 0.06f, y1 - 0.06f, 1, 5, 4, shade(look.body, 0.4f));
     }
   }
   // Side window on the long visible face.
   if (alongY) {
-    auto w = faceX(iso, x1, 0.15f, 0.85f, 4, 12);
+    auto w = faceX(iso, x1, y0 + 0.12f, y1 - 0.12f, 4, 14);
     fillPolygon(img, w, rgb(90, 140, 180, 110));
   } else {
-    auto w = faceY(iso, y1, 0.15f, 0.85f, 4, 12);
+    auto w = faceY(iso, y1, x0 + 0.12f, x1 - 0.12f, 4, 14);
     fillPolygon(img, w, rgb(90, 140, 180, 110));
   }
   return img;
@@ -159,12 +160,10 @@ Image caseTower(const CaseLook& look, int o) {
 // The same case lying flat as a desktop: 48 x 36.
 Image caseDesktop(const CaseLook& look, int o) {
   Image img(48, 36);
-  Iso iso{24, 13};
   bool alongX = o % 2 == 0;
   float x1 = alongX ? 1.0f : 0.55f, y1 = alongX ? 0.55f : 1.0f;
-  Iso shifted = iso;
-  shifted.originX += alongX ? 0 : 10;
-  shifted.originY += alongX ? 5 : 5;
+  // The lying box is about 37 px wide; centre it in the 48 px picture.
+  Iso shifted{alongX ? 29.0f : 18.0f, 15.0f};
   isoBox(img, shifted, 0, 0, 0, x1, y1, 6, BoxLook{look.body});
   if (alongX)
     stripesY(img, shifted, y1, 0.1f, 0.9f, 0.5f, 5.5f, 2, shade(look.accent, 0.8f));
@@ -601,9 +600,10 @@ Image wallDoor(int side, bool prison) {
 
 Image wallPicture(int side, Rgba art) {
   Image img(96, 60);
-  auto P = [&](float x, float y) { return Pt{x, y + (side == 0 ? (96 - x) : x) * 0.25f}; };
-  fillPolygon(img, {P(8, 2), P(88, 2), P(88, 34), P(8, 34)}, rgb(120, 84, 40));
-  fillPolygon(img, {P(12, 5), P(84, 5), P(84, 31), P(12, 31)}, [&](int x, int y) {
+  // The frame follows the wall's 1:2 slope, like the wall it hangs on.
+  auto P = [&](float x, float y) { return Pt{x, y + (side == 0 ? (76 - x) : (x - 20)) * 0.5f}; };
+  fillPolygon(img, {P(20, 1), P(76, 1), P(76, 30), P(20, 30)}, rgb(120, 84, 40));
+  fillPolygon(img, {P(23, 4), P(73, 4), P(73, 27), P(23, 27)}, [&](int x, int y) {
     float t = std::sin(x * 0.15f) * 0.5f + 0.5f;
     return mix(art, rgb(250, 240, 220), t * 0.5f + (y % 7 == 0 ? 0.1f : 0));
   });

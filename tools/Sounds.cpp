@@ -93,17 +93,26 @@ void tone(Sound& s, double t, double freq, double dur, double amp, double pan, d
   size_t start = static_cast<size_t>(t * kRate), len = static_cast<size_t>(dur * kRate);
   double gl = amp * std::sqrt((1 - pan) / 2), gr = amp * std::sqrt((1 + pan) / 2);
   if (!s.stereo) gl = gr = amp;
-  for (size_t i = 0; i < len; ++i) {
+  const double decayStep = std::exp(-decay / kRate);
+  double fall = 1.0;
+  for (size_t i = 0; i < len; ++i, fall *= decayStep) {
     size_t j = start + i;
     if (j >= n) {
       if (!wrap) break;
       j %= n;
     }
     double x = static_cast<double>(i) / kRate;
-    double env = std::min(1.0, x / attack) * std::exp(-x * decay);
+    double env = std::min(1.0, x / attack) * fall;
     double tail = std::min(1.0, (dur - x) / 0.02);
-    double v = 0;
-    for (int h = 1; h <= harmonics; ++h) v += std::sin(kTau * freq * h * x) / (h * h);
+    // Harmonics by the sine recurrence: sin((h + 1)a) = 2 cos(a) sin(ha) - sin((h - 1)a).
+    double a = kTau * freq * x;
+    double s1 = std::sin(a), c2 = 2 * std::cos(a), prev = 0, cur = s1, v = 0;
+    for (int h = 1; h <= harmonics; ++h) {
+      v += cur / (h * h);
+      double next = c2 * cur - prev;
+      prev = cur;
+      cur = next;
+    }
     v *= env * tail;
     s.left[j] += v * gl;
     s.right[j] += v * gr;
@@ -305,13 +314,13 @@ void writeSounds(GenContext& ctx) {
 
   // The world playlist: short seamless loops of different moods.
   const SongPlan songs[] = {
-      {-2, 112, {0, 5, 7, 5}, false, 5, 301, 1.0},    // open-road
-      {0, 84, {0, 8, 3, 10}, true, 4, 302, 0.7},      // the-afterglow
+      {-2, 112, {0, 5, 7, 5}, false, 4, 301, 1.0},    // open-road
+      {0, 84, {0, 8, 3, 10}, true, 3, 302, 0.7},      // the-afterglow
       {-5, 96, {0, 7, 9, 5}, false, 4, 303, 0.9},     // alpine
       {-7, 100, {0, 10, 8, 7}, true, 4, 304, 0.8},    // before-the-fall
-      {3, 120, {0, 3, 5, 3}, true, 6, 305, 1.1},      // exit
-      {2, 126, {0, 5, 9, 7}, false, 6, 306, 1.2},     // bright-days-ahead
-      {-3, 104, {0, 2, 7, 5}, false, 5, 307, 1.0},    // change-of-pace
+      {3, 120, {0, 3, 5, 3}, true, 5, 305, 1.1},      // exit
+      {2, 126, {0, 5, 9, 7}, false, 5, 306, 1.2},     // bright-days-ahead
+      {-3, 104, {0, 2, 7, 5}, false, 4, 307, 1.0},    // change-of-pace
   };
   const char* songNames[] = {"open-road", "the-afterglow", "alpine", "before-the-fall",
                              "exit",      "bright-days-ahead", "change-of-pace"};

@@ -47,6 +47,7 @@ Storage* getSettings() {
 
 bool saveSettings(Storage* tree) {
   TRACE("saveSettings");
+  if (!tree) return false;
   std::string path = getSettingsPath();
   std::string tempPath = path + ".temp";
   if (!tree->saveToFile(tempPath)) {

@@ -64,7 +64,7 @@ void Storage::setInt(const std::string& key, int value) {
   values[key].assign(buffer, result.ptr);
 }
 
-void Storage::setBool(const std::string& key, bool value) { values[key] = value ? "1" : "0"; }
+void Storage::setBool(const std::string& key, bool value) { values[key].assign(1, value ? '1' : '0'); }
 
 void Storage::setDouble(const std::string& key, double value) { values[key] = formatHexDouble(value); }
 
@@ -86,26 +86,31 @@ void Storage::setObject(const std::string& key, Storage* child) {
 std::string formatHexDouble(double value) {
   static const char digits[] = "0123456789abcdef";
   uint64_t bits = std::bit_cast<uint64_t>(value);
-  bool negative = (bits >> 63) != 0;
   int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
-  std::string text = negative ? "-" : "";
-  if (exponent == 0x7FF) return text + (mantissa == 0 ? "inf" : "nan");
-  if (exponent == 0 && mantissa == 0) return text + "0x0p+0";
-  text += exponent == 0 ? "0x0" : "0x1";
-  int power = exponent == 0 ? -1022 : exponent - 1023;
+  char text[40];
+  char* p = text;
+  if (bits >> 63) *p++ = '-';
+  if (exponent == 0x7FF) {
+    const char* word = mantissa == 0 ? "inf" : "nan";
+    for (int i = 0; i < 3; ++i) *p++ = word[i];
+    return std::string(text, p);
+  }
+  *p++ = '0';
+  *p++ = 'x';
+  *p++ = (exponent == 0) ? '0' : '1';
+  int power = exponent == 0 ? (mantissa == 0 ? 0 : -1022) : exponent - 1023;
   if (mantissa != 0) {
-    text += '.';
-    int shift = 48;
-    while (mantissa != 0) {
-      text += digits[(mantissa >> shift) & 0xF];
+    *p++ = '.';
+    for (int shift = 48; mantissa != 0; shift -= 4) {
+      *p++ = digits[(mantissa >> shift) & 0xF];
       mantissa &= (uint64_t{1} << shift) - 1;
-      shift -= 4;
     }
   }
-  text += power < 0 ? "p-" : "p+";
-  text += std::to_string(power < 0 ? -power : power);
-  return text;
+  *p++ = 'p';
+  *p++ = power < 0 ? '-' : '+';
+  p = std::to_chars(p, text + sizeof text, power < 0 ? -power : power).ptr;
+  return std::string(text, p);
 }
 
 bool parseDouble(const std::string& text, double& out) {

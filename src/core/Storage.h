@@ -19,10 +19,13 @@ struct LoadProgress {
   int32_t nextDrawTicks = 0;
   // File size + file size / 2, set by the loader before it reads.
   int64_t total = 0;
+  // The position last reported to the callback.
+  int64_t done = 0;
   // Called with the read position after each record's type byte; false aborts the load.
   std::function<bool(int32_t position)> callback;
 };
 
+class StorageBuffer;
 class StorageReader;
 
 class Storage {
@@ -78,11 +81,11 @@ public:
 
 private:
   friend class StorageReader;
-  bool writeNode(int depth);
-  bool writeByte(uint8_t byte);
-  bool writeInt(uint32_t value);
-  bool writeString(const std::string& text);
-  bool writeAll();
+  static bool writeByte(StorageBuffer& out, uint8_t byte);
+  static bool writeInt(StorageBuffer& out, uint32_t value);
+  static bool writeString(StorageBuffer& out, const std::string& text);
+  bool writeNode(StorageBuffer& out, int depth) const;
+  bool writeAll(StorageBuffer& out) const;
 };
 
 // Formats a double as the hexadecimal floating-point text ("0x1.8p+1"), the same in every locale.

@@ -24,7 +24,7 @@ void StorageBuffer::begin(std::string* target) {
   text = target;
 }
 
-bool StorageBuffer::write(const void* data, size_t size) {
+bool StorageBuffer::writeAcrossFlush(const void* data, size_t size) {
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   while (size > 0) {
     size_t room = kFlushAbove + 1 - fill;

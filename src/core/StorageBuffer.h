@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 class StorageBuffer {
@@ -23,7 +24,14 @@ public:
   void begin(FILE* target);
   void begin(std::string* target);
   // Appends bytes, writing the buffer out each time it passes the flush mark; false on a failed write.
-  bool write(const void* data, size_t size);
+  bool write(const void* data, size_t size) {
+    if (fill + size <= kFlushAbove) {
+      std::memcpy(buffer + fill, data, size);
+      fill += size;
+      return true;
+    }
+    return writeAcrossFlush(data, size);
+  }
   // Writes out what is left in the buffer; false on a failed write.
   bool flush();
 
@@ -31,4 +39,7 @@ public:
   size_t fill = 0;
   FILE* file = nullptr;
   std::string* text = nullptr;
+
+private:
+  bool writeAcrossFlush(const void* data, size_t size);
 };

@@ -111,9 +111,10 @@ bool StorageReader::readNode(Storage& node, int depth) {
       return false;
     }
     uint8_t type = *cur++;
-    if (progress && progress->callback) {
+    if (progress) {
       int64_t pos = position();
-      if (!progress->callback(static_cast<int32_t>(pos > INT32_MAX ? INT32_MAX : pos))) return false;
+      progress->done = pos;
+      if (progress->callback && !progress->callback(static_cast<int32_t>(pos > INT32_MAX ? INT32_MAX : pos))) return false;
     }
     switch (type) {
       case 1: {

@@ -10,25 +10,25 @@
 #include <cerrno>
 #include <cstring>
 
-bool Storage::writeByte(uint8_t byte) { return StorageBuffer::instance().write(&byte, 1); }
+bool Storage::writeByte(StorageBuffer& out, uint8_t byte) { return out.write(&byte, 1); }
 
-bool Storage::writeInt(uint32_t value) {
+bool Storage::writeInt(StorageBuffer& out, uint32_t value) {
   uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
                       static_cast<uint8_t>(value >> 24)};
-  return StorageBuffer::instance().write(bytes, 4);
+  return out.write(bytes, 4);
 }
 
-bool Storage::writeString(const std::string& text) {
+bool Storage::writeString(StorageBuffer& out, const std::string& text) {
   if (text.size() > kMaxStringLength) {
     // The reader would refuse it, so the file could never be loaded again.
     appLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << text.substr(0, 40);
     appLog.commitLine();
     return false;
   }
-  return writeInt(static_cast<uint32_t>(text.size())) && StorageBuffer::instance().write(text.data(), text.size());
+  return writeInt(out, static_cast<uint32_t>(text.size())) && out.write(text.data(), text.size());
 }
 
-bool Storage::writeNode(int depth) {
+bool Storage::writeNode(StorageBuffer& out, int depth) const {
   TRACE("Storage::writeNode");
   if (depth > kMaxDepth) {
     appLog << "ERROR: Cannot save storage nodes nested deeper than " << kMaxDepth << " levels";
@@ -36,30 +36,30 @@ bool Storage::writeNode(int depth) {
     return false;
   }
   for (const auto& entry : values) {
-    if (!writeByte(1) || !writeString(entry.first) || !writeString(entry.second)) return false;
+    if (!writeByte(out, 1) || !writeString(out, entry.first) || !writeString(out, entry.second)) return false;
   }
   if (!items.empty()) {
-    if (!writeByte(3) || !writeInt(static_cast<uint32_t>(items.size()))) return false;
-    for (Storage* item : items) {
-      if (!item || !item->writeNode(depth + 1)) return false;
+    if (!writeByte(out, 3) || !writeInt(out, static_cast<uint32_t>(items.size()))) return false;
+    for (const Storage* item : items) {
+      if (!item || !item->writeNode(out, depth + 1)) return false;
     }
   }
   for (const auto& entry : objects) {
     if (!entry.second) continue;
-    if (!writeByte(2) || !writeString(entry.first) || !entry.second->writeNode(depth + 1)) return false;
+    if (!writeByte(out, 2) || !writeString(out, entry.first) || !entry.second->writeNode(out, depth + 1)) return false;
   }
-  return writeByte(99);
+  return writeByte(out, 99);
 }
 
-bool Storage::writeAll() {
-  return writeString(header) && writeNode(0) && StorageBuffer::instance().flush();
+bool Storage::writeAll(StorageBuffer& out) const {
+  return writeString(out, header) && writeNode(out, 0) && out.flush();
 }
 
 bool Storage::saveToMemory(std::string& out) {
   TRACE("Storage::saveToMemory");
   StorageBuffer& buffer = StorageBuffer::instance();
   buffer.begin(&out);
-  bool ok = writeAll();
+  bool ok = writeAll(buffer);
   buffer.begin(static_cast<std::string*>(nullptr));
   return ok;
 }
@@ -75,7 +75,7 @@ bool Storage::saveToFile(const std::string& path) {
   }
   StorageBuffer& buffer = StorageBuffer::instance();
   buffer.begin(file);
-  bool ok = writeAll();
+  bool ok = writeAll(buffer);
   buffer.begin(static_cast<FILE*>(nullptr));
   ok = ok && std::fflush(file) == 0 && syncFileToDisk(file);
   ok = std::fclose(file) == 0 && ok;

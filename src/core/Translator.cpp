@@ -3,7 +3,8 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
+#include "core/gfx/TextStandIns.h"
 #include "platform/Files.h"
 
 #include <utf8.h>
@@ -155,10 +156,12 @@ void readLines(FILE* f, const std::function<void(const std::string&, int)>& onLi
 }  // namespace
 
 Translator::Translator() {
+  TRACE("Translator::Translator");
   for (const auto& [letter, small] : kSmallCaps) smallCapsLetters[letter] = small;
 }
 
 std::string Translator::lookup(const std::string& english, const std::string& context) {
+  TRACE("Translator::lookup");
   auto key = std::make_pair(context, english);
   auto it = translations.find(key);
   if (it != translations.end()) return it->second;
@@ -172,6 +175,7 @@ std::string Translator::lookup(const std::string& english, const std::string& co
 
 std::string Translator::lookupPlural(int n, const std::string& context, const std::string& singular,
                                      const std::string& plural) {
+  TRACE("Translator::lookupPlural");
   std::string text = n == 1 ? singular : plural;
   auto it = pluralForms.find(std::make_pair(context, singular));
   if (pluralRule && it != pluralForms.end()) {
@@ -184,10 +188,11 @@ std::string Translator::lookupPlural(int n, const std::string& context, const st
 std::string Translator::insertNumber(const std::string& text, int number) {
   size_t pos = text.find('#');
   if (pos == std::string::npos) return text;
-  return text.substr(0, pos) + gfxdeps::intToText(number) + text.substr(pos + 1);
+  return text.substr(0, pos) + gfxtext::intToText(number) + text.substr(pos + 1);
 }
 
 std::string Translator::toSmallCaps(const std::string& text) const {
+  TRACE("Translator::toSmallCaps");
   std::string out;
   out.reserve(text.size() * 2);
   for (char c : text) {
@@ -220,13 +225,13 @@ bool Translator::loadLanguage(const std::string& code) {
     return false;
   }
   languageCode = code;
-  std::string path = gfxdeps::userDir() + code + ".txt";
+  std::string path = getUserDir() + code + ".txt";
   appLog << "Looking for custom translation file: " << path << " ...";
   if (fileExists(path)) {
     appLog << "FOUND!";
   } else {
     appLog << "NOT FOUND. Using system file.";
-    path = gfxdeps::dataDir("lang/") + code + ".txt";
+    path = getDataDir("lang/") + code + ".txt";
   }
   appLog.commitLine();
   FILE* f = fopenUtf8(path, "rb");
@@ -235,6 +240,15 @@ bool Translator::loadLanguage(const std::string& code) {
     appLog.commitLine();
     return false;
   }
+  readLanguageStream(f);
+  std::fclose(f);
+  setPluralRule();
+  appLog.log("Translation load complete.");
+  return true;
+}
+
+void Translator::readLanguageStream(FILE* f) {
+  TRACE("Translator::readLanguageStream");
   EntryReader e;
   readLines(f, [&](const std::string& line, int number) {
     bool bad = false;
@@ -247,15 +261,12 @@ bool Translator::loadLanguage(const std::string& code) {
       appLog.commitLine();
     }
   });
-  std::fclose(f);
-  setPluralRule();
-  appLog.log("Translation load complete.");
-  return true;
 }
 
 void Translator::setPluralRule() { pluralRule = pluralRuleFor(languageCode); }
 
 bool Translator::isChineseOrJapanese() const {
+  TRACE("Translator::setPluralRule");
   return languageCode == "zh" || languageCode == "ja" || languageCode == "zh-Hant";
 }
 
@@ -274,6 +285,7 @@ std::string translatePlural(int count, const std::string& singular, const std::s
 }
 
 std::string sayTime(int s) {
+  TRACE("sayTime");
   if (s < 0) return "";
   if (s < 60) return translatePlural(s, "# second ago", "# seconds ago");
   if (s < 7200) return translatePlural(s / 60, "# minute ago", "# minutes ago");
@@ -285,12 +297,14 @@ std::string sayTime(int s) {
 }
 
 const std::map<std::string, std::string>& getLanguageNames() {
+  TRACE("getLanguageNames");
   if (translator.languageNames.empty())
     for (const auto& [code, name] : kLanguages) translator.languageNames[code] = name;
   return translator.languageNames;
 }
 
 std::string getLanguageName(const std::string& englishName) {
+  TRACE("getLanguageName");
   for (const auto& [code, name] : getLanguageNames())
     if (name == englishName) return code;
   return "";
@@ -308,8 +322,8 @@ double getTranslationCompleteness(const std::string& code) {
   auto cached = cache.find(code);
   if (cached != cache.end()) return cached->second;
   if (!isKnownLanguageCode(code)) return 0.0;
-  FILE* f = fopenUtf8(gfxdeps::userDir() + code + ".txt", "rb");
-  if (!f) f = fopenUtf8(gfxdeps::dataDir("lang/") + code + ".txt", "rb");
+  FILE* f = fopenUtf8(getUserDir() + code + ".txt", "rb");
+  if (!f) f = fopenUtf8(getDataDir("lang/") + code + ".txt", "rb");
   if (!f) return 0.0;
   EntryReader e;
   int entries = 0, translated = 0;
@@ -326,6 +340,7 @@ double getTranslationCompleteness(const std::string& code) {
 }
 
 void getFontFileForLanguage(std::string& fontFile) {
+  TRACE("getFontFileForLanguage");
   for (const LanguageFonts& l : kLanguageFonts) {
     if (translator.languageCode == l.code) {
       fontFile = fontFile == "main.ttf" ? l.bold : l.regular;
@@ -336,6 +351,7 @@ void getFontFileForLanguage(std::string& fontFile) {
 }
 
 std::string validateUtf8Line(const std::string& text) {
+  TRACE("validateUtf8Line");
   try {
     auto bad = utf8::find_invalid(text.begin(), text.end());
     if (bad != text.end()) {

@@ -1,6 +1,7 @@
 // Translation of every player-visible text: translation files, plural rules, small capitals, language table.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,8 @@ public:
   static std::string insertNumber(const std::string& text, int number);
   std::string toSmallCaps(const std::string& text) const;
   bool loadLanguage(const std::string& code);
+  // Reads translation lines from an open stream into the maps (the caller closes it).
+  void readLanguageStream(FILE* f);
   void setPluralRule();
   bool isChineseOrJapanese() const;
 

@@ -165,6 +165,7 @@ TEST(StorageLoad, ProgressGetsTotalAndOneCallPerRecord) {
   ASSERT_EQ(positions.size(), 9u);
   EXPECT_EQ(positions.front(), 5);  // just after the first type byte, behind the empty header
   EXPECT_EQ(positions.back(), static_cast<int32_t>(bytes.size()));
+  EXPECT_EQ(progress.done, static_cast<int64_t>(bytes.size()));
   EXPECT_EQ(tree.getObject("c")->progress, &progress);
   EXPECT_EQ(tree.items[0]->progress, &progress);
 

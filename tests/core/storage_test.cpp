@@ -55,12 +55,13 @@ TEST(StorageFormat, WriterOrderIsValuesThenListThenChildrenByteWiseSorted) {
   tree.items.push_back(new Storage());
   tree.items.push_back(new Storage());
   tree.items.back()->setBool("f", true);
-  // A key that is a prefix of another sorts first; upper case before lower case (byte order).
+  // A key that is a prefix of another sorts first; bytes compare unsigned ("B" < "a" < "\xC3").
   tree.setString("B", "u");
+  tree.setString("\xC3\xA9", "e");
 
   Bytes expected;
   expected.str("2014-10-10 Co");
-  expected.value("B", "u").value("a", "y").value("ab", "").value("b", "x");
+  expected.value("B", "u").value("a", "y").value("ab", "").value("b", "x").value("\xC3\xA9", "e");
   expected.list(2).end().value("f", "1").end();
   expected.child("c").end();
   expected.child("z").value("n", "5").end();

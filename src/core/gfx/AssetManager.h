@@ -36,7 +36,8 @@ public:
   Texture* getTexture(const std::string& name, bool keepSurface);
   Texture* getTextureFullPath(const std::string& path);
   Texture* loadAndRegisterTexture(const std::string& name, const std::string& path, bool keepSurface);
-  void registerTexture(const std::string& name, Texture* texture);
+  // Takes ownership and returns true when the name is free; otherwise the texture stays the caller's.
+  bool registerTexture(const std::string& name, Texture* texture);
   Texture* findTexture(SDL_Texture* texture);
   SDL_Color getWarningTextColor() const;
   std::string getWarningTextColorName() const;
@@ -129,6 +130,9 @@ private:
   void setChannelName(int channel, const std::string& name);
   int countChannelsPlaying(const std::string& name) const;
 };
+
+// Copies the game settings into the asset manager's fields of the same names.
+void loadGameSettings(AssetManager* assets, Storage* settings);
 
 // The live asset manager, or none (the mixer callback and code without a pointer reach it through this).
 extern AssetManager* currentAssetManager;

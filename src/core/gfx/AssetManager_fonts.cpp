@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
 #include "platform/Files.h"
 
 #include <cstdio>
@@ -15,7 +15,7 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
   auto it = fontFiles.find(fileName);
   if (it != fontFiles.end()) return &it->second;
   FontFileData& data = fontFiles[fileName];
-  std::string path = gfxdeps::dataDir(fileName);
+  std::string path = getDataDir(fileName);
   FILE* f = fopenUtf8(path, "rb");
   if (!f) {
     appLog << "I/O ERROR: Cannot open font file: " << path;
@@ -68,6 +68,7 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
 }
 
 Font* AssetManager::getFont(const std::string& name) {
+  TRACE("AssetManager::getFont");
   auto it = fonts.find(name);
   if (it != fonts.end()) return it->second.get();
   std::cout << "ERROR: Cannot find font: " << name << std::endl;
@@ -85,6 +86,7 @@ bool AssetManager::addCachedTexts(const std::string& name, CachedTextCollection*
 }
 
 CachedTextCollection* AssetManager::getCachedTexts(const std::string& name, bool reportMissing) {
+  TRACE("AssetManager::getCachedTexts");
   auto it = textCollections.find(name);
   if (it != textCollections.end()) return it->second.get();
   if (reportMissing) {

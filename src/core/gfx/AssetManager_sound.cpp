@@ -2,11 +2,11 @@
 #include "core/gfx/AssetManager.h"
 
 #include "core/CircularLog.h"
+#include "core/Settings.h"
 #include "core/Trace.h"
 #include "core/gfx/Camera.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
 #include "core/gfx/Recorder.h"
-#include "core/gfx/SettingsAccess.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ Mix_Chunk* AssetManager::loadSound(const std::string& name) {
   if (!audioEnabled) return nullptr;
   auto it = sounds.find(name);
   if (it != sounds.end()) return it->second;
-  std::string path = gfxdeps::dataDir("audio/") + name;
+  std::string path = getDataDir("audio/") + name;
   appLog << "Loading sound: " << path;
   appLog.commitLine();
   Mix_Chunk* chunk = nullptr;
@@ -257,8 +257,8 @@ bool AssetManager::changeMusicVolume(int& volume, int delta) {
   volume = std::clamp(volume + delta, 0, 100);
   if (volume == musicVolume) return false;
   setMusicVolume(volume);
-  settingsSetInt("musicVolume2", volume);
-  settingsSave();
+  getSettings()->setInt("musicVolume2", volume);
+  saveSettings(getSettings());
   return true;
 }
 
@@ -267,7 +267,7 @@ bool AssetManager::changeSfxVolume(int& volume, int delta) {
   volume = std::clamp(volume + delta, 0, 100);
   if (volume == sfxVolume) return false;
   sfxVolume = volume;
-  settingsSetInt("sfxVolume2", volume);
-  settingsSave();
+  getSettings()->setInt("sfxVolume2", volume);
+  saveSettings(getSettings());
   return true;
 }

@@ -3,7 +3,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
 #include "core/gfx/Recorder.h"
 
 Texture* AssetManager::getTexture(const std::string& name) { return getTexture(name, false); }
@@ -13,7 +13,7 @@ Texture* AssetManager::getTexture(const std::string& name, bool keepSurface) {
   if (name.empty()) return nullptr;
   auto it = textures.find(name);
   if (it != textures.end()) return it->second.get();
-  return loadAndRegisterTexture(name, gfxdeps::dataDir("gfx/") + name, keepSurface);
+  return loadAndRegisterTexture(name, getDataDir("gfx/") + name, keepSurface);
 }
 
 Texture* AssetManager::getTextureFullPath(const std::string& path) {
@@ -39,13 +39,11 @@ Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std
   return t;
 }
 
-void AssetManager::registerTexture(const std::string& name, Texture* texture) {
-  if (textures.count(name)) {
-    // The registry keeps the first texture of a name; a second one is not ours to keep.
-    if (textures[name].get() != texture) delete texture;
-    return;
-  }
+bool AssetManager::registerTexture(const std::string& name, Texture* texture) {
+  TRACE("AssetManager::registerTexture");
+  if (textures.count(name)) return false;
   textures.emplace(name, std::unique_ptr<Texture>(texture));
+  return true;
 }
 
 Texture* AssetManager::findTexture(SDL_Texture* texture) {
@@ -56,6 +54,7 @@ Texture* AssetManager::findTexture(SDL_Texture* texture) {
 }
 
 AtlasImage* AssetManager::getAtlasImage(const std::string& page, const std::string& region) {
+  TRACE("AssetManager::getAtlasImage");
   AtlasImage* image = imageManager.get(page, region);
   if (Texture* t = getTexture("main/" + page)) image->texture = t->texture;
   return image;

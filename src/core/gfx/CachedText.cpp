@@ -2,7 +2,7 @@
 #include "core/gfx/CachedText.h"
 
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/gfx/TextStandIns.h"
 
 #include <algorithm>
 #include <set>
@@ -40,11 +40,15 @@ CachedText::CachedText(Camera* camera_, Font* font_, SDL_Color color_, const cha
   if (text_) setText(text_);
 }
 
-void CachedText::setText(const std::string& t) { setTextWrapped(t, 9999); }
+void CachedText::setText(const std::string& t) {
+  TRACE("CachedText::setText");
+  setTextWrapped(t, 9999);
+}
 
 bool CachedText::isAtStartOfLine() const { return penX == font->margin(); }
 
 void CachedText::newLine(bool soft) {
+  TRACE("CachedText::newLine");
   penX = font->margin();
   penY += lineHeight;
   lineHeight = font->handle ? TTF_FontHeight(font->handle) : 0;
@@ -86,6 +90,7 @@ void CachedText::addGlyph(Glyph* glyph, const std::string& cluster) {
 }
 
 void CachedText::addWord(Word& word) {
+  TRACE("CachedText::addWord");
   int s = 0;
   for (const CachedTextFragment& e : word) s += e.glyph->rect.w;
   if (wrapWidth < penX + s && wrapWidth >= s) newLine(true);
@@ -110,7 +115,7 @@ void CachedText::setTextWrapped(const std::string& t, int w) {
   penX = penY = o;
   const bool wrapping = w != 9999 && w != 0;
   Word word;
-  int clusters = gfxdeps::forEachCluster(t, [&](const std::string& c) {
+  int clusters = gfxtext::forEachCluster(t, [&](const std::string& c) {
     if (c == "\r") return;
     if (c == kZeroWidthSpace) {
       if (!word.empty()) addWord(word);
@@ -213,6 +218,7 @@ int CachedText::drawScaled(int x, int y, float s) {
 CachedTextCollection::~CachedTextCollection() { freeTexts(); }
 
 void CachedTextCollection::init(Camera* camera_, Font* font_, SDL_Color color_, int shadowOffset_) {
+  TRACE("CachedTextCollection::init");
   if (camera_ == camera) return;
   camera = camera_;
   font = font_;
@@ -221,10 +227,12 @@ void CachedTextCollection::init(Camera* camera_, Font* font_, SDL_Color color_, 
 }
 
 void CachedTextCollection::evictUnused() {
+  TRACE("CachedTextCollection::evictUnused");
   if (texts.size() < kKeepTexts || lastSweepFrame == cachedTextFrame) return;
   lastSweepFrame = cachedTextFrame;
   for (auto it = texts.begin(); it != texts.end();) {
-    if (cachedTextFrame - it->second->lastUsedFrame > kIdleFrames) {
+    const CachedText& t = *it->second;
+    if (!t.pinned && cachedTextFrame - t.lastUsedFrame > kIdleFrames) {
       it = texts.erase(it);
     } else {
       ++it;
@@ -235,7 +243,7 @@ void CachedTextCollection::evictUnused() {
 CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w) {
   auto it = texts.find(key);
   if (it != texts.end()) {
-    it->second->lastUsedFrame = cachedTextFrame;
+    it->second->lastUsedFrame = it->second->lastGetFrame = cachedTextFrame;
     return it->second.get();
   }
   evictUnused();
@@ -243,18 +251,20 @@ CachedText* CachedTextCollection::make(const std::string& key, const std::string
   made->shadowOffset = shadowOffset;
   made->outlineColor = outlineColor;
   made->setTextWrapped(t, w);
-  made->lastUsedFrame = cachedTextFrame;
+  made->lastUsedFrame = made->lastGetFrame = cachedTextFrame;
   CachedText* result = made.get();
   texts.emplace(key, std::move(made));
   return result;
 }
 
 CachedText* CachedTextCollection::get(const std::string& t, int w) {
+  TRACE("CachedTextCollection::get");
   if (w == 0) return make(t, t, 0);
   return make("//WRAP:" + std::to_string(w) + ":/" + t, t, w);
 }
 
 CachedText* CachedTextCollection::getCentered(const std::string& t, int w) {
+  TRACE("CachedTextCollection::getCentered");
   std::string key = "//WRAPC:" + std::to_string(w) + ":/" + t;
   bool fresh = texts.find(key) == texts.end();
   CachedText* ct = make(key, t, w);
@@ -262,4 +272,7 @@ CachedText* CachedTextCollection::getCentered(const std::string& t, int w) {
   return ct;
 }
 
-void CachedTextCollection::freeTexts() { texts.clear(); }
+void CachedTextCollection::freeTexts() {
+  TRACE("CachedTextCollection::freeTexts");
+  texts.clear();
+}

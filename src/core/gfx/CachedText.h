@@ -63,6 +63,11 @@ public:
   bool softBreak = false;
   // The frame in which the text was last asked for or drawn (collections evict long-unused texts).
   uint64_t lastUsedFrame = 0;
+  // The frame in which a collection last handed the text out.
+  uint64_t lastGetFrame = 0;
+  // A pinned text is never evicted. Texts drawn in a frame in which nobody asked the collection for them
+  // (their pointer was kept) pin themselves; a holder that keeps a pointer before its first draw sets it.
+  bool pinned = false;
 
 private:
   using Word = std::vector<CachedTextFragment>;
@@ -80,8 +85,8 @@ class CachedTextCollection {
 public:
   // A collection keeps at least this many texts before it looks for unused ones.
   static constexpr size_t kKeepTexts = 256;
-  // Texts neither asked for nor drawn for this many frames may be evicted.
-  static constexpr uint64_t kIdleFrames = 600;
+  // Texts neither asked for nor drawn for this many frames (a minute at 60 fps) may be evicted.
+  static constexpr uint64_t kIdleFrames = 3600;
 
   CachedTextCollection() = default;
   virtual ~CachedTextCollection();
@@ -89,7 +94,8 @@ public:
   CachedTextCollection& operator=(const CachedTextCollection&) = delete;
 
   void init(Camera* camera, Font* font, SDL_Color color, int shadowOffset);
-  // The text laid out for this frame. Do not keep the pointer across frames: unused texts are evicted.
+  // The text laid out for this frame. Texts not pinned that nobody asked for or drew for kIdleFrames
+  // frames are evicted once the collection holds kKeepTexts texts; see CachedText::pinned.
   CachedText* get(const std::string& text, int wrapWidth = 0);
   CachedText* getCentered(const std::string& text, int wrapWidth);
   void freeTexts();

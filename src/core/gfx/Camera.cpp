@@ -73,11 +73,13 @@ void Camera::moveMouseTo(int x, int y) {
 }
 
 SDL_Point Camera::screen2world(int x, int y) const {
+  TRACE("Camera::screen2world");
   if (zoom == 0.0f) return SDL_Point{x, y};
   return SDL_Point{int(float(x) / zoom + float(viewX)), int(float(y) / zoom + float(viewY))};
 }
 
 void Camera::alignToZoomedPixel() {
+  TRACE("Camera::alignToZoomedPixel");
   int z = int(zoom);
   if (z > 1) {
     viewX -= viewX % z;
@@ -90,6 +92,7 @@ bool Camera::rectIsOutside(const SDL_Rect& r) const {
 }
 
 void Camera::setCropRect(const SDL_Rect* rect) {
+  TRACE("Camera::setCropRect");
   if (rect) {
     cropRect = *rect;
     cropEnabled = true;
@@ -128,6 +131,7 @@ bool Camera::renderCropped(SDL_Texture* texture, const SDL_Rect* src, const SDL_
 }
 
 bool Camera::renderCroppedBox(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  TRACE("Camera::renderCroppedBox");
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
   if (cropEnabled) {
     SDL_Rect c;
@@ -142,6 +146,7 @@ bool Camera::renderCroppedBox(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, U
 void Camera::setColor(SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
 
 void Camera::drawBox(const SDL_Rect& rect) {
+  TRACE("Camera::drawBox");
   SDL_SetRenderDrawColor(renderer, 255, 202, 0, 255);
   drawBox(SDL_Point{rect.x, rect.y}, SDL_Point{rect.x + rect.w, rect.y + rect.h});
 }
@@ -160,6 +165,7 @@ void Camera::drawLine(SDL_Point a, SDL_Point b) {
 }
 
 void Camera::drawCursor(SDL_Point p) {
+  TRACE("Camera::drawCursor");
   if (suppressRendering || skipFrames != 0) return;
   SDL_SetRenderDrawColor(renderer, 255, 202, 0, 255);
   float dx = float(p.x - viewX), dy = float(p.y - viewY);

@@ -33,6 +33,7 @@ Font::Font(const std::string& name_, const std::string& fileName_, const unsigne
 }
 
 Font::~Font() {
+  TRACE("Font::~Font");
   if (handle) TTF_CloseFont(handle);
   if (outlineHandle) TTF_CloseFont(outlineHandle);
   if (stream) SDL_RWclose(stream);

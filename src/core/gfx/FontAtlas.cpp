@@ -3,7 +3,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/gfx/TextStandIns.h"
 
 #include <utf8.h>
 
@@ -21,6 +21,7 @@ FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset) :
 }
 
 FontAtlas::~FontAtlas() {
+  TRACE("FontAtlas::~FontAtlas");
   for (SDL_Texture* t : archivedPages) SDL_DestroyTexture(t);
   if (pageTexture) SDL_DestroyTexture(pageTexture);
   if (surface) SDL_FreeSurface(surface);
@@ -29,7 +30,7 @@ FontAtlas::~FontAtlas() {
 }
 
 void FontAtlas::addString(const char* preset) {
-  gfxdeps::forEachCluster(preset, [this](const std::string& cluster) {
+  gfxtext::forEachCluster(preset, [this](const std::string& cluster) {
     if (!findGlyph(cluster)) addGlyphToSurface(cluster);
   });
 }
@@ -56,6 +57,7 @@ bool FontAtlas::createSurface(SDL_Surface* g) {
 }
 
 void FontAtlas::archiveTexture() {
+  TRACE("FontAtlas::archiveTexture");
   uploadSurfaceToTexture();
   if (pageTexture) archivedPages.push_back(pageTexture);
   pageTexture = nullptr;

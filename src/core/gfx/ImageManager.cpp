@@ -3,7 +3,8 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/GfxDeps.h"
+#include "core/Paths.h"
+#include "core/gfx/TextStandIns.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -29,7 +30,11 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 void ImageManager::initData() {
   TRACE("ImageManager::initData");
-  std::string path = gfxdeps::dataDir("gfx/main/atlas_list.txt");
+  loadAtlasList(getDataDir("gfx/main/atlas_list.txt"), getDataDir("gfx/main/"));
+}
+
+void ImageManager::loadAtlasList(const std::string& path, const std::string& folder) {
+  TRACE("ImageManager::loadAtlasList");
   FILE* f = fopenUtf8(path, "r");
   if (!f) {
     appLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
@@ -42,14 +47,14 @@ void ImageManager::initData() {
     if (line.empty() || line[0] == '[') continue;
     appLog << "Loading atlas file: " << line;
     appLog.commitLine();
-    loadAtlas(line);
+    loadAtlasFile(folder + line + ".atlas");
   }
   std::fclose(f);
 }
 
 bool ImageManager::loadAtlas(const std::string& name) {
   TRACE("ImageManager::loadAtlas");
-  return loadAtlasFile(gfxdeps::dataDir("gfx/main/" + name + ".atlas"));
+  return loadAtlasFile(getDataDir("gfx/main/" + name + ".atlas"));
 }
 
 bool ImageManager::loadAtlasFile(const std::string& path) {
@@ -60,6 +65,13 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
     appLog.commitLine();
     return false;
   }
+  bool result = loadAtlasStream(f);
+  std::fclose(f);
+  return result;
+}
+
+bool ImageManager::loadAtlasStream(FILE* f) {
+  TRACE("ImageManager::loadAtlasStream");
   std::string page, region;
   int x = 0, y = 0, w = 0, h = 0, offsetX = 0, offsetY = 0, origW = 0, origH = 0;
   struct Pair {
@@ -97,18 +109,17 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
       if (comma == std::string::npos) {
         appLog.log("ERROR: no comma while parsing .atlas file. Line:");
         appLog.log(line);
-        std::fclose(f);
         return false;
       }
-      *p.a = gfxdeps::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
-      *p.b = gfxdeps::textToInt(line.substr(comma + 1));
+      *p.a = gfxtext::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
+      *p.b = gfxtext::textToInt(line.substr(comma + 1));
       break;
     }
   }
-  std::fclose(f);
   return true;
 }
 
 AtlasImage* ImageManager::get(const std::string& page, const std::string& region) {
+  TRACE("ImageManager::get");
   return &pages[page][region];
 }

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -24,10 +25,14 @@ class ImageManager {
 public:
   // Reads the atlas list and loads every atlas in it.
   void initData();
+  // Reads a list file of atlas names; each name is loaded from folder + name + ".atlas".
+  void loadAtlasList(const std::string& listPath, const std::string& folder);
   // Parses "gfx/main/" + name + ".atlas"; false when it cannot be opened or a line is malformed.
   bool loadAtlas(const std::string& name);
   // Parses one atlas file by full path (the same grammar).
   bool loadAtlasFile(const std::string& path);
+  // Parses atlas lines from an open stream (the caller closes it).
+  bool loadAtlasStream(FILE* f);
   // The record of a region; a missing page or region is inserted as an all-zero record.
   AtlasImage* get(const std::string& page, const std::string& region);
 

@@ -2,12 +2,20 @@
 #include "core/gfx/Recorder.h"
 
 #include "core/Trace.h"
+#include "core/gfx/CachedText.h"
 
 Recorder recorder;
 
-int Recorder::renderClear(SDL_Renderer* renderer) { return SDL_RenderClear(renderer); }
+int Recorder::renderClear(SDL_Renderer* renderer) {
+  TRACE("Recorder::renderClear");
+  return SDL_RenderClear(renderer);
+}
 
-void Recorder::renderPresent(SDL_Renderer* renderer) { SDL_RenderPresent(renderer); }
+void Recorder::renderPresent(SDL_Renderer* renderer) {
+  TRACE("Recorder::renderPresent");
+  SDL_RenderPresent(renderer);
+  advanceCachedTextFrame();
+}
 
 int Recorder::setTextureAlphaMod(SDL_Texture* texture, Uint8 alpha) { return SDL_SetTextureAlphaMod(texture, alpha); }
 

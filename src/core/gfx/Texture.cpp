@@ -31,6 +31,7 @@ Texture::Texture(SDL_Renderer* renderer, const std::string& path_, bool keepSurf
 }
 
 Texture::~Texture() {
+  TRACE("Texture::~Texture");
   for (SDL_Texture* t : {texture, grayscaleTexture, frozenTexture}) {
     if (!t) continue;
     recorder.unregisterTexture(t);

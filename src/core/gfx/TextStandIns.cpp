@@ -1,38 +1,15 @@
-// Stand-ins for the path and text helpers of the core (folders from SDL, decimal text, glyph clusters).
-#include "core/gfx/GfxDeps.h"
+// Stand-ins for the core's decimal text, number reading and glyph-cluster walk (same rules).
+#include "core/gfx/TextStandIns.h"
 
 #include "core/CircularLog.h"
 
-#include <SDL.h>
 #include <utf8.h>
 
 #include <set>
 #include <stdexcept>
 #include <vector>
 
-namespace gfxdeps {
-
-std::string dataDir(const std::string& relative) {
-  static std::string base;
-  if (base.empty()) {
-    char* p = SDL_GetBasePath();
-    if (p) {
-      base = p;
-      SDL_free(p);
-    } else {
-      base = "./";
-    }
-  }
-  return base + relative;
-}
-
-std::string userDir() {
-  char* p = SDL_GetPrefPath("Tessaroq", "Varnhollow");
-  if (!p) return "";
-  std::string s = p;
-  SDL_free(p);
-  return s;
-}
+namespace gfxtext {
 
 std::string intToText(int value) { return std::to_string(value); }
 
@@ -92,4 +69,4 @@ int forEachCluster(const std::string& input, const std::function<void(const std:
   return count;
 }
 
-}  // namespace gfxdeps
+}  // namespace gfxtext

@@ -1,0 +1,152 @@
+// Save and load speed of the save tree (about 100k nodes, 1M values) beside plain fwrite/fread of the same bytes.
+#include "core/Storage.h"
+#include "platform/Files.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// 1000 facilities of 100 items, each item with ten values: 100,101 nodes and 1,000,000 values.
+Storage* buildTree() {
+  Storage* root = new Storage();
+  root->header = "2014-10-10 Bench Mining Co";
+  for (int f = 0; f < 1000; ++f) {
+    Storage* facility = new Storage();
+    for (int i = 0; i < 100; ++i) {
+      Storage* item = new Storage();
+      int n = f * 100 + i;
+      item->setInt("id", n);
+      item->setString("type", "gpu_model_" + std::to_string(n % 37));
+      item->setDouble("wear", n * 0.001);
+      item->setDouble("heat", 20.5 + n % 13);
+      item->setInt("power", 150 + n % 200);
+      item->setBool("on", n % 3 != 0);
+      item->setDouble("hash", 1e6 / (n + 1));
+      item->setInt("x", n % 64);
+      item->setInt("y", n / 64);
+      item->setString("name", "Rig " + std::to_string(n));
+      facility->items.push_back(item);
+    }
+    root->items.push_back(facility);
+  }
+  return root;
+}
+
+template <typename F>
+double best(int runs, F run) {
+  double bestTime = 1e30;
+  for (int i = 0; i < runs; ++i) {
+    auto start = Clock::now();
+    run();
+    double t = seconds(start);
+    if (t < bestTime) bestTime = t;
+  }
+  return bestTime;
+}
+
+struct LoadTimes {
+  double first = 0;
+  double best = 1e30;
+};
+
+// Times loads into fresh trees; freeing a loaded tree is not part of its load. The first run pays for
+// the memory the allocator has to fetch from the system, as a game's one load does.
+template <typename F>
+LoadTimes timeLoads(int runs, F load) {
+  LoadTimes times;
+  for (int i = 0; i < runs; ++i) {
+    Storage* back = new Storage();
+    auto start = Clock::now();
+    load(*back);
+    double t = seconds(start);
+    delete back;
+    if (i == 0) times.first = t;
+    if (t < times.best) times.best = t;
+  }
+  return times;
+}
+
+void row(const char* what, double bytes, double time, double baseline) {
+  std::printf("%-34s %9.1f MB/s  %8.2f ms", what, bytes / time / 1e6, time * 1e3);
+  if (baseline > 0) std::printf("   %.2fx the plain time", time / baseline);
+  std::printf("\n");
+}
+}  // namespace
+
+int main() {
+  std::string dir = (std::filesystem::temp_directory_path() / "varnhollow-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  std::string path = dir + "/bench.storage";
+  std::string plainPath = dir + "/plain.bin";
+
+  auto buildStart = Clock::now();
+  Storage* tree = buildTree();
+  std::printf("Built 100,101 nodes / 1,000,000 values in %.0f ms\n", seconds(buildStart) * 1e3);
+
+  const int runs = 5;
+  bool ok = true;
+  double saveTime = best(runs, [&] { ok = tree->saveToFile(path) && ok; });
+  std::string bytes;
+  ok = tree->saveToMemory(bytes) && ok;
+  double size = static_cast<double>(bytes.size());
+  std::printf("File size %.1f MB\n\n", size / 1e6);
+
+  double fwriteTime = best(runs, [&] {
+    FILE* f = fopenUtf8(plainPath, "wb");
+    if (!f) std::exit(1);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  });
+  double fwriteSyncTime = best(runs, [&] {
+    FILE* f = fopenUtf8(plainPath, "wb");
+    if (!f) std::exit(1);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fflush(f);
+    syncFileToDisk(f);
+    std::fclose(f);
+  });
+  LoadTimes loadTime = timeLoads(runs, [&](Storage& back) { ok = back.loadFile(path, true) && ok; });
+  std::vector<char> readBuffer(bytes.size());
+  double freadTime = best(runs, [&] {
+    FILE* f = fopenUtf8(plainPath, "rb");
+    if (!f) std::exit(1);
+    size_t got = std::fread(readBuffer.data(), 1, readBuffer.size(), f);
+    std::fclose(f);
+    if (got != readBuffer.size()) std::exit(1);
+  });
+  double toMemoryTime = best(runs, [&] {
+    std::string out;
+    out.reserve(bytes.size());
+    ok = tree->saveToMemory(out) && ok;
+  });
+  LoadTimes fromMemoryTime =
+      timeLoads(runs, [&](Storage& back) { ok = back.loadFromMemory(bytes.data(), bytes.size(), "bench") && ok; });
+  // Once the allocator keeps freed memory (after the big buffers above), loads run on warm memory.
+  LoadTimes warmLoadTime = timeLoads(runs, [&](Storage& back) { ok = back.loadFile(path, true) && ok; });
+
+  row("plain fwrite", size, fwriteTime, 0);
+  row("plain fwrite + fsync", size, fwriteSyncTime, 0);
+  row("Storage::saveToFile (with fsync)", size, saveTime, fwriteSyncTime);
+  row("Storage::saveToMemory", size, toMemoryTime, fwriteTime);
+  row("plain fread", size, freadTime, 0);
+  row("Storage::loadFile, first run", size, loadTime.first, freadTime);
+  row("Storage::loadFile, best of 5", size, loadTime.best, freadTime);
+  row("Storage::loadFile, warm memory", size, warmLoadTime.best, freadTime);
+  row("Storage::loadFromMemory, warm", size, fromMemoryTime.best, freadTime);
+
+  delete tree;
+  std::filesystem::remove_all(dir);
+  if (!ok) std::printf("A save or load FAILED\n");
+  return ok ? 0 : 1;
+}

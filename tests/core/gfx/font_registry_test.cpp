@@ -1,0 +1,97 @@
+// Font and text-collection registry: files read once, fonts by name, language font files with preset Latin glyphs.
+#include "core/Paths.h"
+#include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/GfxTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+// The data folder normally gets its fonts from the data generator; copy the same Debian files when absent.
+void provideFont(const std::string& name, const std::string& source) {
+  const std::string target = getDataDir(name);
+  if (!std::filesystem::exists(target) && std::filesystem::exists(source))
+    std::filesystem::copy_file(source, target);
+}
+
+class FontRegistryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    provideFont("NotoSans-Regular.ttf", gfxtest::kNotoRegular);
+    provideFont("main.ttf", gfxtest::kNotoBold);
+    provideFont("NotoSansThai-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
+    canvas = std::make_unique<gfxtest::Canvas>(8, 8);
+    translator.languageCode.clear();
+  }
+  void TearDown() override { translator.languageCode.clear(); }
+  std::unique_ptr<gfxtest::Canvas> canvas;
+};
+}  // namespace
+
+TEST_F(FontRegistryTest, FontsAreCachedByNameAndFilesReadOnce) {
+  AssetManager assets(canvas->renderer, false);
+  Font* thin = assets.loadFont("thin", "regular.ttf", 12, 0);
+  ASSERT_NE(thin, nullptr);
+  EXPECT_EQ(thin->fileName, "NotoSans-Regular.ttf");
+  EXPECT_EQ(assets.loadFont("thin", "regular.ttf", 12, 0), thin);
+  EXPECT_EQ(assets.loadFont("thin", "regular.ttf", 30, 2), thin);  // size and outline are not compared
+  Font* other = assets.loadFont("other", "regular.ttf", 14, 1);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(assets.fontFiles.size(), 1u);  // both names on one file share its bytes
+  EXPECT_NE(other->outlineAtlas, nullptr);
+  EXPECT_EQ(assets.getFont("thin"), thin);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(assets.getFont("ASCII"), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: Cannot find font: ASCII\n");
+}
+
+TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
+  translator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
+  AssetManager assets(canvas->renderer, false);
+  if (std::filesystem::exists(getDataDir("NotoSansKR-Bold.otf"))) GTEST_SKIP() << "Korean font present";
+  gfxtest::LogMark first;
+  EXPECT_EQ(assets.loadFont("main", "main.ttf", 20, 0), nullptr);
+  EXPECT_TRUE(first.contains("I/O ERROR: Cannot open font file: " + getDataDir("NotoSansKR-Bold.otf")));
+  gfxtest::LogMark second;
+  EXPECT_EQ(assets.loadFont("main", "main.ttf", 20, 0), nullptr);
+  EXPECT_TRUE(second.lines().empty());
+}
+
+TEST_F(FontRegistryTest, LanguageFontTakesItsPresetLatinFromTheAsciiFile) {
+  translator.languageCode = "th";
+  AssetManager assets(canvas->renderer, false);
+  gfxtest::LogMark mark;
+  Font* font = assets.loadFont("main", "main.ttf", 20, 0);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->fileName, "NotoSansThai-Bold.ttf");
+  EXPECT_TRUE(mark.contains("FONT: creating atlas from NotoSansThai-Bold.ttf using ASCII from main.ttf"));
+  // The preset "W" has the ASCII file's shape, not the Thai file's.
+  const FontFileData& ascii = assets.fontFiles["main.ttf"];
+  Font reference("ref", "main.ttf", ascii.bytes, ascii.size, 20, 0);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
+  EXPECT_EQ(font->atlas->findGlyph("W")->rect.w, s->w);
+  SDL_FreeSurface(s);
+  EXPECT_NE(font->atlas->getGlyphWithoutTexture("\xE0\xB8\x81"), nullptr);  // Thai from the Thai file
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(assets.getFont("ASCII"), nullptr);  // the temporary font is never registered
+  testing::internal::GetCapturedStdout();
+}
+
+TEST_F(FontRegistryTest, TextCollections) {
+  AssetManager assets(canvas->renderer, false);
+  auto* first = new CachedTextCollection();
+  EXPECT_TRUE(assets.addCachedTexts("hud", first));
+  CachedTextCollection second;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(assets.addCachedTexts("hud", &second));  // stays the caller's
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: CachedTextCollection already exists (hud)\n");
+  EXPECT_EQ(assets.getCachedTexts("hud", true), first);
+  gfxtest::LogMark quiet;
+  EXPECT_EQ(assets.getCachedTexts("none", false), nullptr);
+  EXPECT_TRUE(quiet.lines().empty());
+  gfxtest::LogMark loud;
+  EXPECT_EQ(assets.getCachedTexts("none", true), nullptr);
+  EXPECT_TRUE(loud.contains("ERROR: Cannot find cachedTextCollection: none"));
+}

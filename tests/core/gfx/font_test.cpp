@@ -1,0 +1,142 @@
+// Fonts and glyph atlases: preset glyphs, shelf packing, page archiving, uploads and glyph failures.
+#include "core/gfx/Font.h"
+#include "core/gfx/GfxTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<Font> makeFont(const char* path, int size, int outline = 0) {
+  const auto& bytes = gfxtest::fileBytes(path);
+  return std::make_unique<Font>("test", path, bytes.data(), int(bytes.size()), size, outline);
+}
+
+// Width and height of the surface the font library renders for a text.
+SDL_Point renderedSize(TTF_Font* font, const char* text) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+  SDL_Point p{s ? s->w : -1, s ? s->h : -1};
+  SDL_FreeSurface(s);
+  return p;
+}
+}  // namespace
+
+TEST(FontAtlas, PresetGlyphsComeFromThePresetHandle) {
+  gfxtest::Canvas canvas(8, 8);
+  auto own = makeFont(gfxtest::kNotoRegular, 24);
+  auto preset = makeFont(gfxtest::kNotoBold, 24);
+  ASSERT_NE(own->handle, nullptr);
+  own->createAtlas(canvas.renderer, preset->handle, nullptr);
+  FontAtlas& atlas = *own->atlas;
+  EXPECT_EQ(atlas.glyphs.size(), 87u);  // 85 ASCII characters, the degree sign and the pointer
+  Glyph* zero = atlas.findGlyph("0");
+  ASSERT_NE(zero, nullptr);
+  EXPECT_EQ(zero->rect.x, 0);
+  EXPECT_EQ(zero->rect.y, 0);
+  EXPECT_EQ(atlas.findGlyph("W")->rect.w, renderedSize(preset->handle, "W").x);
+  EXPECT_NE(renderedSize(preset->handle, "W").x, renderedSize(own->handle, "W").x);
+  EXPECT_NE(atlas.findGlyph("\xE2\x97\x84"), nullptr);
+  EXPECT_EQ(atlas.font, own->handle);
+  // A glyph outside the preset comes from the own handle.
+  Glyph* euro = atlas.getGlyphWithoutTexture("\xE2\x82\xAC");
+  ASSERT_NE(euro, nullptr);
+  EXPECT_EQ(euro->rect.w, renderedSize(own->handle, "\xE2\x82\xAC").x);
+  EXPECT_EQ(euro->texture, nullptr);  // no upload yet
+  EXPECT_EQ(atlas.findGlyph("\xE2\x82\xAC"), euro);
+  EXPECT_EQ(own->outlineAtlas, nullptr);  // outline width 0: no outlined atlas
+}
+
+TEST(FontAtlas, ShelfPackingFitsExactlyAndStartsNewShelvesAndPages) {
+  gfxtest::Canvas canvas(8, 8);
+  auto font = makeFont(gfxtest::kNotoRegular, 20);
+  font->createAtlas(canvas.renderer, font->handle, nullptr);
+  FontAtlas& atlas = *font->atlas;
+  atlas.uploadTexture();
+  SDL_Texture* firstPage = atlas.pageTexture;
+  ASSERT_NE(firstPage, nullptr);
+  const SDL_Point euro = renderedSize(font->handle, "\xE2\x82\xAC");
+  // Right edge exactly at 512 still fits on the shelf.
+  atlas.cursorX = 0;
+  atlas.lastWidth = 512 - euro.x;
+  atlas.cursorY = 100;
+  atlas.shelfHeight = euro.y;
+  Glyph* g = atlas.addGlyphToSurface("\xE2\x82\xAC");
+  EXPECT_EQ(g->rect.x, 512 - euro.x);
+  EXPECT_EQ(g->rect.y, 100);
+  // One more glyph passes 512: a new shelf at x 0 below the tallest glyph of this one.
+  Glyph* next = atlas.addGlyphToSurface("\xC2\xA5");
+  EXPECT_EQ(next->rect.x, 0);
+  EXPECT_EQ(next->rect.y, 100 + euro.y);
+  // Bottom edge exactly at 512 fits.
+  atlas.cursorX = 0;
+  atlas.lastWidth = 0;
+  atlas.shelfHeight = 0;
+  atlas.cursorY = 512 - euro.y;
+  Glyph* bottom = atlas.addGlyphToSurface("\xC2\xA3");
+  EXPECT_EQ(bottom->rect.y, 512 - euro.y);
+  EXPECT_TRUE(atlas.archivedPages.empty());
+  // A glyph below the last shelf archives the page and lands at (0, 0) of a cleared one.
+  atlas.cursorX = 512;
+  gfxtest::LogMark mark;
+  Glyph* fresh = atlas.addGlyphToSurface("\xC2\xA7");
+  EXPECT_EQ(fresh->rect.x, 0);
+  EXPECT_EQ(fresh->rect.y, 0);
+  ASSERT_EQ(atlas.archivedPages.size(), 1u);
+  EXPECT_EQ(bottom->texture, atlas.archivedPages.front());  // glyphs of the archived page keep its texture
+  EXPECT_EQ(atlas.pageTexture, nullptr);
+  const int countBefore = fontTextureCount;
+  atlas.uploadTexture();
+  EXPECT_EQ(fontTextureCount, countBefore + 1);
+  EXPECT_TRUE(mark.contains("INFO: new font texture. Total VRAM usage by fonts = " + std::to_string(countBefore + 1) +
+                            "MB."));
+  EXPECT_EQ(fresh->texture, atlas.pageTexture);
+  EXPECT_FALSE(atlas.dirty);
+}
+
+TEST(FontAtlas, UploadOfAnEmptyPageMakesNothing) {
+  gfxtest::Canvas canvas(8, 8);
+  auto font = makeFont(gfxtest::kNotoRegular, 20);
+  font->createAtlas(canvas.renderer, font->handle, nullptr);
+  FontAtlas& atlas = *font->atlas;
+  atlas.uploadTexture();
+  // Force a page change with no glyph placed on the new page yet.
+  atlas.cursorX = 512;
+  atlas.cursorY = 512;
+  atlas.addGlyphToSurface("\xC2\xA7");
+  atlas.pageGlyphs.clear();
+  atlas.dirty = true;
+  EXPECT_EQ(atlas.uploadSurfaceToTexture(), nullptr);
+  EXPECT_FALSE(atlas.dirty);
+}
+
+TEST(FontAtlas, GlyphsTheLibraryCannotRenderAreLoggedEveryTime) {
+  gfxtest::Canvas canvas(8, 8);
+  auto font = makeFont(gfxtest::kNotoRegular, 20);
+  font->createAtlas(canvas.renderer, font->handle, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    gfxtest::LogMark mark;
+    EXPECT_EQ(font->atlas->getGlyphWithoutTexture(""), nullptr);
+    EXPECT_TRUE(mark.contains("ERROR: Cannot create surface for glyph:   , len = 0"));
+  }
+}
+
+TEST(Font, OutlinedHandleAndBrokenBytes) {
+  gfxtest::Canvas canvas(8, 8);
+  auto outlined = makeFont(gfxtest::kNotoRegular, 20, 2);
+  ASSERT_NE(outlined->outlineHandle, nullptr);
+  EXPECT_EQ(TTF_GetFontOutline(outlined->outlineHandle), 2);
+  EXPECT_EQ(outlined->margin(), 2);
+  outlined->createAtlas(canvas.renderer, outlined->handle, outlined->outlineHandle);
+  ASSERT_NE(outlined->outlineAtlas, nullptr);
+  EXPECT_EQ(outlined->outlineAtlas->findGlyph("A")->rect.w, renderedSize(outlined->outlineHandle, "A").x);
+  FontAtlas* before = outlined->atlas;
+  outlined->createAtlas(canvas.renderer, nullptr, nullptr);
+  EXPECT_EQ(outlined->atlas, before);
+
+  static const unsigned char junk[] = "not a font at all";
+  gfxtest::LogMark mark;
+  Font broken("broken", "junk.ttf", junk, int(sizeof(junk)), 20, 2);
+  EXPECT_EQ(broken.handle, nullptr);
+  EXPECT_EQ(broken.outlineHandle, nullptr);
+  EXPECT_TRUE(mark.contains("Font::Font Unable to Load font: %s"));
+}
