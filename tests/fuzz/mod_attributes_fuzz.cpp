@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -18,6 +19,12 @@ const std::string& modFolder() {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
                                  ("varnhollow-mod-fuzz-" + std::to_string(getpid())) / "mod";
     std::filesystem::create_directories(path);
+    // The folder goes when the fuzzer ends.
+    std::atexit([] {
+      std::error_code error;
+      std::filesystem::remove_all(
+          std::filesystem::temp_directory_path() / ("varnhollow-mod-fuzz-" + std::to_string(getpid())), error);
+    });
     return path.string() + "/";
   }();
   return folder;
