@@ -51,7 +51,15 @@ std::optional<std::string> formatTraceEntry(TraceRing& ring) {
     ring.wrapped = false;
   }
   const TraceEntry& e = ring.entries[ring.index];
-  std::string text = std::string(e.file ? e.file : "") + ":" + std::to_string(e.line) + " " + (e.name ? e.name : "");
-  if (e.count > 1) text += " " + std::to_string(e.count) + " times.";
+  std::string text = e.file ? e.file : "";
+  text += ':';
+  text += std::to_string(e.line);
+  text += ' ';
+  text += e.name ? e.name : "";
+  if (e.count > 1) {
+    text += ' ';
+    text += std::to_string(e.count);
+    text += " times.";
+  }
   return text;
 }
