@@ -1,6 +1,8 @@
-// Fuzzer: random mod folders (commands.txt and attribute files) through the mod loader.
+// Fuzzer: random mod folders (commands.txt and attribute files) through the mod loader and the item definitions.
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModServices.h"
+#include "objects/catalogue/Object.h"
+#include "objects/mods/ModObject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [id, list] : loader.items)
     for (const auto& [key, value] : list.pairs)
       if (ModLoader::isFileBasedAttribute(key) && value.compare(0, folder.size(), folder) != 0) __builtin_trap();
+  // Every merged item becomes a type and every coin is checked, with pictures that always load.
+  static char pictureBytes[1];
+  ModObjectContext context;
+  context.loadPicture = [](const std::string& path, SDL_Texture*& texture, int& width, int& height) {
+    if (path.empty()) return false;
+    texture = reinterpret_cast<SDL_Texture*>(pictureBytes);
+    width = 8;
+    height = 8;
+    return true;
+  };
+  for (const auto& [id, list] : loader.items) {
+    Object object;
+    createObjectFromMod(context, object, list);
+  }
+  for (const auto& [ticker, list] : loader.coins) checkModCoin(ticker, list);
   ModAttributes list;
   loader.parseAttributeLine(mod, list, folder + "rig.txt", input.substr(0, 999));
   return 0;

@@ -6,3 +6,5 @@
 // True when name, appended to the mod folder, stays inside it: not empty, not absolute (no leading
 // "/" or "\", no drive letter), no ".." piece, and no symbolic link on the way that leads out.
 bool isSafeModFileName(const std::string& modPath, const std::string& name);
+// The same test on the name alone, without looking at the disk: relative, no ".." piece.
+bool isPlainRelativeName(const std::string& name);

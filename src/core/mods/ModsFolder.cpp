@@ -45,7 +45,7 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
   std::string source = dataModsDir + name;
   std::string destination = userDir + "mods/" + name;
   // The copy list comes with the program, but a name leading out of the mods folder is still refused.
-  if (!isSafeModFileName(dataModsDir, name) || !isSafeModFileName(userDir + "mods/", name)) {
+  if (!isPlainRelativeName(name)) {
     appLog << "ERROR: Cannot copy mod file outside the mods folder: " << name;
     appLog.commitLine();
     return false;

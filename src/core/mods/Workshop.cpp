@@ -2,6 +2,7 @@
 #include "core/mods/Workshop.h"
 
 #include "core/CircularLog.h"
+#include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -22,16 +23,6 @@ const char* const kCommunitySite = "https://steamcommunity.com";
 AppId_t appId() {
   ISteamUtils* utils = SteamUtils();
   return utils ? utils->GetAppID() : 0;
-}
-
-std::string localDateTime(double seconds) {
-  std::time_t when = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (!localtime_r(&when, &local)) return std::string();
-  char text[64];
-  std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  return text;
 }
 
 }  // namespace
@@ -118,9 +109,9 @@ void Workshop::OnCreateItem(const CreateItemResult_t& result, bool ioFailure) {
   // in memory so that a retry writes it and uploads to the same item.
   if (!saveWorkshopItemToSteamTxt(folder, entry.itemId)) {
     setItemStatus(entry, translate("ERROR: Cannot create steam.txt file. See game log for details."));
-    return;
+  } else {
+    update(folder, entry.itemId);
   }
-  update(folder, entry.itemId);
   if (result.userNeedsToAcceptWorkshopLegalAgreement) openWorkshopItemPage(entry.itemId);
 }
 
@@ -215,7 +206,7 @@ void Workshop::OnUpdateItem(const SubmitItemUpdateResult_t& result, bool ioFailu
   }
   if (result.result == kSteamResultOK) {
     entry->busy = false;
-    entry->status = translate("Update complete") + " " + localDateTime(wallClock());
+    entry->status = translate("Update complete") + " " + GameTime(wallClock()).asString();
     if (result.userNeedsToAcceptWorkshopLegalAgreement) openWorkshopItemPage(entry->itemId);
     return;
   }

@@ -1,9 +1,9 @@
 // Everything the catalogue and the shop derive from a drive's capacity and kind.
 #include "objects/catalogue/DriveKind.h"
 
+#include "core/GameTime.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/CoreBridge.h"
 
 namespace {
 
@@ -70,5 +70,5 @@ double DriveKind::getShopStartDate() const {
     year = 2009;
     month = 12;
   }
-  return bridge::makeTime(year, month, day, 14, 0, 0);
+  return makeTime(year, month, day, 14, 0, 0);
 }

@@ -94,6 +94,7 @@ void ObjectRegistry::initFurniture() {
 }
 
 Object* ObjectRegistry::get(const std::string& key) {
+  TRACE("ObjectRegistry::get");
   auto found = objects.find(key);
   if (found != objects.end()) return &found->second;
   appLog << "ERROR: cannot find definition for object of type [" << key << "].";
@@ -102,6 +103,7 @@ Object* ObjectRegistry::get(const std::string& key) {
 }
 
 std::string ObjectRegistry::find(const Object* object) const {
+  TRACE("ObjectRegistry::find");
   for (const auto& [key, value] : objects)
     if (&value == object) return key;
   return "";

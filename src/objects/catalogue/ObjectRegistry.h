@@ -8,6 +8,8 @@
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/PictureLookup.h"
 
+class AssetManager;
+
 class ObjectRegistry {
 public:
   // Type key -> the one Object of that type. Addresses stay put while the key is in the map.
@@ -15,7 +17,9 @@ public:
   // The item loader's last failure text.
   std::string loadError;
 
-  // Clears the map and builds the whole catalogue in its fixed order.
+  // Clears the map and builds the whole catalogue in its fixed order, pictures from the game's atlases.
+  void init(AssetManager& assets);
+  // The same with pictures from any lookup (tests, tools).
   void init(const PictureLookup& pictures);
   // The type of the key, or null after logging the miss.
   Object* get(const std::string& key);

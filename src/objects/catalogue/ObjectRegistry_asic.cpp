@@ -1,11 +1,13 @@
 // ASIC miners (one type per coin and generation) and the two FPGA boards, with their fan slots.
 #include <algorithm>
+#include <cstdio>
 
+#include "core/GameTime.h"
 #include "core/Trace.h"
+#include "core/TextUtil.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Marker.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/CoreBridge.h"
 #include "objects/company/Skill.h"
 
 namespace {
@@ -51,15 +53,16 @@ static void addMinerFans(ObjectRegistry& registry, Object& miner, const MinerFan
 void ObjectRegistry::initAsic(const std::string& coin, const std::string& algorithm, int number, double priceBase,
                               double hashBase) {
   TRACE("ObjectRegistry::initAsic");
-  double t0 = bridge::makeTime(2014, 6, 18, 9, 41, 0);
+  double t0 = makeTime(2014, 6, 18, 9, 41, 0);
   double launch = t0 + (number - 1) * 32850000.0;
-  if (coin == "ETH" && launch < bridge::makeTime(2015, 8, 30, 10, 0, 0)) return;
+  if (coin == "ETH" && launch < makeTime(2015, 8, 30, 10, 0, 0)) return;
 
   Object& asic = getOrCreate(getASICkey(coin, number));
-  std::string numberText = (number < 10 ? "0" : "") + std::to_string(number);
+  char numberText[16];
+  std::snprintf(numberText, sizeof numberText, "%02d", number);
   asic.name = "ASIC " + coin + "-" + numberText;
   asic.description = translate("Application-specific Integrated Circuit designed to mine [COIN_NAME].", "ASIC description");
-  bridge::replaceAll(asic.description, "[COIN_NAME]", coin);
+  replaceAll(asic.description, "[COIN_NAME]", coin);
 
   int r = (number - 1) % 3;
   asic.kW = 2.7 * r + 0.6;
@@ -110,7 +113,7 @@ void ObjectRegistry::initFPGA(int number) {
   if (number == 1)
     fpga.setTechnologyDependencyAndPrice(techFPGAmining, 700.0);
   else
-    fpga.setPriceWithDropoff(bridge::makeTime(2011, 5, 8, 11, 52, 0) + (number - 1) * 43200000.0, (number + 7) * 100);
+    fpga.setPriceWithDropoff(makeTime(2011, 5, 8, 11, 52, 0) + (number - 1) * 43200000.0, (number + 7) * 100);
   fpga.type = itCaseFrame;
   fpga.subtype = stFPGA;
   fpga.stacking = stackItOnTop;

@@ -1,9 +1,9 @@
 // Processors: one type per (model, generation) and the quantum processor.
 #include "core/Trace.h"
+#include "core/TextUtil.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Marker.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/CoreBridge.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void ObjectRegistry::initCPU(int model, int generation) {
   TRACE("ObjectRegistry::initCPU");
   Object& cpu = getOrCreate(getCPUkey(model, generation));
   cpu.name = translate("CPU model[NUM] generation [GEN]", "Generation or series. Ex: CPU Model3 gen 10");
-  bridge::replaceAll(cpu.name, "[NUM]", std::to_string(model));
-  bridge::replaceAll(cpu.name, "[GEN]", std::to_string(generation));
+  replaceAll(cpu.name, "[NUM]", std::to_string(model));
+  replaceAll(cpu.name, "[GEN]", std::to_string(generation));
   cpu.generation = generation;
   cpu.type = itCPU;
   cpu.noiseMinDB = 20.0;

@@ -1,9 +1,9 @@
 // The hardware family grids, the generation clock, hash-rate tables and the builders shared by cases.
 #include "objects/catalogue/ObjectRegistry.h"
 
+#include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/CoreBridge.h"
 
 namespace {
 
@@ -17,23 +17,23 @@ const int kDriveCapacities[] = {128, 250, 500, 700, 1000, 2000, 3000, 4000, 6000
 }  // namespace
 
 double ObjectRegistry::getCPUgenStart(int generation) {
-  return bridge::makeTime(2009, 8, 15, 8, 0, 0) + generation * kGenerationSeconds;
+  return makeTime(2009, 8, 15, 8, 0, 0) + generation * kGenerationSeconds;
 }
 
 double ObjectRegistry::getCPUstart(int generation, int model) {
   double base;
   switch (model) {
-    case 5: base = bridge::makeTime(2009, 9, 9, 8, 0, 0); break;
-    case 7: base = bridge::makeTime(2009, 10, 12, 8, 0, 0); break;
-    case 9: base = bridge::makeTime(2010, 1, 15, 8, 0, 0); break;
-    default: base = bridge::makeTime(2009, 8, 15, 8, 0, 0); break;
+    case 5: base = makeTime(2009, 9, 9, 8, 0, 0); break;
+    case 7: base = makeTime(2009, 10, 12, 8, 0, 0); break;
+    case 9: base = makeTime(2010, 1, 15, 8, 0, 0); break;
+    default: base = makeTime(2009, 8, 15, 8, 0, 0); break;
   }
   return base + generation * kGenerationSeconds;
 }
 
 double ObjectRegistry::getDDRstart(int ddr) {
-  if (ddr <= 3) return bridge::makeTime(2009, 12, 31, 7, 0, 0);
-  return bridge::makeTime(6 * ddr + 1990, 7, 21, 7, 0, 0);
+  if (ddr <= 3) return makeTime(2009, 12, 31, 7, 0, 0);
+  return makeTime(6 * ddr + 1990, 7, 21, 7, 0, 0);
 }
 
 bool ObjectRegistry::canUseDDR(int ddr, int generation) {
@@ -144,7 +144,7 @@ double ObjectRegistry::getGPUstart(int series100, int model, int seriesIndex) {
     year = series100 / 100 + 2006;
   int month = 2 + (model - 50) / 4;
   int day = seriesIndex % 20 + 5;
-  return bridge::makeTime(year, month, day, 9, 0, 0);
+  return makeTime(year, month, day, 9, 0, 0);
 }
 
 void ObjectRegistry::setupCPUhashRates(Object& object, double base) {

@@ -1,8 +1,8 @@
 // Infrastructure: floor tiles, the air conditioner, the solar panels and the quantum fabricator.
 #include "core/Trace.h"
+#include "core/TextUtil.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/CoreBridge.h"
 #include "objects/company/Tile.h"
 
 namespace {
@@ -53,7 +53,7 @@ void ObjectRegistry::initSolarPanel012(int index) {
   panel.name = names[index];
   panel.description = translate("Produces # W of electric power. Unspent power is used to extract carbon from the atmosphere.",
                                 "Solar panel description. W is for Watt.");
-  bridge::replaceAll(panel.description, "#", std::to_string(static_cast<int>(panel.kW * -1000)));
+  replaceAll(panel.description, "#", std::to_string(static_cast<int>(panel.kW * -1000)));
   panel.setColsRows(3, 2);
   panel.type = itInfrastructure;
   panel.stacking = stackOutdoors;

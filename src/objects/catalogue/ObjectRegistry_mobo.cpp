@@ -2,9 +2,10 @@
 #include "objects/catalogue/Marker.h"
 #include "objects/catalogue/ObjectRegistry.h"
 
+#include "core/GameTime.h"
 #include "core/Trace.h"
+#include "core/TextUtil.h"
 #include "core/Translator.h"
-#include "objects/company/CoreBridge.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ const BoardLayout kLayouts[] = {
 void ObjectRegistry::initMobo(int ddr, int generation, int layout) {
   TRACE("ObjectRegistry::initMobo");
   Object& board = getOrCreate(getMoboKey(ddr, generation, layout));
-  board.setPriceWithDropoff(bridge::makeTime(2009, 8, 15, 8, 0, 0) + generation * 28512000.0, 30 * layout + 115);
+  board.setPriceWithDropoff(makeTime(2009, 8, 15, 8, 0, 0) + generation * 28512000.0, 30 * layout + 115);
   buildMotherboard(board, ddr, generation, layout);
 }
 
@@ -57,7 +58,7 @@ void ObjectRegistry::buildMotherboard(Object& board, int ddr, int generation, in
   std::string model = std::to_string(100 * ddr + generation) + parts.letter;
   board.name = translate("ATX Motherboard", "Computer motherboard description") + " " + model;
   std::string socket = translate("CPU slot: generation #", "ex. 1,2,3...");
-  bridge::replaceAll(socket, "#", std::to_string(generation));
+  replaceAll(socket, "#", std::to_string(generation));
   board.description = translate("Used to connect CPU, GPU and RAM.", "Computer motherboard description") + "\nDDR" +
                       std::to_string(ddr) + " " + translate("memory", "short name for RAM") + "\n" + socket;
   board.shopImageZoom = 0.5;

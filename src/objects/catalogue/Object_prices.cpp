@@ -53,7 +53,9 @@ std::string Object::getPSUefficiencyLetter() const { return ratingOf(subtype).le
 std::string Object::getPSUefficiencyName() const {
   const PSURating& rating = ratingOf(subtype);
   if (!*rating.gradeName) return "";
-  return " " + translate(rating.gradeName, "Power supply efficiency rating");
+  std::string name = " ";
+  name += translate(rating.gradeName, "Power supply efficiency rating");
+  return name;
 }
 
 std::string Object::getPSUback() const { return ratingOf(subtype).back; }

@@ -1,8 +1,9 @@
 // The vocabulary tables of skills and technologies and the lookups over them.
 #include "objects/company/Skill.h"
 
+#include "core/GameTime.h"
+#include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/CoreBridge.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ bool isSentinel(int id) {
 }  // namespace
 
 int str2skill(const std::string& text) {
+  TRACE("str2skill");
   for (const SentinelRow& row : kSentinels)
     if (text == row.identifier) return row.id;
   for (const SkillRow& row : kSkills)
@@ -221,6 +223,7 @@ int str2skill(const std::string& text) {
 }
 
 std::string getSkillName(int id) {
+  TRACE("getSkillName");
   if (isSentinel(id)) return translate("None", "no employee skill");
   const SkillRow* row = findRow(id);
   if (!row) return "ERROR: Unknown skill name";
@@ -228,6 +231,7 @@ std::string getSkillName(int id) {
 }
 
 std::string getSkillDescription(int id) {
+  TRACE("getSkillDescription");
   if (isSentinel(id)) return "[No description]";
   for (const DescriptionRow& row : kDescriptions)
     if (row.id == id) return translate(row.text, row.comment);
@@ -235,11 +239,13 @@ std::string getSkillDescription(int id) {
 }
 
 int getSkillTier(int id) {
+  TRACE("getSkillTier");
   const SkillRow* row = findRow(id);
   return row ? row->tier : 0;
 }
 
 double getLearningDuration(int id) {
+  TRACE("getLearningDuration");
   int tier = getSkillTier(id);
   switch (tier) {
     case 0: return 0;
@@ -251,6 +257,7 @@ double getLearningDuration(int id) {
 }
 
 void getSkillPrerequisites(int id, std::vector<int>& out) {
+  TRACE("getSkillPrerequisites");
   const SkillRow* row = findRow(id);
   if (!row) return;
   for (int prerequisite : row->prerequisites)
@@ -258,13 +265,15 @@ void getSkillPrerequisites(int id, std::vector<int>& out) {
 }
 
 double getTechnologyDate(int id) {
+  TRACE("getTechnologyDate");
   const SkillRow* row = findRow(id);
   if (!row || row->date.year == 0) return 0;
   const ReleaseDate& d = row->date;
-  return bridge::makeTime(d.year, d.month, d.day, d.hour, d.minute, 0);
+  return makeTime(d.year, d.month, d.day, d.hour, d.minute, 0);
 }
 
 std::string getRequiredSkillErrorText(int id) {
+  TRACE("getRequiredSkillErrorText");
   if (id >= 151 && id <= 226) return translate("Required technology:") + " " + getSkillName(id);
   return translate("Required skill:") + " " + getSkillName(id);
 }

@@ -1,6 +1,7 @@
 // The floor type vocabulary: one table row per floor type number.
+#include "core/TextUtil.h"
+#include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/CoreBridge.h"
 #include "objects/company/Tile.h"
 
 namespace {
@@ -45,23 +46,27 @@ const FloorRow* rowOf(int floorType) {
 }  // namespace
 
 std::string Tile::getTileName(int floorType) {
+  TRACE("Tile::getTileName");
   const FloorRow* row = rowOf(floorType);
   if (!row || !row->name) return "[missing floor name:" + std::to_string(floorType) + "]";
   return translate(row->name, row->nameComment);
 }
 
 uint8_t Tile::getTileDustFactor(int floorType) {
+  TRACE("Tile::getTileDustFactor");
   const FloorRow* row = rowOf(floorType);
   return static_cast<uint8_t>(row ? row->dustFactor : 100);
 }
 
 std::string Tile::getDustFactorAsString(int floorType) {
+  TRACE("Tile::getDustFactorAsString");
   std::string text = translate("#% dust factor", "Dust factor for different floor types.");
-  bridge::replaceAll(text, "#", std::to_string(getTileDustFactor(floorType)));
+  replaceAll(text, "#", std::to_string(getTileDustFactor(floorType)));
   return text;
 }
 
 std::string Tile::getDescription(int floorType) {
+  TRACE("Tile::getDescription");
   const FloorRow* row = rowOf(floorType);
   if (!row || !row->description) return "[missing floor descr:" + std::to_string(floorType) + "]";
   if (!*row->description) return "";
@@ -69,6 +74,7 @@ std::string Tile::getDescription(int floorType) {
 }
 
 std::string Tile::getFullDescription(int floorType) {
+  TRACE("Tile::getFullDescription");
   std::string text;
   if (floorType < 10) text = translate("Flooring.", "Floor tile description") + " ";
   if (floorType == 9)
@@ -77,11 +83,15 @@ std::string Tile::getFullDescription(int floorType) {
     text += getDustFactorAsString(floorType) + ". ";
   text += translate("Spent when the construction is complete.", "Floor tile description") + " " + getDescription(floorType);
   if (floorType != 1 && floorType != 11 && floorType != 12)
-    text += " " + translate(floorType > 9 ? "Outdoors only." : "Indoors only.", "floor tile notice");
+  {
+    text += ' ';
+    text += translate(floorType > 9 ? "Outdoors only." : "Indoors only.", "floor tile notice");
+  }
   return text;
 }
 
 std::string Tile::getTileGfx(int floorType) {
+  TRACE("Tile::getTileGfx");
   const FloorRow* row = rowOf(floorType);
   return row ? row->gfx : "A1";
 }
@@ -89,6 +99,7 @@ std::string Tile::getTileGfx(int floorType) {
 std::string Tile::getTileObjectID(int floorType) { return "floortile" + std::to_string(floorType); }
 
 double Tile::getTilePrice(int floorType) {
+  TRACE("Tile::getTilePrice");
   const FloorRow* row = rowOf(floorType);
   return row ? row->price : 5;
 }

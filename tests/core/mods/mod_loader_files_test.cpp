@@ -1,5 +1,6 @@
 // Mod command and attribute files: every error text, the merged result, and hostile mod folders.
 #include "core/mods/ModLoader.h"
+#include "core/mods/ModPaths.h"
 #include "core/mods/ModServices.h"
 #include "core/mods/ModTestSupport.h"
 
@@ -225,6 +226,17 @@ TEST_F(ModLoaderFiles, HostileModsTouchNothingOutsideTheirFolder) {
   EXPECT_EQ(loader.error, "790: File name outside the mod folder: linked\n" + mod.path);
   EXPECT_TRUE(mod.items.empty());
   EXPECT_EQ(snapshot(base), before);
+}
+
+TEST_F(ModLoaderFiles, FileNamesMustStayInTheModFolder) {
+  const std::string mod = modPath("good");
+  const std::pair<const char*, bool> names[] = {
+      {"rig.txt", true},      {"sub/rig.txt", true},   {"...txt", true},      {"a..b.txt", true},
+      {"./rig.txt", true},    {"../outside.txt", false}, {"a/../rig.txt", false}, {"..", false},
+      {"/etc/passwd", false}, {"\\server\\x", false}, {"C:rig.txt", false},   {"", false},
+      {"sub\\..\\..\\x", false},
+  };
+  for (const auto& [name, safe] : names) EXPECT_EQ(isSafeModFileName(mod, name), safe) << name;
 }
 
 TEST_F(ModLoaderFiles, IncludesAreBoundedEvenWithoutACycle) {
