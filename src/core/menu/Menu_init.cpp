@@ -34,6 +34,7 @@ void Menu::init(Camera* c, AssetManager* a) {
   audioChannels = settings->getInt("audioChannels", 32);
   audioFreq = settings->getInt("audioFreq", 48000);
   audioBuffer = settings->getInt("audioBuffer", 2048);
+  keys.load(settings);
 
   Font* mainFont = assets ? assets->getFont("main.ttf") : nullptr;
   Font* chatFont = assets ? assets->getFont("chat") : nullptr;
