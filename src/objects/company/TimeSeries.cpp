@@ -40,6 +40,7 @@ bool TimeSeries::getInterpolatedValue(double time, double* out) {
 bool TimeSeries::getValue(double time, double* out) {
   if (points.empty()) return false;
   unsigned i = seek(time);
+  if (i + 1 >= points.size()) return false;
   if (out) *out = points[i].value;
   return true;
 }

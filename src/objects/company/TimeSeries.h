@@ -23,7 +23,8 @@ public:
   // Value at the time: the first value before the first point, the straight line between two points,
   // and no value at or after the last point (false, out untouched). out may be null.
   bool getInterpolatedValue(double time, double* out);
-  // Step value: the value of the last point at or before the time (the first value before it).
+  // Step value: the value of the point at or before the time (the first value before the first point);
+  // no value at or after the last point.
   bool getValue(double time, double* out);
   // Appends the points of a two-column CSV file (seconds, value). A point whose time plus offset lies
   // before minTime (when minTime is not 0) is skipped. False when the file cannot be opened or read to

@@ -1,7 +1,9 @@
 // The object registry: what init builds, key formats, lookups by key and address, heap placeholders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "CatalogueTestSupport.h"
 
@@ -112,4 +114,33 @@ TEST(ObjectRegistry, InitStartsFromAnEmptyCatalogue) {
   EXPECT_FALSE(registry.objects.count("leftover"));
   EXPECT_EQ(registry.loadError, "kept");
   EXPECT_EQ(registry.objects.size(), builtRegistry().objects.size());
+}
+
+// The builders run in a fixed order; the pictures they ask for show it.
+TEST(ObjectRegistry, BuildersRunInTheirFixedOrder) {
+  std::vector<std::string> requests;
+  ObjectRegistry registry;
+  registry.init([&](const std::string&, const std::string& region) {
+    requests.push_back(region);
+    return ImageRef{};
+  });
+  const char* milestones[] = {
+      "furn/bedA",         "furn/pictureRedA",  "furn/pictureBlueA", "tiles/B1",          "furn/doorPrisonA",
+      "furn/doorGlassA",   "furn/wardrobeA",    "furn/nightstandA",  "furn/sofaA",        "furn/lamp",
+      "furn/tvA",          "furn/bookcaseA",    "furn/freezerA",     "furn/deskAback",    "furn/deskredAback",
+      "mining/shelfDoubleA", "mining/frame2x1backA", "mining/rack2x1backA", "furn/plant", "furn/plantb",
+      "furn/planto",       "furn/quantumAback", "cpu-quantum",       "gpu-quantum",       "furn/solar-blueA",
+      "furn/solar-pinkA",  "furn/solar-greenA", "mining/hvac",       "mining/caseBlackA", "mining/caseGreenA",
+      "mining/caseBlueA",  "mining/asicA",      "mining/fpgaA",      "fanRGBshop",        "fanRedShop",
+      "fanMagentaShop",    "mb-atx",            "hdd-shop",          "ssd",               "m2",
+      "psu-shop",          "ram",               "cpu-die",           "gpu-1fan-0",        "ssd-linux",
+      "ssd-winos",
+  };
+  size_t at = 0;
+  for (const char* milestone : milestones) {
+    auto found = std::find(requests.begin() + at, requests.end(), milestone);
+    ASSERT_NE(found, requests.end()) << milestone << " missing or out of order";
+    at = found - requests.begin();
+  }
+  EXPECT_EQ(requests.back(), "ssd-case-winos");
 }

@@ -85,15 +85,20 @@ TEST(TimeSeries, CursorFollowsLookupsForwardAndBack) {
   EXPECT_DOUBLE_EQ(value, 50);
 }
 
-TEST(TimeSeries, StepLookupGivesThePointAtOrBefore) {
+TEST(TimeSeries, StepLookupGivesThePointAtOrBeforeUntilTheLast) {
   TimeSeries series;
   series.addValue(10, 1);
   series.addValue(20, 3);
   double value = 0;
   EXPECT_TRUE(series.getValue(15, &value));
   EXPECT_EQ(value, 1);
-  EXPECT_TRUE(series.getValue(25, &value));
-  EXPECT_EQ(value, 3);
+  EXPECT_TRUE(series.getValue(5, &value));
+  EXPECT_EQ(value, 1);
+  value = -1;
+  EXPECT_FALSE(series.getValue(25, &value));
+  EXPECT_EQ(value, -1);
+  TimeSeries empty;
+  EXPECT_FALSE(empty.getValue(0, &value));
 }
 
 TEST_F(CsvFiles, ReadsPointsWithOffsetAndMinimumTime) {
