@@ -1,0 +1,25 @@
+// The replay screen: plays a recording back with a small on-screen display; any click or button leaves.
+#pragma once
+
+#include "core/app/EventHandler.h"
+
+class CachedText;
+
+class Replay : public EventHandler {
+public:
+  Replay() = default;
+  ~Replay() override;
+
+  unsigned draw(Camera* camera, float dt) override;
+  bool onKeyDown(const SDL_Event& event) override;
+  bool onMouseDownLeft(const SDL_Event&) override { return false; }
+  bool onJoyButtonDown(Joystick*, int) override { return false; }
+  bool onJoyAxis(Joystick*, int, int, int) override { return fastForward(); }
+  bool onJoyHat(Joystick*, int, int, int) override { return fastForward(); }
+  bool fastForward();
+
+  CachedText* timeText = nullptr;
+  CachedText* upperText = nullptr;
+  int displayMode = 0;  // 0 full, 1 time only, 2 nothing
+  bool needsUpdate = false;
+};

@@ -1,0 +1,176 @@
+// The program entry: the command-line log, Steam and SDL start, the configuration cycles and the ordered shut-down.
+#include "core/app/StartUp.h"
+
+#include "core/CircularLog.h"
+#include "core/Paths.h"
+#include "core/Trace.h"
+#include "core/menu/AchievementManager.h"
+#include "core/mods/ModsFolder.h"
+#include "platform/steam/SteamClient.h"
+
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace {
+
+StartUpHooks defaultHooks() {
+  StartUpHooks h;
+  h.createWindow = [](const char* title, int x, int y, int w, int hh, Uint32 flags) {
+    return SDL_CreateWindow(title, x, y, w, hh, flags);
+  };
+  h.createRenderer = [](SDL_Window* window, int index, Uint32 flags) { return SDL_CreateRenderer(window, index, flags); };
+  h.openAudio = [](int f, Uint16 format, int channels, int chunk) { return Mix_OpenAudio(f, format, channels, chunk); };
+  h.allocateChannels = [](int n) { return Mix_AllocateChannels(n); };
+  h.desktopMode = [](SDL_DisplayMode* mode) { return SDL_GetDesktopDisplayMode(0, mode) == 0; };
+  h.showError = [](const char* title, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+  };
+  return h;
+}
+
+}  // namespace
+
+StartUpHooks& startUpHooks() {
+  static StartUpHooks hooks = defaultHooks();
+  return hooks;
+}
+
+void resetStartUpHooks() { startUpHooks() = defaultHooks(); }
+
+bool logCommandLine(int argc, char** argv) {
+  TRACE("logCommandLine");
+  SDL_SetHint("SDL_WINDOWS_DISABLE_THREAD_NAMING", "1");
+  appLog.openFile(getUserDir() + "full.log");
+  appLog << "Program start: argc = " << argc << ".";
+  appLog.commitLine();
+  appLog << "Version = " << VARNHOLLOW_VERSION_MAJOR << "." << VARNHOLLOW_VERSION_MINOR << "."
+         << VARNHOLLOW_VERSION_PATCH;
+  appLog.commitLine();
+  char* base = SDL_GetBasePath();
+  appLog << "SDL_GetBasePath = " << (base ? base : "");
+  appLog.commitLine();
+  SDL_free(base);
+  appLog << "getDataDir = " << getDataDir();
+  appLog.commitLine();
+  appLog << "getUserDir = " << getUserDir();
+  appLog.commitLine();
+  appLog << "sizeof(long) = " << sizeof(long);
+  appLog.commitLine();
+  appLog << "sizeof(int)  = " << sizeof(int);
+  appLog.commitLine();
+  bool safeMode = argc >= 2 && argv[1] && std::string(argv[1]) == "safemode";
+  appLog << "Safe mode = " << (safeMode ? "ON" : "OFF");
+  appLog.commitLine();
+  return safeMode;
+}
+
+int initSteam(AchievementManager* achievements, std::string& steamLanguage) {
+  TRACE("initSteam");
+  appLog.log("* * * Calling SteamAPI_Init()...");
+  if (!SteamAPI_Init()) {
+    appLog.log("* * * Steam client not running; achievements stay local.");
+    return 0;
+  }
+  if (ISteamApps* apps = SteamApps()) {
+    steamLanguage = apps->GetCurrentGameLanguage();
+    appLog << "* * * Steam language = " << steamLanguage;
+    appLog.commitLine();
+  }
+  appLog.log("* * * Getting Steam user ID...");
+  uint64_t id = SteamUser() ? SteamUser()->GetSteamID() : 0;
+  appLog << "* * * STEAM API Initialized. UserID = " << id;
+  appLog.commitLine();
+  achievements->initSteam(std::to_string(id));
+  return 3;
+}
+
+bool initSDL() {
+  TRACE("initSDL");
+  appLog.log("Calling SDL_Init()");
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER |
+               SDL_INIT_EVENTS | SDL_INIT_SENSOR) != 0) {
+    appLog << "Unable to Init SDL: " << SDL_GetError();
+    appLog.commitLine();
+    startUpHooks().showError("Cannot init SDL", SDL_GetError());
+    return false;
+  }
+  appLog.log("SDL init OK");
+  printSDLVersion();
+  if (TTF_Init() != 0) {
+    appLog << "Unable to Init TTF: " << TTF_GetError();
+    appLog.commitLine();
+    startUpHooks().showError("Cannot init TTF", TTF_GetError());
+    return false;
+  }
+  appLog.log("TTF init OK");
+  return true;
+}
+
+void printSDLVersion() {
+  SDL_version compiled;
+  SDL_VERSION(&compiled);
+  SDL_version linked;
+  SDL_GetVersion(&linked);
+  appLog << "SDL version compiled: " << int(compiled.major) << "." << int(compiled.minor) << "."
+         << int(compiled.patch) << ", linked: " << int(linked.major) << "." << int(linked.minor) << "."
+         << int(linked.patch);
+  appLog.commitLine();
+  SDL_version ttfCompiled;
+  SDL_TTF_VERSION(&ttfCompiled);
+  const SDL_version* ttfLinked = TTF_Linked_Version();
+  appLog << "TTF version compiled: " << int(ttfCompiled.major) << "." << int(ttfCompiled.minor) << "."
+         << int(ttfCompiled.patch) << ", linked: " << int(ttfLinked->major) << "." << int(ttfLinked->minor) << "."
+         << int(ttfLinked->patch);
+  appLog.commitLine();
+}
+
+void shutDown(RunState& run) {
+  TRACE("shutDown");
+  appLog.log("Freeing joysticks START");
+  for (auto& [id, stick] : *run.joysticks) delete stick;
+  run.joysticks->clear();
+  appLog.log("Freeing joysticks DONE");
+  if (run.steamState == 3) {
+    appLog.log("* * * Shutting down Steam API...");
+    SteamAPI_Shutdown();
+  }
+  appLog.log("Shutting down...");
+  TTF_Quit();
+  Mix_Quit();
+  SDL_Quit();
+  appLog.log("Shutdown complete.");
+}
+
+extern "C" int SDL_main(int argc, char** argv) {
+  TRACE("SDL_main");
+  RunState run;
+  run.safeMode = logCommandLine(argc, argv);
+  AchievementManager* achievements = new AchievementManager();
+  run.achievements = achievements;
+  run.steamState = initSteam(achievements, run.steamLanguage);
+  if (!initSDL()) {
+    if (run.steamState == 3) SteamAPI_Shutdown();
+    delete achievements;
+    return 1;
+  }
+  initMods();
+  JoystickTable* joysticks = new JoystickTable();
+  run.joysticks = joysticks;
+  while (!run.quit) {
+    int code = runConfigurationCycle(run);
+    if (code >= 0) {
+      for (auto& [id, stick] : *joysticks) delete stick;
+      delete joysticks;
+      if (run.steamState == 3) SteamAPI_Shutdown();
+      TTF_Quit();
+      Mix_Quit();
+      SDL_Quit();
+      delete achievements;
+      return code;
+    }
+  }
+  shutDown(run);
+  delete joysticks;
+  delete achievements;
+  return 0;
+}

@@ -1,0 +1,74 @@
+// One configuration cycle: settings, audio, window and renderer, splash, asset manager, language, loading screen, Main.
+#include "core/app/StartUp.h"
+
+#include "core/CircularLog.h"
+#include "core/Settings.h"
+#include "core/Trace.h"
+#include "core/app/GameSettings.h"
+#include "core/app/Main.h"
+#include "core/gfx/AssetManager.h"
+#include "core/menu/AchievementManager.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+int runConfigurationCycle(RunState& run) {
+  TRACE("runConfigurationCycle");
+  run.cycles += 1;
+  Storage* settings = loadAndSetupSettings(run.safeMode);
+  for (int i = 0; i < AchievementManager::kSections; ++i) {
+    std::string text = settings->getString("achievements" + std::to_string(i), "");
+    run.achievements->data[i] = text.empty() ? 0u : static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+  }
+  bool needConfirm = settings->getInt("needConfirmGfxChange", 0) != 0;
+  int channels = 0;
+  int musicVolume = setupAudio(settings, true, channels);
+
+  WindowSetup setup;
+  detectWindowSize(setup, settings);
+  if (!createWindow(setup)) {
+    if (channels > 0) Mix_CloseAudio();
+    return 1;
+  }
+  appLog.log("Loading splash screen");
+  SDL_SetRenderDrawColor(setup.renderer, 235, 235, 219, 255);
+  SDL_RenderClear(setup.renderer);
+  SDL_RenderPresent(setup.renderer);
+  appLog.log("Splash screen shown on screen");
+  if (settings->getInt("aa", 1) == 0) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+
+  appLog.log("Loading asset manager...");
+  AssetManager* assets = new AssetManager(setup.renderer, channels != 0);
+  assets->window = setup.window;
+  assets->achievementManager = run.achievements;
+  assets->musicVolume = musicVolume;
+  chooseLanguage(settings, run.achievements, run.joysticks, run.steamLanguage);
+  appLog.log("Language init complete.");
+  assets->imageManager.initData();
+  loadGameSettings(assets, settings);
+
+  int exitCode = -1;
+  if (!showLoadingScreen(setup, assets)) {
+    exitCode = 1;
+  } else {
+    appLog.log("Loading screen rendered. Preloading other assets...");
+    appLog.log("Creating Main");
+    Main* main = new Main(setup.renderer, setup.windowW, setup.windowH, run.joysticks, setup.vsync, assets);
+    main->camera.window = setup.window;
+    main->camera.windowWidth = setup.windowW;
+    main->camera.windowHeight = setup.windowH;
+    if (startUpHooks().onMainCreated) startUpHooks().onMainCreated(*main, run);
+    appLog.log("Starting Main menu");
+    run.quit = main->run(needConfirm);
+    delete main;
+  }
+  delete assets;
+  appLog.log("Destroying renderer");
+  SDL_DestroyRenderer(setup.renderer);
+  appLog.log("Destroying window");
+  SDL_DestroyWindow(setup.window);
+  appLog.log("Closing audio");
+  Mix_CloseAudio();
+  return exitCode;
+}

@@ -1,0 +1,54 @@
+// The save-slot pages: each slot's label from the header of its save file, and pages 6 and 7 built from them.
+#include "core/menu/Menu.h"
+
+#include "core/Paths.h"
+#include "core/Storage.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "platform/Files.h"
+
+std::pair<bool, std::string> getSaveSlotLabel(int slot) {
+  TRACE("getSaveSlotLabel");
+  std::string path = getSavePath(slot);
+  std::string header;
+  bool read = false;
+  if (FILE* f = fopenUtf8(path, "rb")) {
+    Storage node;
+    node.file = f;
+    read = node.readString(header);
+    node.file = nullptr;
+    std::fclose(f);
+  }
+  if (read && !header.empty()) return {false, header};
+  return {true, translate("Empty save slot") + " " + std::to_string(slot)};
+}
+
+void Menu::updateSaveSlots() {
+  TRACE("Menu::updateSaveSlots");
+  dropPage(6);
+  dropPage(7);
+  int count = 0;
+  for (int n = 1; n <= 9; ++n) {
+    auto [empty, label] = getSaveSlotLabel(n);
+    if (empty) {
+      addMenu(6, MENU_ACTION_NEW_GAME, label, "");
+      addMenu(7, MENU_ACTION_DELETE_SLOT, "-", "");
+    } else {
+      ++count;
+      addMenu(6, MENU_ACTION_LOAD_SLOT, label, "");
+      addMenu(7, MENU_ACTION_DELETE_SLOT, translate("Delete:", "delete save file") + " " + label, "");
+    }
+  }
+  auto [autosaveEmpty, autosaveLabel] = getSaveSlotLabel(-1);
+  if (!autosaveEmpty) {
+    ++count;
+    addMenu(6, MENU_ACTION_LOAD_AUTOSAVE,
+            translate("Autosave:", "game save slot for automatic saving") + " " + autosaveLabel, "");
+    addMenu(7, MENU_ACTION_DELETE_AUTOSAVE, translate("Delete autosave:", "delete save file") + " " + autosaveLabel,
+            "");
+  }
+  if (count > 0) addMenu(6, 7, translate("Delete saves", "delete saved games"), "");
+  addMenu(7, 6, "\u25C4 " + translate("back"), "")->back = true;
+  addMenu(6, 1, "\u25C4 " + translate("back"), "")->back = true;
+  if (count == 0) dropPage(6);
+}

@@ -1,0 +1,107 @@
+// The mod list: local mods from "mods/active.txt", Workshop subscriptions, names and lookups.
+#include "core/mods/ModLoader.h"
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "core/mods/ModServices.h"
+#include "core/mods/ModSteam.h"
+
+ModLoader::ModLoader() {
+  TRACE("ModLoader::ModLoader");
+  reset();
+}
+
+void ModLoader::resetCommonData() {
+  TRACE("ModLoader::resetCommonData");
+  error.clear();
+  items.clear();
+  coins.clear();
+  algos.clear();
+}
+
+void ModLoader::reset() {
+  TRACE("ModLoader::reset");
+  resetCommonData();
+  mods.clear();
+}
+
+bool ModLoader::loadActiveModList(bool withWorkshop) {
+  TRACE("ModLoader::loadActiveModList");
+  reset();
+  if (withWorkshop) loadSteamMods();
+  modsvc::loadTextFile(modsvc::userDir() + "mods/active.txt", 4000,
+                       [this](const std::string& line) { return addActiveMod(line); });
+  for (ModInfo& mod : mods) loadNameAndDescription(mod);
+  return error.empty();
+}
+
+bool ModLoader::addActiveMod(const std::string& line) {
+  TRACE("ModLoader::addActiveMod");
+  ModInfo mod;
+  mod.dir = line;
+  mod.path = modsvc::userDir() + "mods/" + line + "/";
+  mods.push_back(mod);
+  return true;
+}
+
+void ModLoader::loadNameAndDescription(ModInfo& mod) {
+  TRACE("ModLoader::loadNameAndDescription");
+  modsvc::loadTextFile(mod.path + "commands.txt", 1000, [this, &mod](const std::string& line) {
+    auto [key, value] = modsvc::splitKeyValue(line);
+    if (key == "name") return setName(mod, value);
+    if (key == "description") mod.description = value;
+    return true;
+  });
+}
+
+void ModLoader::loadSteamMods() {
+  TRACE("ModLoader::loadSteamMods");
+  uint32_t count = modsteam::getNumSubscribedItems();
+  appLog << "STEAM.WORKSHOP GetNumSubscribedItems = " << count;
+  appLog.commitLine();
+  if (count == 0) return;
+  std::vector<uint64_t> ids(count);
+  uint32_t filled = modsteam::getSubscribedItems(ids.data(), count);
+  if (filled > count) filled = count;
+  for (uint32_t i = 0; i < filled; i += 1) {
+    uint64_t id = ids[i];
+    uint32_t state = modsteam::getItemState(id);
+    appLog << "STEAM.WORKSHOP #" << i << ", ID " << id << ", state: " << state;
+    appLog.commitLine();
+    if (!modsteam::isUsableItemState(state)) continue;
+    std::string folder;
+    if (!modsteam::getItemInstallInfo(id, folder)) continue;
+    appLog << "STEAM.WORKSHOP #" << i << ", path: " << folder;
+    appLog.commitLine();
+    if (folder.empty()) continue;
+    if (folder.back() != '/' && folder.back() != '\\') folder += "/";
+    ModInfo mod;
+    mod.workshopId = id;
+    mod.path = folder;
+    mods.push_back(mod);
+  }
+}
+
+ModInfo* ModLoader::findLocalMod(const std::string& dir) {
+  TRACE("ModLoader::findLocalMod");
+  for (ModInfo& mod : mods)
+    if (mod.workshopId == 0 && mod.dir == dir) return &mod;
+  return nullptr;
+}
+
+ModInfo* ModLoader::findSteamMod(uint64_t id) {
+  TRACE("ModLoader::findSteamMod");
+  for (ModInfo& mod : mods)
+    if (mod.workshopId == id) return &mod;
+  return nullptr;
+}
+
+std::string ModLoader::getSteamItemID(const std::string& dir) {
+  TRACE("ModLoader::getSteamItemID");
+  std::string id;
+  modsvc::loadTextFile(modsvc::userDir() + "mods/" + dir + "/steam.txt", 1000, [&id](const std::string& line) {
+    id = line;
+    return false;
+  });
+  return id;
+}

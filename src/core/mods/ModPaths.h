@@ -1,0 +1,10 @@
+// Keeps every file a mod names inside that mod's own folder.
+#pragma once
+
+#include <string>
+
+// True when name, appended to the mod folder, stays inside it: not empty, not absolute (no leading
+// "/" or "\", no drive letter), no ".." piece, and no symbolic link on the way that leads out.
+bool isSafeModFileName(const std::string& modPath, const std::string& name);
+// The same test on the name alone, without looking at the disk: relative, no ".." piece.
+bool isPlainRelativeName(const std::string& name);

@@ -1,0 +1,267 @@
+// The local Steam client's files: reading and writing the user, stats and Workshop items of its folder.
+#include "platform/steam/SteamLocalStore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> readLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool parseId(const std::string& text, uint64_t& out) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  errno = 0;
+  unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno != 0) return false;
+  out = v;
+  return true;
+}
+
+// Escapes line breaks so that a multi-line description stays one key=value line.
+std::string escapeValue(const std::string& v) {
+  std::string out;
+  for (char c : v) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
+}
+
+std::string unescapeValue(const std::string& v) {
+  std::string out;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '\\' && i + 1 < v.size()) {
+      char n = v[++i];
+      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+    } else {
+      out += v[i];
+    }
+  }
+  return out;
+}
+
+uint64_t folderSize(const fs::path& folder) {
+  uint64_t total = 0;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file(ec)) total += it->file_size(ec);
+  }
+  return total;
+}
+
+}  // namespace
+
+bool SteamLocalStore::open(const std::string& folder) {
+  close();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) return false;
+  root = folder;
+  if (root.back() != '/') root += '/';
+  user = 76561190000000001ULL;
+  std::vector<std::string> lines = readLines(root + "user.txt");
+  uint64_t id = 0;
+  if (!lines.empty() && parseId(lines[0], id) && id != 0) user = id;
+  return true;
+}
+
+void SteamLocalStore::close() {
+  root.clear();
+  user = 0;
+  statsAreLoaded = false;
+  known.clear();
+  achievedStored.clear();
+  achievedNow.clear();
+  updates.clear();
+}
+
+bool SteamLocalStore::loggedOn() const {
+  std::error_code ec;
+  return !root.empty() && !fs::exists(root + "logged-off", ec);
+}
+
+std::string SteamLocalStore::language() const {
+  std::vector<std::string> lines = readLines(root + "language.txt");
+  return lines.empty() ? std::string("english") : lines[0];
+}
+
+bool SteamLocalStore::loadStats() {
+  std::error_code ec;
+  if (fs::exists(root + "stats-fail", ec)) return false;
+  known.clear();
+  for (const std::string& name : readLines(root + "achievements.txt")) known.insert(name);
+  achievedStored.clear();
+  for (const std::string& name : readLines(root + "stats.txt")) achievedStored.insert(name);
+  achievedNow = achievedStored;
+  statsAreLoaded = true;
+  return true;
+}
+
+bool SteamLocalStore::knowsAchievement(const std::string& name) const {
+  return !name.empty() && (known.empty() || known.count(name) != 0);
+}
+
+void SteamLocalStore::setAchieved(const std::string& name, bool on) {
+  if (on) achievedNow.insert(name);
+  else achievedNow.erase(name);
+}
+
+bool SteamLocalStore::saveStats(std::vector<std::string>& newlySet) {
+  std::string temp = root + "stats.txt.temp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    for (const std::string& name : achievedNow) out << name << "\n";
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, root + "stats.txt", ec);
+  if (ec) return false;
+  for (const std::string& name : achievedNow)
+    if (!achievedStored.count(name)) newlySet.push_back(name);
+  achievedStored = achievedNow;
+  return true;
+}
+
+std::string SteamLocalStore::itemFolder(uint64_t item) const {
+  return root + "workshop/" + std::to_string(item) + "/";
+}
+
+std::map<std::string, std::string> SteamLocalStore::readItem(uint64_t item) const {
+  std::map<std::string, std::string> values;
+  for (const std::string& line : readLines(itemFolder(item) + "item.txt")) {
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    values[line.substr(0, eq)] = unescapeValue(line.substr(eq + 1));
+  }
+  return values;
+}
+
+bool SteamLocalStore::writeItem(uint64_t item, const std::map<std::string, std::string>& values) const {
+  std::ofstream out(itemFolder(item) + "item.txt", std::ios::trunc);
+  for (const auto& [k, v] : values) out << k << "=" << escapeValue(v) << "\n";
+  return static_cast<bool>(out);
+}
+
+uint64_t SteamLocalStore::createItem() {
+  std::error_code ec;
+  fs::create_directories(root + "workshop", ec);
+  uint64_t next = 1000;
+  std::vector<std::string> lines = readLines(root + "workshop/next-id.txt");
+  uint64_t stored = 0;
+  if (!lines.empty() && parseId(lines[0], stored) && stored > 0) next = stored;
+  while (fs::exists(itemFolder(next), ec)) ++next;
+  if (!fs::create_directories(itemFolder(next), ec)) return 0;
+  {
+    std::ofstream out(root + "workshop/next-id.txt", std::ios::trunc);
+    out << (next + 1) << "\n";
+  }
+  std::map<std::string, std::string> values;
+  values["created"] = "1";
+  writeItem(next, values);
+  return next;
+}
+
+uint64_t SteamLocalStore::startUpdate(uint64_t item) {
+  std::error_code ec;
+  if (item == 0 || !fs::is_directory(itemFolder(item), ec)) return 0;
+  uint64_t handle = nextUpdateHandle++;
+  updates[handle].item = item;
+  return handle;
+}
+
+SteamItemUpdate* SteamLocalStore::update(uint64_t handle) {
+  auto it = updates.find(handle);
+  return it == updates.end() ? nullptr : &it->second;
+}
+
+int SteamLocalStore::submitUpdate(uint64_t handle) {
+  auto it = updates.find(handle);
+  if (it == updates.end()) return 8;  // invalid parameter
+  SteamItemUpdate u = it->second;
+  updates.erase(it);
+  std::error_code ec;
+  std::string folder = itemFolder(u.item);
+  if (!fs::is_directory(folder, ec)) return 9;
+  if (!u.contentFolder.empty() && !fs::is_directory(u.contentFolder, ec)) return 9;
+  if (!u.previewFile.empty() && !fs::is_regular_file(u.previewFile, ec)) return 9;
+  if (!u.contentFolder.empty()) {
+    fs::remove_all(folder + "content", ec);
+    fs::create_directories(folder + "content", ec);
+    fs::copy(u.contentFolder, folder + "content", fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+             ec);
+    if (ec) return 2;
+  }
+  if (!u.previewFile.empty()) {
+    fs::copy_file(u.previewFile, folder + "preview", fs::copy_options::overwrite_existing, ec);
+    if (ec) return 2;
+  }
+  std::map<std::string, std::string> values = readItem(u.item);
+  if (u.hasTitle) values["title"] = u.title;
+  if (u.hasDescription) values["description"] = u.description;
+  if (u.hasTags) {
+    std::string joined;
+    for (size_t i = 0; i < u.tags.size(); ++i) joined += (i ? "," : "") + u.tags[i];
+    values["tags"] = joined;
+  }
+  if (!u.changeNote.empty()) values["changeNote"] = u.changeNote;
+  int version = std::atoi(values["version"].c_str());
+  values["version"] = std::to_string(version + 1);
+  return writeItem(u.item, values) ? 1 : 2;
+}
+
+std::vector<uint64_t> SteamLocalStore::subscribedItems() const {
+  std::vector<uint64_t> items;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(root + "workshop", ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    uint64_t id = 0;
+    if (!it->is_directory(ec) || !parseId(it->path().filename().string(), id)) continue;
+    if (itemState(id) & 1) items.push_back(id);
+  }
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+uint32_t SteamLocalStore::itemState(uint64_t item) const {
+  std::error_code ec;
+  std::string folder = itemFolder(item);
+  if (item == 0 || !fs::is_directory(folder, ec)) return 0;
+  uint32_t state = 0;
+  if (!fs::exists(folder + "unsubscribed", ec)) state |= 1;
+  if (fs::is_directory(folder + "content", ec)) state |= 4;
+  return state;
+}
+
+bool SteamLocalStore::installInfo(uint64_t item, std::string& folderOut, uint64_t& sizeOut, uint32_t& stampOut) const {
+  if (!(itemState(item) & 4)) return false;
+  std::string content = itemFolder(item) + "content";
+  folderOut = content;
+  sizeOut = folderSize(content);
+  std::error_code ec;
+  auto when = fs::last_write_time(content, ec);
+  stampOut = ec ? 0
+                : static_cast<uint32_t>(
+                      std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count());
+  return true;
+}

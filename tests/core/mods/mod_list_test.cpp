@@ -1,0 +1,113 @@
+// The mod list: "mods/active.txt", names and descriptions, lookups, "steam.txt" and Workshop tags.
+#include "core/mods/ModLoader.h"
+#include "core/mods/ModServices.h"
+#include "core/mods/ModTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModList : public ::testing::Test {
+protected:
+  void SetUp() override {
+    modsvc::devTraces = false;
+    user = modsvc::userDir();
+  }
+  void TearDown() override { modsvc::devTraces = true; }
+  void write(const std::string& relative, const std::string& text) { modtest::writeFile(user + "mods/" + relative, text); }
+
+  modtest::TempUserHome home;
+  std::string user;
+};
+
+TEST_F(ModList, NoActiveListAndNoSubscriptionsGiveAnEmptyList) {
+  ModLoader loader;
+  EXPECT_TRUE(loader.loadActiveModList(true));
+  EXPECT_TRUE(loader.mods.empty());
+  EXPECT_TRUE(loader.error.empty());
+}
+
+TEST_F(ModList, ActiveLinesBecomeLocalModsWithNamesAndDescriptions) {
+  write("active.txt", "# my mods\r\nalpha  \n\n beta\nalpha\nmissing\n");
+  write("alpha/commands.txt", "name=Alpha\ndescription=First\nitem=whatever\nbogus=1\n");
+  write(" beta/commands.txt", "description=Only a description\n");
+  ModLoader loader;
+  EXPECT_TRUE(loader.loadActiveModList(false));
+  ASSERT_EQ(loader.mods.size(), 4u);
+  auto it = loader.mods.begin();
+  EXPECT_EQ(it->dir, "alpha");
+  EXPECT_EQ(it->path, user + "mods/alpha/");
+  EXPECT_EQ(it->name, "Alpha");
+  EXPECT_EQ(it->description, "First");
+  EXPECT_TRUE(it->enabled);
+  EXPECT_EQ(it->workshopId, 0u);
+  ++it;
+  EXPECT_EQ(it->dir, " beta");  // leading blanks stay
+  EXPECT_EQ(it->name, "");
+  EXPECT_EQ(it->description, "Only a description");
+  ++it;
+  EXPECT_EQ(it->dir, "alpha");  // a name listed twice gives two records
+  ++it;
+  EXPECT_EQ(it->dir, "missing");
+  EXPECT_EQ(it->name, "");
+
+  EXPECT_EQ(loader.findLocalMod("alpha"), &loader.mods.front());
+  EXPECT_EQ(loader.findLocalMod("nothing"), nullptr);
+  EXPECT_EQ(loader.findSteamMod(5), nullptr);
+
+  // The folder that does not exist fails only when it is loaded.
+  ModInfo* missing = loader.findLocalMod("missing");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_FALSE(loader.loadMod(*missing));
+  EXPECT_EQ(loader.error, "Cannot load mod file\n" + user + "mods/missing/commands.txt");
+  loader.resetCommonData();
+  EXPECT_TRUE(loader.error.empty());
+  EXPECT_EQ(loader.mods.size(), 4u);
+}
+
+TEST_F(ModList, AnEmptyNameFailsTheList) {
+  write("active.txt", "good\nbad\n");
+  write("good/commands.txt", "name=Good\n");
+  write("bad/commands.txt", "name=\ndescription=never read\n");
+  ModLoader loader;
+  EXPECT_FALSE(loader.loadActiveModList(false));
+  EXPECT_EQ(loader.error, "Empty mod name in commands.txt\n" + user + "mods/bad/");
+  EXPECT_EQ(loader.mods.back().description, "");
+}
+
+TEST_F(ModList, SteamItemIdIsTheFirstLineThatIsNotAComment) {
+  write("a/steam.txt", "# id\n\n  123456789  \r\n42\n");
+  write("b/steam.txt", "0");
+  ModLoader loader;
+  EXPECT_EQ(loader.getSteamItemID("a"), "  123456789");
+  EXPECT_EQ(loader.getSteamItemID("b"), "0");
+  EXPECT_EQ(loader.getSteamItemID("c"), "");
+}
+
+TEST_F(ModList, DefaultTagsComeFromSubtypesThenTypes) {
+  struct TagCase {
+    std::vector<std::vector<std::pair<std::string, std::string>>> items;
+    std::set<std::string> tags;
+  };
+  const TagCase cases[] = {
+      {{{{"subtype", "stDoor"}}}, {"Other"}},
+      {{{{"type", "itCaseFrame"}}}, {"Other"}},
+      {{{{"subtype", "stPlant"}}, {{"subtype", "stBookcase"}}}, {"Research bonus"}},
+      {{{{"subtype", "stUnknown"}, {"type", "itGPU"}}, {{"type", "itPSU"}}}, {"GPU", "Power supply"}},
+      {{{{"type", "itFAN"}, {"subtype", "stRack"}}}, {"Rack"}},
+      {{}, {"Other"}},
+  };
+  for (const TagCase& c : cases) {
+    ModInfo mod;
+    int n = 0;
+    for (const auto& pairs : c.items) mod.items["i" + std::to_string(n++)].pairs = pairs;
+    mod.setDefaultTags();
+    EXPECT_EQ(mod.tags, c.tags);
+  }
+  EXPECT_EQ(ModLoader::getTypeTag("itHDD"), "Storage");
+  EXPECT_EQ(ModLoader::getTypeTag("itcpu"), "");
+  EXPECT_EQ(ModLoader::getSubTypeTag("stAirConditioner"), "Air Conditioner");
+  EXPECT_EQ(ModLoader::getSubTypeTag("stPC "), "");
+}
+
+}  // namespace
