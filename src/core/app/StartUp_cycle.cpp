@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
-#include "core/app/GameSettings.h"
+#include "core/gfx/AssetManager.h"
 #include "core/app/Main.h"
 #include "core/gfx/AssetManager.h"
 #include "core/menu/AchievementManager.h"
