@@ -3,6 +3,7 @@
 #include "core/CrashReport.h"
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 #include "core/Trace.h"
 #include "platform/Files.h"
 #include "platform/LocalTime.h"
@@ -56,8 +57,9 @@ bool writeCrashDump(int& crashCounter, const CrashReportContext& context) {
   std::vector<std::string> history = walkRing(callHistory);
 
   int64_t now = context.clock ? context.clock() : wallClockSeconds();
-  std::string path = context.folder + crashReportFileName(now);
-  FILE* file = fopenUtf8(path, "a+");
+  std::string folder = context.folder.empty() ? getUserDir() : context.folder;
+  // Without a per-user folder the report goes to the log only.
+  FILE* file = folder.empty() ? nullptr : fopenUtf8(folder + crashReportFileName(now), "a+");
   if (file) {
     std::fprintf(file, "Game version %d.%d.%d\n", VARNHOLLOW_VERSION_MAJOR, VARNHOLLOW_VERSION_MINOR,
                  VARNHOLLOW_VERSION_PATCH);

@@ -11,7 +11,7 @@ struct CrashReportContext {
   std::function<bool(const std::string& where)> setCrashMessage;
   // Makes the crash screen the current screen.
   std::function<void()> showCrashScreen;
-  // The folder that takes the report file (with a trailing separator).
+  // The folder that takes the report file (with a trailing separator); the per-user folder when empty.
   std::string folder;
   // The time the report is dated with; the wall clock when empty.
   std::function<int64_t()> clock;

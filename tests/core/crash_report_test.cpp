@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,4 +156,16 @@ TEST_F(CrashReportTest, AMessageThatCannotBeLaidOutPassesTheFaultOn) {
   EXPECT_EQ(screensShown, 0);
   EXPECT_EQ(messages, std::vector<std::string>{""});  // no open scope: nowhere to name
   EXPECT_EQ(reports().size(), 1u);
+}
+
+TEST_F(CrashReportTest, WithoutAFolderTheReportGoesToThePerUserFolder) {
+  const char* old = getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  CrashReportContext c = context();
+  c.folder.clear();
+  int counter = 50;
+  EXPECT_TRUE(writeCrashDump(counter, c));
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(fs::exists(folder / "Tessaroq" / "Varnhollow" / "crash-2010-01-01-170405.txt"));
 }

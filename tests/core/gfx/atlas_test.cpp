@@ -1,4 +1,5 @@
 // Atlas descriptions: the list file, page and region lines, attributes, skipped lines and logged failures.
+#include "core/Paths.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/ImageManager.h"
 #include "core/gfx/GfxTestSupport.h"
@@ -128,4 +129,24 @@ TEST(Atlas, LookupOfMissingNameInsertsAnEmptyRecordWithThePageTexture) {
   AtlasImage* red = assets.getAtlasImage("testpage.png", "red");
   EXPECT_EQ(red->kind, 2);
   EXPECT_EQ(red->texture, missing->texture);
+}
+
+TEST(Atlas, TheGeneratedDataSetLoadsAndEveryPageDraws) {
+  if (!std::filesystem::exists(getDataDir("gfx/main/atlas_list.txt"))) GTEST_SKIP() << "no generated data set";
+  gfxtest::Canvas canvas(64, 64);
+  AssetManager assets(canvas.renderer, false);
+  gfxtest::LogMark mark;
+  assets.imageManager.initData();
+  for (const std::string& line : mark.lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+  ASSERT_FALSE(assets.imageManager.pages.empty());
+  for (const auto& [page, regions] : assets.imageManager.pages) {
+    ASSERT_FALSE(regions.empty()) << page;
+    const std::string region = regions.begin()->first;
+    AtlasImage* img = assets.getAtlasImage(page, region);
+    EXPECT_EQ(img->kind, 2) << page << " " << region;
+    EXPECT_NE(img->texture, nullptr) << page;
+    SDL_Rect src{img->x, img->y, img->w, img->h};
+    SDL_Rect dst{0, 0, 64, 64};
+    EXPECT_EQ(SDL_RenderCopy(canvas.renderer, img->texture, &src, &dst), 0);
+  }
 }
