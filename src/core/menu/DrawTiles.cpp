@@ -13,6 +13,8 @@ double tileOffset = 0.0;
 
 }  // namespace
 
+void resetTilesOffset() { tileOffset = 0.0; }
+
 int drawTiles(Camera* camera, AssetManager* assets, float dt, const std::string& image) {
   TRACE("drawTiles");
   if (!camera || !assets) return 0;

@@ -174,5 +174,8 @@ extern const std::vector<int> kAudioFrequencies;
 extern const std::vector<int> kWindowWidths;
 extern const std::vector<int> kWindowHeights;
 
+// Puts the process-wide animation of the menu (logo fans, background drift) back to its start.
+void resetMenuAnimation();
+
 // A save slot's label: (empty, "Empty save slot n") or (false, the save's header).
 std::pair<bool, std::string> getSaveSlotLabel(int slot);

@@ -38,6 +38,11 @@ int drawNote(AssetManager* assets, const char* collection, const std::string& te
 
 }  // namespace
 
+void resetMenuAnimation() {
+  logoFanAngle = 0.0f;
+  resetTilesOffset();
+}
+
 void Menu::setFocus(bool gains) {
   TRACE("Menu::setFocus");
   if (gains && assets) assets->fadeInMusic(0, 1000, 500);

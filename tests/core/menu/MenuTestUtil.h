@@ -55,6 +55,7 @@ public:
   // Reads the game settings into the asset manager as a configuration cycle does, then builds the menu.
   Menu& start(bool audio = false) {
     loadGameSettings(assets.get(), getSettings());
+    assets->imageManager.initData();
     assets->audioEnabled = audio;
     main->init();
     return main->menu;
