@@ -119,7 +119,12 @@ bool Menu::onKeyDown(const SDL_Event& event) {
   TRACE("Menu::onKeyDown");
   int key = event.key.keysym.sym;
   MenuItem* item = getCurrentMenuItem();
-  if (waitingForKey && item && !item->settingKey.empty()) {
+  if (waitingForKey) {
+    if (!item || item->settingKey.empty()) {
+      // A controller moved off the key item: the wait stays for a key item, but Escape ends it.
+      if (key == SDLK_ESCAPE) waitingForKey = false;
+      return true;
+    }
     if (key == SDLK_ESCAPE) {
       int slot = slotOfSettingKey(item->settingKey);
       item->setValue(slot >= 0 ? keyNameTable.getName(keys.keys[slot])
