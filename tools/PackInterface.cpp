@@ -420,8 +420,8 @@ Image achievement(const std::string& key) {
   fillStar(img, 32, 32, 31, 26, 12, shade(c, 0.6f));
   fillEllipse(img, 32, 32, 24, 24, [&](int, int y) { return mix(shade(c, 1.3f), shade(c, 0.8f), y / 64.0f); });
   fillEllipse(img, 32, 32, 19, 19, rgb(30, 30, 40, 90));
-  std::string label = key.size() > 4 ? key.substr(0, 4) : key;
-  drawTextCentred(img, label, label.size() > 3 ? 11 : 14, true, kGold, 32, 32, true);
+  int size = key.size() <= 3 ? 14 : key.size() <= 4 ? 12 : 9;
+  drawTextCentred(img, key, size, true, kGold, 32, 32, true);
   return img;
 }
 

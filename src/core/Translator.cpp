@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Paths.h"
-#include "core/gfx/TextStandIns.h"
+#include "core/TextUtil.h"
 #include "platform/Files.h"
 
 #include <utf8.h>
@@ -188,7 +188,7 @@ std::string Translator::lookupPlural(int n, const std::string& context, const st
 std::string Translator::insertNumber(const std::string& text, int number) {
   size_t pos = text.find('#');
   if (pos == std::string::npos) return text;
-  return text.substr(0, pos) + gfxtext::intToText(number) + text.substr(pos + 1);
+  return text.substr(0, pos) + toString(number) + text.substr(pos + 1);
 }
 
 std::string Translator::toSmallCaps(const std::string& text) const {

@@ -2,7 +2,7 @@
 #include "core/gfx/CachedText.h"
 
 #include "core/Trace.h"
-#include "core/gfx/TextStandIns.h"
+#include "core/Utf8Text.h"
 
 #include <algorithm>
 #include <set>
@@ -115,7 +115,7 @@ void CachedText::setTextWrapped(const std::string& t, int w) {
   penX = penY = o;
   const bool wrapping = w != 9999 && w != 0;
   Word word;
-  int clusters = gfxtext::forEachCluster(t, [&](const std::string& c) {
+  int clusters = utf8ToCodepoints(t, [&](const std::string& c) {
     if (c == "\r") return;
     if (c == kZeroWidthSpace) {
       if (!word.empty()) addWord(word);

@@ -3,7 +3,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "core/gfx/TextStandIns.h"
+#include "core/Utf8Text.h"
 
 #include <utf8.h>
 
@@ -30,7 +30,7 @@ FontAtlas::~FontAtlas() {
 }
 
 void FontAtlas::addString(const char* preset) {
-  gfxtext::forEachCluster(preset, [this](const std::string& cluster) {
+  utf8ToCodepoints(preset, [this](const std::string& cluster) {
     if (!findGlyph(cluster)) addGlyphToSurface(cluster);
   });
 }

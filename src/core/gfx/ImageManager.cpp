@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Paths.h"
-#include "core/gfx/TextStandIns.h"
+#include "core/TextUtil.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -111,8 +111,8 @@ bool ImageManager::loadAtlasStream(FILE* f) {
         appLog.log(line);
         return false;
       }
-      *p.a = gfxtext::textToInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
-      *p.b = gfxtext::textToInt(line.substr(comma + 1));
+      *p.a = toInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());
+      *p.b = toInt(line.substr(comma + 1));
       break;
     }
   }

@@ -37,9 +37,15 @@ bool isPlainRelativeName(const std::string& name) { return isLexicallySafeName(n
 bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   TRACE("isSafeModFileName");
   if (!isLexicallySafeName(name)) return false;
-  std::filesystem::path root = resolved(std::filesystem::path(modPath));
+  // A mod's files are checked one after the other: its folder is resolved once for the run of them.
+  static thread_local std::string lastModPath;
+  static thread_local std::string lastRootText;
+  if (modPath != lastModPath || lastRootText.empty()) {
+    lastRootText = resolved(std::filesystem::path(modPath)).lexically_normal().generic_string();
+    lastModPath = modPath;
+  }
   std::filesystem::path target = resolved(std::filesystem::path(modPath + name));
-  auto rootText = root.lexically_normal().generic_string();
+  std::string rootText = lastRootText;
   auto targetText = target.lexically_normal().generic_string();
   while (rootText.size() > 1 && rootText.back() == '/') rootText.pop_back();
   if (targetText.size() <= rootText.size()) return false;

@@ -109,9 +109,9 @@ void Workshop::OnCreateItem(const CreateItemResult_t& result, bool ioFailure) {
   // in memory so that a retry writes it and uploads to the same item.
   if (!saveWorkshopItemToSteamTxt(folder, entry.itemId)) {
     setItemStatus(entry, translate("ERROR: Cannot create steam.txt file. See game log for details."));
-    return;
+  } else {
+    update(folder, entry.itemId);
   }
-  update(folder, entry.itemId);
   if (result.userNeedsToAcceptWorkshopLegalAgreement) openWorkshopItemPage(entry.itemId);
 }
 

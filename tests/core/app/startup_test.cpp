@@ -13,6 +13,11 @@
 
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 // Quits from the frame hook after a few frames.
@@ -331,4 +336,41 @@ TEST(StartUp, LanguageFromTheSettingElseFromSteam) {
   chooseLanguage(&none, nullptr, nullptr, "german");
   EXPECT_EQ(lastLogLine("Settings language:"), "Settings language:none. Steam language:german. Using: ");
   translator.loadLanguage("");
+}
+
+TEST(StartUp, WithTheLocalSteamClientStatsArriveDuringTheFramesAndSteamShutsDown) {
+  TempHome home;
+  std::string steamFolder = home.home + "/steam";
+  fs::create_directories(steamFolder);
+  std::ofstream(steamFolder + "/stats.txt") << "SOLAR\n";
+  std::ofstream(steamFolder + "/language.txt") << "french\n";
+  setenv("VARNHOLLOW_STEAM_LOCAL", steamFolder.c_str(), 1);
+  bool received = false, solar = false;
+  int code = runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
+    EXPECT_EQ(run.steamState, 3);
+    EXPECT_EQ(run.steamLanguage, "french");
+    auto frames = std::make_shared<int>(0);
+    main.frameHook = [&, frames, &run = run] {
+      if (++*frames == 3) {
+        received = run.achievements->statsReceived;
+        solar = run.achievements->hasAchievement("SOLAR");
+        pushQuit();
+      }
+    };
+  });
+  unsetenv("VARNHOLLOW_STEAM_LOCAL");
+  translator.loadLanguage("");
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(received) << "the stats answer is delivered by the frame loop's callback pump";
+  EXPECT_TRUE(solar);
+  std::vector<std::string> log = readLines(getUserDir() + "full.log");
+  std::string missing;
+  EXPECT_TRUE(linesInOrder(log,
+                           {"* * * Calling SteamAPI_Init()...", "* * * Steam language = french",
+                            "* * * Getting Steam user ID...", "* * * STEAM API Initialized. UserID = ",
+                            "* * * Requesting achievement stats:", "Settings language:none. Steam language:french. Using: fr",
+                            "Received stats and achievements from Steam", "Freeing joysticks DONE",
+                            "* * * Shutting down Steam API...", "Shutting down...", "Shutdown complete."},
+                           &missing))
+      << missing;
 }

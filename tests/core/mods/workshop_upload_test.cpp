@@ -184,6 +184,18 @@ TEST_F(WorkshopUploadTest, AnswersAndTheirTexts) {
   EXPECT_EQ(workshop.uploads["mine"].status, "Create failed:OK");
   EXPECT_FALSE(workshop.uploads["mine"].busy);
 
+  // A creation that asks for the legal agreement opens the item page once the upload was started.
+  EXPECT_EQ(startModUpload(loader, workshop, "mine"), "Creating item...");
+  workshop.createResult.cancel();
+  created.result = 1;
+  created.publishedFileId = 555;  // unknown to the client: the upload cannot start
+  created.userNeedsToAcceptWorkshopLegalAgreement = true;
+  workshop.OnCreateItem(created, false);
+  EXPECT_EQ(workshop.uploads["mine"].status, "ERROR: Invalid Steam API handle. Please try again.");
+  EXPECT_EQ(steamTxt("mine"), "555");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened[1].find("?id=555"), std::string::npos);
+
   const std::pair<int, const char*> texts[] = {
       {8, "Invalid data."},
       {9, "Uploaded file could not be found."},

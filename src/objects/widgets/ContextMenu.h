@@ -1,0 +1,128 @@
+// Pop-up menu of the in-game screen: entries with marks, hint texts and callbacks, a title, a picture and the layout.
+#pragma once
+
+#include "objects/widgets/LifeToken.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CachedText;
+class CachedTextCollection;
+class Item;
+class World;
+
+using MenuCallback = std::function<bool(World&)>;
+
+struct ContextMenuItem {
+  int mark = 0;
+  std::string label;
+  std::string leftSubText;
+  std::string rightVerb;
+  std::string rightSubText;
+  std::string hoverMessage;
+  std::string sideText;
+  MenuCallback onLeftClick = [](World&) { return true; };
+  MenuCallback onRightClick = [](World&) { return true; };
+  std::string disabledReason;
+
+  bool isDisabled() const { return !disabledReason.empty(); }
+};
+
+// A part of the header picture with its screen rectangle.
+struct PicturePart {
+  Item* item = nullptr;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Sizes the layout needs, measured from the text collection.
+struct MenuEntryMeasure {
+  bool hasLabel = false;  // the collection gave a text for the label
+  int labelWidth = 0;
+  int labelHeight = 0;
+  int sideWidth = 0;  // width of "MMM " + side text, 0 without side text
+};
+
+struct MenuMeasures {
+  int markWidth = 0;
+  int titleHeight = 0;
+  bool hasFooter = false;
+  int footerHeight = 0;
+  std::vector<MenuEntryMeasure> entries;
+};
+
+// Reads the title of the item the menu belongs to; called only while the item is alive.
+using ItemNameReader = std::function<std::string(const Item&)>;
+
+class ContextMenu {
+public:
+  static constexpr int kMenuWidth = 272;
+
+  ContextMenu();
+  virtual ~ContextMenu();
+  ContextMenu(const ContextMenu&) = delete;
+  ContextMenu& operator=(const ContextMenu&) = delete;
+
+  void addItem(const ContextMenuItem& entry);
+  void setTitle(CachedTextCollection* collection, const std::string& text);
+  void compute(CachedTextCollection* collection, int availableWidth, int availableHeight);
+  // The layout arithmetic of compute() over measured sizes; pictureHeight is -1 without an item.
+  void computeFromMeasures(const MenuMeasures& measures, int pictureHeight, int availableWidth, int availableHeight);
+  bool isVisible() const { return !entries.empty(); }
+  int getItemCount() const { return static_cast<int>(entries.size()); }
+  ContextMenuItem* getItem(int index);
+  ContextMenuItem* getMouseItem();
+  ContextMenuItem* getLastItem();
+  void updateRadioSelection();
+  void resetMouse();
+  void reset();
+  bool close();
+  static int getMenuWidth() { return kMenuWidth; }
+
+  // The menu refers to an item it does not own. The opener hands over the item's life token; whoever deletes
+  // the item calls forgetItem first. Should the item die without that call, the menu notices through the token,
+  // closes itself and never reads the item.
+  void setItem(Item* item, Item* subItem, const LifeToken& alive, ItemNameReader readName);
+  // Closes the menu and drops its references when it belongs to the item (or has it as its sub-item).
+  bool forgetItem(const Item* item);
+  // The item, or none when there is none or it is gone (a gone item also closes the menu).
+  Item* getTargetItem();
+  Item* getTargetSubItem();
+
+  std::vector<ContextMenuItem> entries;
+  int x = 0;
+  int y = 0;
+  bool mouseInside = false;
+  int mouseEntry = -1;
+  int menuMargin = 15;
+  int menuBorder = 2;
+  int textInset = 10;
+  int rowInset = 5;
+  int rowGap = 1;
+  CachedTextCollection* texts = nullptr;
+  CachedText* titleText = nullptr;
+  CachedText* footerText = nullptr;
+  int menuX = 0;
+  int menuY = 0;
+  int menuWidth = 0;
+  int menuHeight = 0;
+  int pictureScale = 4;
+  int rowWidth = 0;
+  int rowHeight = 0;
+  std::vector<PicturePart> pictureParts;
+  bool recordingParts = false;
+  Item* partUnderMouse = nullptr;
+
+private:
+  // True when the menu has an item whose token says it is gone; then the menu is closed and the item dropped.
+  bool dropDeadItem();
+  void makeTitle(CachedTextCollection* collection);
+  void setTitleText(const std::string& text);
+  static void deleteTitle(CachedText* text);
+
+  Item* item = nullptr;
+  Item* subItem = nullptr;
+  LifeWatch itemAlive;
+  ItemNameReader itemName;
+};

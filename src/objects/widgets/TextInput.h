@@ -1,0 +1,70 @@
+// One-line text entry: a modal dialog with a prompt, length limits, validation, accept and cancel.
+#pragma once
+
+#include "objects/widgets/Button.h"
+#include "objects/widgets/LifeToken.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+class CachedText;
+class TextInput;
+
+// The variable an accepted entry is written to, with the life token of whoever owns it.
+struct TextTarget {
+  TextTarget() = default;
+  TextTarget(std::string& variable, const LifeToken& owner) : variable(&variable), alive(owner.watch()) {}
+
+  std::string* variable = nullptr;
+  LifeWatch alive;
+};
+
+class TextInput {
+public:
+  TextInput() = default;
+  ~TextInput();
+  TextInput(const TextInput&) = delete;
+  TextInput& operator=(const TextInput&) = delete;
+
+  void start(const std::string& prompt, TextTarget target, const std::string& acceptLabel,
+             const std::string& initialText);
+  void leftButton(const std::string& label, std::function<void(TextInput&)> callback);
+  void stop();
+  int getLength() const;
+  void addText(const std::string& typed);
+  void onKeyDown(SDL_Keycode key);
+  void save();
+  bool hasImageLabel() const;
+  // The status line under the field: "Limit reached.", "Not enough characters.", the validation message or empty.
+  std::string statusMessage() const;
+  // Stops the entry when it would write to the variable; the owner calls this before it deletes the variable.
+  bool forgetTarget(const std::string* variable);
+
+  bool active = false;
+  CachedText* textView = nullptr;
+  std::string prompt;
+  std::string acceptLabel;
+  std::string leftLabel;
+  bool hasLeftButton = false;
+  std::string text;
+  TextTarget target;
+  int maxLength = 70;
+  bool acceptHovered = false;
+  bool leftHovered = false;
+  Button closeButton;
+  int minLength = 0;
+  bool cancellable = true;
+  CachedText* imageCaption = nullptr;
+  SDL_Texture* image = nullptr;
+  SDL_Rect imageSource{0, 0, 0, 0};
+  std::function<void(const std::string&)> onAccept = [](const std::string&) {};
+  std::function<std::string(const std::string&)> validate = [](const std::string&) { return std::string(); };
+  std::function<void(TextInput&)> onLeftButton = [](TextInput&) {};
+
+private:
+  static void deleteText(CachedText* text);
+  static void clearText(CachedText* text);
+  static bool textEmpty(const CachedText* text);
+};
