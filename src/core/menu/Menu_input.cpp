@@ -122,7 +122,14 @@ bool Menu::onKeyDown(const SDL_Event& event) {
   if (waitingForKey) {
     if (!item || item->settingKey.empty()) {
       // A controller moved off the key item: the wait stays for a key item, but Escape ends it.
-      if (key == SDLK_ESCAPE) waitingForKey = false;
+      if (key == SDLK_ESCAPE) {
+        waitingForKey = false;
+        // The item that showed "press a key" shows its binding again.
+        for (MenuItem* shown : menus[3]) {
+          int slot = slotOfSettingKey(shown->settingKey);
+          if (slot >= 0) shown->setValue(keyNameTable.getName(keys.keys[slot]));
+        }
+      }
       return true;
     }
     if (key == SDLK_ESCAPE) {

@@ -251,6 +251,21 @@ TEST_F(MenuInput, RebindingNeverLeavesTwoActionsOnOneKey) {
   EXPECT_EQ(getSettings()->getString("keySAVE"), keyNameTable.getName(SDLK_h));
   EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, translator.toSmallCaps(keyNameTable.getName(SDLK_h)));
   EXPECT_EQ(menu().currentMenu, 3);
+
+  // A controller moved the selection to the back item while waiting: keys bind nothing, Escape ends the wait.
+  key(SDLK_RETURN);
+  settle(*rig);
+  ASSERT_TRUE(menu().waitingForKey);
+  menu().currentItem = 10;
+  key(SDLK_a);
+  settle(*rig);
+  EXPECT_TRUE(menu().waitingForKey);
+  EXPECT_EQ(getSettings()->getString("keySAVE"), keyNameTable.getName(SDLK_h));
+  key(SDLK_ESCAPE);
+  settle(*rig);
+  EXPECT_FALSE(menu().waitingForKey);
+  EXPECT_EQ(menu().currentMenu, 3);
+  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, translator.toSmallCaps(keyNameTable.getName(SDLK_h)));
 }
 
 TEST_F(MenuInput, AVirtualControllerMovesSelectsAndRepeatsAHeldStick) {
