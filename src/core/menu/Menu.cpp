@@ -5,6 +5,7 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
+#include "core/mods/ModLoader.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ Menu::Menu() { TRACE("Menu::Menu"); }
 
 Menu::~Menu() {
   TRACE("Menu::~Menu");
+  closeAudioTest();
   for (auto& [page, items] : menus)
     for (MenuItem* item : items) delete item;
   menus.clear();

@@ -5,15 +5,18 @@
 #include "core/app/EventHandler.h"
 #include "core/app/Joystick.h"
 #include "core/menu/MenuItem.h"
+#include "core/mods/Workshop.h"
 
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CachedText;
+class ModLoader;
 
 // Action codes the frame loop acts on (page ids no page uses).
 enum MenuAction : int {
@@ -47,6 +50,15 @@ public:
   // Drops a page and deletes its items.
   void dropPage(int page);
 
+  // The pages and the texts (the full page set of the main menu).
+  void addMainPage();
+  void addSettingsPages();
+  void addLanguagePage();
+  void addGraphicsPages();
+  void addResolutionPage();
+  void createFixedTexts();
+  ModLoader* getModLoader();
+
   void updateMenu();
   void updateSaveSlots();
   void updateJoystickMenu(JoystickTable* joysticks);
@@ -66,18 +78,41 @@ public:
   // Screen operations.
   void setFocus(bool gains) override;
   unsigned draw(Camera* camera, float dt) override;
+  void onMouseWheel(const SDL_Event& event) override;
   void onMouseMove(const SDL_Event& event) override;
   bool onMouseDownLeft(const SDL_Event& event) override;
+  void onTextInput(const SDL_Event& event) override;
   bool onKeyDown(const SDL_Event& event) override;
   bool onJoyButtonDown(Joystick* joystick, int button) override;
   bool onJoyAxis(Joystick* joystick, int axis, int previous, int value) override;
   bool onJoyHat(Joystick* joystick, int hat, int previous, int value) override;
   int getCursorShape() override;
-  // Takes the current item: a page id opens that page, an action code is left for the frame loop.
-  void selectMenuItem();
-  // Leaves the current page (Escape); false on the main page, which ends the program.
+
+  // Input and navigation.
+  bool click(int x, int y);
+  bool checkMouseOverItem(int x, int y);
+  void nextMenuItem(Joystick* joystick);
+  void previousMenuItem(Joystick* joystick);
+  // Leaves the current page for the page its last item names; false on the main page (Quit is last).
   bool exitMenu();
-  void moveSelection(int delta);
+  void checkLeftRight(int step);
+  void updateAudioChannels(int step);
+  void updateAudioBuffer(int step);
+  void bindKey(MenuItem* item, int keycode);
+  void playMenuSound(const char* name);
+
+  // Takes the current item: a page id opens that page, an action is performed or its code is left in
+  // currentMenu for the frame loop. False: the frame loop leaves the menu (the program ends or restarts).
+  bool selectMenuItem(bool byMouse = false);
+  void chooseLanguage();
+
+  // Drawing.
+  int drawLogo(Camera* camera, float dt, int top);
+  int drawPageNotes(Camera* camera, int x, int top, int bottom);
+  int drawAchievements(Camera* camera, int x, int y);
+  int drawAudioTest(Camera* camera, int x, int bottom);
+  // Closes the audio test's device and frees its sound, when the test left them open.
+  void closeAudioTest();
 
   Camera* camera = nullptr;
   AssetManager* assets = nullptr;
@@ -116,6 +151,14 @@ public:
   int achievementsShown = 0;
   int achievementsFirst = 1;
   int achievementsTotal = 0;
+  // The Workshop upload state of the mod upload page.
+  Workshop workshop;
+  // The mod list when the asset manager carries no mod loader.
+  std::unique_ptr<ModLoader> ownModLoader;
+  // The page the last frame drew (leaving the audio-test page closes its device).
+  int lastDrawnPage = 0;
+  // The audio test of this menu opened the device and has not closed it yet.
+  bool audioTestOpen = false;
 };
 
 // The source rectangle of an arrow in "directions.png".
@@ -130,6 +173,9 @@ std::string getFontSizeName(int percent);
 extern const std::vector<int> kAudioFrequencies;
 extern const std::vector<int> kWindowWidths;
 extern const std::vector<int> kWindowHeights;
+
+// Puts the process-wide animation of the menu (logo fans, background drift) back to its start.
+void resetMenuAnimation();
 
 // A save slot's label: (empty, "Empty save slot n") or (false, the save's header).
 std::pair<bool, std::string> getSaveSlotLabel(int slot);

@@ -252,7 +252,14 @@ TEST_F(FrameLoop, LeavingTheGameReturnsToTheMenuAndLeavingTheMenuEnds) {
   EXPECT_TRUE(main->loop());
   EXPECT_EQ(main->current, &main->menu);
   EXPECT_TRUE(main->running);
+  // Escape on the main page does nothing; the Quit item (last, reached by going up from the first) ends.
   pushKey(SDLK_ESCAPE);
+  EXPECT_TRUE(main->loop());
+  EXPECT_TRUE(main->running);
+  main->menu.addMenu(1, 6, "Play", "");
+  main->menu.addMenu(1, 4, "Quit", "")->back = true;
+  pushKey(SDLK_UP);
+  pushKey(SDLK_RETURN);
   // SDL may hold an event back until the next frame's poll.
   for (int frame = 0; frame < 3 && main->running; ++frame) EXPECT_TRUE(main->loop());
   EXPECT_FALSE(main->running);
