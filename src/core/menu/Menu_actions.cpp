@@ -6,6 +6,7 @@
 #include "core/Storage.h"
 #include "core/TextInputSwitch.h"
 #include "core/Trace.h"
+#include "platform/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/menu/Menu_mods.h"
@@ -13,9 +14,6 @@
 #include "platform/Opener.h"
 
 namespace {
-
-// The maker's web site: where players help translate the game.
-const char* const kTranslatePage = "https://www.tessaroq.com/qelt/translate";
 
 void saveInt(const char* key, int value) {
   Storage* settings = getSettings();
@@ -175,7 +173,7 @@ bool Menu::selectMenuItem(bool byMouse) {
     case MENU_ACTION_DELETE_AUTOSAVE:
     case MENU_ACTION_STORE_ACHIEVEMENTS: currentMenu = id; return true;
     case 81: chooseLanguage(); return true;
-    case 83: openFolder(kTranslatePage); return false;
+    case 83: openFolder(makerSiteHost() + "/qelt/translate"); return false;
     default: return true;
   }
 }

@@ -7,6 +7,7 @@
 #include "core/TextInputSwitch.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
+#include "platform/WebAddresses.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/menu/MenuTypedText.h"
@@ -15,9 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// The maker's catalogue on the web store (the logo in the bottom-right corner).
-const char* const kMakerStorePage = "https://store.steampowered.com/search/?publisher=Tessaroq";
 
 // The slot of a binding's settings key; -1 when no slot is stored under it.
 int slotOfSettingKey(const std::string& settingKey) {
@@ -76,7 +74,7 @@ bool Menu::checkMouseOverItem(int x, int y) {
 bool Menu::click(int x, int y) {
   TRACE("Menu::click");
   if (camera && inMakerLogoCorner(camera, x, y)) {
-    openFolder(kMakerStorePage);
+    openFolder(storeHost() + "/search/?publisher=Tessaroq");
     if (assets && assets->window) SDL_MinimizeWindow(assets->window);
     return true;
   }

@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
+#include "platform/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/menu/Menu.h"
 #include "core/mods/ModLoader.h"
@@ -15,9 +16,6 @@
 #include "platform/steam/SteamLocalStore.h"
 
 namespace {
-
-// The community site of the Workshop pages.
-const char* const kCommunitySite = "https://steamcommunity.com";
 
 std::string backText() { return "\u25C4 " + translate("back"); }
 
@@ -76,11 +74,11 @@ bool runModMenuAction(Menu& menu, Workshop& workshop, ModLoader& loader, int id,
   TRACE("runModMenuAction");
   handled = true;
   if (id == MENU_ACTION_BROWSE_WORKSHOP) {
-    openCommunityPage(std::string(kCommunitySite) + "/app/" + std::to_string(storeAppId()) + "/workshop/");
+    openCommunityPage(communityHost() + "/app/" + std::to_string(storeAppId()) + "/workshop/");
     return true;
   }
   if (id == MENU_ACTION_WORKSHOP_TERMS)
-    return openCommunityPage(std::string(kCommunitySite) + "/sharedfiles/workshoplegalagreement");
+    return openCommunityPage(communityHost() + "/sharedfiles/workshoplegalagreement");
   if (id == MENU_ACTION_UPLOAD_MOD) {
     MenuItem* item = menu.getCurrentMenuItem();
     if (!item) return true;

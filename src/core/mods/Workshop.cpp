@@ -5,6 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "platform/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/mods/ModLoader.h"
 #include "platform/Files.h"
@@ -17,8 +18,6 @@
 namespace {
 
 const char* const kCommentCreate = "creating Steam workshop item failed";
-// The community site that shows Workshop item pages outside the overlay.
-const char* const kCommunitySite = "https://steamcommunity.com";
 
 AppId_t appId() {
   ISteamUtils* utils = SteamUtils();
@@ -258,5 +257,5 @@ void openWorkshopItemPage(uint64_t itemId) {
     friends->ActivateGameOverlayToWebPage(("steam://url/CommunityFilePage/" + id).c_str(), 0);
     return;
   }
-  openFolder(std::string(kCommunitySite) + "/sharedfiles/filedetails/?id=" + id);
+  openFolder(communityHost() + "/sharedfiles/filedetails/?id=" + id);
 }
