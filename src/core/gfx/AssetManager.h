@@ -6,6 +6,7 @@
 #include "core/gfx/ImageManager.h"
 #include "core/gfx/OtherSubsystems.h"
 #include "core/gfx/Texture.h"
+#include "core/mods/ModLoader.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -114,8 +115,9 @@ public:
   Camera* camera = nullptr;
   ImageManager imageManager;
   AchievementManager* achievementManager = nullptr;
-  // Placeholder until the mod loader lands: it becomes a member held by value.
-  ModLoader* modLoader = nullptr;
+  // The known mods and the merged definitions of the enabled ones; owned here for the whole cycle.
+  ModLoader modLoaderStore;
+  ModLoader* modLoader = &modLoaderStore;
   int fontScale = 100;
   int cursorSize = 1;
   int wheelSpeed = 9;
