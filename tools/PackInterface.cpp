@@ -40,8 +40,11 @@ Image logoWhite() {
 
 Image logoText() {
   Image img(300, 80);
-  Image t = renderText("VARNHOLLOW", 40, true, kGold);
-  Image s = renderText("VARNHOLLOW", 40, true, rgb(90, 50, 0));
+  // The largest size whose text and drop shadow fit the logo with a small margin.
+  int size = 40;
+  while (size > 12 && renderText("VARNHOLLOW", size, true, kGold).w + 3 > img.w - 8) --size;
+  Image t = renderText("VARNHOLLOW", size, true, kGold);
+  Image s = renderText("VARNHOLLOW", size, true, rgb(90, 50, 0));
   blit(img, s, (300 - t.w) / 2 + 3, (80 - t.h) / 2 + 3);
   blit(img, t, (300 - t.w) / 2, (80 - t.h) / 2);
   return img;
