@@ -3,8 +3,13 @@
 #include "platform/Files.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +79,57 @@ LoadTimes timeLoads(int runs, F load) {
   return times;
 }
 
+// The least any reader of the format does: walk every record once, checking lengths, building nothing.
+// Its time is the floor under a load that has to visit each of the million records.
+struct RecordWalk {
+  const uint8_t* cur;
+  const uint8_t* end;
+  bool count(uint32_t& out) {
+    if (end - cur < 4) return false;
+    std::memcpy(&out, cur, 4);
+    cur += 4;
+    return true;
+  }
+  bool text() {
+    uint32_t length = 0;
+    if (!count(length) || length > Storage::kMaxStringLength || static_cast<uint32_t>(end - cur) < length) return false;
+    cur += length;
+    return true;
+  }
+  bool node() {
+    for (;;) {
+      if (cur == end) return false;
+      uint32_t n = 0;
+      switch (*cur++) {
+        case 1:
+          if (!text() || !text()) return false;
+          break;
+        case 2:
+          if (!text() || !node()) return false;
+          break;
+        case 3:
+          if (!count(n)) return false;
+          for (uint32_t i = 0; i < n; ++i)
+            if (!node()) return false;
+          break;
+        case 99:
+          return true;
+        default:
+          return false;
+      }
+    }
+  }
+};
+
+// Drops the file's pages from the page cache, so the next read comes from the disk.
+void dropFromCache(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  fdatasync(fd);
+  posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
+}
+
 void row(const char* what, double bytes, double time, double baseline) {
   std::printf("%-34s %9.1f MB/s  %8.2f ms", what, bytes / time / 1e6, time * 1e3);
   if (baseline > 0) std::printf("   %.2fx the plain time", time / baseline);
@@ -132,6 +188,25 @@ int main() {
   });
   LoadTimes fromMemoryTime =
       timeLoads(runs, [&](Storage& back) { ok = back.loadFromMemory(bytes.data(), bytes.size(), "bench") && ok; });
+  double walkTime = best(runs, [&] {
+    RecordWalk walk{reinterpret_cast<const uint8_t*>(bytes.data()), reinterpret_cast<const uint8_t*>(bytes.data()) + bytes.size()};
+    ok = walk.text() && walk.node() && ok;
+  });
+  // Reading from the disk, as the game's one load of a save does after a while away.
+  std::vector<double> coldRead, coldLoad;
+  for (int i = 0; i < runs; ++i) {
+    dropFromCache(plainPath);
+    coldRead.push_back(best(1, [&] {
+      FILE* f = fopenUtf8(plainPath, "rb");
+      if (!f) std::exit(1);
+      if (std::fread(readBuffer.data(), 1, readBuffer.size(), f) != readBuffer.size()) std::exit(1);
+      std::fclose(f);
+    }));
+    dropFromCache(path);
+    coldLoad.push_back(timeLoads(1, [&](Storage& back) { ok = back.loadFile(path, true) && ok; }).first);
+  }
+  std::sort(coldRead.begin(), coldRead.end());
+  std::sort(coldLoad.begin(), coldLoad.end());
   // Once the allocator keeps freed memory (after the big buffers above), loads run on warm memory.
   LoadTimes warmLoadTime = timeLoads(runs, [&](Storage& back) { ok = back.loadFile(path, true) && ok; });
 
@@ -144,6 +219,9 @@ int main() {
   row("Storage::loadFile, best of 5", size, loadTime.best, freadTime);
   row("Storage::loadFile, warm memory", size, warmLoadTime.best, freadTime);
   row("Storage::loadFromMemory, warm", size, fromMemoryTime.best, freadTime);
+  row("walking the records alone", size, walkTime, freadTime);
+  row("plain fread, from disk (median)", size, coldRead[runs / 2], 0);
+  row("Storage::loadFile, from disk", size, coldLoad[runs / 2], coldRead[runs / 2]);
 
   delete tree;
   std::filesystem::remove_all(dir);

@@ -75,21 +75,21 @@ public:
 
   std::string asString() const {
     TRACE("GameTime::asString");
-    char text[29];
+    char text[80];
     snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(), second());
     return text;
   }
 
   std::string asDateString() const {
     TRACE("GameTime::asDateString");
-    char text[19];
+    char text[80];
     snprintf(text, sizeof text, "%04d-%02d-%02d", year(), month(), day());
     return text;
   }
 
   std::string asHourMinuteString() const {
     TRACE("GameTime::asHourMinuteString");
-    char text[19];
+    char text[80];
     snprintf(text, sizeof text, "%02d:%02d", hour(), minute());
     return text;
   }

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "core/StorageMap.h"
 
 class Camera;
 class AssetManager;
@@ -72,8 +73,9 @@ public:
   bool readString(std::string& out);
   bool readNode();
 
-  std::map<std::string, std::string> values;
-  std::map<std::string, Storage*> objects;
+  // Kept in ascending byte-wise key order; see StorageMap for what an insert does to iterators.
+  StorageMap<std::string> values;
+  StorageMap<Storage*> objects;
   std::vector<Storage*> items;
   FILE* file = nullptr;
   std::string header;

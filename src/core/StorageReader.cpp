@@ -84,27 +84,29 @@ bool StorageReader::readUint32(uint32_t& out) {
   return true;
 }
 
-bool StorageReader::readString(std::string& out) {
+bool StorageReader::readView(std::string_view& out) {
   uint32_t length = 0;
   if (!readUint32(length)) return false;
   if (length > Storage::kMaxStringLength) {
     appLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
     return false;
   }
-  if (length == 0) {
-    out.clear();
-    return true;
-  }
-  if (!ensure(length)) return false;
-  out.assign(reinterpret_cast<const char*>(cur), length);
+  if (length != 0 && !ensure(length)) return false;
+  out = std::string_view(reinterpret_cast<const char*>(cur), length);
   cur += length;
+  return true;
+}
+
+bool StorageReader::readString(std::string& out) {
+  std::string_view text;
+  if (!readView(text)) return false;
+  out.assign(text);
   return true;
 }
 
 bool StorageReader::readNode(Storage& node, int depth) {
   TRACE("Storage::readNode");
   std::string key;
-  std::string value;
   for (;;) {
     if (cur == end && !ensure(1)) {
       appLog.log("ERROR: Reached end of file without 99 marker!");
@@ -118,15 +120,16 @@ bool StorageReader::readNode(Storage& node, int depth) {
     }
     switch (type) {
       case 1: {
-        if (!readString(key) || !readString(value)) return false;
+        std::string_view text;
+        if (!readString(key) || !readView(text)) return false;
+        // Nodes read one after another tend to hold as many values (the items of a list), so the first
+        // value takes room for as many as the node read last; that spares the array's regrowth.
+        if (node.values.empty()) node.values.reserve(valueCountHint);
         auto it = node.values.lower_bound(key);
-        if (it != node.values.end() && it->first == key) {
-          it->second.swap(value);
-        } else {
-          node.values.emplace_hint(it, std::move(key), std::move(value));
-          key.clear();
-          value.clear();
-        }
+        if (it != node.values.end() && it->first == key)
+          it->second.assign(text);
+        else
+          node.values.emplace(key, text);
         break;
       }
       case 2: {
@@ -147,7 +150,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
           delete it->second;
           it->second = child;
         } else {
-          node.objects.emplace_hint(it, key, child);
+          node.objects.emplace(key, child);
         }
         break;
       }
@@ -181,6 +184,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
         break;
       }
       case 99:
+        if (!node.values.empty()) valueCountHint = node.values.size();
         return true;
       default:
         appLog << "ERROR: Unknown field type " << static_cast<char>(type);

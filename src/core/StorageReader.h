@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Storage;
@@ -23,6 +24,8 @@ public:
 
   // One length-prefixed text; out stays unchanged on failure.
   bool readString(std::string& out);
+  // The same without a copy: the text stays in the reader's buffer, good until the next read.
+  bool readView(std::string_view& out);
   // The records of one node up to its end record; depth is the node's distance from the root.
   bool readNode(Storage& node, int depth);
 
@@ -48,4 +51,6 @@ private:
   int64_t chunkStart = 0;
   int64_t inputEnd = -1;
   bool inputDone = false;
+  // Room the next node's values take at their first record: the count of the node completed last.
+  size_t valueCountHint = 1;
 };

@@ -11,6 +11,11 @@
 using namespace storagetest;
 
 namespace {
+
+std::map<std::string, std::string> asMap(const StorageMap<std::string>& values) {
+  return {values.begin(), values.end()};
+}
+
 // A fresh per-user folder and a process that has not read its settings yet.
 class SettingsTest : public testing::Test {
 protected:
@@ -30,7 +35,7 @@ protected:
   std::map<std::string, std::string> onDisk(const std::string& file) {
     Storage tree;
     EXPECT_TRUE(tree.loadFile(file, true));
-    return tree.values;
+    return asMap(tree.values);
   }
 };
 
@@ -62,7 +67,7 @@ TEST_F(SettingsTest, FirstStartWritesExactlyTheDefaults) {
                               "Defaults saved."}))
       << testing::PrintToString(lines);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("DM: w = ", 0) == 0; }));
-  EXPECT_EQ(tree->values, kDefaults);
+  EXPECT_EQ(asMap(tree->values), kDefaults);
   EXPECT_EQ(onDisk(path()), kDefaults);
   EXPECT_FALSE(fileExists(tempPath()));
   EXPECT_EQ(getSettings(), tree);
@@ -95,10 +100,10 @@ TEST_F(SettingsTest, ABrokenTempCopyIsReportedAndTheSettingsFileRead) {
 TEST_F(SettingsTest, SafeModeReplacesTheFileWithDefaultsAtEveryCycle) {
   writeTree(path(), {{"lang", "de"}, {"windowW", "800"}});
   Storage* tree = loadAndSetupSettings(true);
-  EXPECT_EQ(tree->values, kDefaults);
+  EXPECT_EQ(asMap(tree->values), kDefaults);
   EXPECT_EQ(onDisk(path()), kDefaults);
   tree->setString("lang", "fr");
-  EXPECT_EQ(loadAndSetupSettings(true)->values, kDefaults);
+  EXPECT_EQ(asMap(loadAndSetupSettings(true)->values), kDefaults);
   // Without safe mode a later cycle keeps the tree in memory as it is, file or no file.
   tree->setString("lang", "it");
   writeTree(path(), {{"lang", "xx"}});
