@@ -48,9 +48,8 @@ int64_t StorageReader::bytesLeft() const {
   return inputEnd - position();
 }
 
-bool StorageReader::ensure(size_t n) {
+bool StorageReader::refill(size_t n) {
   size_t have = static_cast<size_t>(end - cur);
-  if (have >= n) return true;
   if (inputDone) return false;
   // Keep the bytes not yet taken at the front and read the next block behind them.
   int64_t pos = position();
@@ -125,11 +124,8 @@ bool StorageReader::readNode(Storage& node, int depth) {
         // Nodes read one after another tend to hold as many values (the items of a list), so the first
         // value takes room for as many as the node read last; that spares the array's regrowth.
         if (node.values.empty()) node.values.reserve(valueCountHint);
-        auto it = node.values.lower_bound(key);
-        if (it != node.values.end() && it->first == key)
-          it->second.assign(text);
-        else
-          node.values.emplace(key, text);
+        auto [it, added] = node.values.emplace(key, text);
+        if (!added) it->second.assign(text);
         break;
       }
       case 2: {

@@ -36,7 +36,9 @@ private:
   bool readByte(uint8_t& out);
   bool readUint32(uint32_t& out);
   // Makes at least n bytes available at cur; false when the input ends first.
-  bool ensure(size_t n);
+  bool ensure(size_t n) { return static_cast<size_t>(end - cur) >= n || refill(n); }
+  // Reads the next block of the file behind the bytes not yet taken.
+  bool refill(size_t n);
   // Bytes still to come, or -1 when the file's size cannot be told.
   int64_t bytesLeft() const;
 
