@@ -6,6 +6,7 @@
 #include "core/Trace.h"
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
+#include "platform/Memory.h"
 #include "platform/steam/SteamClient.h"
 
 #include <SDL_mixer.h>
@@ -143,6 +144,7 @@ void shutDown(RunState& run) {
 
 extern "C" int SDL_main(int argc, char** argv) {
   TRACE("SDL_main");
+  keepFreedBlocksForReuse();
   RunState run;
   run.safeMode = logCommandLine(argc, argv);
   AchievementManager* achievements = new AchievementManager();
