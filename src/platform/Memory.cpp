@@ -1,6 +1,9 @@
 // The C allocator's start-up tuning on glibc: big blocks from the heap, freed memory kept, one shared heap.
 #include "platform/Memory.h"
 
+// Any C library header defines __GLIBC__ on glibc.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -4,6 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
 #include "platform/Memory.h"
@@ -147,6 +148,10 @@ extern "C" int SDL_main(int argc, char** argv) {
   keepFreedBlocksForReuse();
   RunState run;
   run.safeMode = logCommandLine(argc, argv);
+  // The loading screen's atlas page starts decoding now, beside SDL's start and the first cycle's set-up.
+  Prefetch prefetch;
+  prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
+  run.prefetch = &prefetch;
   AchievementManager* achievements = new AchievementManager();
   run.achievements = achievements;
   run.steamState = initSteam(achievements, run.steamLanguage);

@@ -4,6 +4,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/ImageManager.h"
+#include "core/gfx/Prefetch.h"
 #include "core/gfx/OtherSubsystems.h"
 #include "core/gfx/Texture.h"
 #include "core/mods/ModLoader.h"
@@ -114,6 +115,8 @@ public:
   SDL_Window* window = nullptr;
   Camera* camera = nullptr;
   ImageManager imageManager;
+  // Files the start-up began to decode ahead of need; the texture and sound loaders take them from here.
+  Prefetch* prefetch = nullptr;
   AchievementManager* achievementManager = nullptr;
   // The known mods and the merged definitions of the enabled ones; owned here for the whole cycle.
   ModLoader modLoaderStore;

@@ -52,7 +52,7 @@ bool FontAtlas::createSurface(SDL_Surface* g) {
     appLog.log("ERROR: Cannot create font atlas surface.");
     return false;
   }
-  SDL_FillRect(surface, nullptr, 0);
+  // A new surface comes cleared to transparent black.
   return true;
 }
 
