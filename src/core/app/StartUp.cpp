@@ -148,8 +148,10 @@ extern "C" int SDL_main(int argc, char** argv) {
   keepFreedBlocksForReuse();
   RunState run;
   run.safeMode = logCommandLine(argc, argv);
-  // The loading screen's atlas page starts decoding now, beside SDL's start and the first cycle's set-up.
+  // The atlas list and the loading screen's atlas page start decoding now, beside SDL's start and the
+  // first cycle's set-up.
   Prefetch prefetch;
+  prefetch.atlasList(ImageManager::mainListPath(), ImageManager::mainFolder());
   prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
   run.prefetch = &prefetch;
   AchievementManager* achievements = new AchievementManager();

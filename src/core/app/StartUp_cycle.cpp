@@ -18,10 +18,11 @@
 int runConfigurationCycle(RunState& run) {
   TRACE("runConfigurationCycle");
   run.cycles += 1;
-  // The loading screen's atlas page decodes on a worker while the settings, audio and window come up
-  // (the program entry may have started it already).
+  // The atlas list and the loading screen's atlas page decode on workers while the settings, audio and
+  // window come up (the program entry may have started them already).
   Prefetch ownPrefetch;
   Prefetch& prefetch = run.prefetch ? *run.prefetch : ownPrefetch;
+  prefetch.atlasList(ImageManager::mainListPath(), ImageManager::mainFolder());
   prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
   Storage* settings = loadAndSetupSettings(run.safeMode);
   for (int i = 0; i < AchievementManager::kSections; ++i) {
@@ -57,7 +58,7 @@ int runConfigurationCycle(RunState& run) {
     for (const std::string& name : menuIntroSounds(*assets)) prefetch.sound(getDataDir("audio/") + name);
   chooseLanguage(settings, run.achievements, run.joysticks, run.steamLanguage);
   appLog.log("Language init complete.");
-  assets->imageManager.initData();
+  assets->imageManager.initData(&prefetch);
   loadGameSettings(assets, settings);
 
   int exitCode = -1;

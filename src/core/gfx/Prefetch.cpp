@@ -12,7 +12,10 @@ void Prefetch::image(const std::string& path) {
   if (path.empty() || images.count(path)) return;
   // The image loader sets itself up on first use; done here, so that no two threads do it at once.
   IMG_Init(IMG_INIT_PNG);
-  images.emplace(path, std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); }));
+  images.emplace(path, std::async(std::launch::async, [path] {
+                   traceOffOnThisThread = true;
+                   return IMG_Load(path.c_str());
+                 }));
 }
 
 void Prefetch::sound(const std::string& path) {
@@ -20,9 +23,28 @@ void Prefetch::sound(const std::string& path) {
   if (path.empty() || sounds.count(path)) return;
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
   sounds.emplace(path, std::async(std::launch::async, [path]() -> Mix_Chunk* {
+                   traceOffOnThisThread = true;
                    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
                    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
                  }));
+}
+
+void Prefetch::atlasList(const std::string& listPath, const std::string& folder) {
+  TRACE("Prefetch::atlasList");
+  if (listPath.empty() || atlasLists.count(listPath)) return;
+  atlasLists.emplace(listPath, std::async(std::launch::async, [listPath, folder] {
+                       traceOffOnThisThread = true;
+                       return readAtlasListQuietly(listPath, folder);
+                     }));
+}
+
+bool Prefetch::takeAtlasList(const std::string& listPath, AtlasListRead& out) {
+  TRACE("Prefetch::takeAtlasList");
+  auto it = atlasLists.find(listPath);
+  if (it == atlasLists.end()) return false;
+  out = it->second.get();
+  atlasLists.erase(it);
+  return true;
 }
 
 SDL_Surface* Prefetch::takeImage(const std::string& path) {
@@ -51,4 +73,6 @@ void Prefetch::clear() {
   for (auto& [path, pending] : sounds)
     if (Mix_Chunk* chunk = pending.get()) Mix_FreeChunk(chunk);
   sounds.clear();
+  for (auto& [path, pending] : atlasLists) pending.wait();
+  atlasLists.clear();
 }
