@@ -61,6 +61,9 @@ int runConfigurationCycle(RunState& run) {
   assets->imageManager.initData(&prefetch);
   loadGameSettings(assets, settings);
 
+  // The menu's fonts are built while the loading screen's atlas page may still be decoding.
+  prepareMainFonts(assets);
+
   int exitCode = -1;
   if (!showLoadingScreen(setup, assets)) {
     exitCode = 1;

@@ -82,6 +82,10 @@ public:
 
   // Fonts and text collections.
   Font* loadFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
+  // Builds a font (handles and glyph atlases) ahead of need, without registering it and without a word in the
+  // log; loadFont of the same name, file, size and outline then takes it and logs what it always logs. A
+  // font whose file is missing is left to loadFont, which reports it.
+  void prepareFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
   Font* getFont(const std::string& name);
   FontFileData* readFontFile(const std::string& fileName);
   bool addCachedTexts(const std::string& name, CachedTextCollection* collection);
@@ -95,6 +99,8 @@ public:
   int highestChannel = -1;
   std::map<std::string, std::unique_ptr<Texture>> textures;
   std::map<std::string, std::unique_ptr<Font>> fonts;
+  // Fonts built by prepareFont that loadFont has not taken yet, by name.
+  std::map<std::string, std::unique_ptr<Font>> preparedFonts;
   std::map<std::string, FontFileData> fontFiles;
   std::map<std::string, Mix_Chunk*> sounds;
   std::map<std::string, std::unique_ptr<CachedTextCollection>> textCollections;
@@ -132,6 +138,11 @@ public:
   int warningTextColor = 0;
 
 private:
+  void logAsciiAtlas(const std::string& fileName, const std::string& asciiFile);
+  // The atlases of a font, the preset characters from the ASCII file when the font's file is another one.
+  bool createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile);
+  // True when the font file's bytes are read or the file is there to read.
+  bool fontFileAtHand(const std::string& fileName);
   void setChannelName(int channel, const std::string& name);
   int countChannelsPlaying(const std::string& name) const;
 };

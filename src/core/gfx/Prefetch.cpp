@@ -5,6 +5,9 @@
 
 #include <SDL_image.h>
 
+// Each worker ends with SDL_TLSCleanup: SDL keeps per-thread data (its error text) that only its own
+// threads free when they end.
+
 Prefetch::~Prefetch() { clear(); }
 
 void Prefetch::image(const std::string& path) {
@@ -14,7 +17,9 @@ void Prefetch::image(const std::string& path) {
   IMG_Init(IMG_INIT_PNG);
   images.emplace(path, std::async(std::launch::async, [path] {
                    traceOffOnThisThread = true;
-                   return IMG_Load(path.c_str());
+                   SDL_Surface* surface = IMG_Load(path.c_str());
+                   SDL_TLSCleanup();
+                   return surface;
                  }));
 }
 
@@ -25,7 +30,9 @@ void Prefetch::sound(const std::string& path) {
   sounds.emplace(path, std::async(std::launch::async, [path]() -> Mix_Chunk* {
                    traceOffOnThisThread = true;
                    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-                   return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+                   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+                   SDL_TLSCleanup();
+                   return chunk;
                  }));
 }
 
