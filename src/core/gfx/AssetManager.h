@@ -13,10 +13,12 @@
 #include <SDL_mixer.h>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class Camera;
 class Storage;
@@ -82,9 +84,10 @@ public:
 
   // Fonts and text collections.
   Font* loadFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
-  // Builds a font (handles and glyph atlases) ahead of need, without registering it and without a word in the
-  // log; loadFont of the same name, file, size and outline then takes it and logs what it always logs. A
-  // font whose file is missing is left to loadFont, which reports it.
+  // Builds a font ahead of need: opens its handles here and renders its glyph atlases on a worker thread,
+  // without registering it and without a word in the log; loadFont of the same name, file, size and
+  // outline then waits for it, takes it and logs what it always logs. A font whose file is missing is left
+  // to loadFont, which reports it.
   void prepareFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
   Font* getFont(const std::string& name);
   FontFileData* readFontFile(const std::string& fileName);
@@ -99,8 +102,18 @@ public:
   int highestChannel = -1;
   std::map<std::string, std::unique_ptr<Texture>> textures;
   std::map<std::string, std::unique_ptr<Font>> fonts;
-  // Fonts built by prepareFont that loadFont has not taken yet, by name.
-  std::map<std::string, std::unique_ptr<Font>> preparedFonts;
+  // A font prepareFont is building on a worker thread, until loadFont takes it.
+  struct PreparedFont {
+    std::unique_ptr<Font> font;
+    // The font whose handles give the preset characters when the font's file is another one.
+    std::unique_ptr<Font> ascii;
+    // What building the atlases had to report; logged when loadFont takes the font.
+    std::vector<std::string> heldLog;
+    // Last, so that it is waited for before the rest goes.
+    std::future<void> built;
+  };
+  // Fonts prepareFont started that loadFont has not taken yet, by name.
+  std::map<std::string, std::unique_ptr<PreparedFont>> preparedFonts;
   std::map<std::string, FontFileData> fontFiles;
   std::map<std::string, Mix_Chunk*> sounds;
   std::map<std::string, std::unique_ptr<CachedTextCollection>> textCollections;

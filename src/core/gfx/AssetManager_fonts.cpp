@@ -46,13 +46,17 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
   if (it != fonts.end()) return it->second.get();
   auto prepared = preparedFonts.find(name);
   if (prepared != preparedFonts.end()) {
-    std::unique_ptr<Font> font = std::move(prepared->second);
+    std::unique_ptr<PreparedFont> p = std::move(prepared->second);
     preparedFonts.erase(prepared);
+    p->built.wait();
     // Taken only when built as asked now; otherwise dropped and built below.
-    if (font->fileName == fileName && font->pointSize == size && font->outlineWidth == outline) {
+    if (p->font->fileName == fileName && p->font->pointSize == size && p->font->outlineWidth == outline) {
       if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
-      Font* result = font.get();
-      fonts.emplace(name, std::move(font));
+      for (const std::string& line : p->heldLog) appLog.log(line);
+      Font* preset = p->ascii ? p->ascii.get() : p->font.get();
+      p->font->finishAtlas(preset->handle, preset->outlineHandle);
+      Font* result = p->font.get();
+      fonts.emplace(name, std::move(p->font));
       return result;
     }
   }
@@ -105,9 +109,26 @@ void AssetManager::prepareFont(const std::string& name, const std::string& fileN
   if (!fontFileAtHand(fileName) || !fontFileAtHand(asciiFile)) return;
   FontFileData* data = readFontFile(fileName);
   if (data->size == 0) return;
-  auto font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
-  if (!font->handle || !createFontAtlas(*font, fileName, asciiFile)) return;
-  preparedFonts.emplace(name, std::move(font));
+  auto p = std::make_unique<PreparedFont>();
+  p->font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
+  if (!p->font->handle) return;
+  if (fileName != asciiFile) {
+    FontFileData* asciiData = readFontFile(asciiFile);
+    if (asciiData->size == 0) return;
+    p->ascii = std::make_unique<Font>("ASCII", asciiFile, asciiData->bytes, asciiData->size, size, outline);
+  }
+  // The worker uses only this font's handles (and its ASCII font's); the font library allows that beside
+  // the main thread opening and closing other fonts. Handles are opened and closed here only.
+  Font* font = p->font.get();
+  Font* preset = p->ascii ? p->ascii.get() : font;
+  std::vector<std::string>* heldLog = &p->heldLog;
+  SDL_Renderer* target = renderer;
+  p->built = std::async(std::launch::async, [font, preset, heldLog, target] {
+    traceOffOnThisThread = true;
+    font->createAtlasHeld(target, preset->handle, preset->outlineHandle, heldLog);
+    SDL_TLSCleanup();
+  });
+  preparedFonts.emplace(name, std::move(p));
 }
 
 Font* AssetManager::getFont(const std::string& name) {

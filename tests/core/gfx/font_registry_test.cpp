@@ -106,9 +106,15 @@ TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs
   EXPECT_TRUE(prepareMark.lines().empty());
   EXPECT_TRUE(assets.fonts.empty());
   ASSERT_EQ(assets.preparedFonts.count("main"), 1u);
-  Font* prepared = assets.preparedFonts["main"].get();
+  assets.preparedFonts["main"]->built.wait();
+  Font* prepared = assets.preparedFonts["main"]->font.get();
   ASSERT_NE(prepared->atlas, nullptr);
   EXPECT_NE(prepared->atlas->findGlyph("W"), nullptr);  // the preset is in already
+  // The preset "W" has the ASCII file's shape, as in a font built in place.
+  Font reference("ref", "main.ttf", assets.fontFiles["main.ttf"].bytes, assets.fontFiles["main.ttf"].size, 20, 0);
+  SDL_Surface* w = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
+  EXPECT_EQ(prepared->atlas->findGlyph("W")->rect.w, w->w);
+  SDL_FreeSurface(w);
 
   gfxtest::LogMark loadMark;
   EXPECT_EQ(assets.loadFont("main", "main.ttf", 20, 0), prepared);
