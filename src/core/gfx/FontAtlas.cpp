@@ -14,17 +14,13 @@ int fontTextureCount = 0;
 const char* const kFontAtlasPreset =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,;:-_'=@!#$%&()/<>\\?+*\xC2\xB0\xE2\x97\x84";
 
-FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset) : renderer(renderer_) {
-  TRACE("FontAtlas::FontAtlas");
-  // A missing preset handle renders the preset characters from the atlas's own handle.
-  font = preset ? preset : own;
-  addString(kFontAtlasPreset);
-  font = own;
-}
+FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset)
+    : FontAtlas(renderer_, own, preset, nullptr) {}
 
 FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset, std::vector<std::string>* heldLog_)
     : renderer(renderer_), heldLog(heldLog_) {
   TRACE("FontAtlas::FontAtlas");
+  // A missing preset handle renders the preset characters from the atlas's own handle.
   font = preset ? preset : own;
   addString(kFontAtlasPreset);
   font = own;

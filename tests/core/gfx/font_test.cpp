@@ -1,4 +1,5 @@
 // Fonts and glyph atlases: preset glyphs, shelf packing, page archiving, uploads and glyph failures.
+#include "core/Trace.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/GfxTestSupport.h"
 
@@ -153,7 +154,10 @@ TEST(FontAtlas, AHeldBuildOnAWorkerEndsLikeABuildInPlace) {
     auto preset = makeFont(gfxtest::kNotoBold, size, 2);
     direct->createAtlas(canvas.renderer, preset->handle, preset->outlineHandle);
     std::vector<std::string> heldLog;
-    std::thread worker([&] { held->createAtlasHeld(canvas.renderer, preset->handle, preset->outlineHandle, &heldLog); });
+    std::thread worker([&] {
+      traceOffOnThisThread = true;
+      held->createAtlasHeld(canvas.renderer, preset->handle, preset->outlineHandle, &heldLog);
+    });
     worker.join();
     EXPECT_TRUE(held->atlas->archivedPages.empty()) << size;
     EXPECT_TRUE(held->outlineAtlas->archivedPages.empty()) << size;
