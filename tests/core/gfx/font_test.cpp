@@ -173,6 +173,8 @@ TEST(FontAtlas, AHeldBuildOnAWorkerEndsLikeABuildInPlace) {
         EXPECT_TRUE(SDL_RectEquals(&other->rect, &glyph->rect)) << size << " " << text;
       }
     }
-    if (size == 110) EXPECT_FALSE(direct->atlas->archivedPages.empty());
+    if (size == 110) {
+      EXPECT_FALSE(direct->atlas->archivedPages.empty());
+    }
   }
 }
