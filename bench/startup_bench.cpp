@@ -1,4 +1,9 @@
 // Start-up time: process start to the first presented menu frame, beside SDL start plus the atlas pages alone.
+//
+// Both figures come from fresh child processes of this same program, so both pay the same process start
+// (loading the binary and its shared libraries) and start on cold memory. The parent takes the time just
+// before it starts a child; the child reports the moment it is done on the same clock. Rounds alternate
+// which of the two runs first, and the medians are printed beside every round's figures.
 #include "core/CircularLog.h"
 #include "core/app/Main.h"
 #include "core/app/StartUp.h"
@@ -7,56 +12,51 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
-
-// Milliseconds since the process was started by the kernel (10 ms resolution), or -1.
-double msSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  size_t close = text.rfind(')');
-  if (close == std::string::npos) return -1;
-  const char* p = text.c_str() + close + 2;
-  // Field 22 (starttime) counted from field 3, which follows the closing parenthesis.
-  for (int field = 3; field < 22 && *p; ++p)
-    if (*p == ' ') ++field;
-  double startTicks = std::strtod(p, nullptr);
+double monotonicMs() {
   timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-  return nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-}  // namespace
+// What a child prints on its one output line: when it was done and how long it took from main.
+void report(double doneMs, double fromMainMs, int pages) {
+  std::printf("done %.3f main %.3f pages %d\n", doneMs, fromMainMs, pages);
+  std::fflush(stdout);
+}
 
-int main() {
-  Clock::time_point entered = Clock::now();
-  setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  std::string home = (std::filesystem::temp_directory_path() / ("vh-startup-bench-" + std::to_string(getpid()))).string();
+// The game as the player starts it, stopped right after its first menu frame was presented.
+int runGame() {
+  double entered = monotonicMs();
+  std::string home =
+      (std::filesystem::temp_directory_path() / ("vh-startup-bench-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(home);
   setenv("XDG_DATA_HOME", home.c_str(), 1);
 
-  double firstFrameMs = -1, firstFrameFromEntryMs = -1;
+  double doneMs = -1;
   int frames = 0;
   startUpHooks().onMainCreated = [&](Main& main, RunState&) {
     main.frameHook = [&] {
       // The hook of frame 2 runs right after frame 1 was presented.
       if (++frames == 2) {
-        firstFrameMs = msSinceProcessStart();
-        firstFrameFromEntryMs = msSince(entered);
+        doneMs = monotonicMs();
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -67,19 +67,22 @@ int main() {
   char* argv[] = {name, nullptr};
   int code = SDL_main(1, argv);
   appLog.closeFile();
-  if (code != 0 || firstFrameMs < 0) {
-    std::printf("start-up failed (exit code %d)\n", code);
-    return 1;
-  }
+  std::filesystem::remove_all(home);
+  if (code != 0 || doneMs < 0) return 1;
+  report(doneMs, doneMs - entered, 0);
+  return 0;
+}
 
-  // Baseline: SDL and SDL_ttf start, a window and renderer, and the atlas pages loaded, nothing else.
-  Clock::time_point t0 = Clock::now();
+// The baseline: SDL and SDL_ttf start, a window and renderer, and every atlas page loaded, nothing else.
+int runBaseline() {
+  double entered = monotonicMs();
   SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER |
            SDL_INIT_EVENTS | SDL_INIT_SENSOR);
   TTF_Init();
   SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   int pages = 0;
+  double doneMs = -1;
   {
     AssetManager assets(renderer, false);
     assets.imageManager.initData();
@@ -88,17 +91,108 @@ int main() {
       pages += t && t->texture ? 1 : 0;
     }
     SDL_RenderPresent(renderer);
+    doneMs = monotonicMs();
   }
-  double baselineMs = msSince(t0);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   TTF_Quit();
   SDL_Quit();
-  std::filesystem::remove_all(home);
+  if (pages == 0) return 1;
+  report(doneMs, doneMs - entered, pages);
+  return 0;
+}
 
-  std::printf("process start -> first presented menu frame: %.1f ms (from main: %.1f ms)\n", firstFrameMs,
-              firstFrameFromEntryMs);
-  std::printf("SDL start + %d atlas pages alone:            %.1f ms\n", pages, baselineMs);
-  std::printf("ratio (target at most 1.5): %.2f\n", baselineMs > 0 ? firstFrameMs / baselineMs : 0.0);
+struct ChildRun {
+  bool ok = false;
+  double fromStartMs = 0;  // from just before the process was started to the child's "done"
+  double fromMainMs = 0;
+  int pages = 0;
+};
+
+// Starts this program again with the given mode and reads its report from a pipe.
+ChildRun runChild(const char* self, const char* mode) {
+  ChildRun run;
+  int fds[2];
+  if (pipe(fds) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+  pid_t pid = 0;
+  double started = monotonicMs();
+  int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t n = 0;
+  while (spawned == 0 && (n = read(fds[0], buffer, sizeof buffer)) != 0) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    output.append(buffer, size_t(n));
+  }
+  close(fds[0]);
+  if (spawned != 0) return run;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  // The game prints its own log chatter on stdout too: the report is the last line starting with "done ".
+  size_t at = output.rfind("done ");
+  double doneMs = 0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos ||
+      std::sscanf(output.c_str() + at, "done %lf main %lf pages %d", &doneMs, &run.fromMainMs, &run.pages) != 3)
+    return run;
+  run.fromStartMs = doneMs - started;
+  run.ok = true;
+  return run;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (argc >= 2 && std::strcmp(argv[1], "--game") == 0) return runGame();
+  if (argc >= 2 && std::strcmp(argv[1], "--baseline") == 0) return runBaseline();
+
+  int rounds = argc >= 3 && std::strcmp(argv[1], "--rounds") == 0 ? std::max(1, std::atoi(argv[2])) : 5;
+  std::string self = std::filesystem::canonical("/proc/self/exe").string();
+  std::vector<double> games, baselines, ratios;
+  std::printf("Both figures from process start; each run is a fresh process of this program.\n");
+  std::printf("round  game: first menu frame (from main)   baseline: SDL + atlas pages (from main)   ratio\n");
+  for (int round = 0; round < rounds; ++round) {
+    ChildRun game, baseline;
+    // Alternate the order so that a machine getting busier or quieter weighs on both alike.
+    if (round % 2 == 0) {
+      game = runChild(self.c_str(), "--game");
+      baseline = runChild(self.c_str(), "--baseline");
+    } else {
+      baseline = runChild(self.c_str(), "--baseline");
+      game = runChild(self.c_str(), "--game");
+    }
+    if (!game.ok || !baseline.ok) {
+      std::printf("round %d failed (%s)\n", round + 1, game.ok ? "baseline" : "game");
+      return 1;
+    }
+    double ratio = game.fromStartMs / baseline.fromStartMs;
+    games.push_back(game.fromStartMs);
+    baselines.push_back(baseline.fromStartMs);
+    ratios.push_back(ratio);
+    std::printf("%5d  %8.1f ms (%6.1f ms)                  %8.1f ms (%6.1f ms), %d pages      %.2f\n", round + 1,
+                game.fromStartMs, game.fromMainMs, baseline.fromStartMs, baseline.fromMainMs, baseline.pages, ratio);
+  }
+  std::printf("median: process start -> first presented menu frame: %.1f ms\n", median(games));
+  std::printf("median: process start -> SDL start + atlas pages alone: %.1f ms\n", median(baselines));
+  std::printf("median ratio (target at most 1.5): %.2f\n", median(ratios));
   return 0;
 }

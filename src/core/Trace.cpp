@@ -3,8 +3,10 @@
 
 TraceRing callStack;
 TraceRing callHistory;
+thread_local bool traceOffOnThisThread = false;
 
 TraceScope::TraceScope(const char* file, int line, const char* name) {
+  if (traceOffOnThisThread) return;
   TraceRing& h = callHistory;
   TraceEntry& previous = h.entries[h.index == 0 ? TraceRing::kSlots - 1 : h.index - 1];
   if (previous.file == file && previous.line == line) {
@@ -28,6 +30,7 @@ TraceScope::TraceScope(const char* file, int line, const char* name) {
 }
 
 TraceScope::~TraceScope() {
+  if (traceOffOnThisThread) return;
   TraceRing& s = callStack;
   s.index -= 1;
   if (s.index < 0) {

@@ -21,6 +21,10 @@ struct TraceRing {
 extern TraceRing callStack;
 extern TraceRing callHistory;
 
+// The rings belong to the main thread. A worker thread sets this for itself before it calls traced code;
+// its calls then stay out of the rings.
+extern thread_local bool traceOffOnThisThread;
+
 // Opened at the top of a function; pushes the call stack and records the call in the history.
 class TraceScope {
 public:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 void drainRings() {
   while (formatTraceEntry(callHistory)) {}
@@ -44,6 +46,29 @@ TEST(Trace, StackWrapsAfterAThousandOpenScopes) {
     callStack = saved;
   }
   drainRings();
+}
+
+TEST(Trace, AWorkerThatTurnedTracingOffLeavesTheMainThreadsRingsAlone) {
+  drainRings();
+  static const char* file = "h.cpp";
+  TraceScope outer(file, 5, "Main::outer");
+  TraceRing stackBefore = callStack;
+  TraceRing historyBefore = callHistory;
+  std::thread worker([] {
+    traceOffOnThisThread = true;
+    recurse(3);
+    { TraceScope s(file, 7, "Worker::job"); }
+  });
+  worker.join();
+  EXPECT_EQ(callStack.index, stackBefore.index);
+  EXPECT_EQ(callHistory.index, historyBefore.index);
+  EXPECT_STREQ(callStack.entries[callStack.index - 1].name, "Main::outer");
+  // The main thread still traces.
+  EXPECT_FALSE(traceOffOnThisThread);
+  recurse(2);
+  const TraceEntry& newest = callHistory.entries[callHistory.index - 1];
+  EXPECT_STREQ(newest.name, "recurse");
+  EXPECT_EQ(newest.count, 2);
 }
 
 TEST(CircularLog, RingWrapsAfterHundredLinesAndLimitsCount) {

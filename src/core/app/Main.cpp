@@ -68,6 +68,12 @@ const StyleRow kStyles[] = {
 
 }  // namespace
 
+void prepareMainFonts(AssetManager* assets) {
+  TRACE("prepareMainFonts");
+  if (!assets) return;
+  for (const FontRow& f : kFonts) assets->prepareFont(f.name, f.file, f.baseSize * assets->fontScale / 100, f.outline);
+}
+
 Main::Main(SDL_Renderer* r, int windowWidth, int windowHeight, JoystickTable* j, bool v, AssetManager* a)
     : camera(r, windowWidth, windowHeight), assets(a), renderer(r), joysticks(j), vsync(v) {
   TRACE("Main::Main");

@@ -4,8 +4,10 @@
 #include "core/CircularLog.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
+#include "platform/Memory.h"
 #include "platform/steam/SteamClient.h"
 
 #include <SDL_mixer.h>
@@ -143,8 +145,15 @@ void shutDown(RunState& run) {
 
 extern "C" int SDL_main(int argc, char** argv) {
   TRACE("SDL_main");
+  keepFreedBlocksForReuse();
   RunState run;
   run.safeMode = logCommandLine(argc, argv);
+  // The atlas list and the loading screen's atlas page start decoding now, beside SDL's start and the
+  // first cycle's set-up.
+  Prefetch prefetch;
+  prefetch.atlasList(ImageManager::mainListPath(), ImageManager::mainFolder());
+  prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
+  run.prefetch = &prefetch;
   AchievementManager* achievements = new AchievementManager();
   run.achievements = achievements;
   run.steamState = initSteam(achievements, run.steamLanguage);

@@ -11,6 +11,7 @@
 class AchievementManager;
 class AssetManager;
 class Main;
+class Prefetch;
 class Storage;
 
 struct WindowSetup {
@@ -34,6 +35,8 @@ struct RunState {
   JoystickTable* joysticks = nullptr;
   bool quit = false;
   int cycles = 0;
+  // Decodes the program entry started ahead of the first cycle; each cycle clears it when it ends.
+  Prefetch* prefetch = nullptr;
 };
 
 // The platform calls the start-up makes, replaceable so tests can make each of them fail.
@@ -66,6 +69,8 @@ void chooseLanguage(Storage* settings, AchievementManager* achievements, Joystic
                     const std::string& steamLanguage);
 // The language code for the Steam client's language name (empty: the base language).
 std::string languageForSteam(const std::string& steamLanguage);
+// The atlas page (relative to "gfx/") the loading screen draws its logo from.
+extern const char* const kLoadingScreenPage;
 bool showLoadingScreen(WindowSetup& setup, AssetManager* assets);
 // One configuration cycle; returns -1 to go on with the run, else the process exit code.
 int runConfigurationCycle(RunState& run);

@@ -4,10 +4,12 @@
 #include "core/CircularLog.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
-#include "core/gfx/AssetManager.h"
+#include "core/Paths.h"
 #include "core/app/Main.h"
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
+#include "core/menu/Menu.h"
 
 #include <SDL_mixer.h>
 
@@ -16,6 +18,12 @@
 int runConfigurationCycle(RunState& run) {
   TRACE("runConfigurationCycle");
   run.cycles += 1;
+  // The atlas list and the loading screen's atlas page decode on workers while the settings, audio and
+  // window come up (the program entry may have started them already).
+  Prefetch ownPrefetch;
+  Prefetch& prefetch = run.prefetch ? *run.prefetch : ownPrefetch;
+  prefetch.atlasList(ImageManager::mainListPath(), ImageManager::mainFolder());
+  prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
   Storage* settings = loadAndSetupSettings(run.safeMode);
   for (int i = 0; i < AchievementManager::kSections; ++i) {
     std::string text = settings->getString("achievements" + std::to_string(i), "");
@@ -28,6 +36,7 @@ int runConfigurationCycle(RunState& run) {
   WindowSetup setup;
   detectWindowSize(setup, settings);
   if (!createWindow(setup)) {
+    prefetch.clear();
     if (channels > 0) Mix_CloseAudio();
     return 1;
   }
@@ -43,10 +52,17 @@ int runConfigurationCycle(RunState& run) {
   assets->window = setup.window;
   assets->achievementManager = run.achievements;
   assets->musicVolume = musicVolume;
+  assets->prefetch = &prefetch;
+  // The menu's intro sounds likewise, while the loading screen and the menu are built.
+  if (channels != 0)
+    for (const std::string& name : menuIntroSounds(*assets)) prefetch.sound(getDataDir("audio/") + name);
   chooseLanguage(settings, run.achievements, run.joysticks, run.steamLanguage);
   appLog.log("Language init complete.");
-  assets->imageManager.initData();
+  assets->imageManager.initData(&prefetch);
   loadGameSettings(assets, settings);
+
+  // The menu's fonts are built while the loading screen's atlas page may still be decoding.
+  prepareMainFonts(assets);
 
   int exitCode = -1;
   if (!showLoadingScreen(setup, assets)) {
@@ -64,6 +80,8 @@ int runConfigurationCycle(RunState& run) {
     delete main;
   }
   delete assets;
+  // Whatever was not taken goes before the audio device closes.
+  prefetch.clear();
   appLog.log("Destroying renderer");
   SDL_DestroyRenderer(setup.renderer);
   appLog.log("Destroying window");

@@ -25,6 +25,8 @@ const SteamLanguageRow kSteamLanguages[] = {
 
 }  // namespace
 
+const char* const kLoadingScreenPage = "main/pack.png";
+
 std::string languageForSteam(const std::string& steamLanguage) {
   for (const SteamLanguageRow& r : kSteamLanguages)
     if (steamLanguage == r.steam) return r.code;
@@ -53,7 +55,7 @@ bool showLoadingScreen(WindowSetup& setup, AssetManager* assets) {
   SDL_SetRenderDrawColor(setup.renderer, 20, 30, 50, 255);
   SDL_RenderClear(setup.renderer);
   appLog.log("Loading atlas pack...");
-  Texture* pack = assets->getTexture("main/pack.png");
+  Texture* pack = assets->getTexture(kLoadingScreenPage);
   if (!pack || !pack->texture) return false;
   appLog.log("Loading logo...");
   AtlasImage* logo = assets->getAtlasImage("pack.png", "logoWhite");

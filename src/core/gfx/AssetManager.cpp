@@ -32,6 +32,7 @@ void AssetManager::releaseResources() {
   TRACE("AssetManager::releaseResources");
   textures.clear();
   fonts.clear();
+  preparedFonts.clear();
   for (auto& entry : fontFiles) delete[] entry.second.bytes;
   fontFiles.clear();
   textCollections.clear();

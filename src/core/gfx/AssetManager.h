@@ -4,6 +4,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/ImageManager.h"
+#include "core/gfx/Prefetch.h"
 #include "core/gfx/OtherSubsystems.h"
 #include "core/gfx/Texture.h"
 #include "core/mods/ModLoader.h"
@@ -12,10 +13,12 @@
 #include <SDL_mixer.h>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class Camera;
 class Storage;
@@ -81,6 +84,11 @@ public:
 
   // Fonts and text collections.
   Font* loadFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
+  // Builds a font ahead of need: opens its handles here and renders its glyph atlases on a worker thread,
+  // without registering it and without a word in the log; loadFont of the same name, file, size and
+  // outline then waits for it, takes it and logs what it always logs. A font whose file is missing is left
+  // to loadFont, which reports it.
+  void prepareFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
   Font* getFont(const std::string& name);
   FontFileData* readFontFile(const std::string& fileName);
   bool addCachedTexts(const std::string& name, CachedTextCollection* collection);
@@ -94,6 +102,18 @@ public:
   int highestChannel = -1;
   std::map<std::string, std::unique_ptr<Texture>> textures;
   std::map<std::string, std::unique_ptr<Font>> fonts;
+  // A font prepareFont is building on a worker thread, until loadFont takes it.
+  struct PreparedFont {
+    std::unique_ptr<Font> font;
+    // The font whose handles give the preset characters when the font's file is another one.
+    std::unique_ptr<Font> ascii;
+    // What building the atlases had to report; logged when loadFont takes the font.
+    std::vector<std::string> heldLog;
+    // Last, so that it is waited for before the rest goes.
+    std::future<void> built;
+  };
+  // Fonts prepareFont started that loadFont has not taken yet, by name.
+  std::map<std::string, std::unique_ptr<PreparedFont>> preparedFonts;
   std::map<std::string, FontFileData> fontFiles;
   std::map<std::string, Mix_Chunk*> sounds;
   std::map<std::string, std::unique_ptr<CachedTextCollection>> textCollections;
@@ -114,6 +134,8 @@ public:
   SDL_Window* window = nullptr;
   Camera* camera = nullptr;
   ImageManager imageManager;
+  // Files the start-up began to decode ahead of need; the texture and sound loaders take them from here.
+  Prefetch* prefetch = nullptr;
   AchievementManager* achievementManager = nullptr;
   // The known mods and the merged definitions of the enabled ones; owned here for the whole cycle.
   ModLoader modLoaderStore;
@@ -129,6 +151,11 @@ public:
   int warningTextColor = 0;
 
 private:
+  void logAsciiAtlas(const std::string& fileName, const std::string& asciiFile);
+  // The atlases of a font, the preset characters from the ASCII file when the font's file is another one.
+  bool createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile);
+  // True when the font file's bytes are read or the file is there to read.
+  bool fontFileAtHand(const std::string& fileName);
   void setChannelName(int channel, const std::string& name);
   int countChannelsPlaying(const std::string& name) const;
 };

@@ -44,27 +44,91 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
   getFontFileForLanguage(fileName);
   auto it = fonts.find(name);
   if (it != fonts.end()) return it->second.get();
+  auto prepared = preparedFonts.find(name);
+  if (prepared != preparedFonts.end()) {
+    std::unique_ptr<PreparedFont> p = std::move(prepared->second);
+    preparedFonts.erase(prepared);
+    p->built.wait();
+    // Taken only when built as asked now; otherwise dropped and built below.
+    if (p->font->fileName == fileName && p->font->pointSize == size && p->font->outlineWidth == outline) {
+      if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
+      for (const std::string& line : p->heldLog) appLog.log(line);
+      Font* preset = p->ascii ? p->ascii.get() : p->font.get();
+      p->font->finishAtlas(preset->handle, preset->outlineHandle);
+      Font* result = p->font.get();
+      fonts.emplace(name, std::move(p->font));
+      return result;
+    }
+  }
   FontFileData* data = readFontFile(fileName);
   if (data->size == 0) return nullptr;
   auto font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
   if (!font->handle) return nullptr;
-  if (fileName != asciiFile) {
-    appLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
-    appLog.commitLine();
-    FontFileData* asciiData = readFontFile(asciiFile);
-    if (asciiData->size == 0) {
-      appLog << "ERROR: cannot load ASCII font " << asciiFile;
-      appLog.commitLine();
-      return nullptr;
-    }
-    Font ascii("ASCII", asciiFile, asciiData->bytes, asciiData->size, size, outline);
-    font->createAtlas(renderer, ascii.handle, ascii.outlineHandle);
-  } else {
-    font->createAtlas(renderer, font->handle, font->outlineHandle);
-  }
+  if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
+  if (!createFontAtlas(*font, fileName, asciiFile)) return nullptr;
   Font* result = font.get();
   fonts.emplace(name, std::move(font));
   return result;
+}
+
+void AssetManager::logAsciiAtlas(const std::string& fileName, const std::string& asciiFile) {
+  appLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
+  appLog.commitLine();
+}
+
+bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile) {
+  TRACE("AssetManager::createFontAtlas");
+  if (fileName == asciiFile) {
+    font.createAtlas(renderer, font.handle, font.outlineHandle);
+    return true;
+  }
+  FontFileData* asciiData = readFontFile(asciiFile);
+  if (asciiData->size == 0) {
+    appLog << "ERROR: cannot load ASCII font " << asciiFile;
+    appLog.commitLine();
+    return false;
+  }
+  Font ascii("ASCII", asciiFile, asciiData->bytes, asciiData->size, font.pointSize, font.outlineWidth);
+  font.createAtlas(renderer, ascii.handle, ascii.outlineHandle);
+  return true;
+}
+
+bool AssetManager::fontFileAtHand(const std::string& fileName) {
+  auto it = fontFiles.find(fileName);
+  if (it != fontFiles.end()) return it->second.size > 0;
+  return fileExists(getDataDir(fileName));
+}
+
+void AssetManager::prepareFont(const std::string& name, const std::string& fileName_, int size, int outline) {
+  TRACE("AssetManager::prepareFont");
+  std::string asciiFile = fileName_ == "regular.ttf" ? "NotoSans-Regular.ttf" : fileName_;
+  std::string fileName = fileName_;
+  getFontFileForLanguage(fileName);
+  if (fonts.count(name) || preparedFonts.count(name)) return;
+  // A missing file is left to loadFont, which reports it where it always did.
+  if (!fontFileAtHand(fileName) || !fontFileAtHand(asciiFile)) return;
+  FontFileData* data = readFontFile(fileName);
+  if (data->size == 0) return;
+  auto p = std::make_unique<PreparedFont>();
+  p->font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
+  if (!p->font->handle) return;
+  if (fileName != asciiFile) {
+    FontFileData* asciiData = readFontFile(asciiFile);
+    if (asciiData->size == 0) return;
+    p->ascii = std::make_unique<Font>("ASCII", asciiFile, asciiData->bytes, asciiData->size, size, outline);
+  }
+  // The worker uses only this font's handles (and its ASCII font's); the font library allows that beside
+  // the main thread opening and closing other fonts. Handles are opened and closed here only.
+  Font* font = p->font.get();
+  Font* preset = p->ascii ? p->ascii.get() : font;
+  std::vector<std::string>* heldLog = &p->heldLog;
+  SDL_Renderer* target = renderer;
+  p->built = std::async(std::launch::async, [font, preset, heldLog, target] {
+    traceOffOnThisThread = true;
+    font->createAtlasHeld(target, preset->handle, preset->outlineHandle, heldLog);
+    SDL_TLSCleanup();
+  });
+  preparedFonts.emplace(name, std::move(p));
 }
 
 Font* AssetManager::getFont(const std::string& name) {

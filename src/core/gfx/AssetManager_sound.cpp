@@ -61,8 +61,9 @@ Mix_Chunk* AssetManager::loadSound(const std::string& name) {
   std::string path = getDataDir("audio/") + name;
   appLog << "Loading sound: " << path;
   appLog.commitLine();
-  Mix_Chunk* chunk = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) chunk = Mix_LoadWAV_RW(rw, 1);
+  Mix_Chunk* chunk = prefetch ? prefetch->takeSound(path) : nullptr;
+  if (!chunk)
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) chunk = Mix_LoadWAV_RW(rw, 1);
   if (chunk) {
     appLog.log("Load complete.");
   } else {

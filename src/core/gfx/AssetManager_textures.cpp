@@ -26,7 +26,7 @@ Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std
   if (name.empty() || path.empty()) return nullptr;
   auto it = textures.find(name);
   if (it != textures.end()) return it->second.get();
-  Texture* t = new Texture(renderer, path, keepSurface);
+  Texture* t = new Texture(renderer, path, keepSurface, prefetch ? prefetch->takeImage(path) : nullptr);
   if (t->texture) {
     textureBytes += t->getWidth() * t->getHeight() * 4;
     if (textureBytes > 250000000) {

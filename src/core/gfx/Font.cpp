@@ -47,3 +47,16 @@ void Font::createAtlas(SDL_Renderer* renderer, TTF_Font* preset, TTF_Font* prese
   if (!atlas) atlas = new FontAtlas(renderer, handle, preset);
   if (outlineHandle && !outlineAtlas) outlineAtlas = new FontAtlas(renderer, outlineHandle, presetOutline);
 }
+
+void Font::createAtlasHeld(SDL_Renderer* renderer, TTF_Font* preset, TTF_Font* presetOutline,
+                           std::vector<std::string>* heldLog) {
+  TRACE("Font::createAtlasHeld");
+  if (!atlas) atlas = new FontAtlas(renderer, handle, preset, heldLog);
+  if (outlineHandle && !outlineAtlas) outlineAtlas = new FontAtlas(renderer, outlineHandle, presetOutline, heldLog);
+}
+
+void Font::finishAtlas(TTF_Font* preset, TTF_Font* presetOutline) {
+  TRACE("Font::finishAtlas");
+  if (atlas) atlas->finishPreset(preset);
+  if (outlineAtlas) outlineAtlas->finishPreset(presetOutline);
+}

@@ -31,6 +31,9 @@ extern const char* const kFontAtlasPreset;
 class FontAtlas {
 public:
   FontAtlas(SDL_Renderer* renderer, TTF_Font* own, TTF_Font* preset);
+  // Built away from the main thread: what it has to report goes to heldLog, and the preset stops before a
+  // page would have to be uploaded; finishPreset completes it on the main thread.
+  FontAtlas(SDL_Renderer* renderer, TTF_Font* own, TTF_Font* preset, std::vector<std::string>* heldLog);
   ~FontAtlas();
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
@@ -38,6 +41,8 @@ public:
   Glyph* findGlyph(const std::string& text);
   Glyph* getGlyphWithoutTexture(const std::string& text);
   Glyph* addGlyphToSurface(const std::string& text);
+  // Renders the preset characters a held build left out (none when it completed) and ends the holding.
+  void finishPreset(TTF_Font* preset);
   void uploadTexture();
   SDL_Texture* uploadSurfaceToTexture();
   // Total of pages (archived and current) this atlas holds.
@@ -64,6 +69,11 @@ public:
 
 private:
   void addString(const char* preset);
+  void report(const std::string& line);
+  // Set while the atlas is built away from the main thread.
+  std::vector<std::string>* heldLog = nullptr;
+  // A held build reached a full page: the preset characters from there on wait for finishPreset.
+  bool presetPending = false;
   bool createSurface(SDL_Surface* glyphSurface);
   void archiveTexture();
 };
@@ -77,6 +87,11 @@ public:
   Font& operator=(const Font&) = delete;
 
   void createAtlas(SDL_Renderer* renderer, TTF_Font* preset, TTF_Font* presetOutline);
+  // The same away from the main thread (see FontAtlas's held build); finishAtlas completes it on the main
+  // thread with the same preset handles.
+  void createAtlasHeld(SDL_Renderer* renderer, TTF_Font* preset, TTF_Font* presetOutline,
+                       std::vector<std::string>* heldLog);
+  void finishAtlas(TTF_Font* preset, TTF_Font* presetOutline);
   // The line margin of its texts: the outline width when there is an outlined handle, else 0.
   int margin() const { return outlineHandle ? outlineWidth : 0; }
 

@@ -7,17 +7,41 @@
 
 #include <utf8.h>
 
+#include <sstream>
+
 int fontTextureCount = 0;
 
 const char* const kFontAtlasPreset =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,;:-_'=@!#$%&()/<>\\?+*\xC2\xB0\xE2\x97\x84";
 
-FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset) : renderer(renderer_) {
+FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset)
+    : FontAtlas(renderer_, own, preset, nullptr) {}
+
+FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset, std::vector<std::string>* heldLog_)
+    : renderer(renderer_), heldLog(heldLog_) {
   TRACE("FontAtlas::FontAtlas");
   // A missing preset handle renders the preset characters from the atlas's own handle.
   font = preset ? preset : own;
   addString(kFontAtlasPreset);
   font = own;
+}
+
+void FontAtlas::finishPreset(TTF_Font* preset) {
+  TRACE("FontAtlas::finishPreset");
+  heldLog = nullptr;
+  if (!presetPending) return;
+  presetPending = false;
+  TTF_Font* own = font;
+  font = preset ? preset : own;
+  addString(kFontAtlasPreset);
+  font = own;
+}
+
+void FontAtlas::report(const std::string& line) {
+  if (heldLog)
+    heldLog->push_back(line);
+  else
+    appLog.log(line);
 }
 
 FontAtlas::~FontAtlas() {
@@ -31,7 +55,7 @@ FontAtlas::~FontAtlas() {
 
 void FontAtlas::addString(const char* preset) {
   utf8ToCodepoints(preset, [this](const std::string& cluster) {
-    if (!findGlyph(cluster)) addGlyphToSurface(cluster);
+    if (!presetPending && !findGlyph(cluster)) addGlyphToSurface(cluster);
   });
 }
 
@@ -49,10 +73,10 @@ bool FontAtlas::createSurface(SDL_Surface* g) {
   const SDL_PixelFormat* f = g->format;
   surface = SDL_CreateRGBSurface(0, pageWidth, pageHeight, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
   if (!surface) {
-    appLog.log("ERROR: Cannot create font atlas surface.");
+    report("ERROR: Cannot create font atlas surface.");
     return false;
   }
-  SDL_FillRect(surface, nullptr, 0);
+  // A new surface comes cleared to transparent black.
   return true;
 }
 
@@ -70,14 +94,15 @@ Glyph* FontAtlas::addGlyphToSurface(const std::string& text) {
   TRACE("FontAtlas::addGlyphToSurface");
   SDL_Surface* g = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
   if (!g) {
-    appLog << "ERROR: Cannot create surface for glyph: " << text << "  , len = " << text.size();
+    std::ostringstream line;
+    line << "ERROR: Cannot create surface for glyph: " << text << "  , len = " << text.size();
     try {
       auto it = text.begin();
       uint32_t cp = utf8::next(it, text.end());
-      appLog << "  , codepoint = " << cp;
+      line << "  , codepoint = " << cp;
     } catch (...) {
     }
-    appLog.commitLine();
+    report(line.str());
     return nullptr;
   }
   if (!surface && !createSurface(g)) {
@@ -91,7 +116,15 @@ Glyph* FontAtlas::addGlyphToSurface(const std::string& text) {
     lastWidth = 0;
     shelfHeight = 0;
   }
-  if (cursorY + g->h > pageHeight) archiveTexture();
+  if (cursorY + g->h > pageHeight) {
+    if (heldLog) {
+      // Archiving uploads the page through the renderer, which only the main thread may use.
+      presetPending = true;
+      SDL_FreeSurface(g);
+      return nullptr;
+    }
+    archiveTexture();
+  }
   SDL_Rect dst{cursorX + lastWidth, cursorY, g->w, g->h};
   SDL_BlitSurface(g, nullptr, surface, &dst);
   dirty = true;

@@ -5,6 +5,7 @@
 #include "core/Trace.h"
 #include "core/Paths.h"
 #include "core/TextUtil.h"
+#include "core/gfx/Prefetch.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -28,9 +29,59 @@ void trimRight(std::string& s, const char* chars) {
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 }  // namespace
 
-void ImageManager::initData() {
+std::string ImageManager::mainListPath() { return getDataDir("gfx/main/atlas_list.txt"); }
+
+std::string ImageManager::mainFolder() { return getDataDir("gfx/main/"); }
+
+void ImageManager::initData(Prefetch* prefetch) {
   TRACE("ImageManager::initData");
-  loadAtlasList(getDataDir("gfx/main/atlas_list.txt"), getDataDir("gfx/main/"));
+  std::string list = mainListPath();
+  AtlasListRead read;
+  if (prefetch && prefetch->takeAtlasList(list, read) && adoptAtlasList(std::move(read))) return;
+  loadAtlasList(list, mainFolder());
+}
+
+AtlasListRead readAtlasListQuietly(const std::string& listPath, const std::string& folder) {
+  TRACE("readAtlasListQuietly");
+  AtlasListRead read;
+  FILE* f = fopenUtf8(listPath, "r");
+  if (!f) return read;
+  std::string line;
+  std::vector<std::string> names;
+  while (readPiece(f, line)) {
+    trimRight(line, " \n\r\t");
+    if (line.empty() || line[0] == '[') continue;
+    names.push_back(line);
+  }
+  std::fclose(f);
+  for (const std::string& name : names) {
+    FILE* atlas = fopenUtf8(folder + name + ".atlas", "r");
+    if (!atlas) return read;
+    std::string badLine;
+    bool parsed = ImageManager::parseAtlasStream(atlas, read.pages, badLine);
+    std::fclose(atlas);
+    if (!parsed) return read;
+  }
+  read.names = std::move(names);
+  read.complete = true;
+  return read;
+}
+
+bool ImageManager::adoptAtlasList(AtlasListRead&& read) {
+  TRACE("ImageManager::adoptAtlasList");
+  if (!read.complete) return false;
+  for (const std::string& name : read.names) {
+    appLog << "Loading atlas file: " << name;
+    appLog.commitLine();
+  }
+  if (pages.empty()) {
+    pages = std::move(read.pages);
+    return true;
+  }
+  // Records read later replace earlier ones of the same page and region, as reading the files here would.
+  for (auto& [page, regions] : read.pages)
+    for (auto& [region, image] : regions) pages[page][region] = image;
+  return true;
 }
 
 void ImageManager::loadAtlasList(const std::string& path, const std::string& folder) {
@@ -72,6 +123,15 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
 
 bool ImageManager::loadAtlasStream(FILE* f) {
   TRACE("ImageManager::loadAtlasStream");
+  std::string badLine;
+  if (parseAtlasStream(f, pages, badLine)) return true;
+  appLog.log("ERROR: no comma while parsing .atlas file. Line:");
+  appLog.log(badLine);
+  return false;
+}
+
+bool ImageManager::parseAtlasStream(FILE* f, AtlasPages& pages, std::string& badLine) {
+  TRACE("ImageManager::parseAtlasStream");
   std::string page, region;
   int x = 0, y = 0, w = 0, h = 0, offsetX = 0, offsetY = 0, origW = 0, origH = 0;
   struct Pair {
@@ -107,8 +167,7 @@ bool ImageManager::loadAtlasStream(FILE* f) {
       if (!startsWith(line, p.key)) continue;
       size_t comma = line.size() > 6 ? line.find(',', 6) : std::string::npos;
       if (comma == std::string::npos) {
-        appLog.log("ERROR: no comma while parsing .atlas file. Line:");
-        appLog.log(line);
+        badLine = line;
         return false;
       }
       *p.a = toInt(comma > p.start ? line.substr(p.start, comma - p.start) : std::string());

@@ -11,9 +11,10 @@
 #include <functional>
 #include <vector>
 
-Texture::Texture(SDL_Renderer* renderer, const std::string& path_, bool keepSurface) : path(path_) {
+Texture::Texture(SDL_Renderer* renderer, const std::string& path_, bool keepSurface, SDL_Surface* decoded)
+    : path(path_) {
   TRACE("Texture::Texture");
-  surface = getSurface();
+  surface = decoded ? decoded : getSurface();
   if (surface) {
     texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!keepSurface) {

@@ -7,7 +7,8 @@
 
 class Texture {
 public:
-  Texture(SDL_Renderer* renderer, const std::string& path, bool keepSurface);
+  // Decodes the file at path, or takes over the already decoded image when one is given (it then owns it).
+  Texture(SDL_Renderer* renderer, const std::string& path, bool keepSurface, SDL_Surface* decoded = nullptr);
   virtual ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -177,5 +177,9 @@ extern const std::vector<int> kWindowHeights;
 // Puts the process-wide animation of the menu (logo fans, background drift) back to its start.
 void resetMenuAnimation();
 
+// The sounds (relative to "audio/") the menu's first frame plays: the intro jingle and the menu theme,
+// once a run; none after they played.
+std::vector<std::string> menuIntroSounds(const AssetManager& assets);
+
 // A save slot's label: (empty, "Empty save slot n") or (false, the save's header).
 std::pair<bool, std::string> getSaveSlotLabel(int slot);

@@ -17,6 +17,7 @@ namespace {
 
 // Process-wide: the intro sound comes once a run, and the logo fans keep turning across restarts.
 bool introSoundPending = true;
+const char* const kIntroJingle = "qelt.wav";
 float logoFanAngle = 0.0f;
 
 int copyRegion(Camera* camera, AtlasImage* image, const SDL_Rect& dst) {
@@ -37,6 +38,14 @@ int drawNote(AssetManager* assets, const char* collection, const std::string& te
 }
 
 }  // namespace
+
+std::vector<std::string> menuIntroSounds(const AssetManager& assets) {
+  if (!introSoundPending) return {};
+  std::vector<std::string> names{std::string("sfx/") + kIntroJingle};
+  auto theme = assets.themes.find(0);
+  if (theme != assets.themes.end()) names.push_back(theme->second);
+  return names;
+}
 
 void resetMenuAnimation() {
   logoFanAngle = 0.0f;
@@ -254,7 +263,7 @@ unsigned Menu::draw(Camera* c, float dt) {
   }
 
   if (introSoundPending && assets) {
-    assets->playSound("qelt.wav", 0, 5);
+    assets->playSound(kIntroJingle, 0, 5);
     assets->fadeInMusic(0, 5000, 0);
     introSoundPending = false;
   }

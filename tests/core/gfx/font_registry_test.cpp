@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -94,4 +95,58 @@ TEST_F(FontRegistryTest, TextCollections) {
   gfxtest::LogMark loud;
   EXPECT_EQ(assets.getCachedTexts("none", true), nullptr);
   EXPECT_TRUE(loud.contains("ERROR: Cannot find cachedTextCollection: none"));
+}
+
+TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs) {
+  translator.languageCode = "th";
+  AssetManager assets(canvas->renderer, false);
+  gfxtest::LogMark prepareMark;
+  assets.prepareFont("main", "main.ttf", 20, 0);
+  assets.prepareFont("sign", "main.ttf", 16, 2);
+  EXPECT_TRUE(prepareMark.lines().empty());
+  EXPECT_TRUE(assets.fonts.empty());
+  ASSERT_EQ(assets.preparedFonts.count("main"), 1u);
+  assets.preparedFonts["main"]->built.wait();
+  Font* prepared = assets.preparedFonts["main"]->font.get();
+  ASSERT_NE(prepared->atlas, nullptr);
+  EXPECT_NE(prepared->atlas->findGlyph("W"), nullptr);  // the preset is in already
+  // The preset "W" has the ASCII file's shape, as in a font built in place.
+  Font reference("ref", "main.ttf", assets.fontFiles["main.ttf"].bytes, assets.fontFiles["main.ttf"].size, 20, 0);
+  SDL_Surface* w = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
+  EXPECT_EQ(prepared->atlas->findGlyph("W")->rect.w, w->w);
+  SDL_FreeSurface(w);
+
+  gfxtest::LogMark loadMark;
+  EXPECT_EQ(assets.loadFont("main", "main.ttf", 20, 0), prepared);
+  EXPECT_EQ(loadMark.lines(),
+            (std::vector<std::string>{"FONT: creating atlas from NotoSansThai-Bold.ttf using ASCII from main.ttf"}));
+  EXPECT_EQ(assets.getFont("main"), prepared);
+  // Asked for at another size: the prepared one is dropped and the font built as asked.
+  Font* sign = assets.loadFont("sign", "main.ttf", 18, 2);
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(sign->pointSize, 18);
+  ASSERT_NE(sign->outlineAtlas, nullptr);
+  EXPECT_TRUE(assets.preparedFonts.empty());
+  // Prepared fonts nobody took are freed with the manager (the sanitizer build's leak check watches this).
+  assets.prepareFont("chat", "main.ttf", 16, 0);
+}
+
+TEST_F(FontRegistryTest, AFontWhoseFileIsMissingIsNotPreparedAndLoadFontReportsIt) {
+  AssetManager assets(canvas->renderer, false);
+  const std::string missing = "no-such-font-file.ttf";
+  ASSERT_FALSE(std::filesystem::exists(getDataDir(missing)));
+  gfxtest::LogMark prepareMark;
+  assets.prepareFont("gone", missing, 20, 0);
+  EXPECT_TRUE(prepareMark.lines().empty());
+  EXPECT_TRUE(assets.preparedFonts.empty());
+  gfxtest::LogMark loadMark;
+  EXPECT_EQ(assets.loadFont("gone", missing, 20, 0), nullptr);
+  std::vector<std::string> loadLines = loadMark.lines();
+  // The same report as from a manager that never prepared it.
+  AssetManager reference(canvas->renderer, false);
+  gfxtest::LogMark referenceMark;
+  EXPECT_EQ(reference.loadFont("gone", missing, 20, 0), nullptr);
+  EXPECT_EQ(loadLines, referenceMark.lines());
+  EXPECT_NE(std::find(loadLines.begin(), loadLines.end(), "I/O ERROR: Cannot open font file: " + getDataDir(missing)),
+            loadLines.end());
 }

@@ -1,10 +1,13 @@
 // Fonts and glyph atlases: preset glyphs, shelf packing, page archiving, uploads and glyph failures.
+#include "core/Trace.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/GfxTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 std::unique_ptr<Font> makeFont(const char* path, int size, int outline = 0) {
@@ -139,4 +142,39 @@ TEST(Font, OutlinedHandleAndBrokenBytes) {
   EXPECT_EQ(broken.handle, nullptr);
   EXPECT_EQ(broken.outlineHandle, nullptr);
   EXPECT_TRUE(mark.contains("Font::Font Unable to Load font: %s"));
+}
+
+TEST(FontAtlas, AHeldBuildOnAWorkerEndsLikeABuildInPlace) {
+  gfxtest::Canvas canvas(8, 8);
+  // 40 points fits the preset on one page; at 110 points it needs more than one, and the held build must
+  // leave the page change (an upload through the renderer) to the main thread.
+  for (int size : {40, 110}) {
+    auto direct = makeFont(gfxtest::kNotoRegular, size, 2);
+    auto held = makeFont(gfxtest::kNotoRegular, size, 2);
+    auto preset = makeFont(gfxtest::kNotoBold, size, 2);
+    direct->createAtlas(canvas.renderer, preset->handle, preset->outlineHandle);
+    std::vector<std::string> heldLog;
+    std::thread worker([&] {
+      traceOffOnThisThread = true;
+      held->createAtlasHeld(canvas.renderer, preset->handle, preset->outlineHandle, &heldLog);
+    });
+    worker.join();
+    EXPECT_TRUE(held->atlas->archivedPages.empty()) << size;
+    EXPECT_TRUE(held->outlineAtlas->archivedPages.empty()) << size;
+    EXPECT_EQ(held->atlas->pageTexture, nullptr) << size;
+    held->finishAtlas(preset->handle, preset->outlineHandle);
+    EXPECT_TRUE(heldLog.empty()) << size;
+    for (auto [mine, theirs] : {std::pair{held->atlas, direct->atlas}, std::pair{held->outlineAtlas, direct->outlineAtlas}}) {
+      ASSERT_EQ(mine->glyphs.size(), theirs->glyphs.size()) << size;
+      EXPECT_EQ(mine->archivedPages.size(), theirs->archivedPages.size()) << size;
+      for (const auto& [text, glyph] : theirs->glyphs) {
+        Glyph* other = mine->findGlyph(text);
+        ASSERT_NE(other, nullptr) << size << " " << text;
+        EXPECT_TRUE(SDL_RectEquals(&other->rect, &glyph->rect)) << size << " " << text;
+      }
+    }
+    if (size == 110) {
+      EXPECT_FALSE(direct->atlas->archivedPages.empty());
+    }
+  }
 }

@@ -1,0 +1,85 @@
+// Prefetch: image and sound decodes on worker threads, taken over by the loaders or freed unused.
+#include "core/gfx/Prefetch.h"
+
+#include "core/Trace.h"
+
+#include <SDL_image.h>
+
+// Each worker ends with SDL_TLSCleanup: SDL keeps per-thread data (its error text) that only its own
+// threads free when they end.
+
+Prefetch::~Prefetch() { clear(); }
+
+void Prefetch::image(const std::string& path) {
+  TRACE("Prefetch::image");
+  if (path.empty() || images.count(path)) return;
+  // The image loader sets itself up on first use; done here, so that no two threads do it at once.
+  IMG_Init(IMG_INIT_PNG);
+  images.emplace(path, std::async(std::launch::async, [path] {
+                   traceOffOnThisThread = true;
+                   SDL_Surface* surface = IMG_Load(path.c_str());
+                   SDL_TLSCleanup();
+                   return surface;
+                 }));
+}
+
+void Prefetch::sound(const std::string& path) {
+  TRACE("Prefetch::sound");
+  if (path.empty() || sounds.count(path)) return;
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+  sounds.emplace(path, std::async(std::launch::async, [path]() -> Mix_Chunk* {
+                   traceOffOnThisThread = true;
+                   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+                   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+                   SDL_TLSCleanup();
+                   return chunk;
+                 }));
+}
+
+void Prefetch::atlasList(const std::string& listPath, const std::string& folder) {
+  TRACE("Prefetch::atlasList");
+  if (listPath.empty() || atlasLists.count(listPath)) return;
+  atlasLists.emplace(listPath, std::async(std::launch::async, [listPath, folder] {
+                       traceOffOnThisThread = true;
+                       return readAtlasListQuietly(listPath, folder);
+                     }));
+}
+
+bool Prefetch::takeAtlasList(const std::string& listPath, AtlasListRead& out) {
+  TRACE("Prefetch::takeAtlasList");
+  auto it = atlasLists.find(listPath);
+  if (it == atlasLists.end()) return false;
+  out = it->second.get();
+  atlasLists.erase(it);
+  return true;
+}
+
+SDL_Surface* Prefetch::takeImage(const std::string& path) {
+  TRACE("Prefetch::takeImage");
+  auto it = images.find(path);
+  if (it == images.end()) return nullptr;
+  SDL_Surface* surface = it->second.get();
+  images.erase(it);
+  return surface;
+}
+
+Mix_Chunk* Prefetch::takeSound(const std::string& path) {
+  TRACE("Prefetch::takeSound");
+  auto it = sounds.find(path);
+  if (it == sounds.end()) return nullptr;
+  Mix_Chunk* chunk = it->second.get();
+  sounds.erase(it);
+  return chunk;
+}
+
+void Prefetch::clear() {
+  TRACE("Prefetch::clear");
+  for (auto& [path, pending] : images)
+    if (SDL_Surface* surface = pending.get()) SDL_FreeSurface(surface);
+  images.clear();
+  for (auto& [path, pending] : sounds)
+    if (Mix_Chunk* chunk = pending.get()) Mix_FreeChunk(chunk);
+  sounds.clear();
+  for (auto& [path, pending] : atlasLists) pending.wait();
+  atlasLists.clear();
+}
