@@ -11,6 +11,7 @@
 #include "core/menu/Menu.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -44,6 +45,7 @@ public:
   ~MenuRig() {
     main.reset();
     assets.reset();
+    if (audioOpen) Mix_CloseAudio();
     for (auto& [id, stick] : joysticks) delete stick;
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -56,7 +58,10 @@ public:
   Menu& start(bool audio = false) {
     loadGameSettings(assets.get(), getSettings());
     assets->imageManager.initData();
-    assets->audioEnabled = audio;
+    // The game enables sound only on an open device; so does the rig (the dummy driver), so that mixer
+    // calls never meet a device another test closed.
+    if (audio && !audioOpen) audioOpen = Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0;
+    assets->audioEnabled = audio && audioOpen;
     main->init();
     return main->menu;
   }
@@ -69,6 +74,7 @@ public:
   JoystickTable joysticks;
   std::unique_ptr<Main> main;
   uint32_t now = 0;
+  bool audioOpen = false;
 };
 
 // One item as a test expects it: id, text as given to the menu, value as given (before small capitals and
