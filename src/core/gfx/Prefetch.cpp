@@ -54,22 +54,26 @@ bool Prefetch::takeAtlasList(const std::string& listPath, AtlasListRead& out) {
   return true;
 }
 
+namespace {
+// The finished result under this path, waiting for its worker, and no longer pending; none when absent.
+template <typename T>
+T* takePending(std::map<std::string, std::future<T*>>& pending, const std::string& path) {
+  auto it = pending.find(path);
+  if (it == pending.end()) return nullptr;
+  T* result = it->second.get();
+  pending.erase(it);
+  return result;
+}
+}  // namespace
+
 SDL_Surface* Prefetch::takeImage(const std::string& path) {
   TRACE("Prefetch::takeImage");
-  auto it = images.find(path);
-  if (it == images.end()) return nullptr;
-  SDL_Surface* surface = it->second.get();
-  images.erase(it);
-  return surface;
+  return takePending(images, path);
 }
 
 Mix_Chunk* Prefetch::takeSound(const std::string& path) {
   TRACE("Prefetch::takeSound");
-  auto it = sounds.find(path);
-  if (it == sounds.end()) return nullptr;
-  Mix_Chunk* chunk = it->second.get();
-  sounds.erase(it);
-  return chunk;
+  return takePending(sounds, path);
 }
 
 void Prefetch::clear() {
