@@ -29,14 +29,7 @@ int AtlasBuilder::intern(const Image& img) {
 }
 
 void AtlasBuilder::add(const std::string& name, const Image& img) {
-  Region r{name, intern(img), 0, 0, img.w, img.h};
-  auto it = index.find(name);
-  if (it != index.end()) {
-    regions[it->second] = r;
-    return;
-  }
-  index[name] = regions.size();
-  regions.push_back(r);
+  put(Region{name, intern(img), 0, 0, img.w, img.h});
 }
 
 void AtlasBuilder::addTrimmed(const std::string& name, const Image& full) {
@@ -52,19 +45,22 @@ void AtlasBuilder::addTrimmed(const std::string& name, const Image& full) {
     r.offsetX = b.x;
     r.offsetY = full.h - (b.y + b.h);
   }
-  auto it = index.find(name);
-  if (it != index.end()) {
-    regions[it->second] = r;
-    return;
-  }
-  index[name] = regions.size();
-  regions.push_back(r);
+  put(r);
 }
 
 void AtlasBuilder::alias(const std::string& name, const std::string& existing) {
   Region r = regions.at(index.at(existing));
   r.name = name;
-  index[name] = regions.size();
+  put(r);
+}
+
+void AtlasBuilder::put(const Region& r) {
+  auto it = index.find(r.name);
+  if (it != index.end()) {
+    regions[it->second] = r;
+    return;
+  }
+  index[r.name] = regions.size();
   regions.push_back(r);
 }
 

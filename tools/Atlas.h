@@ -30,6 +30,8 @@ private:
     int offsetX = 0, offsetY = 0, origW = 0, origH = 0;
   };
   int intern(const Image& img);
+  // Adds the region, or replaces the one already under its name (keeping that one's place).
+  void put(const Region& r);
   std::string page;
   std::vector<Image> images;
   std::multimap<uint64_t, int> byHash;

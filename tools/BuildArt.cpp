@@ -422,9 +422,6 @@ void drawBuildPage(AtlasBuilder& atlas) {
     fillRect(ram, 0, 124, 7, 4, rgb(220, 220, 226));
     atlas.add("mb-slot-ram", ram);
     Image full(7, 128);
-    fillRect(full, 0, 0, 7, 128, rgb(20, 90, 60));
-    for (int i = 0; i < 8; ++i) fillRect(full, 1, 6 + i * 15, 5, 11, rgb(24, 24, 28));
-    fillRect(full, 0, 0, 7, 128, rgb(0, 0, 0, 0));
     fillRect(full, 0, 0, 7, 128, rgb(40, 44, 120));
     for (int i = 0; i < 8; ++i) fillRect(full, 1, 6 + i * 15, 5, 11, rgb(20, 20, 24));
     atlas.add("mb-slot-ram-full", full);

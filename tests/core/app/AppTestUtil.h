@@ -72,3 +72,17 @@ inline void pushKey(SDL_Keycode key) {
   e.key.keysym.sym = key;
   SDL_PushEvent(&e);
 }
+
+// Attaches a virtual controller laid out like a common pad (6 axes, 15 buttons, 1 hat) that no built-in
+// table knows; returns its device index, or -1 with SDL's error.
+inline int attachVirtualPad(const char* name) {
+  SDL_VirtualJoystickDesc desc;
+  SDL_zero(desc);
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = 6;
+  desc.nbuttons = 15;
+  desc.nhats = 1;
+  desc.name = name;
+  return SDL_JoystickAttachVirtualEx(&desc);
+}

@@ -3,6 +3,7 @@
 #include "core/app/JoystickDefaults.h"
 
 #include "core/CircularLog.h"
+#include "core/app/AppTestUtil.h"
 #include "core/app/TempHome.h"
 #include "core/Settings.h"
 
@@ -156,15 +157,7 @@ TEST(Joystick, WithoutHapticsNothingRumbles) {
 TEST(Joystick, VirtualPadIsConfiguredThroughTheGameControllerMapping) {
   TempHome home;
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC), 0) << SDL_GetError();
-  SDL_VirtualJoystickDesc desc;
-  SDL_zero(desc);
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = 6;
-  desc.nbuttons = 15;
-  desc.nhats = 1;
-  desc.name = "Test Pad";
-  int index = SDL_JoystickAttachVirtualEx(&desc);
+  int index = attachVirtualPad("Test Pad");
   ASSERT_GE(index, 0) << SDL_GetError();
   {
     Joystick pad(index);

@@ -82,15 +82,7 @@ TEST(CrashGuard, TheFaultAfterTheLastHandledOneIsPassedOn) {
 TEST(ConfigurationCycle, RestartCodesRunTheCycleAgainKeepingJoysticksAndAchievements) {
   TempHome home;
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0);
-  SDL_VirtualJoystickDesc desc;
-  SDL_zero(desc);
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = 6;
-  desc.nbuttons = 15;
-  desc.nhats = 1;
-  desc.name = "Cycle Pad";
-  ASSERT_GE(SDL_JoystickAttachVirtualEx(&desc), 0);
+  ASSERT_GE(attachVirtualPad("Cycle Pad"), 0);
 
   const int codes[] = {MENU_ACTION_APPLY_TEXT_SIZE, MENU_ACTION_APPLY_AUDIO, MENU_ACTION_APPLY_WINDOW,
                        MENU_ACTION_APPLY_GRAPHICS, MENU_ACTION_CHOOSE_LANGUAGE};
