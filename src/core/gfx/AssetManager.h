@@ -151,6 +151,9 @@ public:
   int warningTextColor = 0;
 
 private:
+  // The file a font asked under this name comes from in the present language, and the file that gives its
+  // preset (ASCII) characters.
+  void resolveFontFiles(const std::string& asked, std::string& fileName, std::string& asciiFile);
   void logAsciiAtlas(const std::string& fileName, const std::string& asciiFile);
   // The atlases of a font, the preset characters from the ASCII file when the font's file is another one.
   bool createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile);

@@ -39,9 +39,8 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
 
 Font* AssetManager::loadFont(const std::string& name, const std::string& fileName_, int size, int outline) {
   TRACE("AssetManager::loadFont");
-  std::string asciiFile = fileName_ == "regular.ttf" ? "NotoSans-Regular.ttf" : fileName_;
-  std::string fileName = fileName_;
-  getFontFileForLanguage(fileName);
+  std::string fileName, asciiFile;
+  resolveFontFiles(fileName_, fileName, asciiFile);
   auto it = fonts.find(name);
   if (it != fonts.end()) return it->second.get();
   auto prepared = preparedFonts.find(name);
@@ -69,6 +68,12 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
   Font* result = font.get();
   fonts.emplace(name, std::move(font));
   return result;
+}
+
+void AssetManager::resolveFontFiles(const std::string& asked, std::string& fileName, std::string& asciiFile) {
+  asciiFile = asked == "regular.ttf" ? "NotoSans-Regular.ttf" : asked;
+  fileName = asked;
+  getFontFileForLanguage(fileName);
 }
 
 void AssetManager::logAsciiAtlas(const std::string& fileName, const std::string& asciiFile) {
@@ -101,9 +106,8 @@ bool AssetManager::fontFileAtHand(const std::string& fileName) {
 
 void AssetManager::prepareFont(const std::string& name, const std::string& fileName_, int size, int outline) {
   TRACE("AssetManager::prepareFont");
-  std::string asciiFile = fileName_ == "regular.ttf" ? "NotoSans-Regular.ttf" : fileName_;
-  std::string fileName = fileName_;
-  getFontFileForLanguage(fileName);
+  std::string fileName, asciiFile;
+  resolveFontFiles(fileName_, fileName, asciiFile);
   if (fonts.count(name) || preparedFonts.count(name)) return;
   // A missing file is left to loadFont, which reports it where it always did.
   if (!fontFileAtHand(fileName) || !fontFileAtHand(asciiFile)) return;
