@@ -27,6 +27,18 @@ void trimRight(std::string& s, const char* chars) {
 }
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The atlas names of a list file, in order: one a line, blank lines and "[...]" lines skipped.
+std::vector<std::string> readAtlasNames(FILE* f) {
+  std::vector<std::string> names;
+  std::string line;
+  while (readPiece(f, line)) {
+    trimRight(line, " \n\r\t");
+    if (line.empty() || line[0] == '[') continue;
+    names.push_back(line);
+  }
+  return names;
+}
 }  // namespace
 
 std::string ImageManager::mainListPath() { return getDataDir("gfx/main/atlas_list.txt"); }
@@ -46,13 +58,7 @@ AtlasListRead readAtlasListQuietly(const std::string& listPath, const std::strin
   AtlasListRead read;
   FILE* f = fopenUtf8(listPath, "r");
   if (!f) return read;
-  std::string line;
-  std::vector<std::string> names;
-  while (readPiece(f, line)) {
-    trimRight(line, " \n\r\t");
-    if (line.empty() || line[0] == '[') continue;
-    names.push_back(line);
-  }
+  std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
   for (const std::string& name : names) {
     FILE* atlas = fopenUtf8(folder + name + ".atlas", "r");
@@ -92,15 +98,13 @@ void ImageManager::loadAtlasList(const std::string& path, const std::string& fol
     appLog.commitLine();
     return;
   }
-  std::string line;
-  while (readPiece(f, line)) {
-    trimRight(line, " \n\r\t");
-    if (line.empty() || line[0] == '[') continue;
-    appLog << "Loading atlas file: " << line;
-    appLog.commitLine();
-    loadAtlasFile(folder + line + ".atlas");
-  }
+  std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
+  for (const std::string& name : names) {
+    appLog << "Loading atlas file: " << name;
+    appLog.commitLine();
+    loadAtlasFile(folder + name + ".atlas");
+  }
 }
 
 bool ImageManager::loadAtlas(const std::string& name) {
