@@ -10,7 +10,7 @@ namespace {
 
 // Untrimmed frames are 64 x 96 with the feet (anchor) 32 px from the left and 12 px above the bottom.
 constexpr int kW = 64, kH = 96;
-constexpr float kAx = 32, kAy = 84;
+constexpr float kAx = 32;
 
 // The pose of one frame: facing and walking phase.
 struct Pose {
