@@ -93,8 +93,9 @@ int Table::columnLeft(size_t column) const {
   return left;
 }
 
-int Table::cellOffset(size_t column, int cellWidth) const {
-  const int left = columnLeft(column);
+int Table::cellOffset(size_t column, int cellWidth) const { return alignInColumn(column, columnLeft(column), cellWidth); }
+
+int Table::alignInColumn(size_t column, int left, int cellWidth) const {
   if (column < columnWidths.size() && columnWidths[column] < 0) return left + std::abs(columnWidths[column]) - cellWidth;
   return left;
 }

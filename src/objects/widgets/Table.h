@@ -40,6 +40,8 @@ public:
   // Left x offset of column k from the table's left edge, and the cell's x inside it for a cell width.
   int columnLeft(size_t column) const;
   int cellOffset(size_t column, int cellWidth) const;
+  // The cell's x for a column starting at left: right-aligned in a column of negative width.
+  int alignInColumn(size_t column, int left, int cellWidth) const;
   uint16_t spanAt(size_t row, size_t column) const;
   static void deleteCell(CachedText* cell);
 

@@ -35,7 +35,8 @@ int Table::draw(int x, int y, const TableCellCallback& cellCallback) {
     for (size_t k = 0; k < cells[r].size(); ++k) {
       CachedText* cell = cells[r][k];
       const int cellWidth = cell ? cell->width : 0;
-      const int left = x + cellOffset(k, cellWidth);
+      // rowWidth holds the widths of the columns before this one: the column's left edge.
+      const int left = x + alignInColumn(k, rowWidth, cellWidth);
       if (cell) count += cell->draw(left, top);
       if (cellCallback) cellCallback(static_cast<int>(k), static_cast<int>(r), left, top, cellWidth, cell ? cell->height : 0);
       if (k < columnWidths.size()) rowWidth += std::abs(columnWidths[k]) + columnSpacing;

@@ -65,3 +65,23 @@ TEST(Table, WidthsOffsetsAndSetCellGrowth) {
   empty.rowHeights = {12, 18, 1};
   EXPECT_EQ(empty.getHeight(), 31);
 }
+
+TEST(Table, DrawPlacesCellsAtTheirColumnOffsets) {
+  Table table;
+  for (int r = 0; r < 2; ++r) {
+    table.addRow();
+    for (int k = 0; k < 4; ++k) table.addCell(nullptr);  // empty cells: only the callback sees them
+  }
+  table.columnWidths = {60, -50, 40};  // the fourth cell has no column of its own
+  table.rowHeights = {12, 9};
+  std::vector<std::array<int, 3>> seen;  // cell, x, y
+  table.draw(5, 7, [&seen](int cell, int, int x, int y, int, int) { seen.push_back({cell, x, y}); });
+  ASSERT_EQ(seen.size(), 8u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const size_t k = i % 4;
+    const int y = i < 4 ? 7 : 19;
+    EXPECT_EQ(seen[i], (std::array<int, 3>{static_cast<int>(k), 5 + table.cellOffset(k, 0), y})) << "cell " << i;
+  }
+  EXPECT_EQ(seen[1][1], 5 + 68 + 50);   // right-aligned empty cell: at the column's right edge
+  EXPECT_EQ(seen[3][1], 5 + 68 + 58 + 48);  // past the last column: after all of them
+}
