@@ -11,7 +11,9 @@ int Button::updateState(int mouseX, int mouseY, bool leftDown) {
   TRACE("Button::updateState");
   const int previous = state;
   state = BUTTON_IDLE;
-  if (mouseX >= x && mouseX < x + width && mouseY >= y && mouseY < y + height) {
+  const SDL_Point mouse{mouseX, mouseY};
+  const SDL_Rect area{x, y, width, height};
+  if (SDL_PointInRect(&mouse, &area)) {
     state = leftDown ? BUTTON_PRESSED : BUTTON_HOVER;
   }
   return previous;

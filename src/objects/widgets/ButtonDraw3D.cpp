@@ -54,7 +54,8 @@ BevelPlan ButtonDraw3D::plan(const SDL_Rect& rect, int labelWidth, int labelHeig
   result.drawn = true;
   const SDL_Rect& v = result.visible;
   if (showFace) {
-    const bool inside = mouseX >= v.x && mouseX < v.x + v.w && mouseY >= v.y && mouseY < v.y + v.h;
+    const SDL_Point mouse{mouseX, mouseY};
+    const bool inside = SDL_PointInRect(&mouse, &v);
     if (!inside) {
       if (hovered && hovered == hoverOwner) hoverActive = false;
       result.fill = faceColor;

@@ -76,8 +76,8 @@ ScrollBarLayout layoutScrollBar(int x, int y, const int& contentHeight, const in
   const int64_t top = bar.position * travel / (c - v);
   layout.drawn = true;
   layout.track = SDL_Rect{x, y, 14, static_cast<int>(v - 8)};
-  const SDL_Rect& t = layout.track;
-  const bool onTrack = mouseX >= t.x && mouseX < t.x + t.w && mouseY >= t.y && mouseY < t.y + t.h;
+  const SDL_Point mouse{mouseX, mouseY};
+  const bool onTrack = SDL_PointInRect(&mouse, &layout.track);
   if (bar.dragging || onTrack) {
     // A view of 22 pixels or less leaves no travel; map the mouse as if it had one pixel.
     const int64_t span = std::max<int64_t>(travel, 1);

@@ -36,7 +36,7 @@ void updateZoomAnimation(ZoomState& zoom, SDL_Rect& rect, float seconds) {
 }
 
 bool dropZoneHit(SDL_Point mouse, const SDL_Rect& rect) {
-  return mouse.x >= rect.x && mouse.x < rect.x + rect.w && mouse.y >= rect.y && mouse.y < rect.y + rect.h;
+  return SDL_PointInRect(&mouse, &rect);
 }
 
 int drawDropZone(SDL_Point mouse, Camera& camera, const SDL_Rect& rect, bool& hovered) {
