@@ -5,8 +5,6 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 
-#include <array>
-
 namespace {
 SDL_Rect regionRect(const AtlasImage* region) {
   if (!region) return SDL_Rect{0, 0, 0, 0};
@@ -75,19 +73,10 @@ void Button::loadLayerButton(AssetManager* assetManager, const std::string& icon
     const char* region;
   };
   const Look backgrounds[] = {{"idle", "icons/button"}, {"hover", "icons/hover"}, {"pressed", "icons/pressed"}};
-  std::array<SDL_Rect, 3> rects{};
-  for (size_t i = 0; i < 3; ++i) {
-    rects[i] = regionRect(assetManager ? assetManager->getAtlasImage("pack.png", backgrounds[i].region) : nullptr);
-  }
-  width = rects[0].w;
-  height = rects[0].h;
-  for (size_t i = 0; i < 3; ++i) {
-    const SDL_Rect& r = rects[i];
-    Image* image = looks->addImage("main/pack.png", backgrounds[i].name, "TOP", r.x, r.y, r.w, r.h);
-    image->addPositionFrame(backgrounds[i].name, new FramePosition(0, -(r.w / 2), -r.h, true));
-    image->addRotationFrame(backgrounds[i].name, new FrameRotation(0, 0, 0, 0, false, false));
-    looks->addAnimation(backgrounds[i].name, 1);
-  }
+  for (const Look& b : backgrounds) addStateImage("pack.png", b.region, b.name);
+  // The button takes the size of its idle look.
+  width = looks->images.front()->sourceRect.w;
+  height = looks->images.front()->sourceRect.h;
   const SDL_Rect icon = regionRect(assetManager ? assetManager->getAtlasImage("pack.png", "icons/" + iconName) : nullptr);
   Image* image = looks->addImage("main/pack.png", "icon", "TOP", icon.x, icon.y, icon.w, icon.h);
   struct IconLook {
