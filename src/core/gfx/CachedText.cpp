@@ -240,7 +240,7 @@ void CachedTextCollection::evictUnused() {
   }
 }
 
-CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w) {
+CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w, bool centered) {
   auto it = texts.find(key);
   if (it != texts.end()) {
     it->second->lastUsedFrame = it->second->lastGetFrame = cachedTextFrame;
@@ -251,6 +251,7 @@ CachedText* CachedTextCollection::make(const std::string& key, const std::string
   made->shadowOffset = shadowOffset;
   made->outlineColor = outlineColor;
   made->setTextWrapped(t, w);
+  if (centered) made->centerText();
   made->lastUsedFrame = made->lastGetFrame = cachedTextFrame;
   CachedText* result = made.get();
   texts.emplace(key, std::move(made));
@@ -265,11 +266,7 @@ CachedText* CachedTextCollection::get(const std::string& t, int w) {
 
 CachedText* CachedTextCollection::getCentered(const std::string& t, int w) {
   TRACE("CachedTextCollection::getCentered");
-  std::string key = "//WRAPC:" + std::to_string(w) + ":/" + t;
-  bool fresh = texts.find(key) == texts.end();
-  CachedText* ct = make(key, t, w);
-  if (fresh) ct->centerText();
-  return ct;
+  return make("//WRAPC:" + std::to_string(w) + ":/" + t, t, w, true);
 }
 
 void CachedTextCollection::freeTexts() {

@@ -108,7 +108,8 @@ public:
   int shadowOffset = 0;
 
 private:
-  CachedText* make(const std::string& key, const std::string& text, int wrapWidth);
+  // A text made here is laid out once and, when centred, centred once.
+  CachedText* make(const std::string& key, const std::string& text, int wrapWidth, bool centered = false);
   void evictUnused();
   uint64_t lastSweepFrame = 0;
 };
