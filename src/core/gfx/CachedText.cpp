@@ -240,6 +240,13 @@ void CachedTextCollection::evictUnused() {
   }
 }
 
+std::unique_ptr<CachedText> CachedTextCollection::newText() const {
+  auto made = std::make_unique<CachedText>(camera, font, color, static_cast<const char*>(nullptr));
+  made->shadowOffset = shadowOffset;
+  made->outlineColor = outlineColor;
+  return made;
+}
+
 CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w, bool centered) {
   auto it = texts.find(key);
   if (it != texts.end()) {
@@ -247,9 +254,7 @@ CachedText* CachedTextCollection::make(const std::string& key, const std::string
     return it->second.get();
   }
   evictUnused();
-  auto made = std::make_unique<CachedText>(camera, font, color, static_cast<const char*>(nullptr));
-  made->shadowOffset = shadowOffset;
-  made->outlineColor = outlineColor;
+  std::unique_ptr<CachedText> made = newText();
   made->setTextWrapped(t, w);
   if (centered) made->centerText();
   made->lastUsedFrame = made->lastGetFrame = cachedTextFrame;

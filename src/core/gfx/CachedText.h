@@ -98,6 +98,8 @@ public:
   // frames are evicted once the collection holds kKeepTexts texts; see CachedText::pinned.
   CachedText* get(const std::string& text, int wrapWidth = 0);
   CachedText* getCentered(const std::string& text, int wrapWidth);
+  // An empty text outside the collection, styled as its texts are (camera, font, colour, shadow, outline).
+  std::unique_ptr<CachedText> newText() const;
   void freeTexts();
 
   std::map<std::string, std::unique_ptr<CachedText>> texts;

@@ -8,9 +8,7 @@ void ContextMenu::deleteTitle(CachedText* text) { delete text; }
 
 void ContextMenu::makeTitle(CachedTextCollection* collection) {
   if (titleText || !collection || !collection->font) return;
-  titleText = new CachedText(collection->camera, collection->font, collection->color, static_cast<const char*>(nullptr));
-  titleText->shadowOffset = collection->shadowOffset;
-  titleText->outlineColor = collection->outlineColor;
+  titleText = collection->newText().release();
 }
 
 void ContextMenu::setTitleText(const std::string& text) {

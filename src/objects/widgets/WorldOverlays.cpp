@@ -60,11 +60,7 @@ int drawTextInput(TextInput& input, Camera& camera, AssetManager* assets, SDL_Po
   int count = drawBlackscreen(camera, assets, 180);
   input.acceptHovered = false;
   input.leftHovered = false;
-  if (!input.textView) {
-    input.textView = new CachedText(texts->camera, texts->font, texts->color, static_cast<const char*>(nullptr));
-    input.textView->shadowOffset = texts->shadowOffset;
-    input.textView->outlineColor = texts->outlineColor;
-  }
+  if (!input.textView) input.textView = texts->newText().release();
   CachedText* prompt = texts->get(translate(input.prompt), 1000);
   CachedText* accept = texts->get(translate(input.acceptLabel));
   CachedText* left = input.hasLeftButton ? texts->get(translate(input.leftLabel)) : nullptr;
