@@ -105,12 +105,12 @@ void Sprite::loadHuman(const std::vector<std::string>& names) {
   }
   for (int d = 0; d < kDirections; ++d) {
     const int b = 9 * d;
-    for (int k = 0; k < 8; ++k) {
-      splitHuman(names, *this, FIGURE_WALKING, d, b + 1 + k);
-      splitHuman(names, *this, FIGURE_TURNING, k, b);
-    }
-    splitHuman(names, *this, FIGURE_STANDING, d, b);
-    splitHuman(names, *this, FIGURE_SEATED, d, b);
+    for (int k = 0; k < 8; ++k) splitHuman(names, *this, FIGURE_WALKING, d, b + 1 + k);
+    // The direction's standing pose, cut once: it also stands in every turning list and is seated from it.
+    const SpriteFrame pose = cutHumanFrame(names, *this, b);
+    for (auto& turning : frames[FIGURE_TURNING]) turning.push_back(pose);
+    frames[FIGURE_STANDING][d].push_back(pose);
+    frames[FIGURE_SEATED][d].push_back(seatFrame(pose, d));
   }
   animation = FIGURE_STANDING;
   direction = 0;
@@ -146,8 +146,7 @@ std::vector<SpritePiece> seatPiece(const SpritePiece& piece, int direction) {
   return {rest};
 }
 
-void splitHuman(const std::vector<std::string>& names, Sprite& sprite, int animation, int direction, int atlasFrame) {
-  TRACE("splitHuman");
+SpriteFrame cutHumanFrame(const std::vector<std::string>& names, Sprite& sprite, int atlasFrame) {
   SpriteFrame frame;
   char number[16];
   std::snprintf(number, sizeof number, "%02d", atlasFrame);
@@ -155,13 +154,23 @@ void splitHuman(const std::vector<std::string>& names, Sprite& sprite, int anima
     const AtlasImage* region = sprite.lookupRegion(name + "-" + number);
     if (!region || (region->w < 2 && region->h < 2)) continue;
     sprite.texture = region->texture;
-    SpritePiece piece{region->x, region->y, region->w, region->h, region->offsetX - 32, 12 - region->offsetY - region->h};
-    if (animation == FIGURE_SEATED) {
-      for (const SpritePiece& p : seatPiece(piece, direction)) frame.push_back(p);
-    } else {
-      frame.push_back(piece);
-    }
+    frame.push_back(
+        SpritePiece{region->x, region->y, region->w, region->h, region->offsetX - 32, 12 - region->offsetY - region->h});
   }
+  return frame;
+}
+
+SpriteFrame seatFrame(const SpriteFrame& frame, int direction) {
+  SpriteFrame seated;
+  for (const SpritePiece& piece : frame)
+    for (const SpritePiece& p : seatPiece(piece, direction)) seated.push_back(p);
+  return seated;
+}
+
+void splitHuman(const std::vector<std::string>& names, Sprite& sprite, int animation, int direction, int atlasFrame) {
+  TRACE("splitHuman");
+  SpriteFrame frame = cutHumanFrame(names, sprite, atlasFrame);
+  if (animation == FIGURE_SEATED) frame = seatFrame(frame, direction);
   if (animation >= 0 && animation < Sprite::kAnimations && direction >= 0 && direction < Sprite::kDirections) {
     sprite.frames[animation][direction].push_back(std::move(frame));
   }

@@ -97,6 +97,10 @@ private:
   void setFixed(bool male, const int (&variants)[kLayers]);
 };
 
+// The pieces of every layer at atlas frame n, unseated; the figure's texture becomes the last piece's.
+SpriteFrame cutHumanFrame(const std::vector<std::string>& names, Sprite& sprite, int atlasFrame);
+// The seated form of a frame for a direction: every piece through seatPiece, in order.
+SpriteFrame seatFrame(const SpriteFrame& frame, int direction);
 // Appends one frame (the pieces of every layer at atlas frame n) to the figure's list of animation a, direction d.
 void splitHuman(const std::vector<std::string>& names, Sprite& sprite, int animation, int direction, int atlasFrame);
 // Cuts the seated adjustment of one piece for a direction; returns the one or two pieces it becomes.

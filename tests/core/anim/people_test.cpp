@@ -165,6 +165,34 @@ TEST(PeopleFigures, CutsOfEveryFrame) {
   EXPECT_EQ(s.texture, reinterpret_cast<SDL_Texture*>(&page));
 }
 
+TEST(PeopleFigures, SeatedPosesAreTheStandingPosesSeatedByDirection) {
+  FakePeoplePage page;
+  for (int n = 0; n < 72; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Male_Skin_03-%02d", n);
+    page.add(name, n, 0, 4, 40, 32, 0);  // piece offsets: x 0, y 12 - 0 - 40 = -28
+  }
+  Sprite s(nullptr);
+  s.regionSource = page.source();
+  s.loadHuman({"Male_Skin_03"});
+  const SpriteFrame& turned = s.frames[FIGURE_SEATED][3][0];
+  ASSERT_EQ(turned.size(), 2u);  // split at -20: the part above stays, the rest shifts
+  EXPECT_EQ(turned[0].srcX, 27);
+  EXPECT_EQ(turned[0].offsetY, -28);
+  EXPECT_EQ(turned[0].height, 8);
+  EXPECT_EQ(turned[1].srcY, 8);
+  EXPECT_EQ(turned[1].offsetX, -4);
+  EXPECT_EQ(turned[1].offsetY, -30);
+  ASSERT_EQ(s.frames[FIGURE_SEATED][1][0].size(), 1u);
+  EXPECT_EQ(s.frames[FIGURE_SEATED][1][0][0].srcX, 9);
+  EXPECT_EQ(s.frames[FIGURE_SEATED][1][0][0].offsetY, -46);
+  ASSERT_EQ(s.frames[FIGURE_SEATED][0][0].size(), 1u);
+  EXPECT_EQ(s.frames[FIGURE_SEATED][0][0][0].offsetY, -28);
+  // Standing and turning keep the unseated cut.
+  EXPECT_EQ(s.frames[FIGURE_STANDING][3][0][0].offsetY, -28);
+  EXPECT_EQ(s.frames[FIGURE_TURNING][5][3][0].height, 40);
+}
+
 TEST(PeopleFigures, MissingAndTinyRegionsAddNothing) {
   FakePeoplePage page;
   page.add("A-00", 0, 0, 1, 1, 0, 0);   // one pixel: nothing
