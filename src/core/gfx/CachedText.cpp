@@ -5,7 +5,6 @@
 #include "core/Utf8Text.h"
 
 #include <algorithm>
-#include <set>
 
 uint64_t cachedTextFrame = 0;
 

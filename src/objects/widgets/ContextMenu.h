@@ -4,7 +4,6 @@
 #include "objects/widgets/LifeToken.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
