@@ -97,7 +97,6 @@ int Menu::drawPageNotes(Camera* c, int x, int top, int bottom) {
       break;
     case 18:
       n += drawNote(assets, "thin16silver", getWorkshopAgreementText(), w - 30, 30, bottom + 30, true);
-      updateWorkshopStatus(*this, workshop);
       break;
     case 17:
       n += drawNote(assets, "menuhint", withPlatformFolders(getModsFolderText(modsFolderReady)), 900, x, bottom + 30,
