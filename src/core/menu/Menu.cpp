@@ -96,6 +96,8 @@ int Menu::getMenuTop() const {
   }
 }
 
+std::string backText() { return "\u25C4 " + translate("back"); }
+
 SDL_Rect getDirectionRect(const std::string& direction) {
   int x = 0;
   if (direction == "LEFT") x = 23;

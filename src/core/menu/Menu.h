@@ -161,6 +161,9 @@ public:
   bool audioTestOpen = false;
 };
 
+// The caption of a back item: the arrow and "back" in the current language.
+std::string backText();
+
 // The source rectangle of an arrow in "directions.png".
 SDL_Rect getDirectionRect(const std::string& direction);
 

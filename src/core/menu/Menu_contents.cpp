@@ -21,7 +21,6 @@
 
 namespace {
 
-std::string backText() { return "\u25C4 " + translate("back"); }
 std::string applyText() { return "\u25C4 " + translate("apply"); }
 std::string cancelText() { return "\u25C4 " + translate("cancel"); }
 std::string yesNo(bool on) { return on ? translate("yes") : translate("no"); }

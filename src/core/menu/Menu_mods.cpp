@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string backText() { return "\u25C4 " + translate("back"); }
-
 uint32_t storeAppId() {
   ISteamUtils* utils = SteamUtils();
   return utils ? utils->GetAppID() : SteamLocalStore::kAppId;
