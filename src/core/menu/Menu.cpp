@@ -96,6 +96,12 @@ int Menu::getMenuTop() const {
   }
 }
 
+int slotOfSettingKey(const std::string& settingKey) {
+  for (int i = 0; i < KeyBindings::kSlots; ++i)
+    if (keyBindingSlots[i].settingsKey && settingKey == keyBindingSlots[i].settingsKey) return i;
+  return -1;
+}
+
 std::string backText() { return "\u25C4 " + translate("back"); }
 
 SDL_Rect getDirectionRect(const std::string& direction) {

@@ -161,6 +161,9 @@ public:
   bool audioTestOpen = false;
 };
 
+// The slot of a binding's settings key; -1 when no slot is stored under it.
+int slotOfSettingKey(const std::string& settingKey);
+
 // The caption of a back item: the arrow and "back" in the current language.
 std::string backText();
 

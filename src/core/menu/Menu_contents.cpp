@@ -45,13 +45,6 @@ const KeyRow kKeyRows[] = {
     {"Relocate founder", "move main character to current facility", nullptr, "keyFOUNDER"},
 };
 
-// The keycode bound under a settings key in the menu's copy of the bindings; 0 when the key names no slot.
-int boundKey(const KeyBindings& keys, const std::string& settingKey) {
-  for (int i = 0; i < KeyBindings::kSlots; ++i)
-    if (keyBindingSlots[i].settingsKey && settingKey == keyBindingSlots[i].settingsKey) return keys.keys[i];
-  return 0;
-}
-
 // Languages with a translation file in one folder, in code order; one log line with the codes found.
 void collectLanguages(std::vector<std::string>& names, const std::string& folder, const char* heading) {
   appLog << heading;
@@ -223,7 +216,8 @@ void Menu::addSettingsPages() {
   for (const KeyRow& row : kKeyRows) {
     std::string caption = row.speedSuffix ? translate("Speed", "game speed") + row.speedSuffix
                                           : (row.comment[0] ? translate(row.text, row.comment) : translate(row.text));
-    MenuItem* item = addMenu(3, 40, caption, keyNameTable.getName(boundKey(keys, row.settingKey)));
+    int slot = slotOfSettingKey(row.settingKey);
+    MenuItem* item = addMenu(3, 40, caption, keyNameTable.getName(slot >= 0 ? keys.keys[slot] : 0));
     item->settingKey = row.settingKey;
   }
   addMenu(3, 2, backText(), "")->back = true;
