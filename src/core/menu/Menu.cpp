@@ -102,6 +102,10 @@ int slotOfSettingKey(const std::string& settingKey) {
   return -1;
 }
 
+bool inMakerLogoCorner(const Camera* camera, int x, int y) {
+  return x > camera->renderWidth - 170 && y > camera->renderHeight - 118;
+}
+
 std::string backText() { return "\u25C4 " + translate("back"); }
 
 SDL_Rect getDirectionRect(const std::string& direction) {

@@ -164,6 +164,9 @@ public:
 // The slot of a binding's settings key; -1 when no slot is stored under it.
 int slotOfSettingKey(const std::string& settingKey);
 
+// A point (render coordinates) on the maker logo in the bottom right corner, which opens the maker's store page.
+bool inMakerLogoCorner(const Camera* camera, int x, int y);
+
 // The caption of a back item: the arrow and "back" in the current language.
 std::string backText();
 

@@ -273,7 +273,6 @@ int Menu::getCursorShape() {
   if (!camera) return CURSOR_POINTER;
   Uint32 buttons = 0;
   SDL_Point m = camera->getMousePosition(&buttons);
-  bool corner = m.x > camera->renderWidth - 170 && m.y > camera->renderHeight - 118;
-  if (!corner && !checkMouseOverItem(m.x, m.y)) return CURSOR_POINTER;
+  if (!inMakerLogoCorner(camera, m.x, m.y) && !checkMouseOverItem(m.x, m.y)) return CURSOR_POINTER;
   return Camera::isMouseDownLeft(buttons) ? CURSOR_FINGER_CLICKED : CURSOR_FINGER;
 }

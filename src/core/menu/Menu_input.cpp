@@ -24,10 +24,6 @@ SDL_Point eventToRender(const Camera* camera, int x, int y) {
   return camera->windowToRender(x, y, sx, sy);
 }
 
-bool inMakerLogoCorner(const Camera* camera, int x, int y) {
-  return x > camera->renderWidth - 170 && y > camera->renderHeight - 118;
-}
-
 }  // namespace
 
 void Menu::playMenuSound(const char* name) {
