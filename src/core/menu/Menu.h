@@ -143,6 +143,11 @@ public:
   CachedText* audioTestText = nullptr;
   bool waitingForKey = false;
   bool modsFolderReady = false;
+  // The page notes that name per-user folders, built when first drawn: asking for the folder touches the disk.
+  std::string modsFolderNote;
+  int modsFolderNoteBuiltFor = -1;  // the modsFolderReady the note was built for; -1 not built yet
+  std::string languageFolderNote;
+  std::string languagePlatformFolderNote;
   int currentMenu = 1;
   int currentItem = 0;
   std::map<int, std::vector<MenuItem*>> menus;
