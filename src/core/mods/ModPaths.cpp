@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-bool isLexicallySafeName(const std::string& name) {
+bool isPlainRelativeName(const std::string& name) {
   if (name.empty()) return false;
   if (name[0] == '/' || name[0] == '\\') return false;
   if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter ("C:...")
@@ -22,6 +20,8 @@ bool isLexicallySafeName(const std::string& name) {
   return true;
 }
 
+namespace {
+
 // The real folder a path leads to, resolving the links of the parts that exist.
 std::filesystem::path resolved(const std::filesystem::path& path) {
   std::error_code error;
@@ -32,11 +32,9 @@ std::filesystem::path resolved(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool isPlainRelativeName(const std::string& name) { return isLexicallySafeName(name); }
-
 bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   TRACE("isSafeModFileName");
-  if (!isLexicallySafeName(name)) return false;
+  if (!isPlainRelativeName(name)) return false;
   // A mod's files are checked one after the other: its folder is resolved once for the run of them.
   static thread_local std::string lastModPath;
   static thread_local std::string lastRootText;
