@@ -40,12 +40,12 @@ bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   static thread_local std::string lastRootText;
   if (modPath != lastModPath || lastRootText.empty()) {
     lastRootText = resolved(std::filesystem::path(modPath)).lexically_normal().generic_string();
+    while (lastRootText.size() > 1 && lastRootText.back() == '/') lastRootText.pop_back();
     lastModPath = modPath;
   }
   std::filesystem::path target = resolved(std::filesystem::path(modPath + name));
-  std::string rootText = lastRootText;
+  const std::string& rootText = lastRootText;
   auto targetText = target.lexically_normal().generic_string();
-  while (rootText.size() > 1 && rootText.back() == '/') rootText.pop_back();
   if (targetText.size() <= rootText.size()) return false;
   return targetText.compare(0, rootText.size(), rootText) == 0 && targetText[rootText.size()] == '/';
 }
