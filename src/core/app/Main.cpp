@@ -84,7 +84,6 @@ Main::~Main() {
   TRACE("Main::~Main");
   delete overlayText;
   delete fpsText;
-  axisRecords.clear();
 }
 
 void Main::init() {

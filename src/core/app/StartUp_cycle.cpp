@@ -13,8 +13,6 @@
 
 #include <SDL_mixer.h>
 
-#include <cstdlib>
-
 int runConfigurationCycle(RunState& run) {
   TRACE("runConfigurationCycle");
   run.cycles += 1;
@@ -25,10 +23,7 @@ int runConfigurationCycle(RunState& run) {
   prefetch.atlasList(ImageManager::mainListPath(), ImageManager::mainFolder());
   prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
   Storage* settings = loadAndSetupSettings(run.safeMode);
-  for (int i = 0; i < AchievementManager::kSections; ++i) {
-    std::string text = settings->getString("achievements" + std::to_string(i), "");
-    run.achievements->data[i] = text.empty() ? 0u : static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-  }
+  run.achievements->loadFlags(settings);
   bool needConfirm = settings->getInt("needConfirmGfxChange", 0) != 0;
   int channels = 0;
   int musicVolume = setupAudio(settings, true, channels);

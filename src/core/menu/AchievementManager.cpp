@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -171,6 +172,14 @@ void AchievementManager::setFlag(int n, bool on) {
   appLog.commitLine();
   settings->setInt(sectionKey(s), static_cast<int>(c));
   saveSettings(settings);
+}
+
+void AchievementManager::loadFlags(const Storage* settings) {
+  TRACE("AchievementManager::loadFlags");
+  for (int s = 0; s < kSections; ++s) {
+    std::string text = settings->getString(sectionKey(s), "");
+    data[s] = text.empty() ? 0u : static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+  }
 }
 
 void AchievementManager::storeAll() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Storage;
+
 struct Achievement {
   std::string id;  // Steam API name; key of every lookup
   std::string name;
@@ -44,6 +46,8 @@ public:
   Achievement* find(const std::string& id);
   Achievement* getPtr(int index);
   void setFlag(int flag, bool on);
+  // Takes the flags kept in the settings (a missing section has none).
+  void loadFlags(const Storage* settings);
   void storeAll();
 
   void OnUserStatsReceived(const UserStatsReceived_t& answer);

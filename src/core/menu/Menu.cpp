@@ -96,6 +96,18 @@ int Menu::getMenuTop() const {
   }
 }
 
+int slotOfSettingKey(const std::string& settingKey) {
+  for (int i = 0; i < KeyBindings::kSlots; ++i)
+    if (keyBindingSlots[i].settingsKey && settingKey == keyBindingSlots[i].settingsKey) return i;
+  return -1;
+}
+
+bool inMakerLogoCorner(const Camera* camera, int x, int y) {
+  return x > camera->renderWidth - 170 && y > camera->renderHeight - 118;
+}
+
+std::string backText() { return "\u25C4 " + translate("back"); }
+
 SDL_Rect getDirectionRect(const std::string& direction) {
   int x = 0;
   if (direction == "LEFT") x = 23;

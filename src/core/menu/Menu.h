@@ -143,6 +143,11 @@ public:
   CachedText* audioTestText = nullptr;
   bool waitingForKey = false;
   bool modsFolderReady = false;
+  // The page notes that name per-user folders, built when first drawn: asking for the folder touches the disk.
+  std::string modsFolderNote;
+  int modsFolderNoteBuiltFor = -1;  // the modsFolderReady the note was built for; -1 not built yet
+  std::string languageFolderNote;
+  std::string languagePlatformFolderNote;
   int currentMenu = 1;
   int currentItem = 0;
   std::map<int, std::vector<MenuItem*>> menus;
@@ -160,6 +165,15 @@ public:
   // The audio test of this menu opened the device and has not closed it yet.
   bool audioTestOpen = false;
 };
+
+// The slot of a binding's settings key; -1 when no slot is stored under it.
+int slotOfSettingKey(const std::string& settingKey);
+
+// A point (render coordinates) on the maker logo in the bottom right corner, which opens the maker's store page.
+bool inMakerLogoCorner(const Camera* camera, int x, int y);
+
+// The caption of a back item: the arrow and "back" in the current language.
+std::string backText();
 
 // The source rectangle of an arrow in "directions.png".
 SDL_Rect getDirectionRect(const std::string& direction);

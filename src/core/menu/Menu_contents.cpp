@@ -21,7 +21,6 @@
 
 namespace {
 
-std::string backText() { return "\u25C4 " + translate("back"); }
 std::string applyText() { return "\u25C4 " + translate("apply"); }
 std::string cancelText() { return "\u25C4 " + translate("cancel"); }
 std::string yesNo(bool on) { return on ? translate("yes") : translate("no"); }
@@ -45,13 +44,6 @@ const KeyRow kKeyRows[] = {
     {nullptr, nullptr, " x28800", "keySPEED4"},
     {"Relocate founder", "move main character to current facility", nullptr, "keyFOUNDER"},
 };
-
-// The keycode bound under a settings key in the menu's copy of the bindings; 0 when the key names no slot.
-int boundKey(const KeyBindings& keys, const std::string& settingKey) {
-  for (int i = 0; i < KeyBindings::kSlots; ++i)
-    if (keyBindingSlots[i].settingsKey && settingKey == keyBindingSlots[i].settingsKey) return keys.keys[i];
-  return 0;
-}
 
 // Languages with a translation file in one folder, in code order; one log line with the codes found.
 void collectLanguages(std::vector<std::string>& names, const std::string& folder, const char* heading) {
@@ -224,7 +216,8 @@ void Menu::addSettingsPages() {
   for (const KeyRow& row : kKeyRows) {
     std::string caption = row.speedSuffix ? translate("Speed", "game speed") + row.speedSuffix
                                           : (row.comment[0] ? translate(row.text, row.comment) : translate(row.text));
-    MenuItem* item = addMenu(3, 40, caption, keyNameTable.getName(boundKey(keys, row.settingKey)));
+    int slot = slotOfSettingKey(row.settingKey);
+    MenuItem* item = addMenu(3, 40, caption, keyNameTable.getName(slot >= 0 ? keys.keys[slot] : 0));
     item->settingKey = row.settingKey;
   }
   addMenu(3, 2, backText(), "")->back = true;

@@ -97,11 +97,13 @@ int Menu::drawPageNotes(Camera* c, int x, int top, int bottom) {
       break;
     case 18:
       n += drawNote(assets, "thin16silver", getWorkshopAgreementText(), w - 30, 30, bottom + 30, true);
-      updateWorkshopStatus(*this, workshop);
       break;
     case 17:
-      n += drawNote(assets, "menuhint", withPlatformFolders(getModsFolderText(modsFolderReady)), 900, x, bottom + 30,
-                    false);
+      if (modsFolderNoteBuiltFor != static_cast<int>(modsFolderReady)) {
+        modsFolderNote = withPlatformFolders(getModsFolderText(modsFolderReady));
+        modsFolderNoteBuiltFor = static_cast<int>(modsFolderReady);
+      }
+      n += drawNote(assets, "menuhint", modsFolderNote, 900, x, bottom + 30, false);
       break;
     case 32:
       n += drawNote(assets, "menuhint",
@@ -112,9 +114,13 @@ int Menu::drawPageNotes(Camera* c, int x, int top, int bottom) {
       if (slideOffset != 0) break;
       CachedTextCollection* texts = assets->getCachedTexts("menuhint", true);
       if (!texts) break;
-      std::string folderNote =
-          translate("To load a custom translation, copy the downloaded .txt file into the following directory:");
-      if (CachedText* a = texts->get(folderNote + "\n" + getUserDir(), 0)) n += a->draw(w / 2 - a->width / 2, bottom + 30);
+      if (languageFolderNote.empty()) {
+        std::string folderNote =
+            translate("To load a custom translation, copy the downloaded .txt file into the following directory:");
+        languageFolderNote = folderNote + "\n" + getUserDir();
+        languagePlatformFolderNote = folderNote + "\n\n" + getPlatformUserFolder();
+      }
+      if (CachedText* a = texts->get(languageFolderNote, 0)) n += a->draw(w / 2 - a->width / 2, bottom + 30);
       CachedText* b = texts->get(
           translate("Note: Most of these translations are provided by other players and may be inaccurate or "
                     "incomplete. If you wish to improve it or add a translation for a new language, select the last "
@@ -124,7 +130,7 @@ int Menu::drawPageNotes(Camera* c, int x, int top, int bottom) {
         b->draw(w / 2 + 50, top);
         n += 1;
         // The folder as this platform has it, where other systems name a Windows location.
-        if (CachedText* cNote = texts->get(folderNote + "\n\n" + getPlatformUserFolder(), 470))
+        if (CachedText* cNote = texts->get(languagePlatformFolderNote, 470))
           n += cNote->draw(w / 2 + 50, top + b->height + 50);
       }
       break;
@@ -274,7 +280,6 @@ int Menu::getCursorShape() {
   if (!camera) return CURSOR_POINTER;
   Uint32 buttons = 0;
   SDL_Point m = camera->getMousePosition(&buttons);
-  bool corner = m.x > camera->renderWidth - 170 && m.y > camera->renderHeight - 118;
-  if (!corner && !checkMouseOverItem(m.x, m.y)) return CURSOR_POINTER;
+  if (!inMakerLogoCorner(camera, m.x, m.y) && !checkMouseOverItem(m.x, m.y)) return CURSOR_POINTER;
   return Camera::isMouseDownLeft(buttons) ? CURSOR_FINGER_CLICKED : CURSOR_FINGER;
 }

@@ -17,22 +17,11 @@
 
 namespace {
 
-// The slot of a binding's settings key; -1 when no slot is stored under it.
-int slotOfSettingKey(const std::string& settingKey) {
-  for (int i = 0; i < KeyBindings::kSlots; ++i)
-    if (keyBindingSlots[i].settingsKey && settingKey == keyBindingSlots[i].settingsKey) return i;
-  return -1;
-}
-
 // A window position of an event in render coordinates.
 SDL_Point eventToRender(const Camera* camera, int x, int y) {
   float sx = 0.0f, sy = 0.0f;
   if (camera->renderer) SDL_RenderGetScale(camera->renderer, &sx, &sy);
   return camera->windowToRender(x, y, sx, sy);
-}
-
-bool inMakerLogoCorner(const Camera* camera, int x, int y) {
-  return x > camera->renderWidth - 170 && y > camera->renderHeight - 118;
 }
 
 }  // namespace

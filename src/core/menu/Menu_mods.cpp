@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string backText() { return "\u25C4 " + translate("back"); }
-
 uint32_t storeAppId() {
   ISteamUtils* utils = SteamUtils();
   return utils ? utils->GetAppID() : SteamLocalStore::kAppId;
@@ -95,7 +93,7 @@ void updateWorkshopStatus(Menu& menu, const Workshop& workshop) {
     if (!item || item->back) continue;
     auto entry = workshop.uploads.find(item->plainText);
     if (entry == workshop.uploads.end()) continue;
-    // Drawing asks twice a frame: lay the text out again only when it changed.
+    // Drawing asks every frame: lay the text out again only when it changed.
     const std::string& status = entry->second.status;
     std::string shown = translator.languageCode.empty() ? translator.toSmallCaps(status) : status;
     if (item->valueText.text != shown || !item->valueImage.empty()) item->setValue(status);

@@ -48,7 +48,7 @@ void Menu::updateSaveSlots() {
             "");
   }
   if (count > 0) addMenu(6, 7, translate("Delete saves", "delete saved games"), "");
-  addMenu(7, 6, "\u25C4 " + translate("back"), "")->back = true;
-  addMenu(6, 1, "\u25C4 " + translate("back"), "")->back = true;
+  addMenu(7, 6, backText(), "")->back = true;
+  addMenu(6, 1, backText(), "")->back = true;
   if (count == 0) dropPage(6);
 }

@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-bool isLexicallySafeName(const std::string& name) {
+bool isPlainRelativeName(const std::string& name) {
   if (name.empty()) return false;
   if (name[0] == '/' || name[0] == '\\') return false;
   if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter ("C:...")
@@ -22,6 +20,8 @@ bool isLexicallySafeName(const std::string& name) {
   return true;
 }
 
+namespace {
+
 // The real folder a path leads to, resolving the links of the parts that exist.
 std::filesystem::path resolved(const std::filesystem::path& path) {
   std::error_code error;
@@ -32,22 +32,20 @@ std::filesystem::path resolved(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool isPlainRelativeName(const std::string& name) { return isLexicallySafeName(name); }
-
 bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   TRACE("isSafeModFileName");
-  if (!isLexicallySafeName(name)) return false;
+  if (!isPlainRelativeName(name)) return false;
   // A mod's files are checked one after the other: its folder is resolved once for the run of them.
   static thread_local std::string lastModPath;
   static thread_local std::string lastRootText;
   if (modPath != lastModPath || lastRootText.empty()) {
     lastRootText = resolved(std::filesystem::path(modPath)).lexically_normal().generic_string();
+    while (lastRootText.size() > 1 && lastRootText.back() == '/') lastRootText.pop_back();
     lastModPath = modPath;
   }
   std::filesystem::path target = resolved(std::filesystem::path(modPath + name));
-  std::string rootText = lastRootText;
+  const std::string& rootText = lastRootText;
   auto targetText = target.lexically_normal().generic_string();
-  while (rootText.size() > 1 && rootText.back() == '/') rootText.pop_back();
   if (targetText.size() <= rootText.size()) return false;
   return targetText.compare(0, rootText.size(), rootText) == 0 && targetText[rootText.size()] == '/';
 }
