@@ -56,6 +56,11 @@ Storage* Storage::getObject(const std::string& key, bool create) {
   return child;
 }
 
+const Storage* Storage::getObject(std::string_view key) const {
+  auto it = objects.find(key);
+  return it == objects.end() ? nullptr : it->second;
+}
+
 void Storage::setString(const std::string& key, const std::string& text) { values[key] = text; }
 
 void Storage::setInt(const std::string& key, int value) {
