@@ -1,16 +1,15 @@
 // The save tree's nodes: ownership of children, typed getters and setters, and locale-free number texts.
 #include "core/Storage.h"
 
+#include "core/TextUtil.h"
 #include "core/Trace.h"
 
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <clocale>
 #include <cstdlib>
 #include <iostream>
-#include <locale.h>
 
 Storage::~Storage() {
   for (Storage* item : items) delete item;
@@ -119,11 +118,9 @@ std::string formatHexDouble(double value) {
 }
 
 bool parseDouble(const std::string& text, double& out) {
-  // The C locale's reading, whatever locale the process runs in.
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   const char* start = text.c_str();
   char* stop = nullptr;
-  double value = strtod_l(start, &stop, cLocale);
+  double value = strtodInCLocale(start, &stop);
   if (stop == start) return false;
   out = value;
   return true;
