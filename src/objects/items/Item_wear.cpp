@@ -132,7 +132,6 @@ bool Item::reachedWearOut(double time, double& next) const {
 
 void Item::updateWearOutIconForPC(double time) {
   TRACE("Item::updateWearOutIconForPC");
-  drawWearOutIcon = false;
   bool worn = false;
   recursiveIterate([&worn, time](Item& item) {
     if (item.getCurrentWear(time) >= 1) worn = true;
