@@ -1,16 +1,15 @@
 // The save tree's nodes: ownership of children, typed getters and setters, and locale-free number texts.
 #include "core/Storage.h"
 
+#include "core/TextUtil.h"
 #include "core/Trace.h"
 
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <clocale>
 #include <cstdlib>
 #include <iostream>
-#include <locale.h>
 
 Storage::~Storage() {
   for (Storage* item : items) delete item;
@@ -54,6 +53,11 @@ Storage* Storage::getObject(const std::string& key, bool create) {
   Storage* child = new Storage();
   objects.emplace(key, child);
   return child;
+}
+
+const Storage* Storage::getObject(std::string_view key) const {
+  auto it = objects.find(key);
+  return it == objects.end() ? nullptr : it->second;
 }
 
 void Storage::setString(const std::string& key, const std::string& text) { values[key] = text; }
@@ -114,11 +118,9 @@ std::string formatHexDouble(double value) {
 }
 
 bool parseDouble(const std::string& text, double& out) {
-  // The C locale's reading, whatever locale the process runs in.
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   const char* start = text.c_str();
   char* stop = nullptr;
-  double value = strtod_l(start, &stop, cLocale);
+  double value = strtodInCLocale(start, &stop);
   if (stop == start) return false;
   out = value;
   return true;

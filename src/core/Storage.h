@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/StorageMap.h"
@@ -50,6 +51,8 @@ public:
   double getDouble(const std::string& key, double def) const;
   // The named child; when missing, a new empty one (create) or null (the node stays unchanged).
   Storage* getObject(const std::string& key, bool create = false);
+  // The named child for reading, null when missing.
+  const Storage* getObject(std::string_view key) const;
 
   void setString(const std::string& key, const std::string& text);
   void setInt(const std::string& key, int value);

@@ -90,14 +90,17 @@ bool parseInt(const std::string& text, int32_t& out) {
 double toDouble(const std::string& text, double defaultValue) {
   TRACE("toDouble");
   if (text.empty()) return defaultValue;
-  // The "C" locale keeps "." the decimal point whatever locale the process runs in.
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   const char* start = text.c_str();
   char* end = nullptr;
   errno = 0;
-  double value = cLocale ? strtod_l(start, &end, cLocale) : strtod(start, &end);
+  double value = strtodInCLocale(start, &end);
   if (end == start || errno == ERANGE || !std::isfinite(value)) return defaultValue;
   return value;
+}
+
+double strtodInCLocale(const char* text, char** end) {
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return cLocale ? strtod_l(text, end, cLocale) : strtod(text, end);
 }
 
 double toDouble(const std::string& text) {

@@ -37,6 +37,8 @@ bool parseInt(const std::string& text, int32_t& out);
 // or when it is out of range, infinite or not a number. Independent of the process locale.
 double toDouble(const std::string& text, double defaultValue);
 double toDouble(const std::string& text);
+// strtod as the "C" locale reads ("." the decimal point), whatever locale the process runs in.
+double strtodInCLocale(const char* text, char** end);
 
 // The pieces between the delimiters, empty pieces kept.
 std::vector<std::string> splitString(const std::string& text, const std::string& delimiter);

@@ -155,6 +155,10 @@ public:
   double getNumberOfDaysToWearOutFrom0to100atCurrentLoad() const;
   static int getOverclockWearRate(int overclockPercent);
   double getWearOutDate() const;
+  // For a switched-on item that can wear out: true when it is worn out at the time (its wear reached 1
+  // or its wear-out date passed), else an earlier wear-out date than next goes into next. Works out the
+  // load's wear-out time once for both tests.
+  bool reachedWearOut(double time, double& next) const;
   void updateWearOutIconForPC(double time);
   void changeHeat(double degrees);
   void changeDust(double level);

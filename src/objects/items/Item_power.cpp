@@ -68,17 +68,12 @@ bool Item::powerOffIfWornOut(double time, double& next, std::map<Item*, double>&
   TRACE("Item::powerOffIfWornOut");
   bool result = false;
   const Object* t = type();
-  if (getPowered() != 0 && t && t->canWearOut()) {
-    double d = getWearOutDate();
-    if (getCurrentWear(time) >= 1 || (d != 0 && time >= d)) {
-      wear = 1;
-      worn[this] = heatFromTileC;
-      powerUp(false, true);
-      drawWearOutIcon = true;
-      result = true;
-    } else if (d != 0 && (next == 0 || next > d)) {
-      next = d;
-    }
+  if (getPowered() != 0 && reachedWearOut(time, next)) {
+    wear = 1;
+    worn[this] = heatFromTileC;
+    powerUp(false, true);
+    drawWearOutIcon = true;
+    result = true;
   }
   for (Item* child : contents)
     if (child->powerOffIfWornOut(time, next, worn)) result = true;

@@ -29,11 +29,6 @@ Storage* copyStorage(const Storage& node) {
 
 namespace {
 
-const Storage* namedChild(const Storage& node, const char* key) {
-  auto found = node.objects.find(key);
-  return found == node.objects.end() ? nullptr : found->second;
-}
-
 // The keys only a full item's node holds (the shop writes its entries without them).
 const char* const kFullItemValues[] = {"powered", "posX", "posY", "posH", "ori", "batch", "overclock", "wear",
                                        "purchaseDate", "wearStartDate", "dustFromTile01", "heatFromTileC",
@@ -136,7 +131,7 @@ Item::Item(Storage& node, ObjectRegistry& catalogue) {
   price = node.getDouble("price", price);
   for (Storage* childNode : node.items)
     if (childNode) contents.push_back(new Item(*childNode, catalogue));
-  if (const Storage* custom = namedChild(node, "customData"))
+  if (const Storage* custom = node.getObject("customData"))
     for (const auto& [customKey, text] : custom->values) customData[customKey] = text;
   if (!node.values.count("powered")) return;
   powered = node.getDouble("powered", powered);
@@ -147,8 +142,8 @@ Item::Item(Storage& node, ObjectRegistry& catalogue) {
   batch = node.getInt("batch", batch);
   overclock = node.getDouble("overclock", overclock);
   wear = node.getDouble("wear", wear);
-  mining.load(namedChild(node, "mining"));
-  backlog.load(namedChild(node, "backlog"));
+  mining.load(node.getObject("mining"));
+  backlog.load(node.getObject("backlog"));
   purchaseDate = node.getDouble("purchaseDate", purchaseDate);
   wearStartDate = node.getDouble("wearStartDate", wearStartDate);
   dustFromTile01 = node.getDouble("dustFromTile01", dustFromTile01);

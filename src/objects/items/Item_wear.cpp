@@ -61,6 +61,15 @@ bool listPriceAt(const TimeSeries& series, double time, double& out) {
   return true;
 }
 
+// The wear at the time of an item that goes from no wear to worn out in `days` days at its load; at most 1.
+double wearAfter(const Item& item, double time, double days) {
+  double current = item.wear + (time - item.wearStartDate) / kDay / days;
+  return current > 1 ? 1 : current;
+}
+
+// The date that item reaches full wear.
+double wearOutDateAfter(const Item& item, double days) { return item.wearStartDate + (1 - item.wear) * days * kDay; }
+
 }  // namespace
 
 double Item::getCurrentWear(double time) const {
@@ -68,9 +77,7 @@ double Item::getCurrentWear(double time) const {
   const Object* t = type();
   if (!t || t->poweredMeansBusy() || !t->canWearOut()) return 0;
   if (getPowered() <= 0) return wear;
-  double days = getNumberOfDaysToWearOutFrom0to100atCurrentLoad();
-  double current = wear + (time - wearStartDate) / kDay / days;
-  return current > 1 ? 1 : current;
+  return wearAfter(*this, time, getNumberOfDaysToWearOutFrom0to100atCurrentLoad());
 }
 
 void Item::accumulateWear() {
@@ -108,12 +115,23 @@ double Item::getWearOutDate() const {
   TRACE("Item::getWearOutDate");
   const Object* t = type();
   if (!t || t->poweredMeansBusy() || getPowered() <= 0) return 0;
-  return wearStartDate + (1 - wear) * getNumberOfDaysToWearOutFrom0to100atCurrentLoad() * kDay;
+  return wearOutDateAfter(*this, getNumberOfDaysToWearOutFrom0to100atCurrentLoad());
+}
+
+bool Item::reachedWearOut(double time, double& next) const {
+  TRACE("Item::reachedWearOut");
+  const Object* t = type();
+  if (!t || t->poweredMeansBusy() || !t->canWearOut()) return false;
+  if (getPowered() <= 0) return wear >= 1;
+  double days = getNumberOfDaysToWearOutFrom0to100atCurrentLoad();
+  double date = wearOutDateAfter(*this, days);
+  if (wearAfter(*this, time, days) >= 1 || (date != 0 && time >= date)) return true;
+  if (date != 0 && (next == 0 || next > date)) next = date;
+  return false;
 }
 
 void Item::updateWearOutIconForPC(double time) {
   TRACE("Item::updateWearOutIconForPC");
-  drawWearOutIcon = false;
   bool worn = false;
   recursiveIterate([&worn, time](Item& item) {
     if (item.getCurrentWear(time) >= 1) worn = true;

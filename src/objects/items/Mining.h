@@ -90,18 +90,13 @@ public:
     TRACE("Mining::load");
     if (!node) return;
     miningTarget = delocalizeMiningTarget(node->getString("miningTarget", ""));
-    loadHashrates(child(node, "hashRateCoinTHs"));
-    loadMined(child(node, "mined"));
+    loadHashrates(node->getObject("hashRateCoinTHs"));
+    loadMined(node->getObject("mined"));
     kW = node->getDouble("kW", 0);
     kWafterPER = node->getDouble("kWafterPER", 0);
   }
 
 private:
-  static const Storage* child(const Storage* node, const char* key) {
-    auto found = node->objects.find(key);
-    return found == node->objects.end() ? nullptr : found->second;
-  }
-
   static Storage* saveMap(const std::map<std::string, double>& map, const char* valueKey) {
     Storage* list = new Storage();
     for (const auto& [coin, value] : map) {
