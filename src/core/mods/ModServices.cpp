@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <memory>
 
 namespace modsvc {
@@ -88,8 +87,7 @@ DoubleRead readDouble(const std::string& text, double& out) {
   char* end = nullptr;
   errno = 0;
   // Mod files are read the same whatever the process locale says about decimal points.
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  double value = cLocale ? strtod_l(start, &end, cLocale) : std::strtod(start, &end);
+  double value = strtodInCLocale(start, &end);
   if (end == start || std::isnan(value)) return DoubleRead::NotANumber;
   if (errno == ERANGE || !std::isfinite(value)) return DoubleRead::OutOfRange;
   out = value;
