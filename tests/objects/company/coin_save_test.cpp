@@ -128,28 +128,36 @@ TEST(CoinSave, OldNodesGetTheirDefaults) {
 }
 
 TEST(CoinSave, OwnCoinReplaysItsSourceFromTheLaunch) {
-  CoinMarket market;
-  const Coin& ltc = *market.getCoin("LTC");
-  double launch = static_cast<double>(makeTime(2024, 3, 1, 10, 0, 0));
-  Storage list;
-  Storage* node = new Storage();
-  node->setString("mark", "OWN");
-  node->setString("name", "Own coin");
-  node->setString("nick", "Custom_OWN");
-  node->setString("source", "LTC");
-  node->setDouble("ssd", ltc.start);
-  node->setDouble("publicStartDate", launch);
-  node->setInt("real", 0);
-  list.items.push_back(node);
-  market.load(list);
-  const Coin& own = *market.getCoin("OWN");
-  ASSERT_FALSE(own.prices.points.empty());
-  ASSERT_FALSE(own.hashRates.points.empty());
-  // The source's first point (its start) falls on the launch; nothing before the launch.
-  EXPECT_EQ(own.prices.points.front().time, launch);
-  EXPECT_EQ(own.prices.points.front().value, ltc.prices.points.front().value);
-  EXPECT_EQ(own.hashRates.points.front().time, launch);
-  EXPECT_EQ(own.prices.points.size(), ltc.prices.points.size());
+  for (const char* source : {"LTC", "XCH"}) {
+    CoinMarket market;
+    const Coin& from = *market.getCoin(source);
+    double launch = static_cast<double>(makeTime(2024, 3, 1, 10, 0, 0));
+    Storage list;
+    Storage* node = new Storage();
+    node->setString("mark", "OWN");
+    node->setString("name", "Own coin");
+    node->setString("nick", "Custom_OWN");
+    node->setString("source", source);
+    node->setDouble("ssd", from.start);
+    node->setDouble("publicStartDate", launch);
+    node->setInt("real", 0);
+    list.items.push_back(node);
+    market.load(list);
+    const Coin& own = *market.getCoin("OWN");
+    ASSERT_FALSE(own.prices.points.empty()) << source;
+    ASSERT_FALSE(own.hashRates.points.empty()) << source;
+    // The source's first point (its start) falls on the launch; nothing before the launch.
+    EXPECT_EQ(own.prices.points.front().time, launch) << source;
+    EXPECT_EQ(own.hashRates.points.front().time, launch) << source;
+    EXPECT_EQ(own.hashRates.points.front().value, from.hashRates.points.front().value) << source;
+    if (std::string(source) == "XCH") {
+      // The farming coin's copy replays its own small price history, not the farming coin's.
+      EXPECT_LT(own.prices.points.front().value, from.prices.points.front().value / 100);
+    } else {
+      EXPECT_EQ(own.prices.points.front().value, from.prices.points.front().value);
+      EXPECT_EQ(own.prices.points.size(), from.prices.points.size());
+    }
+  }
 }
 
 TEST(CoinSave, OwnCoinSourceMustBeABuiltInCoin) {
