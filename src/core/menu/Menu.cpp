@@ -7,8 +7,6 @@
 #include "core/gfx/Camera.h"
 #include "core/mods/ModLoader.h"
 
-#include <algorithm>
-
 namespace {
 
 bool isSmallFontPage(int page) { return page == 3 || page == 6 || page == 7 || page == 18 || page == 80; }
@@ -81,15 +79,8 @@ void Menu::reset() {
 int Menu::getLineHeight() const {
   int base = isSmallFontPage(currentMenu) ? 30 : 40;
   int scale = assets ? assets->fontScale : 100;
-  int height = scale <= 120 ? base : scale * base / 120;
-  // An upload status of several lines makes the rows of its page tall enough to hold it.
-  if (currentMenu == 18) {
-    auto page = menus.find(currentMenu);
-    if (page != menus.end())
-      for (const MenuItem* item : page->second)
-        if (item->valueText.lines > 1) height = std::max(height, item->valueText.height + 6);
-  }
-  return height;
+  if (scale <= 120) return base;
+  return scale * base / 120;
 }
 
 int Menu::getMenuTop() const {

@@ -27,6 +27,8 @@ struct MenuListLayout {
   int lineHeight = 0;
   int top = 0;
   int bottom = 0;
+  // The top of each row, then the bottom of the last.
+  std::vector<int> rowTops;
 };
 
 // A page note as drawn: its laid-out text (owned by a text collection) and its rectangle; countFragments
@@ -183,6 +185,9 @@ public:
   int currentItem = 0;
   std::map<int, std::vector<MenuItem*>> menus;
   SDL_Rect itemsRect{0, 0, 0, 0};
+  // The row tops (and the list's bottom) last drawn, and the page they belong to; the hover test uses them.
+  std::vector<int> rowTops;
+  int rowTopsPage = 0;
   int slideOffset = 0;
   int achievementsShown = 0;
   int achievementsFirst = 1;

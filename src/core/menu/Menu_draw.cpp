@@ -114,17 +114,19 @@ unsigned Menu::draw(Camera* c, float dt) {
   std::vector<MenuItem*>& items = page->second;
 
   MenuListLayout list = layoutList(w);
-  int labelCol = list.labelCol, valueW = list.valueW, lineHeight = list.lineHeight, bottom = list.bottom;
+  int labelCol = list.labelCol, valueW = list.valueW, bottom = list.bottom;
   int count = static_cast<int>(items.size());
-  itemsRect = SDL_Rect{list.x0, top, list.labelCol + list.valueW, lineHeight * count};
+  itemsRect = SDL_Rect{list.x0, top, list.labelCol + list.valueW, bottom - top};
+  rowTops = list.rowTops;
+  rowTopsPage = currentMenu;
   int x = list.x0 + slideOffset;
 
   n += drawPageNotes(c, list);
 
-  int y = top;
   Texture* arrows = assets ? assets->getTexture("directions.png") : nullptr;
   for (int i = 0; i < count; ++i) {
     MenuItem* item = items[i];
+    int y = list.rowTops[i];
     double s = item->textScale;
     if (s > 1.0) {
       s -= static_cast<double>(dt * 1.2f);
@@ -154,7 +156,6 @@ unsigned Menu::draw(Camera* c, float dt) {
       SDL_RenderDrawLine(c->renderer, x1, y2, x1, y1);
       n += 4;
     }
-    y += lineHeight;
   }
 
   if (currentMenu == 75 && creditsText && assets) {
@@ -224,6 +225,16 @@ MenuListLayout Menu::layoutList(int w) {
   else list.x0 = w / 2 - total / 2;
   if (list.x0 < 0) list.x0 = 0;
   list.lineHeight = getLineHeight();
-  list.bottom = list.top + list.lineHeight * static_cast<int>(items.size());
+  // Rows are a line high; an upload status of several lines makes its own row taller.
+  int y = list.top;
+  for (MenuItem* item : items) {
+    list.rowTops.push_back(y);
+    int height = list.lineHeight;
+    if (currentMenu == MENU_PAGE_MOD_UPLOAD && item->valueText.lines > 1)
+      height = std::max(height, item->valueText.height + 6);
+    y += height;
+  }
+  list.rowTops.push_back(y);
+  list.bottom = y;
   return list;
 }

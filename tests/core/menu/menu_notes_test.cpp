@@ -109,7 +109,7 @@ TEST_F(MenuNotes, UploadStatusesWrapInsideThePageAndClearTheRows) {
     EXPECT_GT(items[2]->valueText.lines, 1);
     std::vector<std::pair<std::string, SDL_Rect>> rects{{"maker logo", makerLogoRect(size.x, size.y)}};
     for (size_t i = 0; i < items.size(); ++i) {
-      int y = list.top + list.lineHeight * static_cast<int>(i);
+      int y = list.rowTops[i];
       rects.push_back({"label " + std::to_string(i), SDL_Rect{list.x0, y, items[i]->text.width, items[i]->text.height}});
       if (!items[i]->valueText.text.empty())
         rects.push_back({"status " + std::to_string(i), SDL_Rect{list.x0 + list.labelCol, y, items[i]->valueText.width,
@@ -117,10 +117,17 @@ TEST_F(MenuNotes, UploadStatusesWrapInsideThePageAndClearTheRows) {
     }
     for (const MenuNote& n : menu.layoutPageNotes(size.x, size.y, list)) rects.push_back({"agreement", n.rect});
     expectApartAndInside(rects, size.x, size.y);
-    // The hover test uses the same rows: a point on the back item's row selects it.
-    int backRow = list.top + list.lineHeight * 3 + list.lineHeight / 2;
-    EXPECT_TRUE(menu.checkMouseOverItem(list.x0 + 5, backRow));
-    EXPECT_EQ(menu.currentItem, 3);
+    // Only the rows of long statuses grow; the hover test uses the rows as drawn.
+    EXPECT_EQ(list.rowTops[1] - list.rowTops[0], list.lineHeight);
+    EXPECT_GT(list.rowTops[2] - list.rowTops[1], list.lineHeight);
+    EXPECT_EQ(list.rowTops[4] - list.rowTops[3], list.lineHeight);
+    for (int row = 0; row < 4; ++row) {
+      EXPECT_TRUE(menu.checkMouseOverItem(list.x0 + 5, list.rowTops[row] + 2));
+      EXPECT_EQ(menu.currentItem, row);
+      EXPECT_TRUE(menu.checkMouseOverItem(list.x0 + 5, list.rowTops[row + 1] - 1));
+      EXPECT_EQ(menu.currentItem, row);
+    }
+    EXPECT_FALSE(menu.checkMouseOverItem(list.x0 + 5, list.bottom + 1));
   }
 }
 
