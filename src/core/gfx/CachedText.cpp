@@ -173,10 +173,10 @@ void CachedText::centerText() {
     bool any = false;
     int d = 0;
   };
-  std::map<int, Line> lines;
+  std::map<int, Line> rows;
   for (const CachedTextFragment& f : fragments) {
     if (f.mainFragment) continue;
-    Line& l = lines[f.lineY];
+    Line& l = rows[f.lineY];
     int right = f.x + f.glyph->rect.w;
     if (!l.any) {
       l.minX = f.x;
@@ -188,9 +188,9 @@ void CachedText::centerText() {
     }
   }
   int widest = 0;
-  for (auto& [y, l] : lines) widest = std::max(widest, l.maxX - l.minX);
-  for (auto& [y, l] : lines) l.d = (l.minX + widest - l.maxX) / 2 - l.minX;
-  for (CachedTextFragment& f : fragments) f.x += lines[f.lineY].d;
+  for (auto& [y, l] : rows) widest = std::max(widest, l.maxX - l.minX);
+  for (auto& [y, l] : rows) l.d = (l.minX + widest - l.maxX) / 2 - l.minX;
+  for (CachedTextFragment& f : fragments) f.x += rows[f.lineY].d;
 }
 
 void CachedText::ensureValidTexture() {
