@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutfcpp-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,9 +7,13 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <mutex>
 
 namespace {
 std::string dataDir;
+// The per-user folder as SDL gave it; empty until asked. Saves and logs may ask from other threads.
+std::string userDir;
+std::mutex userDirMutex;
 unsigned textFileCounter = 0;
 }  // namespace
 
@@ -26,11 +30,20 @@ std::string getDataDir(const std::string& relative) {
 }
 
 std::string getUserDir() {
+  // The folder cannot move while the game runs: SDL is asked (and creates it) once. A failed answer is
+  // asked again on the next call.
+  std::lock_guard<std::mutex> lock(userDirMutex);
+  if (!userDir.empty()) return userDir;
   char* pref = SDL_GetPrefPath("Tessaroq", "Varnhollow");
   if (!pref) return std::string();
-  std::string dir = pref;
+  userDir = pref;
   SDL_free(pref);
-  return dir;
+  return userDir;
+}
+
+void forgetUserDir() {
+  std::lock_guard<std::mutex> lock(userDirMutex);
+  userDir.clear();
 }
 
 std::string getSavePath(int slot) {

@@ -7,7 +7,10 @@
 // The program's folder (where SDL says the executable is, else "./") followed by relative.
 std::string getDataDir(const std::string& relative = std::string());
 // The per-user folder with a trailing separator (created when missing); empty when SDL cannot tell it.
+// SDL is asked once a run; the answer is kept.
 std::string getUserDir();
+// Drops the kept per-user folder so the next getUserDir asks SDL again (tests that move XDG_DATA_HOME).
+void forgetUserDir();
 // The per-user file of a save slot: "autosave.storage" for -1, else "slot<N>.storage".
 std::string getSavePath(int slot);
 // The per-user "settings.storage".

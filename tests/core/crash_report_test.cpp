@@ -1,5 +1,6 @@
 // The crash report: file and log contents of the first fault, silence for the next 49, and the 51st passed on.
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 #include "core/CrashReport.h"
 #include "core/Trace.h"
 
@@ -162,10 +163,12 @@ TEST_F(CrashReportTest, WithoutAFolderTheReportGoesToThePerUserFolder) {
   const char* old = getenv("XDG_DATA_HOME");
   std::string saved = old ? old : "";
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  forgetUserDir();
   CrashReportContext c = context();
   c.folder.clear();
   int counter = 50;
   EXPECT_TRUE(writeCrashDump(counter, c));
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  forgetUserDir();
   EXPECT_TRUE(fs::exists(folder / "Tessaroq" / "Varnhollow" / "crash-2010-01-01-170405.txt"));
 }

@@ -37,6 +37,20 @@ TEST(Paths, PerUserNamesSitInTheUserFolder) {
   EXPECT_EQ(getSettingsPath(), home.userDir + "settings.storage");
 }
 
+// The per-user folder is asked for once a run: a later change of the environment does not move it, and it
+// is not made again on every call.
+TEST(Paths, PerUserFolderIsAskedForOnce) {
+  TempUserHome home;
+  std::string first = getUserDir();
+  ASSERT_EQ(first, home.userDir);
+  TempDir other;
+  setenv("XDG_DATA_HOME", other.path.c_str(), 1);
+  EXPECT_EQ(getUserDir(), first);
+  EXPECT_FALSE(fileExists(other.path + "Tessaroq/Varnhollow/"));
+  forgetUserDir();  // as a test that moves the folder does
+  EXPECT_EQ(getUserDir(), other.path + "Tessaroq/Varnhollow/");
+}
+
 TEST(Paths, DataFolderIsTheProgramFolder) {
   char* base = SDL_GetBasePath();
   std::string expected = base ? base : "./";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 
 #include <cstdint>
 #include <fcntl.h>
@@ -63,6 +64,7 @@ public:
     hadOld = old != nullptr;
     if (old) oldValue = old;
     setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    forgetUserDir();
     userDir = home.path + "Tessaroq/Varnhollow/";
   }
   ~TempUserHome() {
@@ -70,6 +72,7 @@ public:
       setenv("XDG_DATA_HOME", oldValue.c_str(), 1);
     else
       unsetenv("XDG_DATA_HOME");
+    forgetUserDir();
   }
   TempDir home;
   std::string userDir;

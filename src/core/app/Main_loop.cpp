@@ -240,8 +240,7 @@ bool Main::loop() {
       case MENU_ACTION_APPLY_GRAPHICS:
       case MENU_ACTION_CHOOSE_LANGUAGE: menu.reset(); return false;
       case MENU_ACTION_STORE_ACHIEVEMENTS:
-        if (assets->achievementManager) assets->achievementManager->storeAll();
-        menu.reset();
+        menu.showAchievementsTransfer(assets->achievementManager && assets->achievementManager->storeAll());
         break;
       default: break;
     }

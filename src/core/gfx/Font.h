@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-// A glyph's page texture and its rectangle in the page.
+// A glyph's page texture, its rectangle in the page and where its baseline lies in that rectangle.
 struct Glyph {
   SDL_Texture* texture = nullptr;
   SDL_Rect rect{0, 0, 0, 0};
+  // Pixels from the top of the rectangle down to the baseline: the ascent of the font that rendered it.
+  int ascent = 0;
 };
 
 // The bytes of one font file, kept as long as the fonts made from it.
@@ -52,6 +54,9 @@ public:
 
   SDL_Renderer* renderer = nullptr;
   TTF_Font* font = nullptr;
+  // The baseline of a line of this atlas's glyphs, below the line's top: the larger ascent of the own and
+  // the preset font, so that glyphs of both sit on one baseline.
+  int baseline = 0;
   int pageWidth = 512;
   int pageHeight = 512;
   std::map<std::string, Glyph*> glyphs;

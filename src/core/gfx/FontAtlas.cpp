@@ -7,6 +7,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <sstream>
 
 int fontTextureCount = 0;
@@ -20,6 +21,7 @@ FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset)
 FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset, std::vector<std::string>* heldLog_)
     : renderer(renderer_), heldLog(heldLog_) {
   TRACE("FontAtlas::FontAtlas");
+  baseline = std::max(own ? TTF_FontAscent(own) : 0, preset ? TTF_FontAscent(preset) : 0);
   // A missing preset handle renders the preset characters from the atlas's own handle.
   font = preset ? preset : own;
   addString(kFontAtlasPreset);
@@ -132,7 +134,7 @@ Glyph* FontAtlas::addGlyphToSurface(const std::string& text) {
   lastWidth = g->w;
   if (g->h > shelfHeight) shelfHeight = g->h;
   SDL_FreeSurface(g);
-  Glyph* glyph = new Glyph{nullptr, SDL_Rect{cursorX, cursorY, lastWidth, shelfHeight}};
+  Glyph* glyph = new Glyph{nullptr, SDL_Rect{cursorX, cursorY, lastWidth, shelfHeight}, TTF_FontAscent(font)};
   auto it = glyphs.find(text);
   if (it != glyphs.end()) {
     // Texts laid out earlier may still point to the old glyph: keep it alive until the atlas goes.

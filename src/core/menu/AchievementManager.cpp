@@ -182,17 +182,18 @@ void AchievementManager::loadFlags(const Storage* settings) {
   }
 }
 
-void AchievementManager::storeAll() {
+bool AchievementManager::storeAll() {
   TRACE("AchievementManager::storeAll");
   if (!statsReceived || !SteamUserStats()) {
     appLog.log("ERROR: achievement not saved to steam - flag not initialized.");
-    return;
+    return false;
   }
   appLog.log("Saving achievements to Steam...");
   for (const Achievement& a : achievements)
     if (hasAchievement(a.id)) SteamUserStats()->SetAchievement(a.id.c_str());
   bool ok = SteamUserStats()->StoreStats();
   appLog.log(ok ? "Achievements saved to Steam." : "ERROR: achievements not saved to Steam");
+  return ok;
 }
 
 void AchievementManager::OnUserStatsReceived(const UserStatsReceived_t& answer) {

@@ -25,6 +25,11 @@ void MenuItem::setValue(const std::string& value) {
   valueImage.clear();
 }
 
+void MenuItem::setShownValue(const std::string& shown) {
+  valueText.setText(shown);
+  valueImage.clear();
+}
+
 MenuItem* MenuItem::setLeftRight(int width) {
   leftRight = width;
   // The value text as shown; without the arrows already there it is the plain value.

@@ -54,6 +54,11 @@ bool Menu::checkMouseOverItem(int x, int y) {
   int height = getLineHeight();
   if (y < top || height <= 0) return false;
   int index = (y - top) / height;
+  // Rows of unequal height (long upload statuses): the rows as last drawn.
+  if (rowTopsPage == currentMenu && rowTops.size() == getCurrentMenu().size() + 1) {
+    index = static_cast<int>(std::upper_bound(rowTops.begin(), rowTops.end(), y) - rowTops.begin()) - 1;
+    if (index < 0) return false;
+  }
   if (index >= static_cast<int>(getCurrentMenu().size())) return false;
   if (x < itemsRect.x || x > itemsRect.x + itemsRect.w) return false;
   currentItem = index;

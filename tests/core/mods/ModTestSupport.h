@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 
 #include <vector>
 
@@ -67,10 +68,12 @@ public:
     hadOld = old != nullptr;
     if (old) oldValue = old;
     setenv("XDG_DATA_HOME", root.c_str(), 1);
+    forgetUserDir();
   }
   ~TempUserHome() {
     if (hadOld) setenv("XDG_DATA_HOME", oldValue.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
+    forgetUserDir();
     std::error_code error;
     std::filesystem::remove_all(root, error);
   }
