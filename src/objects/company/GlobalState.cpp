@@ -92,7 +92,7 @@ void GlobalState::reset() {
   modLoadError.clear();
 }
 
-void GlobalState::startNewGame(double startTime, int shopArgument) {
+void GlobalState::startNewGame(double startTime, ObjectRegistry& registry) {
   TRACE("GlobalState::startNewGame");
   profile.playerSecret = kDefaultSecret;
   finance.usd = newGameCashUSD;
@@ -105,7 +105,7 @@ void GlobalState::startNewGame(double startTime, int shopArgument) {
   buildings.currentFacility = nullptr;
   reset();
   discoverTechnologiesAtGameStart(startTime);
-  shop->setupItems(startTime, shopArgument);
+  shop->setupItems(startTime, registry);
   markCoinsActive();
 }
 
@@ -144,6 +144,6 @@ void PersonsUnderCursor::add(const GlobalState& state, Person* person) {
   auto at = persons.begin();
   while (at != persons.end() && !((*at)->stayHomeUntil > state.datum)) ++at;
   Facility* facility = state.getCurrentFacility();
-  if (facility && facility->jobBoard.isWaitingForObjectToMove(person)) at = persons.begin();
+  if (facility && facility->jobs.isWaitingForObjectToMove(person)) at = persons.begin();
   persons.insert(at, person);
 }

@@ -22,6 +22,7 @@ class Challenge;
 class Coin;
 class Facility;
 class GlobalState;
+class ObjectRegistry;
 class Person;
 class PhoneContact;
 class Shop;
@@ -219,7 +220,8 @@ public:
 
   // --- Life cycle (GlobalState.cpp) ---
   void reset();
-  void startNewGame(double startTime, int shopArgument);
+  // A new game from startTime; the catalogue fills the shop's offer.
+  void startNewGame(double startTime, ObjectRegistry& registry);
   void setRegionAndContacts(const Region& newRegion, AssetManager* assets);
   void seedRandom(uint32_t seed);
 
@@ -285,7 +287,7 @@ public:
   double getCurrentDonationTargetUSD() const;
   void markCoinsActive();
   bool shouldActivateCoin(const Coin& coin) const;
-  CoinLaunchChecklist canLaunchCoin(const Coin& coin) const;
+  CoinLaunchChecklist canLaunchCoin(Coin& coin) const;
   double getTotalPlayerHR(const std::string& coinKey) const;
   double getTotalPlayerHRcached(const std::string& coinKey) const;
   void updateWearOutIconForItemInBuild();

@@ -3,6 +3,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/company/GlobalState.h"
+#include "objects/catalogue/Object.h"
 #include "objects/company/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"

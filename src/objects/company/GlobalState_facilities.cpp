@@ -68,7 +68,7 @@ void GlobalState::removePerson(Person* person) {
     auto found = std::find_if(facility.people.begin(), facility.people.end(),
                               [person](const auto& listed) { return &*listed == person; });
     if (found == facility.people.end()) continue;
-    facility.jobBoard.removePerson(person);
+    facility.jobs.removePerson(person);
     // Nothing may keep pointing at the person once it is gone.
     for (Alert& alert : feed.alerts)
       if (alert.person == person) alert.person = nullptr;

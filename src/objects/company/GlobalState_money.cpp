@@ -110,7 +110,7 @@ std::string GlobalState::getLocalCoinPriceAsString(double priceUSD) const {
 double GlobalState::getCurrentPowerBill() const {
   TRACE("GlobalState::getCurrentPowerBill");
   double bill = 0;
-  for (const auto& facility : buildings.facilities) bill += facility->kWhThisMonth * facility->kWhPriceUSD;
+  for (const auto& facility : buildings.facilities) bill += facility->meter.kWhThisMonth * facility->meter.kWhPriceUSD;
   return bill;
 }
 
@@ -118,7 +118,7 @@ double GlobalState::getCurrentRent() const {
   TRACE("GlobalState::getCurrentRent");
   double rent = 0;
   for (const auto& facility : buildings.facilities)
-    if (facility->isPlayerRenting) rent += facility->rentUSD;
+    if (facility->building.isPlayerRenting) rent += facility->building.rentUSD;
   return rent;
 }
 

@@ -9,6 +9,7 @@
 #include "objects/company/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
+#include "objects/shop/Shop.h"
 
 namespace {
 
@@ -77,23 +78,23 @@ bool GlobalState::update(double frameSeconds) {
       steps++;
       // Each step must move on; a facility that does not would hold the game in this loop forever.
       if (!(reached > t)) {
-        appLog << "ERROR: Facility " << facility.name << " did not advance its time (" << GameTime(t).asString()
+        appLog << "ERROR: Facility " << facility.building.name << " did not advance its time (" << GameTime(t).asString()
                << "); stepped to the frame's end";
         appLog.commitLine();
         reached = target;
       }
       t = reached;
     }
-    clock.simulationLog.add("Facility " + facility.name + ", simulated steps: " + std::to_string(steps) + "\n");
+    clock.simulationLog.add("Facility " + facility.building.name + ", simulated steps: " + std::to_string(steps) + "\n");
     mining.add(facility.mining);
     if (newMonth) {
-      double cost = facility.kWhThisMonth * facility.kWhPriceUSD;
+      double cost = facility.meter.kWhThisMonth * facility.meter.kWhPriceUSD;
       finance.totalPower += cost;
       finance.lastMonthPower += cost;
       finance.lastMonthWages += facility.wagesMonthPassed(true);
-      if (facility.isPlayerRenting) finance.lastMonthRent += facility.rentUSD;
-      facility.kWhLastMonth = facility.kWhThisMonth;
-      facility.kWhThisMonth = 0;
+      if (facility.building.isPlayerRenting) finance.lastMonthRent += facility.building.rentUSD;
+      facility.meter.kWhLastMonth = facility.meter.kWhThisMonth;
+      facility.meter.kWhThisMonth = 0;
     }
   }
   datum = target;
@@ -189,3 +190,10 @@ double GlobalState::getTotalPlayerHR(const std::string& coinKey) const {
 }
 
 double GlobalState::getTotalPlayerHRcached(const std::string& coinKey) const { return rateOf(mining, coinKey); }
+
+void GlobalState::updateWearOutIconForItemInBuild() {
+  TRACE("GlobalState::updateWearOutIconForItemInBuild");
+  if (!garage || !garage->isVisible() || !garage->build.isVisible()) return;
+  Item* pc = garage->build.getCurrentItem();
+  if (pc && pc->drawWearOutIcon) pc->updateWearOutIconForPC(datum);
+}

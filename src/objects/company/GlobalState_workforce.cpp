@@ -239,8 +239,10 @@ void GlobalState::completeChallengeIfActive(int challenge) {
 void GlobalState::checkIllegalPlantChallenge() {
   TRACE("GlobalState::checkIllegalPlantChallenge");
   for (const auto& facility : buildings.facilities)
-    if (facility->countSubType(stPlantIllegal) > 0) return;
-  for (const Item* item : garage->getItems(itFurniture))
-    if (item && item->object && item->object->subtype == stPlantIllegal) return;
+    if (facility->items.getSubTypeCount(stPlantIllegal) > 0) return;
+  auto furniture = garage->sections.find(itFurniture);
+  if (furniture != garage->sections.end())
+    for (const Item* item : furniture->second)
+      if (item && item->object && item->object->subtype == stPlantIllegal) return;
   completeChallengeIfActive(challengeSellIllegalPlants);
 }
