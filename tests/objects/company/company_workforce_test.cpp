@@ -126,7 +126,7 @@ TEST_F(WorkforceTest, ScenarioScientistsOnlyWhenTheScenarioHasThem) {
 
 TEST_F(CompanyTest, SkillLevelIsTheBestFoundAndNamesWhoHasIt) {
   struct Case {
-    std::vector<std::vector<int>> staffSkills;  // per person, across two facilities (odd ones in the second)
+    std::vector<std::vector<int>> staffSkills;  // per person: even ones in the first facility, odd ones in the second
     int level;
     int who;  // index of the person named, -1 for none
   };
@@ -138,7 +138,7 @@ TEST_F(CompanyTest, SkillLevelIsTheBestFoundAndNamesWhoHasIt) {
       {{{skillManagementAdv}, {skillManagementB}}, 2, 0},
       {{{skillManagementAdv}, {skillManagementAdv}}, 2, 0},
       {{{skillManagementB}, {skillManagementExp}, {skillManagementAdv}}, 3, 1},
-      {{{}, {skillManagementB}, {skillManagementB}}, 1, 1},
+      {{{}, {skillManagementB}, {skillManagementB}}, 1, 2},  // the first facility is searched first
   };
   for (const Case& c : cases) {
     state.reset();
@@ -249,12 +249,10 @@ TEST_F(CompanyTest, ChallengesCompleteDirectlyOrOnlyWhenRunning) {
 
 TEST_F(CompanyTest, IllegalPlantsMustLeaveFloorAndGarage) {
   state.scenario.challenges.push_back(Challenge::createByType(challengeSellIllegalPlants));
-  Item* plant = items_test::make("planti");
-  state.garage->addItem(plant, false);
+  Item* plant = state.garage->addItem(std::unique_ptr<Item>(items_test::make("planti")), false);
   state.checkIllegalPlantChallenge();
   EXPECT_TRUE(state.scenario.challengeCompleted.empty());
   state.garage->removeItem(plant);
-  delete plant;
   state.checkIllegalPlantChallenge();
   EXPECT_EQ(state.scenario.challengeCompleted.count(challengeSellIllegalPlants), 1u);
 }
