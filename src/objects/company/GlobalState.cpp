@@ -15,3 +15,7 @@ void GlobalState::setCurrent(GlobalState* state) {
 }
 
 void GlobalState::updateWearOutIconForItemInBuild() { TRACE("GlobalState::updateWearOutIconForItemInBuild"); }
+
+void GlobalState::alertPersonResearchComplete(Facility*, Person*, int) {
+  TRACE("GlobalState::alertPersonResearchComplete");
+}
