@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ShopTestSupport.h"
+#include "core/Paths.h"
 #include "core/Storage.h"
 
 using namespace shop_test;
@@ -169,4 +170,30 @@ TEST(ShopCatalogue, RemovingATypeTakesItsItemsAndFirstScheduleEntry) {
   shop.removeObject(catalogue(), "no-such-type");
   EXPECT_TRUE(loggedSince(mark, "ERROR: cannot find item definition for: no-such-type"));
   EXPECT_EQ(shop.countItems(), 2);
+}
+
+TEST(ShopCatalogue, TheGeneratedListNamesOnlyKnownTypes) {
+  std::vector<std::string> keys;
+  int read = readShopList(getDataDir("data/shop_items.txt"), [&keys](const std::string& key) { keys.push_back(key); });
+  if (read < 0) GTEST_SKIP() << "no generated data set beside the tests";
+  EXPECT_FALSE(keys.empty());
+  for (const std::string& key : keys) EXPECT_EQ(catalogue().objects.count(key), 1u) << key;
+}
+
+TEST(ShopCatalogue, ANewGameShopSurvivesSaveAndLoadInOrder) {
+  Shop shop(false);
+  const double start = typeOf("gpu-1060")->getShopStartDate() - 86400;
+  TempFile listFile("bed\ncaseBlack\nfanRed\n");
+  shop.setupItems(start, catalogue(), listFile.path);
+  std::unique_ptr<Storage> node(shop.save(buildTypeKeys(catalogue())));
+  Shop loaded(false);
+  ASSERT_EQ(loaded.load(*node, catalogue(), nullptr), "");
+  EXPECT_EQ(scheduleOf(loaded), scheduleOf(shop));
+  ASSERT_EQ(loaded.sections.size(), shop.sections.size());
+  for (auto& [section, items] : shop.sections) {
+    EXPECT_EQ(keysOf(loaded.sections[section].all()), keysOf(items.all())) << section;
+    for (size_t i = 0; i < items.size() && i < loaded.sections[section].size(); i++)
+      EXPECT_EQ(loaded.sections[section].all()[i]->name, items.all()[i]->name);
+  }
+  EXPECT_EQ(loaded.countItems(), shop.countItems());
 }
