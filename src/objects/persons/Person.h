@@ -75,7 +75,7 @@ public:
   double x = 0;
   double y = 0;
 
-  // Resets the working values to their initial state; name, date of birth and skills stay.
+  // Resets the working values to their initial state; kind, name, date of birth, skills and figure stay.
   void init();
 
   // --- kind (Person.cpp) --------------------------------------------------------------------------
@@ -122,3 +122,6 @@ public:
 private:
   void copyFrom(const Person& other);
 };
+
+// The translated description of a job type (0 to 8); empty for any other number.
+std::string getTaskDescription(int jobType);

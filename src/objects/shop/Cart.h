@@ -7,6 +7,7 @@
 #include <vector>
 
 class Item;
+class Shop;
 
 // Pixels between two cart lines.
 enum : int { cartLineHeight = 73 };
@@ -55,6 +56,17 @@ public:
   // decimals; a line whose amount is exactly 0 clears allPriced. localAmount converts US dollars to the
   // player's currency (the company's getLocalAmount).
   void sumTotals(const std::function<double(double usd)>& localAmount);
+
+  // --- purchase (Cart_purchase.cpp) ---------------------------------------------------------------
+  // Empty when the purchase may go ahead with the cash in the player's currency (the totals of this
+  // frame summed first), else the translated refusal.
+  std::string checkPurchase(double localCash) const;
+  // Ships the lines to the garage (the caller has taken the total from the cash): each line gets the
+  // shop's next batch number, its item the purchase date and count copies go to the garage as recent
+  // items with a fly-in from the line; a complete PC also goes to the shop's "Recent items". onLine
+  // sees each line's item before the line is deleted. Afterwards the cart is empty, the garage shows its
+  // panel without a build and the shop closes.
+  void purchase(Shop& shop, Shop& garage, double now, const std::function<void(const Item& bought)>& onLine = {});
 
   const std::vector<std::unique_ptr<CartItem>>& getLines() const { return lines; }
   bool empty() const { return lines.empty(); }

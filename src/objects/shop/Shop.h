@@ -101,9 +101,11 @@ public:
   void setMouseInside(bool inside);
   void setSideTab(int itemType);
   static int getColumns() { return shopColumns; }
-  static std::string getShopSectionName(int top, int side);
+  // Title of a top tab (tab 0: the title of the current side tab).
+  std::string getShopSectionName(int top) const;
   static std::string getSubsectionName(int side);
-  void setColor(int r, int g, int b, int a);
+  // The colour as this panel stores it: the garage keeps it, the shop tints it.
+  ShopColor setColor(int r, int g, int b, int a) const;
   ShopColor getDarkColor() const;
   ShopColor getMediumColor() const;
   ShopColor getLightColor() const;
@@ -112,13 +114,15 @@ public:
   // The list a tab pair shows; a missing section is created empty.
   const std::vector<Item*>& getItems(int top, int side);
   const std::vector<Item*>& getCurrentItems() { return getItems(topTab, sideTab); }
-  // Takes ownership; with the recent flag also lists it first in "Recent items" (at most 200).
-  void addItem(Item* item, bool recent);
+  // Takes the item into its section; with the recent flag also lists it first in "Recent items" (at
+  // most 200). Returns the item.
+  Item* addItem(std::unique_ptr<Item> item, bool recent);
   // Shop only: an owned copy of a complete PC first in "Recent items"; the oldest beyond 200 is deleted.
   // The garage deletes what it is given.
   void pushRecentItem(std::unique_ptr<Item> item);
-  // Takes the item out of its section and "Recent items"; the caller owns it afterwards.
-  void removeItem(Item* item);
+  // Takes the item out of its section and "Recent items" and hands it to the caller; null when this
+  // panel did not hold it.
+  std::unique_ptr<Item> removeItem(Item* item);
   // Deletes every section item and empties the sections.
   void freeAllItems();
   void resetSelection() { replacement.resetSelection(); }
@@ -127,7 +131,9 @@ public:
   int countItems() const;
 
   // --- catalogue and schedule (Shop_catalogue.cpp) -------------------------------------------------
-  void setupItems(double now, ObjectRegistry& registry);
+  // Fills the catalogue for a new game from the shop list (the data folder's one unless given) and the
+  // generated hardware.
+  void setupItems(double now, ObjectRegistry& registry, const std::string& listPath = std::string());
   void addObjectNowOrScheduleForLater(ObjectRegistry& registry, const std::string& key, double now);
   // Puts a type into the schedule; a date that is not finite is refused (logged). False when refused.
   bool schedule(double date, const std::string& key);
@@ -135,7 +141,7 @@ public:
   // Releases every schedule entry due at now into its section, in schedule order; returns the new items.
   std::vector<Item*> releaseDueItems(ObjectRegistry& registry, double now);
   // A catalogue item of the type: a new item named after it.
-  static Item* makeCatalogueItem(Object& type);
+  static std::unique_ptr<Item> makeCatalogueItem(Object& type);
 
   // --- lookups (Shop_find.cpp) --------------------------------------------------------------------
   Item* findMatchingItem(Object& object, ObjectRegistry& registry, int wantedBatch);
@@ -151,6 +157,10 @@ public:
   std::string load(Storage& node, ObjectRegistry& registry, LoadProgress* progress);
 
 private:
+  // Drops every borrowed reference to an item that leaves or is deleted (recent list, fly-ins, hover,
+  // replacement picks).
+  void forget(const Item* item);
+
   // The shop's own "Recent items" copies.
   Contents recentOwned;
   ShopColor dark;
