@@ -3,11 +3,19 @@
 
 #include "objects/company/CoinMarket.h"
 
+// Needed by the facility (tile temperatures): the scenario region's climate, 0 cold .. 1 hot. Only the
+// climate until the region record is built.
+struct Region {
+  double climate = 0.5;
+};
+
 class GlobalState {
 public:
   // The present game time (seconds since 1970-01-01).
   double datum = 0;
   CoinMarket coinMarket;
+  // Needed by the facility: the ambient temperature of every tile comes from region.climate.
+  Region region;
 
   // The company state of the running game, null when none is recorded.
   static GlobalState* get();
