@@ -51,8 +51,7 @@ int main() {
   registry.init(namesOnlyPictures());
   GlobalState state;
   state.datum = 1600000000.0;
-  state.coinMarket.setCoin("BTC", "SHA-256d");
-  state.coinMarket.setCoin("ETH", "Ethash");
+  // The market starts with the built-in coins, BTC (SHA-256d) and ETH (Ethash) among them.
   GlobalState::setCurrent(&state);
 
   // A rack of twelve full PCs placed by the rack search, all switched on.

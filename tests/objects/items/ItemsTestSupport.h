@@ -98,10 +98,8 @@ class CompanyFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     state.datum = 1600000000.0;
-    state.coinMarket.setCoin("BTC", "SHA-256d");
-    state.coinMarket.setCoin("ETH", "Ethash");
-    state.coinMarket.setCoin("XMR", "CryptoNight");
-    state.coinMarket.setCoin("ODD", "NoSuchAlgorithm");
+    // The market starts with the built-in coins (BTC SHA-256d, ETH Ethash, XMR CryptoNight, ...).
+    state.coinMarket.addCoin("ODD", "Odd", "NoSuchAlgorithm", "ODD", 0, false);
     GlobalState::setCurrent(&state);
   }
   void TearDown() override { GlobalState::setCurrent(nullptr); }
