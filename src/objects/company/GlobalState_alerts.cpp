@@ -16,6 +16,16 @@ constexpr double kMissedPaySeconds = 403200;  // 2 weeks of 7 days x 8 hours
 constexpr double kRecoverySeconds = 1209600;  // 14 days
 enum ChemistsChallenge : int { chemistsNeeded = 12 };
 
+// True when a door stands on that tile of the facility (the door the facility found; x < 0: none known).
+bool hasDoorAt(Facility& facility, int x, int y) {
+  if (x < 0) return false;
+  Tile* tile = facility.getTileAt(x, y);
+  if (!tile) return false;
+  for (Item* item : tile->items)
+    if (item && item->object && item->object->subtype == stDoor) return true;
+  return false;
+}
+
 }  // namespace
 
 void GlobalState::insertAlert(const Alert& alert) {
@@ -62,12 +72,9 @@ void GlobalState::alertPersonHospitalized(Facility* facility, Person* person) {
                                   "those 2 weeks.");
     person->timeWorkedSinceLastPay += kMissedPaySeconds;
   }
-  if (facility) {
-    GridLocation door = facility->getDoorCoordinate();
-    if (door.x >= 0 && facility->findSubTypeOnTile(door.x, door.y, stDoor)) {
-      person->x = door.x;
-      person->y = door.y;
-    }
+  if (facility && hasDoorAt(*facility, facility->door.x, facility->door.y)) {
+    person->x = facility->door.x;
+    person->y = facility->door.y;
   }
   person->stayHomeUntil = datum + kRecoverySeconds;
   person->sleepTime = 0;

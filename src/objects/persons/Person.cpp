@@ -99,6 +99,7 @@ void Person::copyFrom(const Person& other) {
   errorCode = other.errorCode;
   x = other.x;
   y = other.y;
+  walkTarget = other.walkTarget;
 }
 
 void Person::init() {
@@ -120,6 +121,7 @@ void Person::init() {
   errorCode = personStatusNone;
   x = 0;
   y = 0;
+  walkTarget = GridLocation{-1, -1};
 }
 
 void Person::setSprite(std::unique_ptr<Sprite> figure) {

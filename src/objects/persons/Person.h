@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "objects/facility/GridLocation.h"
+
 class Facility;
 class Item;
 class MersenneTwister;
@@ -74,6 +76,8 @@ public:
   int errorCode = personStatusNone;
   double x = 0;
   double y = 0;
+  // Tile the person walks to; (-1, -1) = none. The rest of the walking state comes with the walking.
+  GridLocation walkTarget{-1, -1};
 
   // Resets the working values to their initial state; kind, name, date of birth, skills and figure stay.
   void init();
@@ -110,6 +114,10 @@ public:
   std::string isAllowedToLearn(int id);
   // Completes currentResearch and stops researching; a learned skill raises the company's alert.
   void setSkillLearned();
+
+  // --- day cycle (Person_update.cpp) -------------------------------------------------------------
+  // Until the day cycle is built: the person asks the facility for no wake-up and changes nothing.
+  void update(double t0, double t1, Facility& where);
 
   // --- pay and age (Person_pay.cpp) ---------------------------------------------------------------
   // Draws the wage from the learned skills and the base wage (US dollars per hour).

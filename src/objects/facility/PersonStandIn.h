@@ -1,0 +1,4 @@
+// The facility's view of a person: the person record itself (the board and the step use its fields and update).
+#pragma once
+
+#include "objects/persons/Person.h"
