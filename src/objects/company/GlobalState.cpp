@@ -2,6 +2,7 @@
 #include "objects/company/GlobalState.h"
 
 #include "core/Trace.h"
+#include "objects/facility/Facility.h"
 
 namespace {
 GlobalState* current = nullptr;
@@ -15,3 +16,16 @@ void GlobalState::setCurrent(GlobalState* state) {
 }
 
 void GlobalState::updateWearOutIconForItemInBuild() { TRACE("GlobalState::updateWearOutIconForItemInBuild"); }
+
+GlobalState::GlobalState() = default;
+GlobalState::~GlobalState() = default;
+
+double GlobalState::getTotalPlayerHR(const std::string& ticker) const {
+  TRACE("GlobalState::getTotalPlayerHR");
+  double total = 0;
+  for (const auto& facility : facilities) {
+    auto it = facility->mining.hashRateCoinTHs.find(ticker);
+    if (it != facility->mining.hashRateCoinTHs.end()) total += it->second;
+  }
+  return total;
+}

@@ -32,6 +32,8 @@ public:
   double y = 0;
   // Until the persons are built: how many times update ran, and the wake-up time it asks for next.
   int updates = 0;
+  int lastUpdate = 0;  // position of its latest update among all persons' updates
+  static inline int updateSerial = 0;
   double nextWakeUp = 0;
 
   bool hasSkill(int id) const {
@@ -49,6 +51,7 @@ public:
     (void)t1;
     (void)where;
     updates++;
+    lastUpdate = ++updateSerial;
     mustUpdateOn = nextWakeUp;
   }
 };
