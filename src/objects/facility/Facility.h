@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,10 @@ public:
   // --- simulation step (Facility_update.cpp) ------------------------------------------------------
   // Simulates from t0 to t1 or to an earlier wake-up time inside the interval; returns the time reached.
   double update(double t0, double t1, CoinMarket& market);
+  // The company state's calling contract: steps from t until target (each step ends at target or at a
+  // wake-up time inside), then writes "Facility <name>, simulated steps: <n>" and a line end to stepLog.
+  // Returns the number of steps.
+  int simulateUntil(double t, double target, CoinMarket& market, std::ostream& stepLog);
   void updateAutoInstall(double t0, double t1);
   void updateWearOut();
   void updatePeople(double t0, double t1);

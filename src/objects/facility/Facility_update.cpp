@@ -16,6 +16,17 @@ double Facility::update(double t0, double t1, CoinMarket& market) {
   return t1;
 }
 
+int Facility::simulateUntil(double t, double target, CoinMarket& market, std::ostream& stepLog) {
+  TRACE("Facility::simulateUntil");
+  int steps = 0;
+  while (t < target) {
+    t = update(t, target, market);
+    steps++;
+  }
+  stepLog << "Facility " << building.name << ", simulated steps: " << steps << "\n";
+  return steps;
+}
+
 void Facility::updateAutoInstall(double t0, double t1) {
   TRACE("Facility::updateAutoInstall");
   jobs.updateAutoInstall(t0, t1, jobInstallLinux);

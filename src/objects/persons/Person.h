@@ -116,8 +116,13 @@ public:
   void setSkillLearned();
 
   // --- day cycle (Person_update.cpp) -------------------------------------------------------------
-  // Until the day cycle is built: the person asks the facility for no wake-up and changes nothing.
+  // Until the day cycle is built: counts its calls, notes their order among all persons' updates and asks
+  // the facility to wake it at nextWakeUp (0 = never); nothing else changes.
   void update(double t0, double t1, Facility& where);
+  int updates = 0;
+  int lastUpdate = 0;
+  static inline int updateSerial = 0;
+  double nextWakeUp = 0;
 
   // --- pay and age (Person_pay.cpp) ---------------------------------------------------------------
   // Draws the wage from the learned skills and the base wage (US dollars per hour).

@@ -7,6 +7,7 @@ void Person::update(double t0, double t1, Facility& where) {
   (void)t0;
   (void)t1;
   (void)where;
-  // No event of its own yet: nothing to be woken for.
-  mustUpdateOn = 0;
+  updates++;
+  lastUpdate = ++updateSerial;
+  mustUpdateOn = nextWakeUp;
 }

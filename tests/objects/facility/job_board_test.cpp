@@ -125,6 +125,7 @@ TEST_F(JobBoardTest, JobForPersonSkipsTakenUnskilledAndAutonomousJobs) {
   Person& expert = person();
   expert.addSkill(skillWindowsUserExpert);
   Person& other = person();
+  other.addSkill(skillWindowsUser);
   Item* taken = pcWithInstall(jobInstallWinOS, 100, false);
   Item* needsExpert = pcWithInstall(jobInstallWinOS, 100, true);
   facility.jobs.add(Job(jobInstallWinOS, taken, {0, 0}))->assign(&other, facility.jobs);
@@ -187,7 +188,9 @@ TEST_F(JobBoardTest, AutomaticInstallProgressesOnlyWhenStartedAndPowered) {
     BacklogEntry* entry = pc->backlog.get(jobInstallLinux);
     EXPECT_EQ(facility.jobs.get(jobInstallLinux, pc) == nullptr, c.done) << c.what;
     EXPECT_EQ(entry == nullptr, c.done) << c.what;  // completing removes the backlog entry
-    if (entry) EXPECT_DOUBLE_EQ(entry->spent, c.spentAfter) << c.what;
+    if (entry) {
+      EXPECT_DOUBLE_EQ(entry->spent, c.spentAfter) << c.what;
+    }
     facility.jobs.removeItem(pc);
     facility.getTileAt(1, 1)->items[0] = nullptr;
   }

@@ -86,25 +86,26 @@ TEST_F(PathTest, TieBreaksAreFixed) {
   EXPECT_EQ(cameFrom.at({2, 3}), (GridLocation{2, 2}));
   EXPECT_EQ(cameFrom.at({1, 1}), (GridLocation{2, 0}));  // reached first from the start, never improved
 
-  // Two routes of equal cost around a desk: the one over smaller x wins.
+  // Two routes of equal cost around a desk (diagonals past it cost more): the one over smaller x wins.
   build({"...", ".#.", "..."});
   search.run(grid, {1, 0}, {1, 2});
   std::vector<GridLocation> route = search.route({1, 2});
-  ASSERT_EQ(route.size(), 3u);
-  EXPECT_EQ(route[1], (GridLocation{0, 1}));
+  ASSERT_EQ(route.size(), 5u);
+  EXPECT_EQ(route[1], (GridLocation{0, 0}));
+  EXPECT_EQ(route[2], (GridLocation{0, 1}));
+  EXPECT_NEAR(search.costSoFar({1, 2}), 4, 1e-12);
 }
 
 // An improved tile is put back into the frontier only while the frontier holds fewer elements than the
 // limit; past that the search goes on without requeueing and logs its line once.
 TEST_F(PathTest, RequeueLimitAndItsLogLine) {
-  build({"..........", "..........", "..........", "..........", "..........",
+  // (1, 1) is first reached diagonally from the start past the desk at (1, 0) (2.01), then more cheaply
+  // over (0, 1) (1 + 1): an improvement, put back into the frontier while there is room.
+  build({".#........", "..........", "..........", "..........", "..........",
          "..........", "..........", "..........", "..........", ".........."});
-  // People make tiles first reached over a crowded tile dearer than a later route: improvements.
-  for (int x = 0; x < 10; x++)
-    for (int y = 0; y < 10; y++) grid.getTileAt(x, y)->personCount = static_cast<int16_t>((x * 7 + y * 3) % 11);
   search.run(grid, {0, 0}, {3, 4});
-  EXPECT_FALSE(search.hitLimit());  // 500 elements on a 10 x 10 floor: never reached here
-  EXPECT_TRUE(search.reached({3, 4}));
+  EXPECT_FALSE(search.hitLimit());  // 500 elements on a 10 x 10 floor: far from full
+  ASSERT_TRUE(search.reached({3, 4}));
   double best = search.costSoFar({3, 4});
 
   const std::string line = "ERROR: pathfinding [goal: 3,4] reached memory limit.";

@@ -64,7 +64,8 @@ TEST(Spread, SumsAreCachedUntilTheNextChange) {
   EXPECT_DOUBLE_EQ(spread.sum(), 32.5);
   spread.setValueOrRemoveZero(1, 1, 0);
   EXPECT_DOUBLE_EQ(spread.sum(), 22.5);
-  spread.contributions[0].second = 100;  // a direct write, told to the spread
+  for (auto& entry : spread.contributions)
+    if (entry.first == (GridLocation{2, 1})) entry.second = 100;  // a direct write, told to the spread
   spread.invalidate();
   EXPECT_DOUBLE_EQ(spread.sum(), 102.5);
   EXPECT_EQ(Spread::recomputations - before, 5u);

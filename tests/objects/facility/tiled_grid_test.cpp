@@ -140,8 +140,8 @@ TEST_F(GridTest, FloodFillKeepsTheDepthFirstOrder) {
     EXPECT_FALSE(n == (GridLocation{1, 1}));
     EXPECT_NE(grid.getTileAt(n.x, n.y)->floorType, 4);
   }
-  // The first tiles follow dx outer, dy inner from the start.
-  EXPECT_EQ(out.front(), (GridLocation{0, 0}));
+  // dx outer, dy inner from the start: (0, 0) is visited first but already has the new type.
+  EXPECT_EQ(out.front(), (GridLocation{0, 1}));
 }
 
 TEST_F(GridTest, FloodFillCases) {
