@@ -101,7 +101,9 @@ public:
   // The company's technology map for a technology, else this person's skills. Without a company
   // state, technologies read from a scratch map that forgets every write.
   std::map<int, double>& getSkillsOrTech(int id);
-  bool hasSkill(int id);
+  // The same for reading; without a company state, technologies read as unknown.
+  const std::map<int, double>& getSkillsOrTech(int id) const;
+  bool hasSkill(int id) const;
   // The progress entry of the id, created at 0; the never-complete support technology reads 0 always.
   double& getSkillResearchProgress(int id);
   // Learns the id (technologies are left alone) and, recursively, its prerequisites.
@@ -111,7 +113,7 @@ public:
   // Skills (not technologies) whose progress reached their learning duration.
   int countLearnedSkills() const;
   // "SkillOK" or the translated reason the person may not start learning or researching the id.
-  std::string isAllowedToLearn(int id);
+  std::string isAllowedToLearn(int id) const;
   // Completes currentResearch and stops researching; a learned skill raises the company's alert.
   void setSkillLearned();
 

@@ -29,7 +29,15 @@ std::map<int, double>& Person::getSkillsOrTech(int id) {
   return scratch;
 }
 
-bool Person::hasSkill(int id) {
+const std::map<int, double>& Person::getSkillsOrTech(int id) const {
+  TRACE("Person::getSkillsOrTech");
+  static const std::map<int, double> none;
+  if (!isTechnology(id)) return skills;
+  if (const GlobalState* company = GlobalState::get()) return company->companyTechnologies;
+  return none;
+}
+
+bool Person::hasSkill(int id) const {
   TRACE("Person::hasSkill");
   if (id == skillNone || id == skillAutomatic) return true;
   if (id == techSupport) return false;
@@ -91,7 +99,7 @@ int Person::countLearnedSkills() const {
   return count;
 }
 
-std::string Person::isAllowedToLearn(int id) {
+std::string Person::isAllowedToLearn(int id) const {
   TRACE("Person::isAllowedToLearn");
   if (isAuditor() && id != techAudit) return translate("Only does auditing", "Cannot use auditors to learn other skills");
   if (hasSkill(id)) return translate("Already known", "Employee already knows a skill or a technology");

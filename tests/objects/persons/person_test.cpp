@@ -89,6 +89,9 @@ TEST_F(PersonTest, TechnologiesLiveInTheCompanyAndSkillsInThePerson) {
   ann.getSkillResearchProgress(techGPUmining) = getLearningDuration(techGPUmining);
   ann.getSkillResearchProgress(skillScoutingBasic) = getLearningDuration(skillScoutingBasic);
   EXPECT_TRUE(bob.hasSkill(techGPUmining));  // the company owns it
+  const Person& reader = bob;
+  EXPECT_TRUE(reader.hasSkill(techGPUmining));
+  EXPECT_EQ(&reader.getSkillsOrTech(techGPUmining), &company.companyTechnologies);
   EXPECT_FALSE(bob.hasSkill(skillScoutingBasic));
   EXPECT_EQ(ann.skills.count(techGPUmining), 0u);
   EXPECT_EQ(&ann.getSkillsOrTech(techAudit), &company.knowledge.companyTechnologies);
@@ -344,6 +347,20 @@ TEST_F(PersonTest, DumpNamesThePersonNotAddresses) {
   EXPECT_NE(line.find("currentJobType=Research and development, currentJobItem=none"), std::string::npos) << line;
   EXPECT_NE(line.find("layers = 1 2 3 4 5 6 7 8 9"), std::string::npos) << line;
   EXPECT_EQ(line.find("0x"), std::string::npos) << line;
+}
+
+TEST(PersonWithoutCompany, TechnologiesReadAsUnknownAndWritesAreForgotten) {
+  ASSERT_EQ(GlobalState::get(), nullptr);
+  Person person(personEmployee);
+  person.getSkillResearchProgress(techGPUmining) = 1e12;
+  EXPECT_FALSE(person.hasSkill(techGPUmining));
+  EXPECT_EQ(person.getSkillResearchProgress(techGPUmining), 0);
+  person.addSkill(skillLinuxUser);
+  EXPECT_TRUE(person.hasSkill(skillLinuxUser));
+  person.currentResearch = techFanRGB;
+  person.setSkillLearned();  // no company to keep it, nothing to alert
+  EXPECT_EQ(person.currentResearch, 0);
+  EXPECT_FALSE(person.hasSkill(techFanRGB));
 }
 
 TEST(TaskDescription, JobTypeTexts) {

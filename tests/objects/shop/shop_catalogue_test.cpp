@@ -197,3 +197,44 @@ TEST(ShopCatalogue, ANewGameShopSurvivesSaveAndLoadInOrder) {
   }
   EXPECT_EQ(loaded.countItems(), shop.countItems());
 }
+
+TEST(ShopCatalogue, SectionsKeepTheOrderOfTheSetUpSteps) {
+  // Late enough that every type not waiting for a technology is on sale.
+  const double later = 4.0e9;
+  TempFile listFile("ac\ncaseBlack\nfpga-2\n");
+  Shop shop(false);
+  shop.setupItems(later, catalogue(), listFile.path);
+  for (const auto& [date, key] : shop.activationRequired) EXPECT_GT(date, later) << key;
+
+  // The keys the catalogue has and sells by then, in the order given.
+  auto existing = [later](const std::vector<std::string>& keys) {
+    std::vector<std::string> kept;
+    for (const std::string& key : keys) {
+      auto found = catalogue().objects.find(key);
+      if (found != catalogue().objects.end() && found->second.getShopStartDate() <= later) kept.push_back(key);
+    }
+    return kept;
+  };
+  // Power supplies in the order the catalogue enumerates them.
+  std::vector<std::string> psus;
+  ObjectRegistry::iteratePSU([&psus](int watts, int rating) { psus.push_back(ObjectRegistry::getPSUkey(watts, rating)); });
+  EXPECT_EQ(keysOf(shop.sections[itPSU].all()), existing(psus));
+
+  // Cases and miners: the list first, then the FPGAs, then the ASIC levels with ETH after BTC.
+  std::vector<std::string> rigs = {"caseBlack", "fpga-2", "fpga-1", "fpga-2"};
+  for (int level = 1; level <= 99; level++) {
+    rigs.push_back(ObjectRegistry::getASICkey("BTC", level));
+    if (level >= 3) rigs.push_back(ObjectRegistry::getASICkey("ETH", level));
+  }
+  EXPECT_EQ(keysOf(shop.sections[itCaseFrame].all()), existing(rigs));
+
+  // Infrastructure: the list's air conditioner, then the floor tiles for sale.
+  std::vector<std::string> infrastructure = {"ac"};
+  for (int floor : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12}) infrastructure.push_back("floortile" + std::to_string(floor));
+  EXPECT_EQ(keysOf(shop.sections[itInfrastructure].all()), existing(infrastructure));
+  // Drives end with the preinstalled ones, Linux before WinOS.
+  const auto& drives = shop.sections[itHDD].all();
+  ASSERT_GE(drives.size(), 2u);
+  EXPECT_EQ(catalogue().find(drives[drives.size() - 2]->object), "ssd-preinstall-linux");
+  EXPECT_EQ(catalogue().find(drives.back()->object), "ssd-preinstall-winos");
+}

@@ -220,7 +220,9 @@ TEST(ShopFind, MatchingItemPrefersTheBatchThenTheExactType) {
       continue;
     }
     EXPECT_EQ(found, items[c.expected]) << c.what;
-    if (found) EXPECT_EQ(found->object, &wanted) << c.what << ": turned to the type asked for";
+    if (found) {
+      EXPECT_EQ(found->object, &wanted) << c.what << ": turned to the type asked for";
+    }
   }
 }
 
