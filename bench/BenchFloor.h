@@ -51,11 +51,11 @@ struct Floor {
     facility.getTileAt(x, y)->addItem(&item);
   }
 
-  // Closes the ring of tiles around (x, y) with desks: the centre cannot be reached.
+  // Closes the ring of tiles around (x, y) with desks (over anything there): the centre cannot be reached.
   void enclose(int x, int y) {
     for (int dx = -1; dx <= 1; dx++)
       for (int dy = -1; dy <= 1; dy++)
-        if ((dx || dy) && !facility.getTileAt(x + dx, y + dy)->items[0]) place(desk, x + dx, y + dy);
+        if (dx || dy) place(desk, x + dx, y + dy);
   }
 };
 

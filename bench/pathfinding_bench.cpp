@@ -3,6 +3,7 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +59,10 @@ struct Heuristic : boost::astar_heuristic<Graph, double> {
 struct FoundGoal {};
 struct StopAtGoal : boost::default_astar_visitor {
   Vertex goal;
-  explicit StopAtGoal(Vertex goal) : goal(goal) {}
+  size_t* examined;
+  StopAtGoal(Vertex goal, size_t* examined) : goal(goal), examined(examined) {}
   void examine_vertex(Vertex v, const Graph&) {
+    ++*examined;
     if (v == goal) throw FoundGoal();
   }
 };
@@ -71,21 +74,30 @@ struct Result {
   size_t allocations;
 };
 
+// The fastest of the repetitions: the machine is shared, and the mean follows its load.
+template <typename Run>
+double fastestUs(int repeats, Run run) {
+  double best = 1e30;
+  for (int i = 0; i < repeats; i++) {
+    auto t = Clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t).count());
+  }
+  return best;
+}
+
 Result ours(PathSearch& search, const TiledGrid& grid, GridLocation start, GridLocation goal, int repeats) {
   size_t before = benchAllocations.load();
-  auto t = Clock::now();
-  for (int i = 0; i < repeats; i++) search.run(grid, start, goal);
-  double us = std::chrono::duration<double, std::micro>(Clock::now() - t).count() / repeats;
+  double us = fastestUs(repeats, [&] { search.run(grid, start, goal); });
   bool reached = search.reached(goal);
+  std::printf("  (ours expanded %zu tiles)\n", search.expansions());
   return {us, reached ? search.costSoFar(goal) : -1, reached, (benchAllocations.load() - before) / repeats};
 }
 
 Result ofFindPath(const TiledGrid& grid, GridLocation start, GridLocation goal, int repeats) {
   std::map<GridLocation, GridLocation> cameFrom;
   size_t before = benchAllocations.load();
-  auto t = Clock::now();
-  for (int i = 0; i < repeats; i++) findPath(grid, start, goal, cameFrom);
-  double us = std::chrono::duration<double, std::micro>(Clock::now() - t).count() / repeats;
+  double us = fastestUs(repeats, [&] { findPath(grid, start, goal, cameFrom); });
   bool reached = cameFrom.count(goal) > 0;
   return {us, reached ? sharedPathSearch().costSoFar(goal) : -1, reached, (benchAllocations.load() - before) / repeats};
 }
@@ -97,22 +109,23 @@ Result boosts(const Graph& g, int width, GridLocation start, GridLocation goal, 
   Vertex s = static_cast<Vertex>(start.x + start.y * width);
   Vertex e = static_cast<Vertex>(goal.x + goal.y * width);
   bool reached = false;
+  size_t examined = 0;
   size_t before = benchAllocations.load();
-  auto t = Clock::now();
-  for (int i = 0; i < repeats; i++) {
+  double us = fastestUs(repeats, [&] {
     reached = false;
+    examined = 0;
     try {
       boost::astar_search(g, s, Heuristic(width, goal),
                           boost::predecessor_map(boost::make_iterator_property_map(
                                                      predecessor.begin(), boost::get(boost::vertex_index, g)))
                               .distance_map(boost::make_iterator_property_map(distance.begin(),
                                                                               boost::get(boost::vertex_index, g)))
-                              .visitor(StopAtGoal(e)));
+                              .visitor(StopAtGoal(e, &examined)));
     } catch (const FoundGoal&) {
       reached = true;
     }
-  }
-  double us = std::chrono::duration<double, std::micro>(Clock::now() - t).count() / repeats;
+  });
+  std::printf("  (Boost examined %zu vertices)\n", examined);
   return {us, reached ? distance[e] : -1, reached, (benchAllocations.load() - before) / repeats};
 }
 
@@ -148,9 +161,13 @@ int main() {
   for (const Case& c : cases) {
     std::printf("%s, (%d,%d) -> (%d,%d)\n", c.name, c.start.x, c.start.y, c.goal.x, c.goal.y);
     Result a = ours(search, grid, c.start, c.goal, c.repeats);
+    search.exactOnly = true;
+    Result x = ours(search, grid, c.start, c.goal, c.repeats);
+    search.exactOnly = false;
     Result m = ofFindPath(grid, c.start, c.goal, c.repeats / 3 + 1);
     Result b = boosts(graph, bench_floor::kWidth, c.start, c.goal, c.repeats);
     row("ours (flat arrays)", a);
+    row("ours, every outdated element kept", x);
     row("ours + came-from map (findPath)", m);
     row("Boost astar_search", b);
     std::printf("  ours / Boost: %.2fx (target: at most 1x)\n", a.us / b.us);

@@ -74,13 +74,6 @@ ItemSelector Tile::getItemToOverrideCursor(const Item* held) const {
   return ItemSelector();
 }
 
-bool Tile::isWalkable() const {
-  const Item* standing = items[slotFloor];
-  if (!standing) return true;
-  const Object* type = standing->type();
-  return type && type->subtype == stFloorTile;
-}
-
 bool Tile::canPlaceTileOntoFloor(const Object* floorTile) const {
   TRACE("Tile::canPlaceTileOntoFloor");
   if (!floorTile || floorTile->subtype != stFloorTile) return false;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "objects/facility/Spread.h"
+#include "objects/catalogue/Object.h"
 #include "objects/items/ItemSelector.h"
 
 class Item;
@@ -55,8 +56,13 @@ public:
   // The first slot holding the item, -1 when none.
   int getItemIndex(const Item* item) const;
   ItemSelector getItemToOverrideCursor(const Item* held) const;
-  // Slot 0 is empty or holds a floor tile waiting to be laid.
-  bool isWalkable() const;
+  // Slot 0 is empty or holds a floor tile waiting to be laid. Inline: the path search asks it often.
+  bool isWalkable() const {
+    const Item* standing = items[slotFloor];
+    if (!standing) return true;
+    const Object* type = standing->type();
+    return type && type->subtype == stFloorTile;
+  }
   bool canPlaceTileOntoFloor(const Object* floorTile) const;
   void clearWalls();
   int getNumberOfWalls() const;

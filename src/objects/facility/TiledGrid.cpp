@@ -21,20 +21,6 @@ void TiledGrid::setSize(int newSizeX, int newSizeY, int newSizeH) {
   tiles.resize(static_cast<size_t>(sizeX) * static_cast<size_t>(sizeY));
 }
 
-const GridLocation* TiledGrid::findIgnored(const Item* item) const {
-  if (ignoredItems.empty()) return nullptr;
-  auto it = ignoredItems.find(item);
-  return it == ignoredItems.end() ? nullptr : &it->second;
-}
-
-// Hot path of the path search: no trace scope, no allocation, one map lookup at most.
-bool TiledGrid::canWalkInto(GridLocation from, GridLocation to) const {
-  if (!isPositionValid(from.x, from.y) || !isPositionValid(to.x, to.y)) return false;
-  const Tile& target = tiles[index(to.x, to.y)];
-  if (target.isWalkable()) return true;
-  return findIgnored(target.items[slotFloor]) != nullptr;
-}
-
 // Hot path of the path search: no trace scope, no allocation, one map lookup at most.
 double TiledGrid::cost(GridLocation a, GridLocation b) const {
   const Tile* c1 = getTileAt(b.x, a.y);

@@ -44,9 +44,14 @@ public:
   std::vector<Tile>& allTiles() { return tiles; }
   const std::vector<Tile>& allTiles() const { return tiles; }
 
-  // A person may step into `to` (both tiles exist; walls play no part). Allocation-free.
-  bool canWalkInto(GridLocation from, GridLocation to) const;
-  // Cost of one step to a neighbouring tile for the path search. Allocation-free.
+  // A person may step into `to` (both tiles exist; walls play no part). Allocation-free; inline with no
+  // trace scope, as the path search asks it for every neighbour it looks at.
+  bool canWalkInto(GridLocation from, GridLocation to) const {
+    if (!isPositionValid(from.x, from.y) || !isPositionValid(to.x, to.y)) return false;
+    const Tile& target = tiles[index(to.x, to.y)];
+    return target.isWalkable() || findIgnored(target.items[slotFloor]) != nullptr;
+  }
+  // Cost of one step to a neighbouring tile for the path search; see the .cpp. Allocation-free.
   double cost(GridLocation from, GridLocation to) const;
   // Appends to out, in discovery order, the tiles a floor fill from (x, y) would change; see the .cpp.
   void floodFillFloors(int x, int y, std::vector<GridLocation>& out, bool indoor, int floorType) const;
@@ -62,5 +67,9 @@ protected:
 
 private:
   // The position recorded for an ignored item, null when the item is not ignored.
-  const GridLocation* findIgnored(const Item* item) const;
+  const GridLocation* findIgnored(const Item* item) const {
+    if (ignoredItems.empty()) return nullptr;
+    auto it = ignoredItems.find(item);
+    return it == ignoredItems.end() ? nullptr : &it->second;
+  }
 };

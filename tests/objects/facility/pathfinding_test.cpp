@@ -119,6 +119,52 @@ TEST_F(PathTest, RequeueLimitAndItsLogLine) {
   EXPECT_EQ(appLog.counters[line], before + 2);
 }
 
+// The search reads the floor through its own compact copy and keeps one element per tile while it can:
+// its steps agree with canWalkInto and cost, and it visits, links and prices exactly as the search that
+// keeps every outdated element.
+TEST_F(PathTest, FastSearchAgreesWithTheGridAndTheExactSearch) {
+  build({"....i.......", ".#..ii#.....", "..#.iii..#..", ".....ii#....", "..#..i......",
+         "......#..#..", "............", "...##..i....", "............"});
+  for (int x = 0; x < grid.getWidth(); x++)
+    for (int y = 0; y < grid.getHeight(); y++) {
+      grid.getTileAt(x, y)->personCount = static_cast<int16_t>((x * 5 + y * 7) % 4 == 0 ? (x + y) % 3 : 0);
+      if ((x + 2 * y) % 7 == 0) grid.getTileAt(x, y)->indoor = !grid.getTileAt(x, y)->indoor;
+    }
+  grid.ignoredItems[grid.getTileAt(6, 1)->items[0]] = GridLocation{6, 1};
+  grid.ignoredItems[grid.getTileAt(2, 2)->items[0]] = GridLocation{0, 0};
+  grid.getTileAt(9, 5)->addItem(things.make(&types.floorTile(3), 9, 5));
+
+  search.run(grid, {0, 0}, {11, 8});
+  for (int x = -1; x <= grid.getWidth(); x++)
+    for (int y = -1; y <= grid.getHeight(); y++)
+      for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+          if (!dx && !dy) continue;
+          GridLocation a{x, y}, b{x + dx, y + dy};
+          double stepCost = -1;
+          bool walk = search.step(a, b, stepCost);
+          ASSERT_EQ(walk, grid.canWalkInto(a, b)) << x << "," << y << " -> " << b.x << "," << b.y;
+          if (walk) {
+            ASSERT_EQ(stepCost, grid.cost(a, b)) << x << "," << y << " -> " << b.x << "," << b.y;
+          }
+        }
+
+  const GridLocation pairs[][2] = {{{0, 0}, {11, 8}}, {{11, 0}, {0, 8}}, {{5, 4}, {0, 0}},
+                                   {{3, 3}, {3, 3}},  {{0, 8}, {9, 1}},  {{7, 7}, {2, 1}}};
+  PathSearch exact;
+  exact.exactOnly = true;
+  for (const auto& pair : pairs) {
+    std::map<GridLocation, GridLocation> fastLinks, exactLinks;
+    search.run(grid, pair[0], pair[1]);
+    search.exportCameFrom(fastLinks);
+    exact.run(grid, pair[0], pair[1]);
+    exact.exportCameFrom(exactLinks);
+    EXPECT_EQ(fastLinks, exactLinks);
+    EXPECT_EQ(search.expansions(), exact.expansions());
+    for (const auto& [tile, link] : fastLinks) EXPECT_EQ(search.costSoFar(tile), exact.costSoFar(tile));
+  }
+}
+
 // The working memory is reused: a second search on another grid size starts clean.
 TEST_F(PathTest, ReuseAcrossGridsAndSearches) {
   build({"...", "...", "..."});
