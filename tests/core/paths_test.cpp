@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 using namespace storagetest;
 
 namespace {
@@ -22,7 +24,7 @@ TextRun readText(const std::string& path, int bufferSize, int stopAfter = -1) {
     if (static_cast<int>(run.lines.size()) == stopAfter) return false;
     run.lines.push_back(line);
     return true;
-  });
+  }, fileLimits::kModFile);
   return run;
 }
 }  // namespace
@@ -30,7 +32,7 @@ TextRun readText(const std::string& path, int bufferSize, int stopAfter = -1) {
 TEST(Paths, PerUserNamesSitInTheUserFolder) {
   TempUserHome home;
   EXPECT_EQ(getUserDir(), home.userDir);
-  EXPECT_TRUE(fileExists(home.userDir));  // SDL made the folder
+  EXPECT_TRUE(std::filesystem::is_directory(home.userDir));  // SDL made the folder
   EXPECT_EQ(getSavePath(-1), home.userDir + "autosave.storage");
   EXPECT_EQ(getSavePath(0), home.userDir + "slot0.storage");
   EXPECT_EQ(getSavePath(12), home.userDir + "slot12.storage");
@@ -50,7 +52,8 @@ TEST(Paths, MkdirReportsOnlyANewFolder) {
   EXPECT_TRUE(mkdirUtf8(dir.path + "n\xC3\xA9w"));
   EXPECT_FALSE(mkdirUtf8(dir.path + "n\xC3\xA9w"));
   EXPECT_FALSE(mkdirUtf8(dir.path + "missing/parent"));
-  EXPECT_TRUE(fileExists(dir.path + "n\xC3\xA9w"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path + "n\xC3\xA9w"));
+  EXPECT_FALSE(fileExists(dir.path + "n\xC3\xA9w"));  // a folder is not a file
   EXPECT_FALSE(fileExists(dir.path + "absent"));
 }
 

@@ -145,8 +145,8 @@ TEST(StorageLoad, ProgressGetsTotalAndOneCallPerRecord) {
   source.setInt("a", 1);
   source.setInt("b", 2);
   source.getObject("c", true)->setInt("d", 3);
-  source.items.push_back(new Storage());
-  source.items.push_back(new Storage());
+  source.items.add();
+  source.items.add();
   // Records: a, b, list, item end, item end, c, d, c end, root end.
   TempDir dir;
   ASSERT_TRUE(source.saveToFile(dir.path + "p.storage"));

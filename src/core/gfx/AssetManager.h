@@ -159,6 +159,9 @@ private:
   bool createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile);
   // True when the font file's bytes are read or the file is there to read.
   bool fontFileAtHand(const std::string& fileName);
+  // The file itself when it makes fonts, else the first installed fallback that does (logged once).
+  std::string usableFontFile(const std::string& fileName);
+  std::set<std::string> fontFallbacksLogged;
   void setChannelName(int channel, const std::string& name);
   int countChannelsPlaying(const std::string& name) const;
 };

@@ -70,7 +70,7 @@ TEST_F(FontRegistryTest, LanguageFontTakesItsPresetLatinFromTheAsciiFile) {
   EXPECT_TRUE(mark.contains("FONT: creating atlas from NotoSansThai-Bold.ttf using ASCII from main.ttf"));
   // The preset "W" has the ASCII file's shape, not the Thai file's.
   const FontFileData& ascii = assets.fontFiles["main.ttf"];
-  Font reference("ref", "main.ttf", ascii.bytes, ascii.size, 20, 0);
+  Font reference("ref", "main.ttf", ascii.bytes(), ascii.size(), 20, 0);
   SDL_Surface* s = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
   EXPECT_EQ(font->atlas->findGlyph("W")->rect.w, s->w);
   SDL_FreeSurface(s);
@@ -111,7 +111,7 @@ TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs
   ASSERT_NE(prepared->atlas, nullptr);
   EXPECT_NE(prepared->atlas->findGlyph("W"), nullptr);  // the preset is in already
   // The preset "W" has the ASCII file's shape, as in a font built in place.
-  Font reference("ref", "main.ttf", assets.fontFiles["main.ttf"].bytes, assets.fontFiles["main.ttf"].size, 20, 0);
+  Font reference("ref", "main.ttf", assets.fontFiles["main.ttf"].bytes(), assets.fontFiles["main.ttf"].size(), 20, 0);
   SDL_Surface* w = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
   EXPECT_EQ(prepared->atlas->findGlyph("W")->rect.w, w->w);
   SDL_FreeSurface(w);
