@@ -1,6 +1,7 @@
 // Files and paths: the per-user file names, the data folder, folder creation and the numbered text-file reader.
 #include "core/Paths.h"
 #include "platform/Files.h"
+#include "platform/HostileFiles.h"
 #include "storage_test_util.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +106,25 @@ TEST(Paths, TextFilesAreNumberedInTheLog) {
   EXPECT_EQ(lines[4], tag(n + 2) + "Load: " + dir.path + "ok.txt");
   EXPECT_EQ(lines[5], tag(n + 2) + "ERROR. Cannot open file.");
   EXPECT_EQ(readText(dir.path + "missing.txt", 100).result, -1);
+}
+
+TEST(Paths, TextFilesThatAreNotFilesOrTooLargeCountAsUnopenable) {
+  TempDir dir;
+  for (const hostile::Case& c : hostile::allKinds()) {
+    if (c.kind == hostile::Kind::Empty) continue;
+    SCOPED_TRACE(c.name);
+    std::string path = dir.path + "list.txt";
+    ASSERT_TRUE(hostile::make(c.kind, path));
+    markLog();
+    TextRun run = readText(path, 256);
+    EXPECT_EQ(run.result, -1);
+    EXPECT_TRUE(run.lines.empty());
+    std::vector<std::string> lines = logSinceMark();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("ERROR. Cannot open file."), std::string::npos);
+    EXPECT_NE(lines[2].find(c.kind == hostile::Kind::SparseHuge ? "larger than" : "not a regular file"),
+              std::string::npos)
+        << lines[2];
+    hostile::remove(path);
+  }
 }

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The installed fonts that stand in, in this order, for a font file that is missing or damaged.
-const char* const kFallbackFontFiles[] = {"main.ttf", "NotoSans-Regular.ttf"};
-
 // True when the font library opens the bytes and draws a letter from them.
 bool fontDrawsALetter(const FontFileData& data) {
   SDL_RWops* stream = SDL_RWFromConstMem(data.bytes(), data.size());
@@ -65,8 +62,11 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
 
 std::string AssetManager::usableFontFile(const std::string& fileName) {
   TRACE("AssetManager::usableFontFile");
-  if (readFontFile(fileName)->usable) return fileName;
-  for (const char* fallback : kFallbackFontFiles) {
+  // Only the Latin files stand in for each other; a missing language file is reported by loadFont.
+  bool replaceable = false;
+  for (const std::string& fallback : fontFallbacks) replaceable = replaceable || fileName == fallback;
+  if (!replaceable || readFontFile(fileName)->usable) return fileName;
+  for (const std::string& fallback : fontFallbacks) {
     if (fileName == fallback || !readFontFile(fallback)->usable) continue;
     if (fontFallbacksLogged.insert(fileName).second) {
       appLog << "FONT: using " << fallback << " in place of " << fileName;

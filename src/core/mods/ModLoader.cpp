@@ -40,12 +40,13 @@ bool ModLoader::loadActiveModList(bool withWorkshop) {
                          taken += 1;
                          return addActiveMod(line);
                        });
+
+  for (ModInfo& mod : mods) loadNameAndDescription(mod);
   if (skipped > 0) {
     appLog << "ERROR: mods/active.txt lists more than " << kMaxActiveMods << " mods; " << skipped
            << " more lines skipped.";
     appLog.commitLine();
   }
-  for (ModInfo& mod : mods) loadNameAndDescription(mod);
   return error.empty();
 }
 

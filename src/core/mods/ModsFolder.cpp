@@ -55,7 +55,9 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
   FILE* in = openRegularFile(source, byteCopy ? "rb" : "r", byteCopy ? fileLimits::kImage : fileLimits::kModFile, &why,
                              nullptr, &error);
   if (!in) {
-    appLog << "ERROR: Cannot open " << source << " (" << describeRefusal(why, error) << ")";
+    appLog << "ERROR: Cannot open " << source;
+    appLog.commitLine();
+    appLog << "ERROR: The file is " << describeRefusal(why, error);
     appLog.commitLine();
     return false;
   }
