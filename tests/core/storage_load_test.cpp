@@ -283,3 +283,18 @@ TEST(StorageLoad, AFileOfEmptyNodesCannotAskForMoreMemoryThanItsKindAllows) {
   Storage small;
   EXPECT_FALSE(small.loadFromMemory(full.data.data(), full.data.size(), "small", tiny));
 }
+
+TEST(StorageLoad, TheFuzzSeedFilesAreWholeFiles) {
+  const std::filesystem::path seeds = std::filesystem::path(VARNHOLLOW_TEST_DATA_DIR) / ".." / "fuzz" / "corpus" / "storage_fuzz";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    SCOPED_TRACE(entry.path().string());
+    Storage tree;
+    EXPECT_TRUE(tree.loadFile(entry.path().string(), true, StorageLimits::settings()));
+    std::string again;
+    ASSERT_TRUE(tree.saveToMemory(again));
+    EXPECT_EQ(again, readFileBytes(entry.path().string()));
+    count += 1;
+  }
+  EXPECT_GE(count, 3);
+}
