@@ -54,20 +54,36 @@ std::string getSavePath(int slot) {
 std::string getSettingsPath() { return getUserDir() + "settings.storage"; }
 
 int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool trimRight,
-                 const std::function<bool(const std::string& line)>& callback) {
+                 const std::function<bool(const std::string& line)>& callback, int64_t maxBytes) {
   TRACE("loadTextFile");
   unsigned n = ++textFileCounter;
   appLog << "[File #" << n << "] Load: " << path;
   appLog.commitLine();
   // A buffer that cannot hold one byte and its terminator would never advance through the file.
-  FILE* f = (buffer && bufferSize >= 2) ? fopenUtf8(path, "r") : nullptr;
+  FileRefusal why = FileRefusal::Missing;
+  int error = 0;
+  FILE* f = (buffer && bufferSize >= 2) ? openRegularFile(path, "r", maxBytes, &why, nullptr, &error) : nullptr;
   if (!f) {
     appLog << "[File #" << n << "] ERROR. Cannot open file.";
     appLog.commitLine();
+    if (why != FileRefusal::Missing) {
+      appLog << "[File #" << n << "] The file is " << describeRefusal(why, error) << " (at most " << maxBytes
+             << " bytes).";
+      appLog.commitLine();
+    }
     return -1;
   }
   int count = 0;
+  int64_t taken = 0;
   while (std::fgets(buffer, bufferSize, f)) {
+    // A file that grew past the limit after it was opened is read no further than the limit.
+    long position = std::ftell(f);
+    taken = position >= 0 ? position : taken + static_cast<int64_t>(std::strlen(buffer));
+    if (taken > maxBytes) {
+      appLog << "[File #" << n << "] ERROR. The file grew past " << maxBytes << " bytes; the rest is not read.";
+      appLog.commitLine();
+      break;
+    }
     size_t length = std::strlen(buffer);
     if (trimRight) {
       while (length > 0) {

@@ -95,17 +95,23 @@ bool Storage::readString(std::string& out) {
   return reader.readString(out);
 }
 
-bool Storage::readNode() {
+bool Storage::readNode(const StorageLimits& limits) {
   StorageReader reader(file, progress);
+  reader.applyLimits(limits);
   return reader.readNode(*this, 0);
 }
 
-bool Storage::loadFile(const std::string& path, bool reportMissing) {
+bool Storage::loadFile(const std::string& path, bool reportMissing, const StorageLimits& limits) {
   TRACE("Storage::loadFile");
-  file = fopenUtf8(path, "rb");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  file = openRegularFile(path, "rb", limits.maxFileBytes, &why, nullptr, &error);
   if (!file) {
-    if (reportMissing) {
-      int error = errno;
+    if (why != FileRefusal::Missing) {
+      // Something is there, but not a file this load may read: always worth a line.
+      appLog << "ERROR: Loading storage " << path << ". Error: " << describeRefusal(why, error);
+      appLog.commitLine();
+    } else if (reportMissing) {
       appLog << "ERROR: Loading storage " << path << ". Error: " << std::strerror(error);
       appLog.commitLine();
     }
@@ -120,6 +126,7 @@ bool Storage::loadFile(const std::string& path, bool reportMissing) {
       fseeko(file, 0, SEEK_SET);
     }
     StorageReader reader(file, progress);
+    reader.applyLimits(limits);
     ok = reader.readString(header) && reader.readNode(*this, 0);
   }
   std::fclose(file);
@@ -128,10 +135,16 @@ bool Storage::loadFile(const std::string& path, bool reportMissing) {
   return ok;
 }
 
-bool Storage::loadFromMemory(const void* data, size_t size, const std::string& name) {
+bool Storage::loadFromMemory(const void* data, size_t size, const std::string& name, const StorageLimits& limits) {
   TRACE("Storage::loadFromMemory");
+  if (static_cast<int64_t>(size) > limits.maxFileBytes) {
+    appLog << "ERROR: Loading storage " << name << ". Error: " << describeRefusal(FileRefusal::TooLarge);
+    appLog.commitLine();
+    return false;
+  }
   if (progress) progress->total = static_cast<int64_t>(size + size / 2);
   StorageReader reader(data, size, progress);
+  reader.applyLimits(limits);
   bool ok = reader.readString(header) && reader.readNode(*this, 0);
   if (!ok) appLog.log("ERROR: Loading storage failed: " + name);
   return ok;

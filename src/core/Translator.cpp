@@ -234,9 +234,11 @@ bool Translator::loadLanguage(const std::string& code) {
     path = getDataDir("lang/") + code + ".txt";
   }
   appLog.commitLine();
-  FILE* f = fopenUtf8(path, "rb");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* f = openRegularFile(path, "rb", fileLimits::kTranslation, &why, nullptr, &error);
   if (!f) {
-    appLog << "ERROR: Failed to open translation file: " << path;
+    appLog << "ERROR: Failed to open translation file: " << path << " (" << describeRefusal(why, error) << ")";
     appLog.commitLine();
     return false;
   }
@@ -322,8 +324,8 @@ double getTranslationCompleteness(const std::string& code) {
   auto cached = cache.find(code);
   if (cached != cache.end()) return cached->second;
   if (!isKnownLanguageCode(code)) return 0.0;
-  FILE* f = fopenUtf8(getUserDir() + code + ".txt", "rb");
-  if (!f) f = fopenUtf8(getDataDir("lang/") + code + ".txt", "rb");
+  FILE* f = openRegularFile(getUserDir() + code + ".txt", "rb", fileLimits::kTranslation);
+  if (!f) f = openRegularFile(getDataDir("lang/") + code + ".txt", "rb", fileLimits::kTranslation);
   if (!f) return 0.0;
   EntryReader e;
   int entries = 0, translated = 0;

@@ -6,6 +6,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Paths.h"
+#include "platform/Files.h"
 #include "objects/catalogue/CatalogueTestSupport.h"
 #include "objects/company/TimeSeries.h"
 
@@ -46,7 +47,8 @@ TEST(GameDataReaders, NameListsAndShopListReadAsTextFiles) {
   char buffer[1000];
   int lists = 0;
   for (const auto& entry : fs::directory_iterator(data / "names")) {
-    int lines = loadTextFile(entry.path().string(), buffer, sizeof buffer, true, [](const std::string&) { return true; });
+    int lines = loadTextFile(entry.path().string(), buffer, sizeof buffer, true, [](const std::string&) { return true; },
+                             fileLimits::kNameList);
     EXPECT_GT(lines, 10) << entry.path();
     ++lists;
   }
@@ -54,7 +56,7 @@ TEST(GameDataReaders, NameListsAndShopListReadAsTextFiles) {
   int items = loadTextFile((data / "shop_items.txt").string(), buffer, 512, true, [](const std::string& line) {
     EXPECT_EQ(line.find_first_of(" \t"), std::string::npos) << line;
     return true;
-  });
+  }, fileLimits::kModList);
   EXPECT_GT(items, 10);
 }
 
@@ -66,5 +68,5 @@ TEST(GameDataReaders, EveryShopListEntryNamesACatalogueType) {
   loadTextFile(list.string(), buffer, sizeof buffer, true, [&](const std::string& id) {
     EXPECT_NE(registry.get(id), nullptr) << id;
     return true;
-  });
+  }, fileLimits::kModList);
 }

@@ -12,6 +12,7 @@
 #include "platform/steam/SteamClient.h"
 
 #include <SDL_mixer.h>
+#include <cstring>
 #include <SDL_ttf.h>
 
 namespace {
@@ -26,6 +27,11 @@ StartUpHooks defaultHooks() {
   h.allocateChannels = [](int n) { return Mix_AllocateChannels(n); };
   h.desktopMode = [](SDL_DisplayMode* mode) { return SDL_GetDesktopDisplayMode(0, mode) == 0; };
   h.showError = [](const char* title, const char* text) {
+    // Without a display (a headless run) there is nobody to show it to; the log has the reason.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
   };
   return h;

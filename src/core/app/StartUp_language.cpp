@@ -2,6 +2,7 @@
 #include "core/app/StartUp.h"
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -56,7 +57,15 @@ bool showLoadingScreen(WindowSetup& setup, AssetManager* assets) {
   SDL_RenderClear(setup.renderer);
   appLog.log("Loading atlas pack...");
   Texture* pack = assets->getTexture(kLoadingScreenPage);
-  if (!pack || !pack->texture) return false;
+  if (!pack || !pack->texture) {
+    std::string path = getDataDir("gfx/") + kLoadingScreenPage;
+    appLog << "FATAL ERROR: cannot load the picture page " << path;
+    appLog.commitLine();
+    std::string text = "The game's pictures could not be loaded:\n" + path +
+                       "\nis missing or damaged. Please install the game again.";
+    startUpHooks().showError("Cannot load graphics", text.c_str());
+    return false;
+  }
   appLog.log("Loading logo...");
   AtlasImage* logo = assets->getAtlasImage("pack.png", "logoWhite");
   SDL_Rect src{logo->x, logo->y, logo->w, logo->h};

@@ -33,7 +33,6 @@ void AssetManager::releaseResources() {
   textures.clear();
   fonts.clear();
   preparedFonts.clear();
-  for (auto& entry : fontFiles) delete[] entry.second.bytes;
   fontFiles.clear();
   textCollections.clear();
   for (auto& entry : sounds)

@@ -1,5 +1,7 @@
 // Asset manager: sound effects with a copy cap, the channel table, music themes with per-frame fades, volumes.
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include "core/CircularLog.h"
 #include "core/Settings.h"
@@ -63,7 +65,7 @@ Mix_Chunk* AssetManager::loadSound(const std::string& name) {
   appLog.commitLine();
   Mix_Chunk* chunk = prefetch ? prefetch->takeSound(path) : nullptr;
   if (!chunk)
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) chunk = Mix_LoadWAV_RW(rw, 1);
+    if (SDL_RWops* rw = openFileStream(path, fileLimits::kSound)) chunk = Mix_LoadWAV_RW(rw, 1);
   if (chunk) {
     appLog.log("Load complete.");
   } else {

@@ -20,8 +20,11 @@ struct Glyph {
 
 // The bytes of one font file, kept as long as the fonts made from it.
 struct FontFileData {
-  unsigned char* bytes = nullptr;
-  int size = 0;
+  std::string contents;
+  // Read, opened by the font library and able to draw a letter; only such a file makes fonts.
+  bool usable = false;
+  const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(contents.data()); }
+  int size() const { return static_cast<int>(contents.size()); }
 };
 
 // Page textures created as new pages over the whole run.

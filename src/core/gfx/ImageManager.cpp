@@ -56,12 +56,12 @@ void ImageManager::initData(Prefetch* prefetch) {
 AtlasListRead readAtlasListQuietly(const std::string& listPath, const std::string& folder) {
   TRACE("readAtlasListQuietly");
   AtlasListRead read;
-  FILE* f = fopenUtf8(listPath, "r");
+  FILE* f = openRegularFile(listPath, "r", fileLimits::kAtlas);
   if (!f) return read;
   std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
   for (const std::string& name : names) {
-    FILE* atlas = fopenUtf8(folder + name + ".atlas", "r");
+    FILE* atlas = openRegularFile(folder + name + ".atlas", "r", fileLimits::kAtlas);
     if (!atlas) return read;
     std::string badLine;
     bool parsed = ImageManager::parseAtlasStream(atlas, read.pages, badLine);
@@ -92,9 +92,11 @@ bool ImageManager::adoptAtlasList(AtlasListRead&& read) {
 
 void ImageManager::loadAtlasList(const std::string& path, const std::string& folder) {
   TRACE("ImageManager::loadAtlasList");
-  FILE* f = fopenUtf8(path, "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* f = openRegularFile(path, "r", fileLimits::kAtlas, &why, nullptr, &error);
   if (!f) {
-    appLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
+    appLog << "FATAL ERROR: cannot load atlas list. Path = " << path << " (" << describeRefusal(why, error) << ")";
     appLog.commitLine();
     return;
   }
@@ -114,9 +116,11 @@ bool ImageManager::loadAtlas(const std::string& name) {
 
 bool ImageManager::loadAtlasFile(const std::string& path) {
   TRACE("ImageManager::loadAtlasFile");
-  FILE* f = fopenUtf8(path, "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* f = openRegularFile(path, "r", fileLimits::kAtlas, &why, nullptr, &error);
   if (!f) {
-    appLog << "ERROR: Loading atlas " << path << ". Error: " << std::strerror(errno);
+    appLog << "ERROR: Loading atlas " << path << ". Error: " << describeRefusal(why, error);
     appLog.commitLine();
     return false;
   }

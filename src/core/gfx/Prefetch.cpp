@@ -1,5 +1,7 @@
 // Prefetch: image and sound decodes on worker threads, taken over by the loaders or freed unused.
 #include "core/gfx/Prefetch.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include "core/Trace.h"
 
@@ -17,7 +19,8 @@ void Prefetch::image(const std::string& path) {
   IMG_Init(IMG_INIT_PNG);
   images.emplace(path, std::async(std::launch::async, [path] {
                    traceOffOnThisThread = true;
-                   SDL_Surface* surface = IMG_Load(path.c_str());
+                   SDL_RWops* stream = openFileStream(path, fileLimits::kImage);
+                   SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
                    SDL_TLSCleanup();
                    return surface;
                  }));
@@ -29,7 +32,7 @@ void Prefetch::sound(const std::string& path) {
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
   sounds.emplace(path, std::async(std::launch::async, [path]() -> Mix_Chunk* {
                    traceOffOnThisThread = true;
-                   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+                   SDL_RWops* rw = openFileStream(path, fileLimits::kSound);
                    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
                    SDL_TLSCleanup();
                    return chunk;

@@ -1,5 +1,7 @@
 // Texture: loading an image file to the renderer, pixel queries, and the frozen and grayscale copies.
 #include "core/gfx/Texture.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
@@ -43,7 +45,8 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::getSurface() {
   TRACE("Texture::getSurface");
-  SDL_Surface* s = IMG_Load(path.c_str());
+  SDL_RWops* stream = openFileStream(path, fileLimits::kImage);
+  SDL_Surface* s = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!s) {
     appLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
     appLog.commitLine();

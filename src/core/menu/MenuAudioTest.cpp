@@ -6,6 +6,8 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -45,7 +47,8 @@ bool loadTestSound(const std::string& path, const SDL_AudioSpec& device) {
   SDL_AudioSpec wavSpec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &wavSpec, &buffer, &length)) return false;
+  SDL_RWops* stream = openFileStream(path, fileLimits::kSound);
+  if (!stream || !SDL_LoadWAV_RW(stream, 1, &wavSpec, &buffer, &length)) return false;
   SDL_AudioCVT cvt;
   int needed = SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq, device.format,
                                  device.channels, device.freq);

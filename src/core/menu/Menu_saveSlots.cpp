@@ -12,7 +12,7 @@ std::pair<bool, std::string> getSaveSlotLabel(int slot) {
   std::string path = getSavePath(slot);
   std::string header;
   bool read = false;
-  if (FILE* f = fopenUtf8(path, "rb")) {
+  if (FILE* f = openRegularFile(path, "rb", fileLimits::kSave)) {
     Storage node;
     node.file = f;
     read = node.readString(header);

@@ -29,9 +29,24 @@ bool ModLoader::loadActiveModList(bool withWorkshop) {
   TRACE("ModLoader::loadActiveModList");
   reset();
   if (withWorkshop) loadSteamMods();
-  modsvc::loadTextFile(modsvc::userDir() + "mods/active.txt", 4000,
-                       [this](const std::string& line) { return addActiveMod(line); });
+  int taken = 0;
+  long skipped = 0;
+  modsvc::loadTextFile(modsvc::userDir() + "mods/active.txt", 4000, fileLimits::kModList,
+                       [this, &taken, &skipped](const std::string& line) {
+                         if (taken >= kMaxActiveMods) {
+                           skipped += 1;
+                           return true;
+                         }
+                         taken += 1;
+                         return addActiveMod(line);
+                       });
+
   for (ModInfo& mod : mods) loadNameAndDescription(mod);
+  if (skipped > 0) {
+    appLog << "ERROR: mods/active.txt lists more than " << kMaxActiveMods << " mods; " << skipped
+           << " more lines skipped.";
+    appLog.commitLine();
+  }
   return error.empty();
 }
 
@@ -46,7 +61,7 @@ bool ModLoader::addActiveMod(const std::string& line) {
 
 void ModLoader::loadNameAndDescription(ModInfo& mod) {
   TRACE("ModLoader::loadNameAndDescription");
-  modsvc::loadTextFile(mod.path + "commands.txt", 1000, [this, &mod](const std::string& line) {
+  modsvc::loadTextFile(mod.path + "commands.txt", 1000, fileLimits::kModFile, [this, &mod](const std::string& line) {
     auto [key, value] = modsvc::splitKeyValue(line);
     if (key == "name") return setName(mod, value);
     if (key == "description") mod.description = value;
@@ -99,7 +114,7 @@ ModInfo* ModLoader::findSteamMod(uint64_t id) {
 std::string ModLoader::getSteamItemID(const std::string& dir) {
   TRACE("ModLoader::getSteamItemID");
   std::string id;
-  modsvc::loadTextFile(modsvc::userDir() + "mods/" + dir + "/steam.txt", 1000, [&id](const std::string& line) {
+  modsvc::loadTextFile(modsvc::userDir() + "mods/" + dir + "/steam.txt", 1000, fileLimits::kSmallText, [&id](const std::string& line) {
     id = line;
     return false;
   });

@@ -33,7 +33,7 @@ void initModsIn(const std::string& dataModsDir, const std::string& userDir) {
     mkdirUtf8(userDir + "mods/demo");
   }
   if (!fileExists(userDir + "mods/active.txt")) copyModFileIn(dataModsDir, userDir, "active.txt", false);
-  modsvc::loadTextFile(dataModsDir + "files.txt", 4000, [&](const std::string& line) {
+  modsvc::loadTextFile(dataModsDir + "files.txt", 4000, fileLimits::kModList, [&](const std::string& line) {
     copyModFileIn(dataModsDir, userDir, line, !isTextCopyName(line));
     return true;
   });
@@ -50,9 +50,14 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
     appLog.commitLine();
     return false;
   }
-  FILE* in = fopenUtf8(source, byteCopy ? "rb" : "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* in = openRegularFile(source, byteCopy ? "rb" : "r", byteCopy ? fileLimits::kImage : fileLimits::kModFile, &why,
+                             nullptr, &error);
   if (!in) {
     appLog << "ERROR: Cannot open " << source;
+    appLog.commitLine();
+    appLog << "ERROR: The file is " << describeRefusal(why, error);
     appLog.commitLine();
     return false;
   }

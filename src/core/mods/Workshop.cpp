@@ -206,6 +206,18 @@ void Workshop::OnUpdateItem(const SubmitItemUpdateResult_t& result, bool ioFailu
   if (result.result == kSteamResultOK) {
     entry->busy = false;
     entry->status = translate("Update complete") + " " + GameTime(wallClock()).asString();
+    if (!result.skippedEntries.empty()) {
+      // Links are never followed: what they lead to may be private, or the link may loop.
+      const size_t shown = 3;
+      std::string names;
+      for (size_t i = 0; i < result.skippedEntries.size() && i < shown; ++i)
+        names += (i ? ", " : "") + result.skippedEntries[i];
+      if (result.skippedEntries.size() > shown)
+        names += " (+" + std::to_string(result.skippedEntries.size() - shown) + ")";
+      entry->status += "\n" + translate("Not uploaded (links and special files):") + " " + names;
+      appLog << "* * * WORKSHOP skipped " << result.skippedEntries.size() << " links or special files: " << names;
+      appLog.commitLine();
+    }
     if (result.userNeedsToAcceptWorkshopLegalAgreement) openWorkshopItemPage(entry->itemId);
     return;
   }

@@ -89,10 +89,16 @@ bool restIsBlank(const std::string& piece, FILE* file) {
 
 bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
   TRACE("TimeSeries::loadCSV");
-  FILE* file = fopenUtf8(path, "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* file = openRegularFile(path, "r", fileLimits::kCsv, &why, nullptr, &error);
   if (!file) {
     appLog << "ERROR: failed to load file: " << path;
     appLog.commitLine();
+    if (why != FileRefusal::Missing) {
+      appLog << "ERROR: the file is " << describeRefusal(why, error);
+      appLog.commitLine();
+    }
     return false;
   }
   bool readError = false;

@@ -56,15 +56,14 @@ BacklogEntry* Backlog::findAnyItemTask() {
   return nullptr;
 }
 
-Storage* Backlog::save() const {
+std::unique_ptr<Storage> Backlog::save() const {
   TRACE("Backlog::save");
-  Storage* list = new Storage();
+  auto list = std::make_unique<Storage>();
   for (const BacklogEntry& entry : entries) {
-    Storage* node = new Storage();
+    Storage* node = list->items.add();
     node->setInt("t", entry.task);
     node->setDouble("req", entry.req);
     node->setDouble("spent", entry.spent);
-    list->items.push_back(node);
   }
   return list;
 }

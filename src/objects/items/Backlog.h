@@ -1,6 +1,7 @@
 // The task list of an item: the progress of each job done on it (operating-system installs, set-up work).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 class Storage;
@@ -28,7 +29,7 @@ public:
   BacklogEntry* findAnyItemTask();
 
   // A new list node owned by the caller: one child {"t", "req", "spent"} per entry, in order.
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   // Replaces the entries with those of the list node; a null node leaves the list empty.
   void load(const Storage* list);
 };

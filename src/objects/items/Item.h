@@ -200,7 +200,7 @@ public:
   // --- save format (Item_save.cpp) ----------------------------------------------------------------
   // A new node owned by the caller, or null when the item's type has no key (logged, and the item's
   // name added to lost when given). catalogueEntry writes only the shop's catalogue keys.
-  Storage* save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost = nullptr) const;
+  std::unique_ptr<Storage> save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost = nullptr) const;
 };
 
 // The type exists, is a graphics card and not a riser.
@@ -210,4 +210,4 @@ std::string origin2string(int origin);
 // The frame of the animation at that time, null when it has no frames.
 const ObjectFrame* getCurrentFrame(const ObjectAnimation& animation, double time);
 // A deep copy of a save node (values, named children, list, header), owned by the caller.
-Storage* copyStorage(const Storage& node);
+std::unique_ptr<Storage> copyStorage(const Storage& node);

@@ -15,9 +15,9 @@ TypeKeys buildTypeKeys(const ObjectRegistry& catalogue) {
   return keys;
 }
 
-Storage* copyStorage(const Storage& node) {
+std::unique_ptr<Storage> copyStorage(const Storage& node) {
   TRACE("copyStorage");
-  Storage* copy = new Storage();
+  auto copy = std::make_unique<Storage>();
   copy->values = node.values;
   copy->header = node.header;
   for (const auto& [key, child] : node.objects)
@@ -40,7 +40,6 @@ void stripToCatalogueEntry(Storage& node) {
   for (const char* key : kFullItemChildren) {
     auto found = node.objects.find(key);
     if (found == node.objects.end()) continue;
-    delete found->second;
     node.objects.erase(found);
   }
   for (Storage* child : node.items)
@@ -49,8 +48,8 @@ void stripToCatalogueEntry(Storage& node) {
 
 // The node of an item whose type is unknown: as loaded, with its present place and name when the
 // loaded node was a full item, or cut to a catalogue entry when the owner saves entries.
-Storage* saveKeptNode(const Item& item, bool catalogueEntry) {
-  Storage* node = copyStorage(*item.loadedNode);
+std::unique_ptr<Storage> saveKeptNode(const Item& item, bool catalogueEntry) {
+  std::unique_ptr<Storage> node = copyStorage(*item.loadedNode);
   if (catalogueEntry) stripToCatalogueEntry(*node);
   node->setString("name", item.name);
   if (node->values.count("powered")) {
@@ -64,7 +63,7 @@ Storage* saveKeptNode(const Item& item, bool catalogueEntry) {
 
 }  // namespace
 
-Storage* Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) const {
+std::unique_ptr<Storage> Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) const {
   TRACE("Item::save");
   if (loadedNode) return saveKeptNode(*this, catalogueEntry);
   auto found = object ? keys.find(object) : keys.end();
@@ -76,16 +75,15 @@ Storage* Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) 
     if (lost) lost->push_back(name);
     return nullptr;
   }
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   node->setString("oid", found->second);
   node->setString("name", name);
   node->setDouble("pe", pe);
   node->setDouble("price", price);
   for (const Item* child : contents)
-    if (Storage* childNode = child->save(catalogueEntry, keys, lost)) node->items.push_back(childNode);
-  Storage* custom = new Storage();
+    node->items.push_back(child->save(catalogueEntry, keys, lost));
+  Storage* custom = node->getObject("customData", true);
   for (const auto& [key, value] : customData) custom->setString(key, value);
-  node->setObject("customData", custom);
   if (!catalogueEntry) {
     node->setDouble("powered", powered);
     node->setInt("posX", posX);

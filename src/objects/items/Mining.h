@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Storage.h"
@@ -53,20 +54,20 @@ public:
     for (const auto& [coin, rate] : other.hashRateCoinTHs) hashRateCoinTHs[coin] -= rate;
   }
 
-  Storage* saveHashrates() const {
+  std::unique_ptr<Storage> saveHashrates() const {
     TRACE("Mining::saveHashrates");
     return saveMap(hashRateCoinTHs, "rate");
   }
 
-  Storage* saveMined() const {
+  std::unique_ptr<Storage> saveMined() const {
     TRACE("Mining::saveMined");
     return saveMap(mined, "mined");
   }
 
-  // A new node owned by the caller.
-  Storage* save() const {
+  // A new node for the caller.
+  std::unique_ptr<Storage> save() const {
     TRACE("Mining::save");
-    Storage* node = new Storage();
+    auto node = std::make_unique<Storage>();
     node->setString("miningTarget", miningTarget);
     node->setObject("hashRateCoinTHs", saveHashrates());
     node->setObject("mined", saveMined());
@@ -97,13 +98,12 @@ public:
   }
 
 private:
-  static Storage* saveMap(const std::map<std::string, double>& map, const char* valueKey) {
-    Storage* list = new Storage();
+  static std::unique_ptr<Storage> saveMap(const std::map<std::string, double>& map, const char* valueKey) {
+    auto list = std::make_unique<Storage>();
     for (const auto& [coin, value] : map) {
-      Storage* entry = new Storage();
+      Storage* entry = list->items.add();
       entry->setString("coin", coin);
       entry->setDouble(valueKey, value);
-      list->items.push_back(entry);
     }
     return list;
   }

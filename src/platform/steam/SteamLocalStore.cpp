@@ -1,6 +1,8 @@
 // The local Steam client's files: reading and writing the user, stats and Workshop items of its folder.
 #include "platform/steam/SteamLocalStore.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -15,7 +17,10 @@ namespace {
 
 std::vector<std::string> readLines(const fs::path& path) {
   std::vector<std::string> lines;
-  std::ifstream in(path);
+  std::string bytes;
+  // Only a regular file of sensible size; a pipe or device in its place reads as missing.
+  if (!readRegularFile(path.string(), fileLimits::kSmallText, bytes)) return lines;
+  std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
@@ -68,6 +73,29 @@ uint64_t folderSize(const fs::path& folder) {
     if (it->is_regular_file(ec)) total += it->file_size(ec);
   }
   return total;
+}
+
+// Copies the folder's regular files and sub-folders. Symbolic links are never followed (what they lead to
+// may lie outside the folder, or loop): they, and pipes or devices, are left out and named in skipped.
+bool copyFolderWithoutLinks(const fs::path& from, const fs::path& to, std::vector<std::string>& skipped,
+                            const fs::path& base) {
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  if (ec) return false;
+  for (auto it = fs::directory_iterator(from, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    fs::file_status status = it->symlink_status(ec);
+    if (ec) return false;
+    fs::path target = to / it->path().filename();
+    if (fs::is_directory(status)) {
+      if (!copyFolderWithoutLinks(it->path(), target, skipped, base)) return false;
+    } else if (fs::is_regular_file(status)) {
+      fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+      if (ec) return false;
+    } else {
+      skipped.push_back(it->path().lexically_relative(base).generic_string());
+    }
+  }
+  return !ec;
 }
 
 }  // namespace
@@ -204,13 +232,12 @@ int SteamLocalStore::submitUpdate(uint64_t handle) {
   std::string folder = itemFolder(u.item);
   if (!fs::is_directory(folder, ec)) return 9;
   if (!u.contentFolder.empty() && !fs::is_directory(u.contentFolder, ec)) return 9;
-  if (!u.previewFile.empty() && !fs::is_regular_file(u.previewFile, ec)) return 9;
+  // The preview must be a file of its own, not a link to one elsewhere.
+  if (!u.previewFile.empty() && !fs::is_regular_file(fs::symlink_status(u.previewFile, ec))) return 9;
   if (!u.contentFolder.empty()) {
     fs::remove_all(folder + "content", ec);
-    fs::create_directories(folder + "content", ec);
-    fs::copy(u.contentFolder, folder + "content", fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-             ec);
-    if (ec) return 2;
+    lastSkipped.clear();
+    if (!copyFolderWithoutLinks(u.contentFolder, folder + "content", lastSkipped, u.contentFolder)) return 2;
   }
   if (!u.previewFile.empty()) {
     fs::copy_file(u.previewFile, folder + "preview", fs::copy_options::overwrite_existing, ec);

@@ -124,9 +124,8 @@ TEST(ItemSave, ShopGarageAndFacilityFormsRoundTrip) {
     Storage root;
     Storage* list = root.getObject(form.name, true);
     for (const Item* item : {rack.get(), plant.get(), pc.get()}) {
-      Storage* node = item->save(form.catalogueEntry, keys);
+      Storage* node = list->items.push_back(item->save(form.catalogueEntry, keys));
       ASSERT_NE(node, nullptr);
-      list->items.push_back(node);
     }
     if (form.catalogueEntry) {
       // Exactly the catalogue keys, for the item and every child.
@@ -178,9 +177,8 @@ TEST(ItemSave, NodeEdgeCases) {
   full.setString("overclock", "0x1.8p-1");
   full.setString("wear", "not a number");
   Storage* backlog = full.getObject("backlog", true);
-  Storage* entry = new Storage();
+  Storage* entry = backlog->items.add();
   entry->setString("t", " 3xyz");
-  backlog->items.push_back(entry);
   Item item(full, registry);
   EXPECT_EQ(item.powered, 0);
   EXPECT_EQ(item.posX, -25536);

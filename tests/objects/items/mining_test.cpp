@@ -95,10 +95,9 @@ TEST(Mining, LoadEdgeCases) {
 
   Storage withList;
   Storage* rates = withList.getObject("hashRateCoinTHs", true);
-  Storage* entry = new Storage();
+  Storage* entry = rates->items.add();
   entry->setString("coin", translate("Database server"));
   entry->setString("rate", "garbage");
-  rates->items.push_back(entry);
   Mining fromList;
   fromList.load(&withList);
   EXPECT_EQ(fromList.hashRateCoinTHs, (std::map<std::string, double>{{"Database server", 0}}));

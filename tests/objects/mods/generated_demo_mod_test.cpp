@@ -21,7 +21,7 @@ TEST(GeneratedDemoMod, CopiedLoadedAndDefined) {
   initModsIn(dataMods, user);
   EXPECT_TRUE(fileExists(user + "mods/readme.txt"));
   EXPECT_TRUE(fileExists(user + "mods/active.txt"));
-  modsvc::loadTextFile(dataMods + "files.txt", 4000, [&](const std::string& line) {
+  modsvc::loadTextFile(dataMods + "files.txt", 4000, fileLimits::kModList, [&](const std::string& line) {
     EXPECT_EQ(modtest::readFile(user + "mods/" + line), modtest::readFile(dataMods + line)) << line;
     return true;
   });
