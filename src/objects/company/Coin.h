@@ -1,6 +1,7 @@
 // A coin of the market: identity, price and hash-rate history, reward schedule, holdings and price pushes.
 #pragma once
 
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -131,7 +132,7 @@ public:
   void loadHistoricData(const std::string& historyTicker, double cutTime, double shift);
 
   // A new node owned by the caller.
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   // Fills the coin from a save node; missing keys keep the present values.
   void load(const Storage& node);
 

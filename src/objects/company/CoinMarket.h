@@ -1,6 +1,7 @@
 // The coin market: every coin of a game in market order, the built-in coins, lookups, reset and save.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
   void reset();
 
   // A new node owned by the caller: one child per coin, in market order.
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   // Updates the coins found by ticker and appends the others, child by child.
   void load(const Storage& node);
 };

@@ -5,9 +5,9 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 
-Storage* CoinMarket::save() const {
+std::unique_ptr<Storage> CoinMarket::save() const {
   TRACE("CoinMarket::save");
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   for (const Coin& coin : coins) node->items.push_back(coin.save());
   return node;
 }

@@ -64,15 +64,14 @@ struct ReadField {
 
 }  // namespace
 
-Storage* Coin::save() const {
+std::unique_ptr<Storage> Coin::save() const {
   TRACE("Coin::save");
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   for (const SavedField& field : kCoinFields) std::visit(WriteField{*node, *this, field.key}, field.member);
   for (const TimeSeriesPoint& push : priceAdjustments.getPoints()) {
-    Storage* child = new Storage();
+    Storage* child = node->items.add();
     child->setDouble("dt", push.time);
     child->setDouble("value", push.value);
-    node->items.push_back(child);
   }
   return node;
 }

@@ -114,7 +114,7 @@ void Facility::saveGrid(Storage& node) const {
   node.setInt("sizeX", sizeX);
   node.setInt("sizeY", sizeY);
   node.setInt("sizeH", sizeH);
-  Storage* list = new Storage();
+  auto list = std::make_unique<Storage>();
   for (const Tile& tile : tiles) list->items.push_back(tile.save());
-  node.setObject("tiles", list);
+  node.setObject("tiles", std::move(list));
 }

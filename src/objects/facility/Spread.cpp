@@ -76,25 +76,23 @@ void Spread::addReached(int x, int y) {
   reached.push_back(GridLocation{x, y});
 }
 
-Storage* Spread::save() const {
+std::unique_ptr<Storage> Spread::save() const {
   TRACE("Spread::save");
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   node->setInt("flow", flow);
-  Storage* from = new Storage();
+  auto from = std::make_unique<Storage>();
   for (const auto& [source, value] : contributions) {
     if (value == 0) continue;
-    Storage* entry = new Storage();
+    Storage* entry = from->items.add();
     entry->setInt("x", source.x);
     entry->setInt("y", source.y);
     entry->setDouble("d", value);
-    from->items.push_back(entry);
   }
-  node->setObject("from", from);
+  node->setObject("from", std::move(from));
   for (const GridLocation& location : reached) {
-    Storage* entry = new Storage();
+    Storage* entry = node->items.add();
     entry->setInt("x", location.x);
     entry->setInt("y", location.y);
-    node->items.push_back(entry);
   }
   return node;
 }

@@ -1,6 +1,7 @@
 // Heat or noise sent onto one tile by each source tile, with the totals cached until the next change.
 #pragma once
 
+#include <memory>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ public:
   void addReached(int x, int y);
 
   // A new node owned by the caller: "flow", "from" (the non-zero contributions), and reached as the list.
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   // Replaces flow, contributions and reached from the node; a null node changes nothing.
   void load(const Storage* node);
 

@@ -151,9 +151,9 @@ std::pair<double, double> Tile::getGeneratedHeat(double divisor) {
   return {blown / divisor, kept / divisor};
 }
 
-Storage* Tile::save() const {
+std::unique_ptr<Storage> Tile::save() const {
   TRACE("Tile::save");
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   node->setBool("in", indoor);
   node->setInt("gfx", floorType);
   node->setInt("lf", light);

@@ -1,6 +1,7 @@
 // One floor cell of a facility: its items, walls, floor type, light, people, heat and noise; and the floor vocabulary.
 #pragma once
 
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -77,7 +78,7 @@ public:
   std::pair<double, double> getGeneratedHeat(double divisor);
 
   // A new node owned by the caller; items, noise and temperatureChanged are not saved.
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   // Missing keys keep the present values; numbers are kept to 16 bits as the format stores them.
   void load(const Storage& node);
 

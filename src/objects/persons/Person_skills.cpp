@@ -33,7 +33,7 @@ const std::map<int, double>& Person::getSkillsOrTech(int id) const {
   TRACE("Person::getSkillsOrTech");
   static const std::map<int, double> none;
   if (!isTechnology(id)) return skills;
-  if (const GlobalState* company = GlobalState::get()) return company->companyTechnologies;
+  if (const GlobalState* company = GlobalState::get()) return company->getCompanyTech();
   return none;
 }
 

@@ -150,7 +150,7 @@ public:
 
   // --- saved form (Shop_save.cpp) -----------------------------------------------------------------
   // A new node owned by the caller; items that cannot be saved are left out.
-  Storage* save(const TypeKeys& keys) const;
+  std::unique_ptr<Storage> save(const TypeKeys& keys) const;
   // Reads a node written by save into this (reset) shop: all or nothing. Returns the error text of the
   // first item that failed, empty on success; on failure the sections, schedule and counters are left
   // as they were.

@@ -9,7 +9,7 @@
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/shop/Shop.h"
 
-Storage* Shop::save(const TypeKeys& keys) const {
+std::unique_ptr<Storage> Shop::save(const TypeKeys& keys) const {
   TRACE("Shop::save");
   auto node = std::make_unique<Storage>();
   node->setInt("batch", batch);
@@ -19,14 +19,14 @@ Storage* Shop::save(const TypeKeys& keys) const {
     auto entry = std::make_unique<Storage>();
     entry->setDouble("dt", date);
     entry->setString("obj", key);
-    scheduleNode->items.push_back(entry.release());
+    scheduleNode->items.push_back(std::move(entry));
   }
-  node->setObject("activationRequired", scheduleNode.release());
+  node->setObject("activationRequired", std::move(scheduleNode));
   // The shop's offer is written as catalogue entries, the garage's bought items in full.
   for (const auto& [type, items] : sections)
     for (const Item* item : items)
-      if (Storage* itemNode = item->save(isShop, keys)) node->items.push_back(itemNode);
-  return node.release();
+      if (std::unique_ptr<Storage> itemNode = item->save(isShop, keys)) node->items.push_back(std::move(itemNode));
+  return node;
 }
 
 std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* progress) {

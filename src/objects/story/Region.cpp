@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Trace.h"
+#include "platform/Files.h"
 #include "objects/story/PhoneContact.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Region::loadNames() {
     loadTextFile(prefix + files[i], buffer, sizeof buffer, true, [&list](const std::string& line) {
       list.push_back(line);
       return true;
-    });
+    }, fileLimits::kNameList);
   }
 }
 

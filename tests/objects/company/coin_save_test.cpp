@@ -14,8 +14,7 @@
 namespace {
 
 // The node written to a save file's bytes and read back, as a load sees it.
-std::unique_ptr<Storage> throughFile(Storage* node) {
-  std::unique_ptr<Storage> written(node);
+std::unique_ptr<Storage> throughFile(std::unique_ptr<Storage> written) {
   std::string bytes;
   EXPECT_TRUE(written->saveToMemory(bytes));
   auto read = std::make_unique<Storage>();
@@ -91,7 +90,7 @@ TEST(CoinSave, WalletThatIsNotFiniteLoadsAsTheFallback) {
     CoinMarket market;
     market.reset();
     Storage list;
-    list.items.push_back(new Storage());
+    list.items.add();
     list.items[0]->values = node.values;
     market.load(list);
     EXPECT_EQ(market.getCoin("BTC")->wallet, Coin::kWalletFallback) << text;
@@ -102,11 +101,11 @@ TEST(CoinSave, WalletThatIsNotFiniteLoadsAsTheFallback) {
 TEST(CoinSave, OldNodesGetTheirDefaults) {
   Storage list;
   auto add = [&list](const char* mark, const char* name, int purpose) {
-    Storage* node = new Storage();
+    auto node = std::make_unique<Storage>();
     if (mark) node->setString("mark", mark);
     node->setString("name", name);
     node->setInt("purpose", purpose);
-    list.items.push_back(node);
+    list.items.push_back(std::move(node));
   };
   add("XMR2", "Monero Classic", 0);  // no "real", no "nick": real, nick from the name
   add("Database server", "Transaction storage", 1);
@@ -133,7 +132,7 @@ TEST(CoinSave, OwnCoinReplaysItsSourceFromTheLaunch) {
     const Coin& from = *market.getCoin(source);
     double launch = static_cast<double>(makeTime(2024, 3, 1, 10, 0, 0));
     Storage list;
-    Storage* node = new Storage();
+    auto node = std::make_unique<Storage>();
     node->setString("mark", "OWN");
     node->setString("name", "Own coin");
     node->setString("nick", "Custom_OWN");
@@ -141,7 +140,7 @@ TEST(CoinSave, OwnCoinReplaysItsSourceFromTheLaunch) {
     node->setDouble("ssd", from.start);
     node->setDouble("publicStartDate", launch);
     node->setInt("real", 0);
-    list.items.push_back(node);
+    list.items.push_back(std::move(node));
     market.load(list);
     const Coin& own = *market.getCoin("OWN");
     ASSERT_FALSE(own.prices.points.empty()) << source;
@@ -164,12 +163,12 @@ TEST(CoinSave, OwnCoinSourceMustBeABuiltInCoin) {
   for (const char* source : {"../../../../etc/passwd", "/etc/hostname", "NOPE", "XCH/../BTC", "btc"}) {
     CoinMarket market;
     Storage list;
-    Storage* node = new Storage();
+    auto node = std::make_unique<Storage>();
     node->setString("mark", "OWN");
     node->setString("source", source);
     node->setDouble("ssd", 1.3e9);
     node->setDouble("publicStartDate", 1.7e9);
-    list.items.push_back(node);
+    list.items.push_back(std::move(node));
     market.load(list);
     const Coin& own = *market.getCoin("OWN");
     EXPECT_EQ(own.source, source) << "kept for the next save";
@@ -183,11 +182,11 @@ TEST(CoinSave, AStoredCoinUpdatesTheListedOne) {
   CoinMarket market;
   market.addDatabaseAndWebServerCoins(1.6e9, true);
   Storage list;
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   node->setString("mark", "Web server");
   node->setInt("purpose", 1);
   node->setDouble("wallet", 2);
-  list.items.push_back(node);
+  list.items.push_back(std::move(node));
   market.load(list);
   EXPECT_EQ(market.coins.size(), 8u);
   EXPECT_EQ(market.getCoin("Web server")->wallet, 2);

@@ -213,8 +213,7 @@ TEST_F(FacilityTest, GridSaveRoundTripAndSizeChecks) {
 
   // A list of the wrong length: fresh tiles and one error line.
   Storage* tileList = node.getObject("tiles");
-  delete tileList->items.back();
-  tileList->items.pop_back();
+  tileList->items.erase(tileList->items.size() - 1);
   EXPECT_TRUE(loaded.loadGrid(node));
   EXPECT_EQ(loaded.getTileAt(2, 1)->floorType, floorPavement);
   EXPECT_EQ(items_test::lastLogLine(), "ERROR: Facility size is 3 x 2 = 6, but save file contains 5 tiles.");

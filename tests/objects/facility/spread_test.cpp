@@ -103,7 +103,7 @@ TEST(Spread, LoadOfHandWrittenNodes) {
   Storage node;
   Storage* from = node.getObject("from", true);
   auto entry = [](const char* x, const char* y, const char* d) {
-    Storage* e = new Storage();
+    auto e = std::make_unique<Storage>();
     if (x) e->setString("x", x);
     if (y) e->setString("y", y);
     if (d) e->setString("d", d);

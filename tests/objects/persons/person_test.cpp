@@ -91,7 +91,7 @@ TEST_F(PersonTest, TechnologiesLiveInTheCompanyAndSkillsInThePerson) {
   EXPECT_TRUE(bob.hasSkill(techGPUmining));  // the company owns it
   const Person& reader = bob;
   EXPECT_TRUE(reader.hasSkill(techGPUmining));
-  EXPECT_EQ(&reader.getSkillsOrTech(techGPUmining), &company.companyTechnologies);
+  EXPECT_EQ(&reader.getSkillsOrTech(techGPUmining), &company.getCompanyTech());
   EXPECT_FALSE(bob.hasSkill(skillScoutingBasic));
   EXPECT_EQ(ann.skills.count(techGPUmining), 0u);
   EXPECT_EQ(&ann.getSkillsOrTech(techAudit), &company.knowledge.companyTechnologies);

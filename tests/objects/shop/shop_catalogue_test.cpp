@@ -111,10 +111,10 @@ TEST(ShopCatalogue, LoadedScheduleRefusesDatesThatAreNotNumbers) {
   Storage node;
   Storage* scheduleNode = node.getObject("activationRequired", true);
   auto entry = [scheduleNode](const char* date, const char* key) {
-    Storage* child = new Storage();
+    auto child = std::make_unique<Storage>();
     if (date) child->setString("dt", date);
     child->setString("obj", key);
-    scheduleNode->items.push_back(child);
+    scheduleNode->items.push_back(std::move(child));
   };
   entry("nan", "fanRed");
   entry("0x1.4p+2", "caseBlack");  // 5
