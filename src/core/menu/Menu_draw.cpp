@@ -58,7 +58,7 @@ void Menu::setFocus(bool gains) {
 }
 
 int Menu::drawLogo(Camera* c, float dt, int top) {
-  if (currentMenu == 74 || !assets) return 0;
+  if (currentMenu == MENU_PAGE_ACHIEVEMENTS || !assets) return 0;
   int w = c->renderWidth;
   AtlasImage* text = assets->getAtlasImage("pack.png", "logoText");
   AtlasImage* hw = assets->getAtlasImage("pack.png", "logoHW");
@@ -84,33 +84,33 @@ int Menu::drawPageNotes(Camera* c, int x, int top, int bottom) {
   int w = c->renderWidth;
   int n = 0;
   switch (currentMenu) {
-    case 56:
+    case MENU_PAGE_RESOLUTION:
       n += drawNote(assets, "menuhint",
                     translate("Hint: if the desired resolution isn't listed, instead of moving to the left or right, "
                               "press enter on the width or height menu item and then enter the desired number "
                               "manually"),
                     600, x, bottom + 30, false);
       break;
-    case 44:
+    case MENU_PAGE_MOUSE:
       n += drawNote(assets, "menuhint", translate("Hint: Set negative wheel speed to reverse scroll direction."), 600,
                     x, bottom + 30, false);
       break;
-    case 18:
+    case MENU_PAGE_MOD_UPLOAD:
       n += drawNote(assets, "thin16silver", getWorkshopAgreementText(), w - 30, 30, bottom + 30, true);
       break;
-    case 17:
+    case MENU_PAGE_MODS_FOLDER:
       if (modsFolderNoteBuiltFor != static_cast<int>(modsFolderReady)) {
         modsFolderNote = withPlatformFolders(getModsFolderText(modsFolderReady));
         modsFolderNoteBuiltFor = static_cast<int>(modsFolderReady);
       }
       n += drawNote(assets, "menuhint", modsFolderNote, 900, x, bottom + 30, false);
       break;
-    case 32:
+    case MENU_PAGE_SOUND:
       n += drawNote(assets, "menuhint",
                     translate("To change the volume use the left and right arrow keys or move the controller stick."),
                     600, x, bottom + 50, false);
       break;
-    case 80: {
+    case MENU_PAGE_LANGUAGE: {
       if (slideOffset != 0) break;
       CachedTextCollection* texts = assets->getCachedTexts("menuhint", true);
       if (!texts) break;
@@ -151,7 +151,7 @@ unsigned Menu::draw(Camera* c, float dt) {
       checkLeftRight(stickDirection);
     }
   }
-  if (lastDrawnPage == 34 && currentMenu != 34) closeAudioTest();
+  if (lastDrawnPage == MENU_PAGE_AUDIO_TEST && currentMenu != MENU_PAGE_AUDIO_TEST) closeAudioTest();
   lastDrawnPage = currentMenu;
 
   SDL_SetRenderDrawColor(c->renderer, 18, 34, 44, 255);
@@ -160,13 +160,13 @@ unsigned Menu::draw(Camera* c, float dt) {
   int w = c->renderWidth, h = c->renderHeight;
   int top = getMenuTop();
 
-  if (currentMenu == 18) {
+  if (currentMenu == MENU_PAGE_MOD_UPLOAD) {
     if (CachedTextCollection* texts = assets ? assets->getCachedTexts("twentyone1", true) : nullptr) {
       if (CachedText* heading = texts->get(translate("Select mod to upload:"), 0))
         n += heading->draw(30, top - heading->height - 8);
     }
     updateWorkshopStatus(*this, workshop);
-  } else if (currentMenu != 17 && currentMenu != 80) {
+  } else if (currentMenu != MENU_PAGE_MODS_FOLDER && currentMenu != MENU_PAGE_LANGUAGE) {
     n += drawLogo(c, dt, top);
   }
 
@@ -174,7 +174,7 @@ unsigned Menu::draw(Camera* c, float dt) {
   else if (slideOffset < 0) slideOffset = std::min(0, slideOffset + 60);
 
   if (versionText) n += versionText->draw(w - versionText->width - 10, 10);
-  if (currentMenu != 74 && assets) {
+  if (currentMenu != MENU_PAGE_ACHIEVEMENTS && assets) {
     if (Texture* logo = assets->getTexture("dovrel.png"); logo && logo->texture) {
       SDL_Rect dst{w - 170, h - 130, 150, 108};
       SDL_RenderCopy(c->renderer, logo->texture, nullptr, &dst);
@@ -184,13 +184,13 @@ unsigned Menu::draw(Camera* c, float dt) {
 
   auto page = menus.find(currentMenu);
   if (page == menus.end()) return static_cast<unsigned>(n);
-  std::vector<MenuItem*>& items = page->second;
+  MenuItems& items = page->second;
 
   int labelW = 0, valueW = 0;
   for (size_t i = 0; i < items.size(); ++i) {
     MenuItem* item = items[i];
     labelW = std::max(labelW, item->text.width);
-    if (currentMenu == 80 && item->valueText.text.empty()) {
+    if (currentMenu == MENU_PAGE_LANGUAGE && item->valueText.text.empty()) {
       std::string code = i == 0 ? std::string("en") : getLanguageName(item->plainText);
       if (!code.empty()) {
         double percent = i == 0 ? 100.0 : getTranslationCompleteness(code) * 100.0;
@@ -203,8 +203,8 @@ unsigned Menu::draw(Camera* c, float dt) {
   int labelCol = labelW + 30;
   int total = labelCol + valueW;
   int x0;
-  if (currentMenu == 17 || currentMenu == 18 || currentMenu == 74) x0 = 30;
-  else if (currentMenu == 80) x0 = std::max(20, w / 2 - (labelW + valueW + 80));
+  if (currentMenu == MENU_PAGE_MODS_FOLDER || currentMenu == MENU_PAGE_MOD_UPLOAD || currentMenu == MENU_PAGE_ACHIEVEMENTS) x0 = 30;
+  else if (currentMenu == MENU_PAGE_LANGUAGE) x0 = std::max(20, w / 2 - (labelW + valueW + 80));
   else x0 = w / 2 - total / 2;
   if (x0 < 0) x0 = 0;
   int lineHeight = getLineHeight();
@@ -251,7 +251,7 @@ unsigned Menu::draw(Camera* c, float dt) {
     y += lineHeight;
   }
 
-  if (currentMenu == 75 && creditsText && assets) {
+  if (currentMenu == MENU_PAGE_CREDITS && creditsText && assets) {
     AtlasImage* box = assets->getAtlasImage("pack.png", "whiteBox");
     if (box && box->texture) {
       SDL_SetTextureColorMod(box->texture, 10, 10, 10);
@@ -262,9 +262,9 @@ unsigned Menu::draw(Camera* c, float dt) {
     }
     creditsText->draw(x - 100, bottom + 40);
     n += 2;
-  } else if (currentMenu == 74) {
+  } else if (currentMenu == MENU_PAGE_ACHIEVEMENTS) {
     n += drawAchievements(c, x, bottom);
-  } else if (currentMenu == 34) {
+  } else if (currentMenu == MENU_PAGE_AUDIO_TEST) {
     n += drawAudioTest(c, x, bottom);
   }
 
