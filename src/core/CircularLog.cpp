@@ -2,8 +2,14 @@
 #include "core/CircularLog.h"
 
 #include "platform/Files.h"
+#include "platform/PlatformLog.h"
 
 CircularLog appLog;
+
+namespace {
+// What the platform layer reports goes into this log from the moment the log exists.
+[[maybe_unused]] const bool platformLinesComeHere = (platformLogSink = [](const std::string& text) { appLog.log(text); }, true);
+}  // namespace
 
 CircularLog::~CircularLog() { closeFile(); }
 

@@ -1,8 +1,7 @@
 // The desktop opener: xdg-open started with posix_spawnp and an argument vector, reaped by a background thread.
 #include "platform/Opener.h"
 
-#include "core/CircularLog.h"
-#include "core/Trace.h"
+#include "platform/PlatformLog.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,8 +15,7 @@ namespace {
 // The opener takes a target that starts with "-" as an option of its own, so such a target is refused.
 int runOpener(const std::string& target) {
   if (target.empty() || target[0] == '-') {
-    appLog << "ERROR: cannot open [" << target << "]: not a folder or an address.";
-    appLog.commitLine();
+    platformLog("ERROR: cannot open [" + target + "]: not a folder or an address.");
     return -1;
   }
   if (!desktopOpener) return -1;
@@ -26,7 +24,6 @@ int runOpener(const std::string& target) {
 }  // namespace
 
 int spawnDetached(const std::vector<std::string>& argv) {
-  TRACE("spawnDetached");
   if (argv.empty()) return -1;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -35,8 +32,7 @@ int spawnDetached(const std::vector<std::string>& argv) {
   pid_t pid = -1;
   int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
   if (error != 0) {
-    appLog << "ERROR: cannot start " << argv[0] << ": " << strerror(error);
-    appLog.commitLine();
+    platformLog("ERROR: cannot start " + argv[0] + ": " + strerror(error));
     return -1;
   }
   // The opener may stay until its program ends; wait for it off the main thread so it leaves no zombie.
@@ -52,11 +48,9 @@ std::function<int(const std::vector<std::string>& argv)> desktopOpener = [](cons
 };
 
 int openUrl(const std::string& target) {
-  TRACE("openUrl");
   return runOpener(target);
 }
 
 void openFolder(const std::string& target) {
-  TRACE("openFolder");
   runOpener(target);
 }

@@ -18,8 +18,3 @@ int spawnDetached(const std::vector<std::string>& argv);
 int openUrl(const std::string& target);
 // The same opener; the main menu and the Workshop page open web pages with it.
 void openFolder(const std::string& target);
-// Opens the game's store page: the address stored under the settings key "storePageAddress".
-void openSteamStorePage();
-
-// The store page address used when the settings hold none.
-extern const char* const kDefaultStorePageAddress;

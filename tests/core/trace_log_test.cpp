@@ -1,6 +1,7 @@
 // The trace rings and the program log's ring: counting repeats, wrapping and walking newest first.
 #include "core/CircularLog.h"
 #include "core/Trace.h"
+#include "platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,9 @@ TEST(CircularLog, RingWrapsAfterHundredLinesAndLimitsCount) {
   log.logLimited("other", 1);
   EXPECT_EQ(log.counters["again"], 100);
   EXPECT_EQ(log.counters["other"], 1);
+}
+
+TEST(CircularLog, WhatThePlatformReportsReachesTheProgramLog) {
+  platformLog("ERROR: cannot start nothing: reported from below");
+  EXPECT_EQ(appLog.lines[appLog.getLastIndex()], "ERROR: cannot start nothing: reported from below");
 }

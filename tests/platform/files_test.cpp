@@ -1,13 +1,13 @@
 // The one bounded way of opening input files: regular files only, never blocking, never past a size.
 #include "platform/Files.h"
 #include "platform/HostileFiles.h"
-#include "core/storage_test_util.h"
+#include "platform/TempFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-using storagetest::TempDir;
+using tempfiles::TempDir;
 
 TEST(BoundedFiles, EveryHostileKindIsRefusedAtOnce) {
   TempDir dir;
@@ -51,7 +51,7 @@ TEST(BoundedFiles, APipeWithAWriterWaitingIsRefusedForWritingToo) {
 
 TEST(BoundedFiles, RegularFilesAndLinksToThemAreRead) {
   TempDir dir;
-  storagetest::writeFileBytes(dir.path + "a.txt", "hello");
+  tempfiles::writeFileBytes(dir.path + "a.txt", "hello");
   std::error_code ec;
   std::filesystem::create_symlink(dir.path + "a.txt", dir.path + "link.txt", ec);
   ASSERT_FALSE(ec);
@@ -75,5 +75,5 @@ TEST(BoundedFiles, RegularFilesAndLinksToThemAreRead) {
   ASSERT_NE(out, nullptr);
   std::fputs("x", out);
   std::fclose(out);
-  EXPECT_EQ(storagetest::readFileBytes(dir.path + "new.txt"), "x");
+  EXPECT_EQ(tempfiles::readFileBytes(dir.path + "new.txt"), "x");
 }

@@ -64,7 +64,7 @@ void Menu::showAchievementsTransfer(bool stored) {
   TRACE("Menu::showAchievementsTransfer");
   reset();
   AchievementManager* manager = assets ? assets->achievementManager : nullptr;
-  std::vector<MenuItem*>& items = menus[74];
+  MenuItems& items = menus[74];
   for (size_t i = 0; i < items.size(); ++i) {
     if (items[i]->id != MENU_ACTION_STORE_ACHIEVEMENTS) continue;
     currentMenu = 74;

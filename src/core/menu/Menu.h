@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/KeyBindings.h"
+#include "core/OwnedList.h"
 #include "core/app/EventHandler.h"
 #include "core/app/Joystick.h"
+#include "core/menu/MenuIds.h"
 #include "core/menu/MenuItem.h"
 #include "core/mods/Workshop.h"
 
@@ -39,21 +41,8 @@ struct MenuNote {
   bool countFragments = false;
 };
 
-// Action codes the frame loop acts on (page ids no page uses).
-enum MenuAction : int {
-  MENU_ACTION_DEMO_ROOM = 5,
-  MENU_ACTION_NEW_GAME = 8,
-  MENU_ACTION_LOAD_SLOT = 9,
-  MENU_ACTION_DELETE_SLOT = 10,
-  MENU_ACTION_LOAD_AUTOSAVE = 11,
-  MENU_ACTION_DELETE_AUTOSAVE = 12,
-  MENU_ACTION_APPLY_TEXT_SIZE = 29,
-  MENU_ACTION_APPLY_AUDIO = 43,
-  MENU_ACTION_APPLY_WINDOW = 59,
-  MENU_ACTION_APPLY_GRAPHICS = 64,
-  MENU_ACTION_STORE_ACHIEVEMENTS = 68,
-  MENU_ACTION_CHOOSE_LANGUAGE = 81,
-};
+// The items of one menu page, owned by the page and handed out as plain pointers.
+using MenuItems = OwnedList<MenuItem>;
 
 class Menu : public EventHandler {
 public:
@@ -63,7 +52,7 @@ public:
   void init(Camera* camera, AssetManager* assets);
   MenuItem* addMenu(int page, int id, const std::string& text, const std::string& value);
   MenuItem* getMenuItem(int page, int id);
-  std::vector<MenuItem*>& getCurrentMenu();
+  MenuItems& getCurrentMenu();
   MenuItem* getCurrentMenuItem();
   void reset();
   int getLineHeight() const;
@@ -167,12 +156,13 @@ public:
   int audioBuffer = 2048;
   bool typing = false;
   std::string typedText;
+  // The value text being typed into: an item's own text, never owned here.
   CachedText* typingTarget = nullptr;
-  CachedText* loadingText = nullptr;
-  CachedText* creditsText = nullptr;
-  CachedText* statsText = nullptr;
-  CachedText* versionText = nullptr;
-  CachedText* audioTestText = nullptr;
+  std::unique_ptr<CachedText> loadingText;
+  std::unique_ptr<CachedText> creditsText;
+  std::unique_ptr<CachedText> statsText;
+  std::unique_ptr<CachedText> versionText;
+  std::unique_ptr<CachedText> audioTestText;
   bool waitingForKey = false;
   bool modsFolderReady = false;
   // The page notes that name per-user folders, built when first drawn: asking for the folder touches the disk.
@@ -183,7 +173,8 @@ public:
   bool modsFolderOpened = false;
   int currentMenu = 1;
   int currentItem = 0;
-  std::map<int, std::vector<MenuItem*>> menus;
+  // The pages by id; each page owns its items.
+  std::map<int, MenuItems> menus;
   SDL_Rect itemsRect{0, 0, 0, 0};
   // The row tops (and the list's bottom) last drawn, and the page they belong to; the hover test uses them.
   std::vector<int> rowTops;

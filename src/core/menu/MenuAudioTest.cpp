@@ -86,7 +86,7 @@ bool loadTestSound(const std::string& path, const SDL_AudioSpec& device) {
 int Menu::drawAudioTest(Camera* c, int x, int bottom) {
   TRACE("Menu::drawAudioTest");
   if (!audioTestText) {
-    audioTestText = new CachedText(c, assets ? assets->getFont("twentyone") : nullptr, SDL_Color{255, 255, 255, 255}, "");
+    audioTestText = std::make_unique<CachedText>(c, assets ? assets->getFont("twentyone") : nullptr, SDL_Color{255, 255, 255, 255}, "");
     audioTestText->shadowOffset = 2;
     std::string r = "Testing raw audio access..\n";
     appLog.log("Testing raw audio access..");

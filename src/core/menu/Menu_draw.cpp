@@ -46,7 +46,7 @@ void Menu::setFocus(bool gains) {
 }
 
 int Menu::drawLogo(Camera* c, float dt, int top) {
-  if (currentMenu == 74 || !assets) return 0;
+  if (currentMenu == MENU_PAGE_ACHIEVEMENTS || !assets) return 0;
   int w = c->renderWidth;
   AtlasImage* text = assets->getAtlasImage("pack.png", "logoText");
   AtlasImage* hw = assets->getAtlasImage("pack.png", "logoHW");
@@ -78,7 +78,7 @@ unsigned Menu::draw(Camera* c, float dt) {
       checkLeftRight(stickDirection);
     }
   }
-  if (lastDrawnPage == 34 && currentMenu != 34) closeAudioTest();
+  if (lastDrawnPage == MENU_PAGE_AUDIO_TEST && currentMenu != MENU_PAGE_AUDIO_TEST) closeAudioTest();
   lastDrawnPage = currentMenu;
 
   SDL_SetRenderDrawColor(c->renderer, 18, 34, 44, 255);
@@ -87,13 +87,13 @@ unsigned Menu::draw(Camera* c, float dt) {
   int w = c->renderWidth, h = c->renderHeight;
   int top = getMenuTop();
 
-  if (currentMenu == 18) {
+  if (currentMenu == MENU_PAGE_MOD_UPLOAD) {
     if (CachedTextCollection* texts = assets ? assets->getCachedTexts("twentyone1", true) : nullptr) {
       if (CachedText* heading = texts->get(translate("Select mod to upload:"), 0))
         n += heading->draw(30, top - heading->height - 8);
     }
     updateWorkshopStatus(*this, workshop);
-  } else if (currentMenu != 17 && currentMenu != 80) {
+  } else if (currentMenu != MENU_PAGE_MODS_FOLDER && currentMenu != MENU_PAGE_LANGUAGE) {
     n += drawLogo(c, dt, top);
   }
 
@@ -101,7 +101,7 @@ unsigned Menu::draw(Camera* c, float dt) {
   else if (slideOffset < 0) slideOffset = std::min(0, slideOffset + 60);
 
   if (versionText) n += versionText->draw(w - versionText->width - 10, 10);
-  if (currentMenu != 74 && assets) {
+  if (currentMenu != MENU_PAGE_ACHIEVEMENTS && assets) {
     if (Texture* logo = assets->getTexture("dovrel.png"); logo && logo->texture) {
       SDL_Rect dst = makerLogoRect(w, h);
       SDL_RenderCopy(c->renderer, logo->texture, nullptr, &dst);
@@ -111,7 +111,7 @@ unsigned Menu::draw(Camera* c, float dt) {
 
   auto page = menus.find(currentMenu);
   if (page == menus.end()) return static_cast<unsigned>(n);
-  std::vector<MenuItem*>& items = page->second;
+  MenuItems& items = page->second;
 
   MenuListLayout list = layoutList(w);
   int labelCol = list.labelCol, valueW = list.valueW, bottom = list.bottom;
@@ -158,7 +158,7 @@ unsigned Menu::draw(Camera* c, float dt) {
     }
   }
 
-  if (currentMenu == 75 && creditsText && assets) {
+  if (currentMenu == MENU_PAGE_CREDITS && creditsText && assets) {
     AtlasImage* box = assets->getAtlasImage("pack.png", "whiteBox");
     if (box && box->texture) {
       SDL_SetTextureColorMod(box->texture, 10, 10, 10);
@@ -169,9 +169,9 @@ unsigned Menu::draw(Camera* c, float dt) {
     }
     creditsText->draw(x - 100, bottom + 40);
     n += 2;
-  } else if (currentMenu == 74) {
+  } else if (currentMenu == MENU_PAGE_ACHIEVEMENTS) {
     n += drawAchievements(c, x, bottom);
-  } else if (currentMenu == 34) {
+  } else if (currentMenu == MENU_PAGE_AUDIO_TEST) {
     n += drawAudioTest(c, x, bottom);
   }
 
@@ -196,7 +196,7 @@ MenuListLayout Menu::layoutList(int w) {
   list.top = getMenuTop();
   auto page = menus.find(currentMenu);
   if (page == menus.end()) return list;
-  std::vector<MenuItem*>& items = page->second;
+  MenuItems& items = page->second;
   int labelW = 0;
   for (size_t i = 0; i < items.size(); ++i) {
     MenuItem* item = items[i];

@@ -5,7 +5,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
-#include "platform/WebAddresses.h"
+#include "core/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/menu/Menu.h"
 #include "core/mods/ModLoader.h"
@@ -50,13 +50,13 @@ std::string getModUploadValue(ModLoader& loader, const ModInfo& mod) {
 
 void addModdingPages(Menu& menu, ModLoader& loader) {
   TRACE("addModdingPages");
-  menu.addMenu(1, MENU_PAGE_MODDING, translate("Modding", "game modding"), "");
+  menu.addMenu(MENU_PAGE_MAIN, MENU_PAGE_MODDING, translate("Modding", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_ACTION_BROWSE_WORKSHOP, translate("Browse mods on Steam", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_PAGE_MODS_FOLDER, translate("Create or edit your mods", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_PAGE_MOD_UPLOAD, translate("Upload your mods to Steam", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_ACTION_WORKSHOP_TERMS, translate("Steam Workshop terms of service", "game modding"),
                "");
-  menu.addMenu(MENU_PAGE_MODDING, 1, backText(), "")->back = true;
+  menu.addMenu(MENU_PAGE_MODDING, MENU_PAGE_MAIN, backText(), "")->back = true;
   menu.addMenu(MENU_PAGE_MODS_FOLDER, MENU_PAGE_MODDING, backText(), "")->back = true;
   loader.loadActiveModList(false);
   for (const ModInfo& mod : loader.mods)

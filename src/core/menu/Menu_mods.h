@@ -3,20 +3,13 @@
 
 #include <string>
 
+#include "core/menu/MenuIds.h"
+
 class Menu;
 class ModInfo;
 class ModLoader;
 class Workshop;
 
-// Menu item ids of the mod pages.
-enum ModMenuId : int {
-  MENU_PAGE_MODDING = 16,
-  MENU_PAGE_MODS_FOLDER = 17,
-  MENU_PAGE_MOD_UPLOAD = 18,
-  MENU_ACTION_BROWSE_WORKSHOP = 19,
-  MENU_ACTION_UPLOAD_MOD = 20,
-  MENU_ACTION_WORKSHOP_TERMS = 21,
-};
 
 // Adds, in the menu's building order, the "Modding" item of page 1, page 16, the back item of page 17,
 // then lists the local mods (without Workshop subscriptions) on page 18 and its back item.

@@ -5,7 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
-#include "platform/WebAddresses.h"
+#include "core/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/mods/ModLoader.h"
 #include "platform/Files.h"

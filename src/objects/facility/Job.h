@@ -1,6 +1,8 @@
 // Work orders of a facility (one job per type and item) and the board that holds them with the waiting persons.
 #pragma once
 
+#include "objects/items/Backlog.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,17 +19,6 @@ class JobBoard;
 struct BacklogEntry;
 
 // Job types; 0..4 prepare an item and keep a backlog entry of the same number.
-enum JobType : int {
-  jobSetupMoved = 0,
-  jobSetupHardware = 1,
-  jobInstallWinOS = 2,
-  jobInstallLinux = 3,
-  jobConstruction = 4,
-  jobNone = 5,
-  jobSleep = 6,
-  jobGoHome = 7,
-  jobResearch = 8,
-};
 
 // Work status a person shows while waiting for a switched-off PC to start its install.
 constexpr int kWaitingForPowerUp = 6;
@@ -38,7 +29,7 @@ public:
   Job(int type, Item* item, GridLocation location) : type(type), item(item), location(location) {}
 
   Person* assigned = nullptr;  // not owned; valid only while getAssigned agrees
-  int type = jobSetupMoved;
+  int type = jobSetUpMovedObjects;
   Item* item = nullptr;  // not owned
   GridLocation location{-1, -1};
 

@@ -116,7 +116,7 @@ Person* JobBoard::getPersonWorkingOn(const Item* item) {
 int JobBoard::canPersonPrepare(Person* person, const Item* item, Job** out) {
   TRACE("JobBoard::canPersonPrepare");
   int result = 0;
-  for (int type = jobSetupMoved; type <= jobNone; type++) {
+  for (int type = jobSetUpMovedObjects; type <= jobNone; type++) {
     Job* job = get(type, item);
     if (!job) continue;
     Person* holder = job->getAssigned();

@@ -52,7 +52,7 @@ double Backlog::getProgress() const {
 BacklogEntry* Backlog::findAnyItemTask() {
   TRACE("Backlog::findAnyItemTask");
   for (BacklogEntry& entry : entries)
-    if (entry.task < 5 && entry.req > entry.spent) return &entry;
+    if (entry.task < jobNone && entry.req > entry.spent) return &entry;
   return nullptr;
 }
 

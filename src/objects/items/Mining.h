@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 
@@ -64,15 +65,16 @@ public:
     return saveMap(mined, "mined");
   }
 
+  // The record's scalar keys; the two maps are lists written beside them.
+  static SaveTable<Mining> saveFields();
+
   // A new node for the caller.
   std::unique_ptr<Storage> save() const {
     TRACE("Mining::save");
     auto node = std::make_unique<Storage>();
-    node->setString("miningTarget", miningTarget);
+    ::saveFields<Mining>(*node, *this, saveFields());
     node->setObject("hashRateCoinTHs", saveHashrates());
     node->setObject("mined", saveMined());
-    node->setDouble("kW", kW);
-    node->setDouble("kWafterPER", kWafterPER);
     return node;
   }
 
@@ -90,11 +92,14 @@ public:
   void load(const Storage* node) {
     TRACE("Mining::load");
     if (!node) return;
-    miningTarget = delocalizeMiningTarget(node->getString("miningTarget", ""));
+    // A key the node lacks reads as empty or 0, not as what the record held.
+    miningTarget.clear();
+    kW = 0;
+    kWafterPER = 0;
+    loadFields<Mining>(*node, *this, saveFields());
+    miningTarget = delocalizeMiningTarget(miningTarget);
     loadHashrates(node->getObject("hashRateCoinTHs"));
     loadMined(node->getObject("mined"));
-    kW = node->getDouble("kW", 0);
-    kWafterPER = node->getDouble("kWafterPER", 0);
   }
 
 private:
@@ -116,3 +121,4 @@ private:
     }
   }
 };
+

@@ -1,6 +1,8 @@
 // The build screen model of a shop panel: the PC or rig being built, its laid-out slots and the drop effect.
 #pragma once
 
+#include "objects/items/Item.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@ class Item;
 struct ObjectSlot;
 
 // Where the build screen's current item came from (texts of origin2string).
-enum ItemOrigin : int { originStorage = 0, originShop = 1, originFacility = 2, originBuild = 3, originSoftware = 4 };
 
 // Tabs of the cart and build screen.
 enum BuildTab : int { buildTabHidden = 0, buildTabCart = 1, buildTabBuild = 2 };

@@ -139,7 +139,7 @@ Item* Shop::addItem(std::unique_ptr<Item> owned, bool recent) {
   TRACE("Shop::addItem");
   Item* item = owned.get();
   if (!item) return nullptr;
-  sections[sectionOf(item)].push_back(owned.release());
+  sections[sectionOf(item)].push_back(std::move(owned));
   if (!recent) return item;
   recentItems.insert(recentItems.begin(), item);
   while (recentItems.size() > shopRecentLimit) recentItems.pop_back();
@@ -152,15 +152,13 @@ void Shop::pushRecentItem(std::unique_ptr<Item> item) {
   TRACE("Shop::pushRecentItem");
   if (!isShop || !item) return;
   recentItems.insert(recentItems.begin(), item.get());
-  recentOwned.push_back(item.release());
+  recentOwned.push_back(std::move(item));
   while (recentItems.size() > shopRecentLimit) {
     Item* oldest = recentItems.back();
     recentItems.pop_back();
-    auto owned = std::find(recentOwned.begin(), recentOwned.end(), oldest);
-    if (owned == recentOwned.end()) continue;
-    recentOwned.erase(owned);
+    std::unique_ptr<Item> gone = recentOwned.take(oldest);
+    if (!gone) continue;
     forget(oldest);
-    delete oldest;
   }
   recentBadge = static_cast<int>(recentItems.size());
 }
@@ -168,23 +166,13 @@ void Shop::pushRecentItem(std::unique_ptr<Item> item) {
 std::unique_ptr<Item> Shop::removeItem(Item* item) {
   TRACE("Shop::removeItem");
   if (!item) return nullptr;
-  bool held = false;
+  std::unique_ptr<Item> held;
   auto section = sections.find(sectionOf(item));
-  if (section != sections.end()) {
-    auto found = std::find(section->second.begin(), section->second.end(), item);
-    if (found != section->second.end()) {
-      section->second.erase(found);
-      held = true;
-    }
-  }
-  auto owned = std::find(recentOwned.begin(), recentOwned.end(), item);
-  if (owned != recentOwned.end()) {
-    recentOwned.erase(owned);
-    held = true;
-  }
+  if (section != sections.end()) held = section->second.take(item);
+  if (!held) held = recentOwned.take(item);
   forget(item);
   if (isShop) resetSelection();
-  return std::unique_ptr<Item>(held ? item : nullptr);
+  return held;
 }
 
 void Shop::forget(const Item* item) {

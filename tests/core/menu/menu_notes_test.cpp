@@ -91,7 +91,7 @@ TEST_F(MenuNotes, UploadStatusesWrapInsideThePageAndClearTheRows) {
     Menu& menu = rig.start();
     std::filesystem::remove_all(mods + "gone");  // removed while the game runs
     menu.currentMenu = MENU_PAGE_MOD_UPLOAD;
-    std::vector<MenuItem*>& items = menu.menus[MENU_PAGE_MOD_UPLOAD];
+    MenuItems& items = menu.menus[MENU_PAGE_MOD_UPLOAD];
     ASSERT_EQ(items.size(), 4u);
     for (int i = 0; i < 3; ++i) {
       menu.currentItem = i;

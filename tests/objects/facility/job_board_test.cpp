@@ -40,22 +40,22 @@ protected:
 TEST_F(JobBoardTest, AnAssignmentIsValidOnlyWhileThePersonStaysOnIt) {
   Person& worker = person();
   Item* pc = things.make(&types.pcCase(0));
-  Job* job = facility.jobs.add(Job(jobSetupHardware, pc, {1, 1}));
+  Job* job = facility.jobs.add(Job(jobSetUpHardware, pc, {1, 1}));
   job->assign(&worker, facility.jobs);
   EXPECT_EQ(job->getAssigned(), &worker);
   EXPECT_EQ(worker.currentJobItem, pc);
-  EXPECT_EQ(worker.currentJobType, jobSetupHardware);
+  EXPECT_EQ(worker.currentJobType, jobSetUpHardware);
   EXPECT_EQ(facility.jobs.getCurrentJob(&worker), job);
-  EXPECT_EQ(facility.jobs.isPersonDoing(&worker, jobSetupHardware), job);
-  EXPECT_EQ(facility.jobs.isPersonDoing(&worker, jobSetupMoved), nullptr);
+  EXPECT_EQ(facility.jobs.isPersonDoing(&worker, jobSetUpHardware), job);
+  EXPECT_EQ(facility.jobs.isPersonDoing(&worker, jobSetUpMovedObjects), nullptr);
 
   worker.currentJobType = jobSleep;  // moved on: the assignment is stale everywhere
   EXPECT_EQ(job->getAssigned(), nullptr);
   EXPECT_EQ(facility.jobs.getPersonWorkingOn(pc), nullptr);
-  EXPECT_EQ(facility.jobs.getJobForPerson(&person(), jobSetupHardware), job);
+  EXPECT_EQ(facility.jobs.getJobForPerson(&person(), jobSetUpHardware), job);
 
-  worker.currentJobType = jobSetupHardware;
-  Job* again = facility.jobs.add(Job(jobSetupHardware, pc, {2, 2}));  // re-adding drops the assignee
+  worker.currentJobType = jobSetUpHardware;
+  Job* again = facility.jobs.add(Job(jobSetUpHardware, pc, {2, 2}));  // re-adding drops the assignee
   EXPECT_EQ(again, job);
   EXPECT_EQ(again->getAssigned(), nullptr);
   EXPECT_EQ(again->location, (GridLocation{2, 2}));
@@ -67,7 +67,7 @@ TEST_F(JobBoardTest, PersonWorkingOnAnItemIsTheLowestTypeWithAnAssignee) {
   Item* pc = things.make(&types.pcCase(0));
   facility.jobs.add(Job(jobInstallLinux, pc, {0, 0}))->assign(&a, facility.jobs);
   EXPECT_EQ(facility.jobs.getPersonWorkingOn(pc), &a);
-  facility.jobs.add(Job(jobSetupHardware, pc, {0, 0}))->assign(&b, facility.jobs);
+  facility.jobs.add(Job(jobSetUpHardware, pc, {0, 0}))->assign(&b, facility.jobs);
   EXPECT_EQ(facility.jobs.getPersonWorkingOn(pc), &b);
   EXPECT_EQ(facility.jobs.getPersonWorkingOn(things.make(nullptr)), nullptr);
 }
@@ -112,8 +112,8 @@ TEST_F(JobBoardTest, RequiredSkills) {
       {"indoor floor off the grid", jobConstruction, things.make(&carpet, 50, 50), skillConstructionExpert},
       {"pavement off the grid", jobConstruction, things.make(&pavement, 50, 50), skillConstructionBasic},
       {"raised floor anywhere", jobConstruction, things.make(&raised, 1, 1), skillConstructionExpert},
-      {"set up moved objects", jobSetupMoved, manual, skillNone},
-      {"set up hardware", jobSetupHardware, manual, skillNone},
+      {"set up moved objects", jobSetUpMovedObjects, manual, skillNone},
+      {"set up hardware", jobSetUpHardware, manual, skillNone},
       {"sleep", jobSleep, manual, skillNone},
   };
   for (const Case& c : cases)
@@ -147,9 +147,9 @@ TEST_F(JobBoardTest, CanPersonPrepare) {
   Item* prepare = things.make(&types.pcCase(0));
   Item* busy = things.make(&types.pcCase(0));
   Item* skilled = pcWithInstall(jobInstallLinux, 10, false);
-  facility.jobs.add(Job(jobSetupMoved, prepare, {0, 0}));
-  Job* later = facility.jobs.add(Job(jobSetupHardware, prepare, {0, 0}));
-  facility.jobs.add(Job(jobSetupMoved, busy, {0, 0}))->assign(&other, facility.jobs);
+  facility.jobs.add(Job(jobSetUpMovedObjects, prepare, {0, 0}));
+  Job* later = facility.jobs.add(Job(jobSetUpHardware, prepare, {0, 0}));
+  facility.jobs.add(Job(jobSetUpMovedObjects, busy, {0, 0}))->assign(&other, facility.jobs);
   facility.jobs.add(Job(jobInstallLinux, skilled, {0, 0}));
   Job* out = nullptr;
   EXPECT_EQ(facility.jobs.canPersonPrepare(&me, free, &out), 0);
@@ -210,7 +210,7 @@ TEST_F(JobBoardTest, AssigningANewJobCompletesTheSleepFirstAndPowersTheBedDown) 
   bed->powered = 1;
   Job* sleep = facility.jobs.add(Job(jobSleep, bed, {0, 0}));
   sleep->assign(&sleeper, facility.jobs);
-  Job* work = facility.jobs.add(Job(jobSetupMoved, things.make(&types.pcCase(0)), {0, 0}));
+  Job* work = facility.jobs.add(Job(jobSetUpMovedObjects, things.make(&types.pcCase(0)), {0, 0}));
   work->assign(&sleeper, facility.jobs);
   EXPECT_EQ(facility.jobs.get(jobSleep, bed), nullptr);
   EXPECT_EQ(bed->getPowered(), 0);
@@ -234,7 +234,7 @@ TEST_F(JobBoardTest, ReassigningTheHeldFurnitureJobIsANoOp) {
   EXPECT_EQ(facility.jobs.size(), 1u);
 
   // A preparation job assigned again to its holder also keeps it.
-  Job* setup = facility.jobs.add(Job(jobSetupMoved, things.make(&types.pcCase(0)), {0, 0}));
+  Job* setup = facility.jobs.add(Job(jobSetUpMovedObjects, things.make(&types.pcCase(0)), {0, 0}));
   setup->assign(&researcher, facility.jobs);
   setup->assign(&researcher, facility.jobs);
   EXPECT_EQ(setup->getAssigned(), &researcher);
@@ -245,8 +245,8 @@ TEST_F(JobBoardTest, RemovingItemsAndPersons) {
   Person& helper = person();
   Item* pc = things.make(&types.pcCase(0));
   Item* drive = things.release(things.make(&types.make(itHDD, stHDD)));
-  pc->contents.push_back(drive);
-  facility.jobs.add(Job(jobSetupHardware, pc, {0, 0}))->assign(&worker, facility.jobs);
+  pc->contents.push_back(std::unique_ptr<Item>(drive));
+  facility.jobs.add(Job(jobSetUpHardware, pc, {0, 0}))->assign(&worker, facility.jobs);
   facility.jobs.add(Job(jobInstallLinux, drive, {0, 0}))->assign(&helper, facility.jobs);
   facility.jobs.waitForSomeObjectToMove(&worker, "Blocked", 22);
   facility.jobs.updateItemLocation(pc, {4, 5});
@@ -277,7 +277,7 @@ TEST_F(JobBoardTest, WaitingForObjectsToMove) {
   EXPECT_FALSE(facility.jobs.isWaitingForObjectToMove(&waiter));
 
   Person& other = person();
-  other.currentJobType = jobSetupMoved;
+  other.currentJobType = jobSetUpMovedObjects;
   facility.jobs.waitForSomeObjectToMove(&waiter, "Switch it on", kWaitingForPowerUp);
   facility.jobs.waitForSomeObjectToMove(&other, "Blocked", kWaitingForPowerUp);
   facility.jobs.wakePeopleWaitingForItemToPowerUp();
@@ -300,11 +300,11 @@ TEST_F(JobBoardTest, JobOrderFollowsFirstRegistrationNotAddresses) {
   // Register in descending address order.
   std::vector<Item*> order = pcs;
   std::sort(order.begin(), order.end(), [](Item* a, Item* b) { return a > b; });
-  for (Item* pc : order) facility.jobs.add(Job(jobSetupMoved, pc, {0, 0}));
-  std::vector<Job*> listed = facility.jobs.jobsOfType(jobSetupMoved);
+  for (Item* pc : order) facility.jobs.add(Job(jobSetUpMovedObjects, pc, {0, 0}));
+  std::vector<Job*> listed = facility.jobs.jobsOfType(jobSetUpMovedObjects);
   ASSERT_EQ(listed.size(), order.size());
   for (size_t i = 0; i < order.size(); i++) EXPECT_EQ(listed[i]->item, order[i]);
-  EXPECT_EQ(facility.jobs.getJobForPerson(&person(), jobSetupMoved)->item, order.front());
+  EXPECT_EQ(facility.jobs.getJobForPerson(&person(), jobSetUpMovedObjects)->item, order.front());
 }
 
 TEST(SetMustUpdate, KeepsTheEarliestNonZeroTime) {
@@ -334,7 +334,7 @@ TEST_F(JobBoardTest, JobsComeBackFromTheItemBacklogsAfterASaveAndLoad) {
   Item* placed = pc.release();
   before.items.push_back(placed);
   before.setItemTiles(placed);
-  before.registerJob(Job(jobSetupHardware, placed, {3, 4}), 30);
+  before.registerJob(Job(jobSetUpHardware, placed, {3, 4}), 30);
   before.registerJob(Job(jobInstallLinux, drive, {3, 4}), 600);
   drive->backlog.get(jobInstallLinux)->spent = 20;
   ASSERT_EQ(before.jobs.size(), 2u);
@@ -348,7 +348,7 @@ TEST_F(JobBoardTest, JobsComeBackFromTheItemBacklogsAfterASaveAndLoad) {
   Item* loaded = after.items.at(0);
   Item* loadedDrive = items_test::find(*loaded, itHDD);
   ASSERT_EQ(after.jobs.size(), 2u);
-  Job* setup = after.jobs.get(jobSetupHardware, loaded);
+  Job* setup = after.jobs.get(jobSetUpHardware, loaded);
   Job* install = after.jobs.get(jobInstallLinux, loadedDrive);
   ASSERT_NE(setup, nullptr);
   ASSERT_NE(install, nullptr);

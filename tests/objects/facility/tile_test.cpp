@@ -163,11 +163,11 @@ TEST_F(TileTest, GeneratedHeatSumsTheTreeAndDivides) {
   for (int i = 0; i < 2; i++) {
     Item* pc = things.release(things.make(&types.pcCase(2)));
     pc->mining.kWafterPER = 2;  // 60 each
-    rack->contents.push_back(pc);
+    rack->contents.push_back(std::unique_ptr<Item>(pc));
   }
   Item* fan = things.release(things.make(&types.make(itFAN, stFanRed)));
   fan->mining.kWafterPER = 10;  // not a machine: adds nothing
-  rack->contents.push_back(fan);
+  rack->contents.push_back(std::unique_ptr<Item>(fan));
   Tile tile;
   tile.addItem(rack);
   auto [blown, kept] = tile.getGeneratedHeat(2);
@@ -186,8 +186,8 @@ TEST_F(TileTest, CursorOverride) {
   Object& part = types.make(itGPU, stNone, stackNot);
   Item* heap = things.make(&heapType);
   Item* top = things.release(things.make(&part));
-  heap->contents.push_back(things.release(things.make(&part)));
-  heap->contents.push_back(top);
+  heap->contents.push_back(std::unique_ptr<Item>(things.release(things.make(&part))));
+  heap->contents.push_back(std::unique_ptr<Item>(top));
   Tile tile;
   tile.addItem(heap);
   ItemSelector selected = tile.getItemToOverrideCursor(nullptr);

@@ -34,10 +34,8 @@ inline Object* typeOf(const std::string& key) {
 // A new item of the catalogue type (owned by the caller or handed to a parent).
 inline Item* make(const std::string& key) { return new Item(typeOf(key)); }
 
-inline Item* addTo(Item& parent, Item* child) {
-  parent.contents.push_back(child);
-  return child;
-}
+// Hands the child to the parent, which owns it from then on.
+inline Item* addTo(Item& parent, Item* child) { return parent.contents.push_back(std::unique_ptr<Item>(child)); }
 
 inline std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
 

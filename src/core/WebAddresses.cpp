@@ -1,9 +1,12 @@
-// Hosts of the web pages the game opens, read from the settings with our own defaults.
-#include "platform/WebAddresses.h"
+// Addresses of the web pages the game opens, read from the settings with our own defaults.
+#include "core/WebAddresses.h"
 
 #include "core/Settings.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
+#include "platform/Opener.h"
+
+const char* const kDefaultStorePageAddress = "https://store.tessaroq.example/varnhollow/";
 
 namespace {
 std::string hostSetting(const char* key, const char* fallback) {
@@ -27,4 +30,10 @@ std::string makerSiteHost() {
 std::string communityHost() {
   TRACE("communityHost");
   return hostSetting("communityHostAddress", "https://community.tessaroq.example");
+}
+
+void openSteamStorePage() {
+  TRACE("openSteamStorePage");
+  std::string address = getSettings()->getString("storePageAddress", std::string());
+  openFolder(address.empty() ? kDefaultStorePageAddress : address);
 }

@@ -1,8 +1,21 @@
-// The store page opens the address kept in the settings, or our default when none is stored.
+// Web page addresses come from the settings, with our own defaults and no trailing slash on hosts.
 #include "core/Settings.h"
+#include "core/Storage.h"
+#include "core/WebAddresses.h"
 #include "platform/Opener.h"
 
 #include <gtest/gtest.h>
+
+TEST(WebAddresses, DefaultsAreOursAndSettingsOverrideThem) {
+  Storage* settings = getSettings();
+  for (const char* key : {"storeHostAddress", "makerSiteAddress", "communityHostAddress"}) settings->setString(key, "");
+  EXPECT_EQ(storeHost(), "https://store.tessaroq.example");
+  EXPECT_EQ(makerSiteHost(), "https://www.tessaroq.example");
+  EXPECT_EQ(communityHost(), "https://community.tessaroq.example");
+  settings->setString("storeHostAddress", "https://shop.example.org//");
+  EXPECT_EQ(storeHost(), "https://shop.example.org");
+  settings->setString("storeHostAddress", "");
+}
 
 TEST(StorePage, OpensTheAddressFromTheSettings) {
   std::vector<std::vector<std::string>> calls;
