@@ -57,19 +57,19 @@ int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool tri
                  const std::function<bool(const std::string& line)>& callback, int64_t maxBytes) {
   TRACE("loadTextFile");
   unsigned n = ++textFileCounter;
-  appLog << "[File #" << n << "] Load: " << path;
-  appLog.commitLine();
+  gAppLog << "[File #" << n << "] Load: " << path;
+  gAppLog.commitLine();
   // A buffer that cannot hold one byte and its terminator would never advance through the file.
   FileRefusal why = FileRefusal::Missing;
   int error = 0;
   FILE* f = (buffer && bufferSize >= 2) ? openRegularFile(path, "r", maxBytes, &why, nullptr, &error) : nullptr;
   if (!f) {
-    appLog << "[File #" << n << "] ERROR. Cannot open file.";
-    appLog.commitLine();
+    gAppLog << "[File #" << n << "] ERROR. Cannot open file.";
+    gAppLog.commitLine();
     if (why != FileRefusal::Missing) {
-      appLog << "[File #" << n << "] The file is " << describeRefusal(why, error) << " (at most " << maxBytes
+      gAppLog << "[File #" << n << "] The file is " << describeRefusal(why, error) << " (at most " << maxBytes
              << " bytes).";
-      appLog.commitLine();
+      gAppLog.commitLine();
     }
     return -1;
   }
@@ -80,8 +80,8 @@ int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool tri
     long position = std::ftell(f);
     taken = position >= 0 ? position : taken + static_cast<int64_t>(std::strlen(buffer));
     if (taken > maxBytes) {
-      appLog << "[File #" << n << "] ERROR. The file grew past " << maxBytes << " bytes; the rest is not read.";
-      appLog.commitLine();
+      gAppLog << "[File #" << n << "] ERROR. The file grew past " << maxBytes << " bytes; the rest is not read.";
+      gAppLog.commitLine();
       break;
     }
     size_t length = std::strlen(buffer);
@@ -97,7 +97,7 @@ int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool tri
     count += 1;
   }
   std::fclose(f);
-  appLog << "[File #" << n << "] Loaded " << count << " lines.";
-  appLog.commitLine();
+  gAppLog << "[File #" << n << "] Loaded " << count << " lines.";
+  gAppLog.commitLine();
   return count;
 }

@@ -49,9 +49,9 @@ const DoubleRange kDoubleRanges[] = {
 };
 
 void logChange(const std::string& key, const std::string& was, const std::string& now) {
-  appLog << "Setting " << key << " = \"" << was.substr(0, 40) << "\" is out of range; "
+  gAppLog << "Setting " << key << " = \"" << was.substr(0, 40) << "\" is out of range; "
          << (now.empty() ? std::string("using its default") : "using " + now);
-  appLog.commitLine();
+  gAppLog.commitLine();
 }
 
 }  // namespace

@@ -38,23 +38,23 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
   FileRefusal why = FileRefusal::None;
   int error = 0;
   if (!readRegularFile(path, fileLimits::kFont, data.contents, &why, &error)) {
-    appLog << "I/O ERROR: Cannot open font file: " << path;
-    appLog.commitLine();
+    gAppLog << "I/O ERROR: Cannot open font file: " << path;
+    gAppLog.commitLine();
     if (why != FileRefusal::Missing) {
-      appLog << "I/O ERROR: The font file is " << describeRefusal(why, error) << ": " << path;
-      appLog.commitLine();
+      gAppLog << "I/O ERROR: The font file is " << describeRefusal(why, error) << ": " << path;
+      gAppLog.commitLine();
     }
     return &data;
   }
   if (data.contents.empty()) {
-    appLog << "I/O ERROR: The font file is empty: " << path;
-    appLog.commitLine();
+    gAppLog << "I/O ERROR: The font file is empty: " << path;
+    gAppLog.commitLine();
     return &data;
   }
   data.usable = fontDrawsALetter(data);
   if (!data.usable) {
-    appLog << "I/O ERROR: The font file is damaged (" << TTF_GetError() << "): " << path;
-    appLog.commitLine();
+    gAppLog << "I/O ERROR: The font file is damaged (" << TTF_GetError() << "): " << path;
+    gAppLog.commitLine();
     data.contents.clear();
   }
   return &data;
@@ -69,8 +69,8 @@ std::string AssetManager::usableFontFile(const std::string& fileName) {
   for (const std::string& fallback : fontFallbacks) {
     if (fileName == fallback || !readFontFile(fallback)->usable) continue;
     if (fontFallbacksLogged.insert(fileName).second) {
-      appLog << "FONT: using " << fallback << " in place of " << fileName;
-      appLog.commitLine();
+      gAppLog << "FONT: using " << fallback << " in place of " << fileName;
+      gAppLog.commitLine();
     }
     return fallback;
   }
@@ -91,7 +91,7 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
     // Taken only when built as asked now; otherwise dropped and built below.
     if (p->font->fileName == fileName && p->font->pointSize == size && p->font->outlineWidth == outline) {
       if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
-      for (const std::string& line : p->heldLog) appLog.log(line);
+      for (const std::string& line : p->heldLog) gAppLog.log(line);
       Font* preset = p->ascii ? p->ascii.get() : p->font.get();
       p->font->finishAtlas(preset->handle, preset->outlineHandle);
       Font* result = p->font.get();
@@ -120,8 +120,8 @@ void AssetManager::resolveFontFiles(const std::string& asked, std::string& fileN
 }
 
 void AssetManager::logAsciiAtlas(const std::string& fileName, const std::string& asciiFile) {
-  appLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
-  appLog.commitLine();
+  gAppLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
+  gAppLog.commitLine();
 }
 
 bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile) {
@@ -132,8 +132,8 @@ bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, cons
   }
   FontFileData* asciiData = readFontFile(asciiFile);
   if (asciiData->size() == 0) {
-    appLog << "ERROR: cannot load ASCII font " << asciiFile;
-    appLog.commitLine();
+    gAppLog << "ERROR: cannot load ASCII font " << asciiFile;
+    gAppLog.commitLine();
     return false;
   }
   Font ascii("ASCII", asciiFile, asciiData->bytes(), asciiData->size(), font.pointSize, font.outlineWidth);
@@ -171,7 +171,7 @@ void AssetManager::prepareFont(const std::string& name, const std::string& fileN
   std::vector<std::string>* heldLog = &p->heldLog;
   SDL_Renderer* target = renderer;
   p->built = std::async(std::launch::async, [font, preset, heldLog, target] {
-    traceOffOnThisThread = true;
+    gTraceOffOnThisThread = true;
     font->createAtlasHeld(target, preset->handle, preset->outlineHandle, heldLog);
     SDL_TLSCleanup();
   });
@@ -201,8 +201,8 @@ CachedTextCollection* AssetManager::getCachedTexts(const std::string& name, bool
   auto it = textCollections.find(name);
   if (it != textCollections.end()) return it->second.get();
   if (reportMissing) {
-    appLog << "ERROR: Cannot find cachedTextCollection: " << name;
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot find cachedTextCollection: " << name;
+    gAppLog.commitLine();
   }
   return nullptr;
 }

@@ -77,8 +77,8 @@ bool ImageManager::adoptAtlasList(AtlasListRead&& read) {
   TRACE("ImageManager::adoptAtlasList");
   if (!read.complete) return false;
   for (const std::string& name : read.names) {
-    appLog << "Loading atlas file: " << name;
-    appLog.commitLine();
+    gAppLog << "Loading atlas file: " << name;
+    gAppLog.commitLine();
   }
   if (pages.empty()) {
     pages = std::move(read.pages);
@@ -96,15 +96,15 @@ void ImageManager::loadAtlasList(const std::string& path, const std::string& fol
   int error = 0;
   FILE* f = openRegularFile(path, "r", fileLimits::kAtlas, &why, nullptr, &error);
   if (!f) {
-    appLog << "FATAL ERROR: cannot load atlas list. Path = " << path << " (" << describeRefusal(why, error) << ")";
-    appLog.commitLine();
+    gAppLog << "FATAL ERROR: cannot load atlas list. Path = " << path << " (" << describeRefusal(why, error) << ")";
+    gAppLog.commitLine();
     return;
   }
   std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
   for (const std::string& name : names) {
-    appLog << "Loading atlas file: " << name;
-    appLog.commitLine();
+    gAppLog << "Loading atlas file: " << name;
+    gAppLog.commitLine();
     loadAtlasFile(folder + name + ".atlas");
   }
 }
@@ -120,8 +120,8 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
   int error = 0;
   FILE* f = openRegularFile(path, "r", fileLimits::kAtlas, &why, nullptr, &error);
   if (!f) {
-    appLog << "ERROR: Loading atlas " << path << ". Error: " << describeRefusal(why, error);
-    appLog.commitLine();
+    gAppLog << "ERROR: Loading atlas " << path << ". Error: " << describeRefusal(why, error);
+    gAppLog.commitLine();
     return false;
   }
   bool result = loadAtlasStream(f);
@@ -133,8 +133,8 @@ bool ImageManager::loadAtlasStream(FILE* f) {
   TRACE("ImageManager::loadAtlasStream");
   std::string badLine;
   if (parseAtlasStream(f, pages, badLine)) return true;
-  appLog.log("ERROR: no comma while parsing .atlas file. Line:");
-  appLog.log(badLine);
+  gAppLog.log("ERROR: no comma while parsing .atlas file. Line:");
+  gAppLog.log(badLine);
   return false;
 }
 

@@ -24,12 +24,12 @@ Texture::Texture(SDL_Renderer* renderer, const std::string& path_, bool keepSurf
       surface = nullptr;
     }
     if (!texture) {
-      appLog << "ERROR: Cannot create texture: " << SDL_GetError();
-      appLog.commitLine();
+      gAppLog << "ERROR: Cannot create texture: " << SDL_GetError();
+      gAppLog.commitLine();
     }
   } else {
-    appLog << "ERROR: cannot load image into surface: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: cannot load image into surface: " << path;
+    gAppLog.commitLine();
   }
 }
 
@@ -37,7 +37,7 @@ Texture::~Texture() {
   TRACE("Texture::~Texture");
   for (SDL_Texture* t : {texture, grayscaleTexture, frozenTexture}) {
     if (!t) continue;
-    recorder.unregisterTexture(t);
+    gRecorder.unregisterTexture(t);
     SDL_DestroyTexture(t);
   }
   if (surface) SDL_FreeSurface(surface);
@@ -48,8 +48,8 @@ SDL_Surface* Texture::getSurface() {
   SDL_RWops* stream = openFileStream(path, fileLimits::kImage);
   SDL_Surface* s = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!s) {
-    appLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
+    gAppLog.commitLine();
   }
   return s;
 }

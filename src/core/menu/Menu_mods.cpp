@@ -71,7 +71,7 @@ void openModsFolder(Menu& menu) {
 }
 
 std::string getUploadStatusShown(const std::string& status) {
-  if (!translator.languageCode.empty()) return status;
+  if (!gTranslator.languageCode.empty()) return status;
   // Small capitals read as capitals: words that name a file or a folder keep their own case.
   std::string shown;
   size_t i = 0;
@@ -79,7 +79,7 @@ std::string getUploadStatusShown(const std::string& status) {
     size_t end = status.find_first_of(" \n\t", i);
     if (end == std::string::npos) end = status.size();
     std::string word = status.substr(i, end - i);
-    shown += namesFileOrFolder(word) ? word : translator.toSmallCaps(word);
+    shown += namesFileOrFolder(word) ? word : gTranslator.toSmallCaps(word);
     if (end < status.size()) shown += status[end];
     i = end + 1;
   }

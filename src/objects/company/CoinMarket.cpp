@@ -35,8 +35,8 @@ Coin* CoinMarket::addCoin(const std::string& ticker, const std::string& name, co
                           const std::string& nick, double start, bool real) {
   TRACE("CoinMarket::addCoin");
   if (Coin* existing = getCoin(ticker)) {
-    appLog << "WARNING: CoinMarket::addCoin(" << ticker << ") coin already exists.";
-    appLog.commitLine();
+    gAppLog << "WARNING: CoinMarket::addCoin(" << ticker << ") coin already exists.";
+    gAppLog.commitLine();
     return existing;
   }
   Coin& coin = coins.emplace_back();

@@ -25,8 +25,8 @@ void CoinMarket::load(const Storage& node) {
     // A stored translated workload name reads back as a ticker the market may hold already: the
     // tickers stay unique, so the node updates that coin.
     if (Coin* existing = getCoin(coin.ticker)) {
-      appLog << "WARNING: CoinMarket::load(" << coin.ticker << ") coin already exists.";
-      appLog.commitLine();
+      gAppLog << "WARNING: CoinMarket::load(" << coin.ticker << ") coin already exists.";
+      gAppLog.commitLine();
       existing->load(*child);
       continue;
     }

@@ -96,8 +96,8 @@ void Coin::load(const Storage& node) {
     if (isBuiltInTicker(source)) {
       loadHistoricData(source, publicStartDate, publicStartDate - ssd);
     } else {
-      appLog << "ERROR: Coin::load(" << ticker << ") unknown source coin [" << source << "], no history loaded.";
-      appLog.commitLine();
+      gAppLog << "ERROR: Coin::load(" << ticker << ") unknown source coin [" << source << "], no history loaded.";
+      gAppLog.commitLine();
     }
   }
 }

@@ -18,8 +18,8 @@ constexpr double kMidCoinUSD = 100;
 // True when the value may enter the state; otherwise logs what was refused and keeps the old value.
 bool acceptFinite(double value, const char* what) {
   if (std::isfinite(value)) return true;
-  appLog << "ERROR: refused a " << what << " that is not a finite number (" << value << "); the old value stays";
-  appLog.commitLine();
+  gAppLog << "ERROR: refused a " << what << " that is not a finite number (" << value << "); the old value stays";
+  gAppLog.commitLine();
   return false;
 }
 

@@ -47,9 +47,9 @@ bool GlobalState::update(double frameSeconds) {
   TRACE("GlobalState::update");
   double step = frameSeconds * clock.speed;
   if (!std::isfinite(step)) {
-    appLog << "ERROR: GlobalState::update refused a step that is not a finite number (" << frameSeconds << " s x speed "
+    gAppLog << "ERROR: GlobalState::update refused a step that is not a finite number (" << frameSeconds << " s x speed "
            << clock.speed << ")";
-    appLog.commitLine();
+    gAppLog.commitLine();
     return false;
   }
   double target = datum + step;
@@ -78,9 +78,9 @@ bool GlobalState::update(double frameSeconds) {
       steps++;
       // Each step must move on; a facility that does not would hold the game in this loop forever.
       if (!(reached > t)) {
-        appLog << "ERROR: Facility " << facility.building.name << " did not advance its time (" << GameTime(t).asString()
+        gAppLog << "ERROR: Facility " << facility.building.name << " did not advance its time (" << GameTime(t).asString()
                << "); stepped to the frame's end";
-        appLog.commitLine();
+        gAppLog.commitLine();
         reached = target;
       }
       t = reached;

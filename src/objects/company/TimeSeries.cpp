@@ -93,11 +93,11 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
   int error = 0;
   FILE* file = openRegularFile(path, "r", fileLimits::kCsv, &why, nullptr, &error);
   if (!file) {
-    appLog << "ERROR: failed to load file: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << path;
+    gAppLog.commitLine();
     if (why != FileRefusal::Missing) {
-      appLog << "ERROR: the file is " << describeRefusal(why, error);
-      appLog.commitLine();
+      gAppLog << "ERROR: the file is " << describeRefusal(why, error);
+      gAppLog.commitLine();
     }
     return false;
   }
@@ -132,12 +132,12 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
     std::string why = readError ? " (read error"
                       : tooLong ? " (line longer than " + std::to_string(kMaxLineLength) + " characters"
                                 : " (line without a comma";
-    appLog << "ERROR: failed to load file: " << path << why << " after " << points.size() << " items)";
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << path << why << " after " << points.size() << " items)";
+    gAppLog.commitLine();
     return false;
   }
-  appLog << "INFO: Loaded " << points.size() << " items from " << path;
-  appLog.commitLine();
+  gAppLog << "INFO: Loaded " << points.size() << " items from " << path;
+  gAppLog.commitLine();
   return true;
 }
 
@@ -145,8 +145,8 @@ bool TimeSeries::loadCSVInFolder(const std::string& folder, const std::string& n
   TRACE("TimeSeries::loadCSVInFolder");
   std::string path;
   if (!pathInsideFolder(folder, name, path)) {
-    appLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
+    gAppLog.commitLine();
     return false;
   }
   return loadCSV(path, minTime, offset);

@@ -48,8 +48,8 @@ Person* Facility::addPerson(std::unique_ptr<Person> person) {
 void dumpItem(const Item* item, int indent) {
   TRACE("dumpItem");
   if (!item) return;
-  appLog << std::string(static_cast<size_t>(indent), ' ');
-  if (indent > 0) appLog << "- ";
+  gAppLog << std::string(static_cast<size_t>(indent), ' ');
+  if (indent > 0) gAppLog << "- ";
   item->dump();
   for (const Item* child : item->contents) dumpItem(child, indent == 0 ? kDumpFirstIndent : indent + kDumpIndentStep);
 }
@@ -59,25 +59,25 @@ void Facility::dump() const {
   for (int x = 0; x < sizeX; x++)
     for (int y = 0; y < sizeY; y++) {
       const Tile& tile = tiles[index(x, y)];
-      appLog << "Tile: " << padded2(x) << "," << padded2(y) << " heat (";
+      gAppLog << "Tile: " << padded2(x) << "," << padded2(y) << " heat (";
       for (const auto& [source, value] : tile.heat.contributions)
-        if (value > 0) appLog << " " << source.x << "," << source.y << ":" << formatNumber(value, 0);
-      appLog << ")";
+        if (value > 0) gAppLog << " " << source.x << "," << source.y << ":" << formatNumber(value, 0);
+      gAppLog << ")";
       bool open = true;
       for (int k = 0; k < kTileSlots; k++) {
         if (!tile.items[k]) continue;
-        appLog << "\n items[" << k << "]: ";
+        gAppLog << "\n items[" << k << "]: ";
         dumpItem(tile.items[k], 0);
         open = false;
       }
-      if (open) appLog.commitLine();
+      if (open) gAppLog.commitLine();
     }
-  appLog.log("--- employees start ---");
-  for (const auto& person : people) appLog.log("Person: " + person->name);
-  appLog.log("--- employees end   ---");
+  gAppLog.log("--- employees start ---");
+  for (const auto& person : people) gAppLog.log("Person: " + person->name);
+  gAppLog.log("--- employees end   ---");
   for (const WearOutEntry& entry : wear.entries)
     if (entry.dt != 0)
-      appLog.log("WearOutForTile: " + std::to_string(entry.x) + "," + std::to_string(entry.y) + " = " +
+      gAppLog.log("WearOutForTile: " + std::to_string(entry.x) + "," + std::to_string(entry.y) + " = " +
                  GameTime(entry.dt).asString());
 }
 
@@ -91,7 +91,7 @@ bool Facility::loadGrid(const Storage& node) {
   int depth = node.getInt("sizeY", sizeY);
   int levels = node.getInt("sizeH", sizeH);
   if (!isSavedGridSizeValid(width, depth)) {
-    appLog.log("ERROR: Facility size " + std::to_string(width) + " x " + std::to_string(depth) +
+    gAppLog.log("ERROR: Facility size " + std::to_string(width) + " x " + std::to_string(depth) +
                " in the save file is not valid; the facility keeps an empty floor.");
     setSize(0, 0, levels);
     return false;
@@ -100,7 +100,7 @@ bool Facility::loadGrid(const Storage& node) {
   const Storage* list = node.getObject(std::string_view("tiles"));
   size_t count = list ? list->items.size() : 0;
   if (count != tiles.size()) {
-    appLog.log("ERROR: Facility size is " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " = " +
+    gAppLog.log("ERROR: Facility size is " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " = " +
                std::to_string(tiles.size()) + ", but save file contains " + std::to_string(count) + " tiles.");
     return true;
   }

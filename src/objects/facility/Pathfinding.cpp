@@ -253,7 +253,7 @@ bool PathSearch::search(GridLocation start, GridLocation goal, size_t limit) {
             } else {
               requeue = false;
               limited = true;
-              appLog.logLimited("ERROR: pathfinding [goal: " + std::to_string(goal.x) + "," +
+              gAppLog.logLimited("ERROR: pathfinding [goal: " + std::to_string(goal.x) + "," +
                                     std::to_string(goal.y) + "] reached memory limit.",
                                 kLimitLogRepeats);
             }

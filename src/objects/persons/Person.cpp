@@ -131,13 +131,13 @@ void Person::setSprite(std::unique_ptr<Sprite> figure) {
 
 void Person::dump() const {
   TRACE("Person::dump");
-  appLog << "Person: " << name << ", pos=" << x << "," << y << ", stayHomeUntil=" << GameTime(stayHomeUntil).asString()
+  gAppLog << "Person: " << name << ", pos=" << x << "," << y << ", stayHomeUntil=" << GameTime(stayHomeUntil).asString()
          << ", sleep=" << sleepTime << ", sinceLastRest=" << timeSinceLastRest << ", shift=" << shift
          << ", currentJobType=" << getTaskDescription(currentJobType)
          << ", currentJobItem=" << (currentJobItem ? currentJobItem->name : std::string("none"))
          << ", research=" << getSkillName(currentResearch)
          << ", orientation=" << (sprite ? sprite->direction : 0) << ", error=" << error << ", layers =";
   if (sprite)
-    for (int layer : sprite->layers) appLog << " " << layer;
-  appLog.commitLine();
+    for (int layer : sprite->layers) gAppLog << " " << layer;
+  gAppLog.commitLine();
 }

@@ -60,8 +60,8 @@ void Person::addSkill(int id) {
   getSkillPrerequisites(id, prerequisites);
   for (int prerequisite : prerequisites) {
     if (prerequisite == id) {
-      appLog << "ERROR: skill depends on itself!!! " << id;
-      appLog.commitLine();
+      gAppLog << "ERROR: skill depends on itself!!! " << id;
+      gAppLog.commitLine();
       continue;
     }
     addSkill(prerequisite);

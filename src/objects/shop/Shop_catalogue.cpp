@@ -20,8 +20,8 @@ std::string floorTileKey(int floorType) { return "floortile" + std::to_string(fl
 enum : int { asicLevels = 99, firstEthAsicLevel = 3 };
 
 void logMissingType(const std::string& key) {
-  appLog << "ERROR: cannot find item definition for: " << key;
-  appLog.commitLine();
+  gAppLog << "ERROR: cannot find item definition for: " << key;
+  gAppLog.commitLine();
 }
 
 bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -36,8 +36,8 @@ int readShopList(const std::string& path, const std::function<void(const std::st
   TRACE("readShopList");
   FILE* file = fopenUtf8(path, "r");
   if (!file) {
-    appLog << "ERROR: cannot open the shop list: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: cannot open the shop list: " << path;
+    gAppLog.commitLine();
     return -1;
   }
   int handed = 0;
@@ -47,9 +47,9 @@ int readShopList(const std::string& path, const std::function<void(const std::st
   auto finishLine = [&]() {
     lineNumber += 1;
     if (tooLong) {
-      appLog << "ERROR: shop list line " << lineNumber << " is longer than " << shopListLineLimit
+      gAppLog << "ERROR: shop list line " << lineNumber << " is longer than " << shopListLineLimit
              << " characters, skipped";
-      appLog.commitLine();
+      gAppLog.commitLine();
     } else {
       trimRight(line);
       if (!line.empty() && line[0] != '#') {
@@ -89,8 +89,8 @@ void Shop::setupItems(double now, ObjectRegistry& registry, const std::string& l
   TRACE("Shop::setupItems");
   activationRequired.clear();
   readShopList(listPath.empty() ? getDataDir("data/shop_items.txt") : listPath, [&](const std::string& key) {
-    appLog << "Loading shop item: " << key;
-    appLog.commitLine();
+    gAppLog << "Loading shop item: " << key;
+    gAppLog.commitLine();
     addObjectNowOrScheduleForLater(registry, key, now);
   });
   auto add = [&](const std::string& key) { addObjectNowOrScheduleForLater(registry, key, now); };
@@ -129,8 +129,8 @@ void Shop::addObjectNowOrScheduleForLater(ObjectRegistry& registry, const std::s
 bool Shop::schedule(double date, const std::string& key) {
   TRACE("Shop::schedule");
   if (!std::isfinite(date)) {
-    appLog << "ERROR: shop entry [" << key << "] has no valid date, skipped";
-    appLog.commitLine();
+    gAppLog << "ERROR: shop entry [" << key << "] has no valid date, skipped";
+    gAppLog.commitLine();
     return false;
   }
   // A multimap puts an entry behind those of an equal date.

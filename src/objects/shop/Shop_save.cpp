@@ -38,8 +38,8 @@ std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* pr
       double date = entry->getDouble("dt", 0);
       std::string key = entry->getString("obj");
       if (!std::isfinite(date)) {
-        appLog << "ERROR: shop entry [" << key << "] has no valid date, skipped";
-        appLog.commitLine();
+        gAppLog << "ERROR: shop entry [" << key << "] has no valid date, skipped";
+        gAppLog.commitLine();
         continue;
       }
       loadedSchedule.emplace(date, key);
@@ -54,8 +54,8 @@ std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* pr
     if (!itemNode) continue;
     auto item = std::make_unique<Item>(*itemNode, registry);
     if (!registry.loadError.empty()) {
-      appLog << "ERROR: shop load stopped after " << loaded.size() << " items: " << registry.loadError;
-      appLog.commitLine();
+      gAppLog << "ERROR: shop load stopped after " << loaded.size() << " items: " << registry.loadError;
+      gAppLog.commitLine();
       return registry.loadError;
     }
     loaded.push_back(std::move(item));

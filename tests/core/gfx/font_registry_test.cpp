@@ -27,9 +27,9 @@ protected:
     provideFont("main.ttf", gfxtest::kNotoBold);
     provideFont("NotoSansThai-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
     canvas = std::make_unique<gfxtest::Canvas>(8, 8);
-    translator.languageCode.clear();
+    gTranslator.languageCode.clear();
   }
-  void TearDown() override { translator.languageCode.clear(); }
+  void TearDown() override { gTranslator.languageCode.clear(); }
   std::unique_ptr<gfxtest::Canvas> canvas;
 };
 }  // namespace
@@ -52,7 +52,7 @@ TEST_F(FontRegistryTest, FontsAreCachedByNameAndFilesReadOnce) {
 }
 
 TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
-  translator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
+  gTranslator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
   AssetManager assets(canvas->renderer, false);
   if (std::filesystem::exists(getDataDir("NotoSansKR-Bold.otf"))) GTEST_SKIP() << "Korean font present";
   gfxtest::LogMark first;
@@ -64,7 +64,7 @@ TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
 }
 
 TEST_F(FontRegistryTest, LanguageFontTakesItsPresetLatinFromTheAsciiFile) {
-  translator.languageCode = "th";
+  gTranslator.languageCode = "th";
   AssetManager assets(canvas->renderer, false);
   gfxtest::LogMark mark;
   Font* font = assets.loadFont("main", "main.ttf", 20, 0);
@@ -101,7 +101,7 @@ TEST_F(FontRegistryTest, TextCollections) {
 }
 
 TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs) {
-  translator.languageCode = "th";
+  gTranslator.languageCode = "th";
   AssetManager assets(canvas->renderer, false);
   gfxtest::LogMark prepareMark;
   assets.prepareFont("main", "main.ttf", 20, 0);

@@ -44,9 +44,9 @@ void writeText(const std::string& path, const std::string& text) {
 
 class MenuNotes : public ::testing::Test {
 protected:
-  void TearDown() override { desktopOpener = oldOpener; }
+  void TearDown() override { gDesktopOpener = oldOpener; }
   // Opening folders never starts a program here.
-  std::function<int(const std::vector<std::string>&)> oldOpener = desktopOpener;
+  std::function<int(const std::vector<std::string>&)> oldOpener = gDesktopOpener;
   TempHome home;
 };
 
@@ -100,7 +100,7 @@ TEST_F(MenuNotes, UploadStatusesWrapInsideThePageAndClearTheRows) {
     EXPECT_GT(items[1]->valueText.text.size(), 180u);
     // The folder's file keeps its case in the status; the words around it are in small capitals.
     EXPECT_NE(items[2]->valueText.text.find("/commands.txt"), std::string::npos) << items[2]->valueText.text;
-    EXPECT_NE(items[2]->valueText.text.find(translator.toSmallCaps("Cannot")), std::string::npos);
+    EXPECT_NE(items[2]->valueText.text.find(gTranslator.toSmallCaps("Cannot")), std::string::npos);
 
     menu.slideOffset = 0;
     menu.draw(&rig.main->camera, 1.0f / 60.0f);  // what the player sees; it also sets the hover rectangle
@@ -144,10 +144,10 @@ TEST_F(MenuNotes, StatusesKeepNamesOfFilesAndFoldersInTheirCase) {
     EXPECT_NE(shown.find(c.kept), std::string::npos) << shown;
     // The words around the name are in small capitals, the line breaks kept.
     std::string firstWord = std::string(c.status).substr(0, std::string(c.status).find(' '));
-    EXPECT_EQ(shown.rfind(translator.toSmallCaps(firstWord) + " ", 0), 0u) << shown;
+    EXPECT_EQ(shown.rfind(gTranslator.toSmallCaps(firstWord) + " ", 0), 0u) << shown;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), std::count(c.status, c.status + strlen(c.status), '\n'));
   }
-  EXPECT_EQ(getUploadStatusShown("Uploading..."), translator.toSmallCaps("Uploading..."));
+  EXPECT_EQ(getUploadStatusShown("Uploading..."), gTranslator.toSmallCaps("Uploading..."));
   EXPECT_FALSE(namesFileOrFolder("Uploading..."));
   EXPECT_TRUE(namesFileOrFolder("steam.txt"));
 }
@@ -174,7 +174,7 @@ TEST_F(MenuNotes, ModsFolderPageSaysWhenTheFolderCouldNotBeOpened) {
   MenuRig rig(1280, 720);
   Menu& menu = rig.start();
   for (int result : {0, -1}) {
-    desktopOpener = [result](const std::vector<std::string>&) { return result; };
+    gDesktopOpener = [result](const std::vector<std::string>&) { return result; };
     menu.currentMenu = MENU_PAGE_MODDING;
     menu.currentItem = 1;  // "Create or edit your mods"
     ASSERT_EQ(menu.getCurrentMenuItem()->id, MENU_PAGE_MODS_FOLDER);
@@ -203,5 +203,5 @@ TEST_F(MenuNotes, AchievementsTransferWithoutSteamTellsThePlayer) {
   EXPECT_TRUE(rig.main->loop());
   EXPECT_EQ(menu.currentMenu, 74);
   EXPECT_EQ(menu.currentItem, 1);
-  EXPECT_EQ(menu.getCurrentMenuItem()->valueText.text, translator.toSmallCaps("Not transferred: Steam is not running."));
+  EXPECT_EQ(menu.getCurrentMenuItem()->valueText.text, gTranslator.toSmallCaps("Not transferred: Steam is not running."));
 }

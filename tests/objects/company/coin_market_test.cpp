@@ -14,8 +14,8 @@ namespace {
 // The lines logged after the marker line that the caller logged before the action.
 std::vector<std::string> linesAfter(const std::string& marker) {
   std::vector<std::string> lines;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i) && appLog.lines[i] != marker; i = appLog.getPreviousIndex(i))
-    lines.insert(lines.begin(), appLog.lines[i]);
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i) && gAppLog.lines[i] != marker; i = gAppLog.getPreviousIndex(i))
+    lines.insert(lines.begin(), gAppLog.lines[i]);
   return lines;
 }
 
@@ -103,7 +103,7 @@ TEST(CoinMarket, Lookups) {
 
 TEST(CoinMarket, AddingATickerTwiceKeepsTheFirst) {
   CoinMarket market;
-  appLog.log("-- adding BTC again");
+  gAppLog.log("-- adding BTC again");
   Coin* again = market.addCoin("BTC", "Other", "Other", "Other", 0, false);
   EXPECT_EQ(again, market.getCoin("BTC"));
   EXPECT_EQ(again->name, "Bitcoin");
@@ -115,7 +115,7 @@ TEST(CoinMarket, AddingATickerTwiceKeepsTheFirst) {
 
 TEST(CoinMarket, WorkloadCoins) {
   CoinMarket market;
-  appLog.log("-- workload coins");
+  gAppLog.log("-- workload coins");
   market.addDatabaseAndWebServerCoins(1.6e9, false);
   market.addDatabaseAndWebServerCoins(1.7e9, true);
   EXPECT_EQ(linesAfter("-- workload coins"),

@@ -57,13 +57,13 @@ TEST_F(FacilityTest, DumpOfATileWithoutHeat) {
   facility.getTileAt(0, 1)->heat.set(3, 4, 2.4);
   facility.getTileAt(0, 1)->heat.set(5, 6, 0);
   facility.dump();
-  int last = appLog.getLastIndex();
+  int last = gAppLog.getLastIndex();
   // tile (0, 0), tile (0, 1), employees start, employees end
   int index = last;
-  for (int i = 0; i < 3; i++) index = appLog.getPreviousIndex(index);
-  EXPECT_EQ(appLog.lines[index], "Tile:  0, 0 heat ()");
-  EXPECT_EQ(appLog.lines[appLog.getPreviousIndex(appLog.getPreviousIndex(last))], "Tile:  0, 1 heat ( 3,4:2)");
-  EXPECT_EQ(appLog.lines[last], "--- employees end   ---");
+  for (int i = 0; i < 3; i++) index = gAppLog.getPreviousIndex(index);
+  EXPECT_EQ(gAppLog.lines[index], "Tile:  0, 0 heat ()");
+  EXPECT_EQ(gAppLog.lines[gAppLog.getPreviousIndex(gAppLog.getPreviousIndex(last))], "Tile:  0, 1 heat ( 3,4:2)");
+  EXPECT_EQ(gAppLog.lines[last], "--- employees end   ---");
 }
 
 TEST_F(FacilityTest, WakeUpTimesCutTheStep) {

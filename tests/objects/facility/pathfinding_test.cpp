@@ -109,14 +109,14 @@ TEST_F(PathTest, RequeueLimitAndItsLogLine) {
   double best = search.costSoFar({3, 4});
 
   const std::string line = "ERROR: pathfinding [goal: 3,4] reached memory limit.";
-  int before = appLog.counters[line];
+  int before = gAppLog.counters[line];
   search.run(grid, {0, 0}, {3, 4}, 2);
   EXPECT_TRUE(search.hitLimit());
-  EXPECT_EQ(appLog.counters[line], before + 1);  // once per search
+  EXPECT_EQ(gAppLog.counters[line], before + 1);  // once per search
   EXPECT_TRUE(search.reached({3, 4}));           // the route is still found, maybe a longer one
   EXPECT_GE(search.costSoFar({3, 4}), best);
   search.run(grid, {0, 0}, {3, 4}, 2);
-  EXPECT_EQ(appLog.counters[line], before + 2);
+  EXPECT_EQ(gAppLog.counters[line], before + 2);
 }
 
 // The search reads the floor through its own compact copy and keeps one element per tile while it can:

@@ -40,7 +40,7 @@ std::unique_ptr<Sprite> figure(int seed) {
   return sprite;
 }
 
-std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+std::string lastLogLine() { return gAppLog.lines[gAppLog.getLastIndex()]; }
 
 }  // namespace
 

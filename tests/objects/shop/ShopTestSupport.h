@@ -46,10 +46,10 @@ inline std::vector<std::string> keysOf(const std::vector<Item*>& items) {
 
 // True when a log line since the mark equals the text.
 inline bool loggedSince(int mark, const std::string& text) {
-  int index = appLog.getLastIndex();
+  int index = gAppLog.getLastIndex();
   for (int steps = 0; steps < CircularLog::kLines && index != mark; steps++) {
-    if (appLog.lines[index] == text) return true;
-    index = appLog.getPreviousIndex(index);
+    if (gAppLog.lines[index] == text) return true;
+    index = gAppLog.getPreviousIndex(index);
   }
   return false;
 }

@@ -74,7 +74,7 @@ TEST(ShopCatalogue, EqualDatesReleaseInScheduleOrderAndSurviveASave) {
   EXPECT_TRUE(shop.schedule(200, "fanRed"));
   EXPECT_TRUE(shop.schedule(100, "caseBlack"));
   EXPECT_TRUE(shop.schedule(200, "gpu-1060"));
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   EXPECT_FALSE(shop.schedule(nan, "fanBlue"));
   EXPECT_TRUE(loggedSince(mark, "ERROR: shop entry [fanBlue] has no valid date, skipped"));
   EXPECT_FALSE(shop.schedule(inf, "fanBlue"));
@@ -123,7 +123,7 @@ TEST(ShopCatalogue, LoadedScheduleRefusesDatesThatAreNotNumbers) {
   entry("-inf", "fanGreen");
   entry("5", "caseGreen");
   Shop shop(true);
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   EXPECT_EQ(shop.load(node, catalogue(), nullptr), "");
   EXPECT_TRUE(loggedSince(mark, "ERROR: shop entry [fanRed] has no valid date, skipped"));
   EXPECT_TRUE(loggedSince(mark, "ERROR: shop entry [fanGreen] has no valid date, skipped"));
@@ -133,13 +133,13 @@ TEST(ShopCatalogue, LoadedScheduleRefusesDatesThatAreNotNumbers) {
 
 TEST(ShopCatalogue, UnknownTypesAreLoggedAndSkipped) {
   Shop shop(false);
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   shop.addObjectNowOrScheduleForLater(catalogue(), "no-such-type", 0);
   EXPECT_TRUE(loggedSince(mark, "ERROR: cannot find item definition for: no-such-type"));
   EXPECT_EQ(shop.countItems(), 0);
   EXPECT_TRUE(shop.activationRequired.empty());
   shop.schedule(10, "no-such-type");
-  mark = appLog.getLastIndex();
+  mark = gAppLog.getLastIndex();
   EXPECT_TRUE(shop.releaseDueItems(catalogue(), 10).empty());
   EXPECT_TRUE(loggedSince(mark, "ERROR: cannot find item definition for: no-such-type"));
   EXPECT_TRUE(shop.activationRequired.empty());
@@ -166,7 +166,7 @@ TEST(ShopCatalogue, RemovingATypeTakesItsItemsAndFirstScheduleEntry) {
   std::vector<std::pair<double, std::string>> expected = {{55, "fanRed"}, {60, "caseBlack"}};
   EXPECT_EQ(scheduleOf(shop), expected);
 
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   shop.removeObject(catalogue(), "no-such-type");
   EXPECT_TRUE(loggedSince(mark, "ERROR: cannot find item definition for: no-such-type"));
   EXPECT_EQ(shop.countItems(), 2);

@@ -29,7 +29,7 @@ TEST(ShopList, EntriesAreTrimmedOnTheRightAndCommentsSkipped) {
   for (const Case& c : cases) {
     TempFile file(c.content);
     std::vector<std::string> entries;
-    int mark = appLog.getLastIndex();
+    int mark = gAppLog.getLastIndex();
     int handed = readShopList(file.path, [&entries](const std::string& key) { entries.push_back(key); });
     EXPECT_EQ(entries, c.entries) << c.what;
     EXPECT_EQ(handed, static_cast<int>(c.entries.size())) << c.what;
@@ -41,7 +41,7 @@ TEST(ShopList, EntriesAreTrimmedOnTheRightAndCommentsSkipped) {
 }
 
 TEST(ShopList, MissingFileIsReportedAndReadsNothing) {
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   int calls = 0;
   EXPECT_EQ(readShopList("/nonexistent/shop_items.txt", [&calls](const std::string&) { calls++; }), -1);
   EXPECT_EQ(calls, 0);
