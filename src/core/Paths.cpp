@@ -44,13 +44,13 @@ int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool tri
                  const std::function<bool(const std::string& line)>& callback) {
   TRACE("loadTextFile");
   unsigned n = ++textFileCounter;
-  appLog << "[File #" << n << "] Load: " << path;
-  appLog.commitLine();
+  gAppLog << "[File #" << n << "] Load: " << path;
+  gAppLog.commitLine();
   // A buffer that cannot hold one byte and its terminator would never advance through the file.
   FILE* f = (buffer && bufferSize >= 2) ? fopenUtf8(path, "r") : nullptr;
   if (!f) {
-    appLog << "[File #" << n << "] ERROR. Cannot open file.";
-    appLog.commitLine();
+    gAppLog << "[File #" << n << "] ERROR. Cannot open file.";
+    gAppLog.commitLine();
     return -1;
   }
   int count = 0;
@@ -68,7 +68,7 @@ int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool tri
     count += 1;
   }
   std::fclose(f);
-  appLog << "[File #" << n << "] Loaded " << count << " lines.";
-  appLog.commitLine();
+  gAppLog << "[File #" << n << "] Loaded " << count << " lines.";
+  gAppLog.commitLine();
   return count;
 }

@@ -34,7 +34,7 @@ Storage* getSettings() {
       if (ok) {
         if (settingsTree->saveToFile(path)) removeFileUtf8(tempPath);
       } else {
-        appLog.log("ERROR: Loading storage failed: " + tempPath);
+        gAppLog.log("ERROR: Loading storage failed: " + tempPath);
         settingsTree->loadFile(path, true);
       }
     } else {
@@ -61,18 +61,18 @@ bool saveSettings(Storage* tree) {
 
 Storage* loadAndSetupSettings(bool safeMode) {
   TRACE("loadAndSetupSettings");
-  appLog.log("Loading settings from file:");
-  appLog.log(getSettingsPath());
+  gAppLog.log("Loading settings from file:");
+  gAppLog.log(getSettingsPath());
   Storage* tree = getSettings();
   if (safeMode) tree->clear();
   if (!tree->values.empty() || !tree->objects.empty() || !tree->items.empty()) {
-    appLog.log("Settings loaded.");
+    gAppLog.log("Settings loaded.");
   } else {
-    appLog.log("Empty settings - setting up defaults");
+    gAppLog.log("Empty settings - setting up defaults");
     setupDefaultSettings(tree);
-    appLog.log("Saving the defaults");
+    gAppLog.log("Saving the defaults");
     saveSettings(tree);
-    appLog.log("Defaults saved.");
+    gAppLog.log("Defaults saved.");
   }
   return tree;
 }
@@ -80,14 +80,14 @@ Storage* loadAndSetupSettings(bool safeMode) {
 void setupDefaultSettings(Storage* tree) {
   TRACE("setupDefaultSettings");
   tree->setInt("showFPS2", 0);
-  appLog.log("Checking display mode");
+  gAppLog.log("Checking display mode");
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
     mode.w = 1280;
     mode.h = 720;
   }
-  appLog << "DM: w = " << mode.w << ", h = " << mode.h;
-  appLog.commitLine();
+  gAppLog << "DM: w = " << mode.w << ", h = " << mode.h;
+  gAppLog.commitLine();
   tree->setInt("windowW", 1280);
   tree->setInt("windowH", 720);
   tree->setInt("windowBorder", 1);

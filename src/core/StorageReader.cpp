@@ -87,7 +87,7 @@ bool StorageReader::readView(std::string_view& out) {
   uint32_t length = 0;
   if (!readUint32(length)) return false;
   if (length > Storage::kMaxStringLength) {
-    appLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
+    gAppLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
     return false;
   }
   if (length != 0 && !ensure(length)) return false;
@@ -108,7 +108,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
   std::string key;
   for (;;) {
     if (cur == end && !ensure(1)) {
-      appLog.log("ERROR: Reached end of file without 99 marker!");
+      gAppLog.log("ERROR: Reached end of file without 99 marker!");
       return false;
     }
     uint8_t type = *cur++;
@@ -131,8 +131,8 @@ bool StorageReader::readNode(Storage& node, int depth) {
       case 2: {
         if (!readString(key)) return false;
         if (depth + 1 > Storage::kMaxDepth) {
-          appLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
-          appLog.commitLine();
+          gAppLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+          gAppLog.commitLine();
           return false;
         }
         Storage* child = new Storage();
@@ -155,15 +155,15 @@ bool StorageReader::readNode(Storage& node, int depth) {
         if (!readUint32(count)) return false;
         if (count == 0) break;
         if (depth + 1 > Storage::kMaxDepth) {
-          appLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
-          appLog.commitLine();
+          gAppLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+          gAppLog.commitLine();
           return false;
         }
         // Every node takes at least its end byte, so a count beyond the bytes left cannot be true.
         int64_t left = bytesLeft();
         if (left >= 0 && static_cast<int64_t>(count) > left) {
-          appLog << "ERROR: Storage list of " << count << " nodes is longer than the " << left << " bytes left";
-          appLog.commitLine();
+          gAppLog << "ERROR: Storage list of " << count << " nodes is longer than the " << left << " bytes left";
+          gAppLog.commitLine();
           return false;
         }
         size_t room = left >= 0 ? count : (count < 4096 ? count : 4096);
@@ -183,8 +183,8 @@ bool StorageReader::readNode(Storage& node, int depth) {
         if (!node.values.empty()) valueCountHint = node.values.size();
         return true;
       default:
-        appLog << "ERROR: Unknown field type " << static_cast<char>(type);
-        appLog.commitLine();
+        gAppLog << "ERROR: Unknown field type " << static_cast<char>(type);
+        gAppLog.commitLine();
         return false;
     }
   }

@@ -18,8 +18,8 @@ int runOpener(const std::string& target) {
     platformLog("ERROR: cannot open [" + target + "]: not a folder or an address.");
     return -1;
   }
-  if (!desktopOpener) return -1;
-  return desktopOpener({"xdg-open", target});
+  if (!gDesktopOpener) return -1;
+  return gDesktopOpener({"xdg-open", target});
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ int spawnDetached(const std::vector<std::string>& argv) {
   return static_cast<int>(pid);
 }
 
-std::function<int(const std::vector<std::string>& argv)> desktopOpener = [](const std::vector<std::string>& argv) {
+std::function<int(const std::vector<std::string>& argv)> gDesktopOpener = [](const std::vector<std::string>& argv) {
   return spawnDetached(argv) < 0 ? -1 : 0;
 };
 

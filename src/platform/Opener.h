@@ -7,7 +7,7 @@
 
 // Runs the opener with its argument vector ({"xdg-open", target}); returns 0 when it was started,
 // -1 otherwise. Tests replace it to see the target instead of starting a program.
-extern std::function<int(const std::vector<std::string>& argv)> desktopOpener;
+extern std::function<int(const std::vector<std::string>& argv)> gDesktopOpener;
 
 // Starts a program (looked up in PATH) with exactly these arguments, without a shell, and reaps it in
 // the background so the caller never waits for it. Returns the child's process id, or -1.

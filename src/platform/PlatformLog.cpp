@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-PlatformLogSink platformLogSink = nullptr;
+PlatformLogSink gPlatformLogSink = nullptr;
 
 void platformLog(const std::string& line) {
-  if (platformLogSink) {
-    platformLogSink(line);
+  if (gPlatformLogSink) {
+    gPlatformLogSink(line);
     return;
   }
   std::fprintf(stderr, "%s\n", line.c_str());

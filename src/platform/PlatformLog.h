@@ -7,7 +7,7 @@
 // nothing is installed the lines go to stderr. A plain function pointer, so it is set before any
 // constructor runs.
 using PlatformLogSink = void (*)(const std::string& line);
-extern PlatformLogSink platformLogSink;
+extern PlatformLogSink gPlatformLogSink;
 
 // Reports one line through the sink.
 void platformLog(const std::string& line);

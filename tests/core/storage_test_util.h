@@ -18,13 +18,13 @@ extern char** environ;
 namespace storagetest {
 
 // Marks the log so that logSinceMark() returns only the lines written afterwards.
-inline void markLog() { appLog.log("---- test mark ----"); }
+inline void markLog() { gAppLog.log("---- test mark ----"); }
 
 inline std::vector<std::string> logSinceMark() {
   std::vector<std::string> lines;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i); i = appLog.getPreviousIndex(i)) {
-    if (appLog.lines[i] == "---- test mark ----") break;
-    lines.insert(lines.begin(), appLog.lines[i]);
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i); i = gAppLog.getPreviousIndex(i)) {
+    if (gAppLog.lines[i] == "---- test mark ----") break;
+    lines.insert(lines.begin(), gAppLog.lines[i]);
     if (lines.size() >= CircularLog::kLines) break;
   }
   return lines;

@@ -19,8 +19,8 @@ TEST(WebAddresses, DefaultsAreOursAndSettingsOverrideThem) {
 
 TEST(StorePage, OpensTheAddressFromTheSettings) {
   std::vector<std::vector<std::string>> calls;
-  auto saved = desktopOpener;
-  desktopOpener = [&](const std::vector<std::string>& argv) {
+  auto saved = gDesktopOpener;
+  gDesktopOpener = [&](const std::vector<std::string>& argv) {
     calls.push_back(argv);
     return 0;
   };
@@ -29,7 +29,7 @@ TEST(StorePage, OpensTheAddressFromTheSettings) {
   openSteamStorePage();
   settings->setString("storePageAddress", "https://shop.example/app/42 ; rm x");
   openSteamStorePage();
-  desktopOpener = saved;
+  gDesktopOpener = saved;
   resetSettings();  // the next reader gets the settings file as it was
 
   ASSERT_EQ(calls.size(), 2u);

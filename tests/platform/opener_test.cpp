@@ -18,11 +18,11 @@ namespace {
 std::vector<std::string> reported;
 class ReportedLines {
 public:
-  ReportedLines() : saved(platformLogSink) {
+  ReportedLines() : saved(gPlatformLogSink) {
     reported.clear();
-    platformLogSink = [](const std::string& line) { reported.push_back(line); };
+    gPlatformLogSink = [](const std::string& line) { reported.push_back(line); };
   }
-  ~ReportedLines() { platformLogSink = saved; }
+  ~ReportedLines() { gPlatformLogSink = saved; }
 
 private:
   PlatformLogSink saved;
@@ -32,13 +32,13 @@ private:
 class OpenerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved = desktopOpener;
-    desktopOpener = [this](const std::vector<std::string>& argv) {
+    saved = gDesktopOpener;
+    gDesktopOpener = [this](const std::vector<std::string>& argv) {
       calls.push_back(argv);
       return 0;
     };
   }
-  void TearDown() override { desktopOpener = saved; }
+  void TearDown() override { gDesktopOpener = saved; }
 
   std::function<int(const std::vector<std::string>&)> saved;
   std::vector<std::vector<std::string>> calls;

@@ -15,8 +15,8 @@ namespace {
 // Lines committed to the log since the mark that report a problem.
 int errorLinesSince(int mark) {
   int errors = 0;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i) && i != mark; i = appLog.getPreviousIndex(i))
-    if (appLog.lines[i].rfind("ERROR", 0) == 0) ++errors;
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i) && i != mark; i = gAppLog.getPreviousIndex(i))
+    if (gAppLog.lines[i].rfind("ERROR", 0) == 0) ++errors;
   return errors;
 }
 }  // namespace
@@ -28,7 +28,7 @@ TEST(GameDataReaders, EveryCoinSeriesLoadsCompleteAndInTimeOrder) {
   for (const auto& entry : fs::directory_iterator(data)) {
     if (entry.path().extension() != ".csv") continue;
     TimeSeries series;
-    int mark = appLog.getLastIndex();
+    int mark = gAppLog.getLastIndex();
     EXPECT_TRUE(series.loadCSV(getDataDir("data/" + entry.path().filename().string()), 0, 0)) << entry.path();
     EXPECT_EQ(errorLinesSince(mark), 0) << entry.path();
     ASSERT_GT(series.points.size(), 100u) << entry.path();

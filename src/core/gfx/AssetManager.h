@@ -167,9 +167,9 @@ private:
 void loadGameSettings(AssetManager* assets, Storage* settings);
 
 // The live asset manager, or none (the mixer callback and code without a pointer reach it through this).
-extern AssetManager* currentAssetManager;
+extern AssetManager* gCurrentAssetManager;
 
-// The lock that guards the channel names and currentAssetManager against the mixer's audio thread.
+// The lock that guards the channel names and gCurrentAssetManager against the mixer's audio thread.
 // Never hold it across a mixer call: the mixer calls back into it with its own device lock held.
 std::mutex& audioLock();
 

@@ -18,8 +18,8 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
   std::string path = getDataDir(fileName);
   FILE* f = fopenUtf8(path, "rb");
   if (!f) {
-    appLog << "I/O ERROR: Cannot open font file: " << path;
-    appLog.commitLine();
+    gAppLog << "I/O ERROR: Cannot open font file: " << path;
+    gAppLog.commitLine();
     return &data;
   }
   std::fseek(f, 0, SEEK_END);
@@ -29,8 +29,8 @@ FontFileData* AssetManager::readFontFile(const std::string& fileName) {
     data.size = int(size);
     data.bytes = new unsigned char[size_t(size)];
     if (std::fread(data.bytes, size_t(size), 1, f) != 1) {
-      appLog << "I/O WARNING: failed to read file: " << path;
-      appLog.commitLine();
+      gAppLog << "I/O WARNING: failed to read file: " << path;
+      gAppLog.commitLine();
     }
   }
   std::fclose(f);
@@ -51,7 +51,7 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
     // Taken only when built as asked now; otherwise dropped and built below.
     if (p->font->fileName == fileName && p->font->pointSize == size && p->font->outlineWidth == outline) {
       if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
-      for (const std::string& line : p->heldLog) appLog.log(line);
+      for (const std::string& line : p->heldLog) gAppLog.log(line);
       Font* preset = p->ascii ? p->ascii.get() : p->font.get();
       p->font->finishAtlas(preset->handle, preset->outlineHandle);
       Font* result = p->font.get();
@@ -77,8 +77,8 @@ void AssetManager::resolveFontFiles(const std::string& asked, std::string& fileN
 }
 
 void AssetManager::logAsciiAtlas(const std::string& fileName, const std::string& asciiFile) {
-  appLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
-  appLog.commitLine();
+  gAppLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
+  gAppLog.commitLine();
 }
 
 bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile) {
@@ -89,8 +89,8 @@ bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, cons
   }
   FontFileData* asciiData = readFontFile(asciiFile);
   if (asciiData->size == 0) {
-    appLog << "ERROR: cannot load ASCII font " << asciiFile;
-    appLog.commitLine();
+    gAppLog << "ERROR: cannot load ASCII font " << asciiFile;
+    gAppLog.commitLine();
     return false;
   }
   Font ascii("ASCII", asciiFile, asciiData->bytes, asciiData->size, font.pointSize, font.outlineWidth);
@@ -128,7 +128,7 @@ void AssetManager::prepareFont(const std::string& name, const std::string& fileN
   std::vector<std::string>* heldLog = &p->heldLog;
   SDL_Renderer* target = renderer;
   p->built = std::async(std::launch::async, [font, preset, heldLog, target] {
-    traceOffOnThisThread = true;
+    gTraceOffOnThisThread = true;
     font->createAtlasHeld(target, preset->handle, preset->outlineHandle, heldLog);
     SDL_TLSCleanup();
   });
@@ -158,8 +158,8 @@ CachedTextCollection* AssetManager::getCachedTexts(const std::string& name, bool
   auto it = textCollections.find(name);
   if (it != textCollections.end()) return it->second.get();
   if (reportMissing) {
-    appLog << "ERROR: Cannot find cachedTextCollection: " << name;
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot find cachedTextCollection: " << name;
+    gAppLog.commitLine();
   }
   return nullptr;
 }

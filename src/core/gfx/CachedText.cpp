@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-uint64_t cachedTextFrame = 0;
+uint64_t gCachedTextFrame = 0;
 
-void advanceCachedTextFrame() { cachedTextFrame += 1; }
+void advanceCachedTextFrame() { gCachedTextFrame += 1; }
 
 namespace {
 const char* const kBreakBefore[] = {" ", "\n", "\xEF\xBC\x88", "(", "\xEF\xBC\x9C", "<", "\t", "\xE2\x80\x9C", "[",
@@ -227,11 +227,11 @@ void CachedTextCollection::init(Camera* camera_, Font* font_, SDL_Color color_, 
 
 void CachedTextCollection::evictUnused() {
   TRACE("CachedTextCollection::evictUnused");
-  if (texts.size() < kKeepTexts || lastSweepFrame == cachedTextFrame) return;
-  lastSweepFrame = cachedTextFrame;
+  if (texts.size() < kKeepTexts || lastSweepFrame == gCachedTextFrame) return;
+  lastSweepFrame = gCachedTextFrame;
   for (auto it = texts.begin(); it != texts.end();) {
     const CachedText& t = *it->second;
-    if (!t.pinned && cachedTextFrame - t.lastUsedFrame > kIdleFrames) {
+    if (!t.pinned && gCachedTextFrame - t.lastUsedFrame > kIdleFrames) {
       it = texts.erase(it);
     } else {
       ++it;
@@ -249,14 +249,14 @@ std::unique_ptr<CachedText> CachedTextCollection::newText() const {
 CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w, bool centered) {
   auto it = texts.find(key);
   if (it != texts.end()) {
-    it->second->lastUsedFrame = it->second->lastGetFrame = cachedTextFrame;
+    it->second->lastUsedFrame = it->second->lastGetFrame = gCachedTextFrame;
     return it->second.get();
   }
   evictUnused();
   std::unique_ptr<CachedText> made = newText();
   made->setTextWrapped(t, w);
   if (centered) made->centerText();
-  made->lastUsedFrame = made->lastGetFrame = cachedTextFrame;
+  made->lastUsedFrame = made->lastGetFrame = gCachedTextFrame;
   CachedText* result = made.get();
   texts.emplace(key, std::move(made));
   return result;

@@ -26,7 +26,7 @@ struct CachedTextFragment {
 };
 
 // Frames presented so far; advanced once a frame by the frame's present (Recorder::renderPresent).
-extern uint64_t cachedTextFrame;
+extern uint64_t gCachedTextFrame;
 void advanceCachedTextFrame();
 
 class CachedText {

@@ -23,7 +23,7 @@ struct FontFileData {
 };
 
 // Page textures created as new pages over the whole run.
-extern int fontTextureCount;
+extern int gFontTextureCount;
 
 // The preset characters every atlas renders first, from the preset handle.
 extern const char* const kFontAtlasPreset;

@@ -9,7 +9,7 @@
 
 #include <sstream>
 
-int fontTextureCount = 0;
+int gFontTextureCount = 0;
 
 const char* const kFontAtlasPreset =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,;:-_'=@!#$%&()/<>\\?+*\xC2\xB0\xE2\x97\x84";
@@ -41,7 +41,7 @@ void FontAtlas::report(const std::string& line) {
   if (heldLog)
     heldLog->push_back(line);
   else
-    appLog.log(line);
+    gAppLog.log(line);
 }
 
 FontAtlas::~FontAtlas() {
@@ -156,9 +156,9 @@ SDL_Texture* FontAtlas::uploadSurfaceToTexture() {
   if (pageTexture) {
     SDL_DestroyTexture(pageTexture);
   } else {
-    fontTextureCount += 1;
-    appLog << "INFO: new font texture. Total VRAM usage by fonts = " << fontTextureCount << "MB.";
-    appLog.commitLine();
+    gFontTextureCount += 1;
+    gAppLog << "INFO: new font texture. Total VRAM usage by fonts = " << gFontTextureCount << "MB.";
+    gAppLog.commitLine();
   }
   pageTexture = SDL_CreateTextureFromSurface(renderer, surface);
   uploads += 1;

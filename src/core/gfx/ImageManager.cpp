@@ -77,8 +77,8 @@ bool ImageManager::adoptAtlasList(AtlasListRead&& read) {
   TRACE("ImageManager::adoptAtlasList");
   if (!read.complete) return false;
   for (const std::string& name : read.names) {
-    appLog << "Loading atlas file: " << name;
-    appLog.commitLine();
+    gAppLog << "Loading atlas file: " << name;
+    gAppLog.commitLine();
   }
   if (pages.empty()) {
     pages = std::move(read.pages);
@@ -94,15 +94,15 @@ void ImageManager::loadAtlasList(const std::string& path, const std::string& fol
   TRACE("ImageManager::loadAtlasList");
   FILE* f = fopenUtf8(path, "r");
   if (!f) {
-    appLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
-    appLog.commitLine();
+    gAppLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
+    gAppLog.commitLine();
     return;
   }
   std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
   for (const std::string& name : names) {
-    appLog << "Loading atlas file: " << name;
-    appLog.commitLine();
+    gAppLog << "Loading atlas file: " << name;
+    gAppLog.commitLine();
     loadAtlasFile(folder + name + ".atlas");
   }
 }
@@ -116,8 +116,8 @@ bool ImageManager::loadAtlasFile(const std::string& path) {
   TRACE("ImageManager::loadAtlasFile");
   FILE* f = fopenUtf8(path, "r");
   if (!f) {
-    appLog << "ERROR: Loading atlas " << path << ". Error: " << std::strerror(errno);
-    appLog.commitLine();
+    gAppLog << "ERROR: Loading atlas " << path << ". Error: " << std::strerror(errno);
+    gAppLog.commitLine();
     return false;
   }
   bool result = loadAtlasStream(f);
@@ -129,8 +129,8 @@ bool ImageManager::loadAtlasStream(FILE* f) {
   TRACE("ImageManager::loadAtlasStream");
   std::string badLine;
   if (parseAtlasStream(f, pages, badLine)) return true;
-  appLog.log("ERROR: no comma while parsing .atlas file. Line:");
-  appLog.log(badLine);
+  gAppLog.log("ERROR: no comma while parsing .atlas file. Line:");
+  gAppLog.log(badLine);
   return false;
 }
 

@@ -16,7 +16,7 @@ void Prefetch::image(const std::string& path) {
   // The image loader sets itself up on first use; done here, so that no two threads do it at once.
   IMG_Init(IMG_INIT_PNG);
   images.emplace(path, std::async(std::launch::async, [path] {
-                   traceOffOnThisThread = true;
+                   gTraceOffOnThisThread = true;
                    SDL_Surface* surface = IMG_Load(path.c_str());
                    SDL_TLSCleanup();
                    return surface;
@@ -28,7 +28,7 @@ void Prefetch::sound(const std::string& path) {
   if (path.empty() || sounds.count(path)) return;
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
   sounds.emplace(path, std::async(std::launch::async, [path]() -> Mix_Chunk* {
-                   traceOffOnThisThread = true;
+                   gTraceOffOnThisThread = true;
                    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
                    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
                    SDL_TLSCleanup();
@@ -40,7 +40,7 @@ void Prefetch::atlasList(const std::string& listPath, const std::string& folder)
   TRACE("Prefetch::atlasList");
   if (listPath.empty() || atlasLists.count(listPath)) return;
   atlasLists.emplace(listPath, std::async(std::launch::async, [listPath, folder] {
-                       traceOffOnThisThread = true;
+                       gTraceOffOnThisThread = true;
                        return readAtlasListQuietly(listPath, folder);
                      }));
 }

@@ -22,12 +22,12 @@ Texture::Texture(SDL_Renderer* renderer, const std::string& path_, bool keepSurf
       surface = nullptr;
     }
     if (!texture) {
-      appLog << "ERROR: Cannot create texture: " << SDL_GetError();
-      appLog.commitLine();
+      gAppLog << "ERROR: Cannot create texture: " << SDL_GetError();
+      gAppLog.commitLine();
     }
   } else {
-    appLog << "ERROR: cannot load image into surface: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: cannot load image into surface: " << path;
+    gAppLog.commitLine();
   }
 }
 
@@ -35,7 +35,7 @@ Texture::~Texture() {
   TRACE("Texture::~Texture");
   for (SDL_Texture* t : {texture, grayscaleTexture, frozenTexture}) {
     if (!t) continue;
-    recorder.unregisterTexture(t);
+    gRecorder.unregisterTexture(t);
     SDL_DestroyTexture(t);
   }
   if (surface) SDL_FreeSurface(surface);
@@ -45,8 +45,8 @@ SDL_Surface* Texture::getSurface() {
   TRACE("Texture::getSurface");
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) {
-    appLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
+    gAppLog.commitLine();
   }
   return s;
 }

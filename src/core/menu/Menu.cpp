@@ -27,9 +27,9 @@ MenuItem* Menu::addMenu(int page, int id, const std::string& text, const std::st
   std::string plain = text;
   std::string shown = text;
   std::string shownValue = value;
-  if (translator.languageCode.empty()) {
-    shown = translator.toSmallCaps(text);
-    shownValue = translator.toSmallCaps(value);
+  if (gTranslator.languageCode.empty()) {
+    shown = gTranslator.toSmallCaps(text);
+    shownValue = gTranslator.toSmallCaps(value);
   }
   Font* font = assets ? assets->getFont(isSmallFontPage(page) ? "twentyone" : "main.ttf") : nullptr;
   MenuItem* item =

@@ -187,8 +187,8 @@ void Menu::chooseLanguage() {
   if (currentItem != 0) {
     code = getLanguageName(item->plainText);
     if (code.empty()) {
-      appLog << "ERROR: cannot find language code for " << item->plainText;
-      appLog.commitLine();
+      gAppLog << "ERROR: cannot find language code for " << item->plainText;
+      gAppLog.commitLine();
       return;
     }
   }

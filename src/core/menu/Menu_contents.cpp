@@ -47,16 +47,16 @@ const KeyRow kKeyRows[] = {
 
 // Languages with a translation file in one folder, in code order; one log line with the codes found.
 void collectLanguages(std::vector<std::string>& names, const std::string& folder, const char* heading) {
-  appLog << heading;
+  gAppLog << heading;
   for (const auto& [code, english] : getLanguageNames()) {
-    appLog << ".";
+    gAppLog << ".";
     if (fileExists(folder + code + ".txt")) {
       names.push_back(english);
-      appLog << code;
+      gAppLog << code;
     }
   }
-  appLog << "Done";
-  appLog.commitLine();
+  gAppLog << "Done";
+  gAppLog.commitLine();
 }
 
 }  // namespace
@@ -72,25 +72,25 @@ void Menu::createFixedTexts() {
   Font* small = assets ? assets->getFont("twentyone") : nullptr;
   Font* big = assets ? assets->getFont("main.ttf") : nullptr;
   if (!creditsText) {
-    appLog.log("Creating Credits text section.");
+    gAppLog.log("Creating Credits text section.");
     creditsText = std::make_unique<CachedText>(camera, small, SDL_Color{255, 255, 255, 255}, "");
     creditsText->shadowOffset = 2;
     creditsText->setTextWrapped(getCreditsText(), 800);
   }
   if (!statsText) {
-    appLog.log("Creating Stats text section.");
+    gAppLog.log("Creating Stats text section.");
     statsText = std::make_unique<CachedText>(camera, small, SDL_Color{255, 255, 255, 255}, "");
     statsText->shadowOffset = 2;
   }
   if (!loadingText) {
-    appLog.log("Creating Loading text.");
-    bool was = translator.smallCaps;
-    translator.smallCaps = true;
+    gAppLog.log("Creating Loading text.");
+    bool was = gTranslator.smallCaps;
+    gTranslator.smallCaps = true;
     loadingText = std::make_unique<CachedText>(camera, big, SDL_Color{250, 250, 230, 255}, translate("loading..."));
-    translator.smallCaps = was;
+    gTranslator.smallCaps = was;
   }
   if (!versionText) {
-    appLog.log("Creating Version text.");
+    gAppLog.log("Creating Version text.");
     versionText = std::make_unique<CachedText>(camera, small, SDL_Color{250, 250, 230, 255},
                                  "v" + std::to_string(VARNHOLLOW_VERSION_MAJOR) + "." +
                                      std::to_string(VARNHOLLOW_VERSION_MINOR) + "." +
@@ -106,26 +106,26 @@ void Menu::init(Camera* c, AssetManager* a) {
   std::vector<std::string> languages;
   collectLanguages(languages, getUserDir(), "Checking for user translation files.");
   collectLanguages(languages, getDataDir("lang/"), "Checking for system translation files");
-  appLog.log("Translation files check complete.");
+  gAppLog.log("Translation files check complete.");
 
   createFixedTexts();
 
-  appLog.log("Menu::loading settings and building menu items...");
+  gAppLog.log("Menu::loading settings and building menu items...");
   Storage* settings = getSettings();
-  appLog.log("Menu::load keyboard settings...");
+  gAppLog.log("Menu::load keyboard settings...");
   keys.load(settings);
 
   addMenu(MENU_PAGE_MAIN, MENU_PAGE_PLAY, translate("Play", "start to play the game"), "");
-  appLog.log("Menu::update save slots...START");
+  gAppLog.log("Menu::update save slots...START");
   updateSaveSlots();
-  appLog.log("Menu::update save slots...DONE");
+  gAppLog.log("Menu::update save slots...DONE");
 
   addModdingPages(*this, *getModLoader());
   workshop.modLoader = getModLoader();
 
   addMainPage();
 
-  appLog.log("Menu::setting up graphics and sfx settings...");
+  gAppLog.log("Menu::setting up graphics and sfx settings...");
   musicVolume = settings->getInt("musicVolume2", 100);
   sfxVolume = settings->getInt("sfxVolume2", 100);
   audioChannels = settings->getInt("audioChannels", 32);
@@ -135,7 +135,7 @@ void Menu::init(Camera* c, AssetManager* a) {
 
   addSettingsPages();
 
-  appLog.log("Menu: adding list of languages.");
+  gAppLog.log("Menu: adding list of languages.");
   addMenu(MENU_PAGE_LANGUAGE, MENU_ACTION_CHOOSE_LANGUAGE, "English", "");
   for (const std::string& name : languages) addMenu(MENU_PAGE_LANGUAGE, MENU_ACTION_CHOOSE_LANGUAGE, name, "");
   addMenu(MENU_PAGE_LANGUAGE, MENU_ITEM_TRANSLATE, translate("Translate into your language"), "");
@@ -156,7 +156,7 @@ void Menu::init(Camera* c, AssetManager* a) {
   fullscreen = settings->getBool("fullscreenModified", false);
 
   addResolutionPage();
-  appLog.log("Menu created.");
+  gAppLog.log("Menu created.");
 }
 
 void Menu::addMainPage() {
@@ -166,7 +166,7 @@ void Menu::addMainPage() {
   addMenu(MENU_PAGE_ACHIEVEMENTS, MENU_ACTION_STORE_ACHIEVEMENTS, translate("Transfer achievements to Steam", "if game is played in offline mode"), "");
   addMenu(MENU_PAGE_MAIN, MENU_PAGE_SETTINGS, translate("Settings"), "");
   addMenu(MENU_PAGE_MAIN, MENU_PAGE_CREDITS, translate("Credits", "List of people who made the game"), "");
-  appLog.log("Menu::check NA achievement");
+  gAppLog.log("Menu::check NA achievement");
   AchievementManager* achievements = assets ? assets->achievementManager : nullptr;
   if (achievements && achievements->hasAchievement("NA"))
     addMenu(MENU_PAGE_MAIN, MENU_ITEM_STORE_PAGE, translate("Game on Steam (news, reviews...)"), "");
@@ -217,7 +217,7 @@ void Menu::addSettingsPages() {
     std::string caption = row.speedSuffix ? translate("Speed", "game speed") + row.speedSuffix
                                           : (row.comment[0] ? translate(row.text, row.comment) : translate(row.text));
     int slot = slotOfSettingKey(row.settingKey);
-    MenuItem* item = addMenu(MENU_PAGE_KEYBOARD, MENU_ITEM_KEY_BINDING, caption, keyNameTable.getName(slot >= 0 ? keys.keys[slot] : 0));
+    MenuItem* item = addMenu(MENU_PAGE_KEYBOARD, MENU_ITEM_KEY_BINDING, caption, gKeyNameTable.getName(slot >= 0 ? keys.keys[slot] : 0));
     item->settingKey = row.settingKey;
   }
   addMenu(MENU_PAGE_KEYBOARD, MENU_PAGE_SETTINGS, backText(), "")->back = true;

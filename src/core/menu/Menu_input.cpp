@@ -83,8 +83,8 @@ void Menu::bindKey(MenuItem* item, int keycode) {
   TRACE("Menu::bindKey");
   Storage* settings = getSettings();
   int slot = slotOfSettingKey(item->settingKey);
-  int oldKey = slot >= 0 ? keys.keys[slot] : keyNameTable.getCode(settings->getString(item->settingKey));
-  std::string name = keyNameTable.getName(keycode);
+  int oldKey = slot >= 0 ? keys.keys[slot] : gKeyNameTable.getCode(settings->getString(item->settingKey));
+  std::string name = gKeyNameTable.getName(keycode);
   item->setValue(name);
   // The key leaves any other control that had it: that control takes the key this one had, so no two
   // controls ever share a key (defaults that were never stored included).
@@ -92,9 +92,9 @@ void Menu::bindKey(MenuItem* item, int keycode) {
     const char* otherKey = keyBindingSlots[other].settingsKey;
     if (!otherKey || other == slot || item->settingKey == otherKey || keys.keys[other] != keycode) continue;
     keys.keys[other] = oldKey;
-    settings->setString(otherKey, oldKey ? keyNameTable.getName(oldKey) : std::string());
+    settings->setString(otherKey, oldKey ? gKeyNameTable.getName(oldKey) : std::string());
     for (MenuItem* shown : menus[3])
-      if (shown->settingKey == otherKey) shown->setValue(oldKey ? keyNameTable.getName(oldKey) : std::string());
+      if (shown->settingKey == otherKey) shown->setValue(oldKey ? gKeyNameTable.getName(oldKey) : std::string());
   }
   settings->setString(item->settingKey, name);
   keys.load(settings);
@@ -114,14 +114,14 @@ bool Menu::onKeyDown(const SDL_Event& event) {
         // The item that showed "press a key" shows its binding again.
         for (MenuItem* shown : menus[3]) {
           int slot = slotOfSettingKey(shown->settingKey);
-          if (slot >= 0) shown->setValue(keyNameTable.getName(keys.keys[slot]));
+          if (slot >= 0) shown->setValue(gKeyNameTable.getName(keys.keys[slot]));
         }
       }
       return true;
     }
     if (key == SDLK_ESCAPE) {
       int slot = slotOfSettingKey(item->settingKey);
-      item->setValue(slot >= 0 ? keyNameTable.getName(keys.keys[slot])
+      item->setValue(slot >= 0 ? gKeyNameTable.getName(keys.keys[slot])
                                : getSettings()->getString(item->settingKey));
     } else {
       bindKey(item, key);

@@ -95,7 +95,7 @@ void updateWorkshopStatus(Menu& menu, const Workshop& workshop) {
     if (entry == workshop.uploads.end()) continue;
     // Drawing asks every frame: lay the text out again only when it changed.
     const std::string& status = entry->second.status;
-    std::string shown = translator.languageCode.empty() ? translator.toSmallCaps(status) : status;
+    std::string shown = gTranslator.languageCode.empty() ? gTranslator.toSmallCaps(status) : status;
     if (item->valueText.text != shown || !item->valueImage.empty()) item->setValue(status);
   }
 }

@@ -57,8 +57,8 @@ void ModLoader::loadNameAndDescription(ModInfo& mod) {
 void ModLoader::loadSteamMods() {
   TRACE("ModLoader::loadSteamMods");
   uint32_t count = modsteam::getNumSubscribedItems();
-  appLog << "STEAM.WORKSHOP GetNumSubscribedItems = " << count;
-  appLog.commitLine();
+  gAppLog << "STEAM.WORKSHOP GetNumSubscribedItems = " << count;
+  gAppLog.commitLine();
   if (count == 0) return;
   std::vector<uint64_t> ids(count);
   uint32_t filled = modsteam::getSubscribedItems(ids.data(), count);
@@ -66,13 +66,13 @@ void ModLoader::loadSteamMods() {
   for (uint32_t i = 0; i < filled; i += 1) {
     uint64_t id = ids[i];
     uint32_t state = modsteam::getItemState(id);
-    appLog << "STEAM.WORKSHOP #" << i << ", ID " << id << ", state: " << state;
-    appLog.commitLine();
+    gAppLog << "STEAM.WORKSHOP #" << i << ", ID " << id << ", state: " << state;
+    gAppLog.commitLine();
     if (!modsteam::isUsableItemState(state)) continue;
     std::string folder;
     if (!modsteam::getItemInstallInfo(id, folder)) continue;
-    appLog << "STEAM.WORKSHOP #" << i << ", path: " << folder;
-    appLog.commitLine();
+    gAppLog << "STEAM.WORKSHOP #" << i << ", path: " << folder;
+    gAppLog.commitLine();
     if (folder.empty()) continue;
     if (folder.back() != '/' && folder.back() != '\\') folder += "/";
     ModInfo mod;

@@ -14,10 +14,10 @@
 
 namespace modsvc {
 
-bool devTraces = true;
+bool gDevTraces = true;
 
 void devTrace(const std::string& line) {
-  if (!devTraces) return;
+  if (!gDevTraces) return;
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
 }

@@ -30,7 +30,7 @@ enum class DoubleRead { Ok, NotANumber, OutOfRange };
 DoubleRead readDouble(const std::string& text, double& out);
 
 // Developer traces of the mod code ("MOD COMMAND ..."), written to standard output while enabled.
-extern bool devTraces;
+extern bool gDevTraces;
 void devTrace(const std::string& line);
 
 }  // namespace modsvc

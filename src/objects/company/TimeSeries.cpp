@@ -73,8 +73,8 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
   TRACE("TimeSeries::loadCSV");
   FILE* file = fopenUtf8(path, "r");
   if (!file) {
-    appLog << "ERROR: failed to load file: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << path;
+    gAppLog.commitLine();
     return false;
   }
   char buffer[99];
@@ -103,13 +103,13 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
   std::fclose(file);
   if (readError || cutShort) {
     // The points read before the stop stay in the series, but the file did not load.
-    appLog << "ERROR: failed to load file: " << path << (readError ? " (read error" : " (line without a comma")
+    gAppLog << "ERROR: failed to load file: " << path << (readError ? " (read error" : " (line without a comma")
            << " after " << points.size() << " items)";
-    appLog.commitLine();
+    gAppLog.commitLine();
     return false;
   }
-  appLog << "INFO: Loaded " << points.size() << " items from " << path;
-  appLog.commitLine();
+  gAppLog << "INFO: Loaded " << points.size() << " items from " << path;
+  gAppLog.commitLine();
   return true;
 }
 
@@ -117,8 +117,8 @@ bool TimeSeries::loadCSVInFolder(const std::string& folder, const std::string& n
   TRACE("TimeSeries::loadCSVInFolder");
   std::string path;
   if (!pathInsideFolder(folder, name, path)) {
-    appLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
+    gAppLog.commitLine();
     return false;
   }
   return loadCSV(path, minTime, offset);

@@ -91,8 +91,8 @@ Storage* Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) 
   if (found == keys.end()) {
     char address[32];
     std::snprintf(address, sizeof address, "%p", static_cast<const void*>(object));
-    appLog << "FATAL ERROR: No object (" << address << ") found for item " << name;
-    appLog.commitLine();
+    gAppLog << "FATAL ERROR: No object (" << address << ") found for item " << name;
+    gAppLog.commitLine();
     if (lost) lost->push_back(name);
     return nullptr;
   }

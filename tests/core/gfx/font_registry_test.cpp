@@ -24,9 +24,9 @@ protected:
     provideFont("main.ttf", gfxtest::kNotoBold);
     provideFont("NotoSansThai-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
     canvas = std::make_unique<gfxtest::Canvas>(8, 8);
-    translator.languageCode.clear();
+    gTranslator.languageCode.clear();
   }
-  void TearDown() override { translator.languageCode.clear(); }
+  void TearDown() override { gTranslator.languageCode.clear(); }
   std::unique_ptr<gfxtest::Canvas> canvas;
 };
 }  // namespace
@@ -49,7 +49,7 @@ TEST_F(FontRegistryTest, FontsAreCachedByNameAndFilesReadOnce) {
 }
 
 TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
-  translator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
+  gTranslator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
   AssetManager assets(canvas->renderer, false);
   if (std::filesystem::exists(getDataDir("NotoSansKR-Bold.otf"))) GTEST_SKIP() << "Korean font present";
   gfxtest::LogMark first;
@@ -61,7 +61,7 @@ TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
 }
 
 TEST_F(FontRegistryTest, LanguageFontTakesItsPresetLatinFromTheAsciiFile) {
-  translator.languageCode = "th";
+  gTranslator.languageCode = "th";
   AssetManager assets(canvas->renderer, false);
   gfxtest::LogMark mark;
   Font* font = assets.loadFont("main", "main.ttf", 20, 0);
@@ -98,7 +98,7 @@ TEST_F(FontRegistryTest, TextCollections) {
 }
 
 TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs) {
-  translator.languageCode = "th";
+  gTranslator.languageCode = "th";
   AssetManager assets(canvas->renderer, false);
   gfxtest::LogMark prepareMark;
   assets.prepareFont("main", "main.ttf", 20, 0);

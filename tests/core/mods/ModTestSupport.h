@@ -19,8 +19,8 @@ inline std::vector<std::string> logSince(int startIndex, bool startWrapped) {
   std::vector<std::string> lines;
   int index = startIndex;
   bool wrapped = startWrapped;
-  while (index != appLog.writeIndex || wrapped != appLog.wrapped) {
-    lines.push_back(appLog.lines[index]);
+  while (index != gAppLog.writeIndex || wrapped != gAppLog.wrapped) {
+    lines.push_back(gAppLog.lines[index]);
     index += 1;
     if (index >= CircularLog::kLines) {
       index = 0;
@@ -32,8 +32,8 @@ inline std::vector<std::string> logSince(int startIndex, bool startWrapped) {
 }
 
 struct LogMark {
-  int index = appLog.writeIndex;
-  bool wrapped = appLog.wrapped;
+  int index = gAppLog.writeIndex;
+  bool wrapped = gAppLog.wrapped;
   std::vector<std::string> lines() const { return logSince(index, wrapped); }
 };
 

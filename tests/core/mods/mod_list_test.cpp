@@ -10,10 +10,10 @@ namespace {
 class ModList : public ::testing::Test {
 protected:
   void SetUp() override {
-    modsvc::devTraces = false;
+    modsvc::gDevTraces = false;
     user = modsvc::userDir();
   }
-  void TearDown() override { modsvc::devTraces = true; }
+  void TearDown() override { modsvc::gDevTraces = true; }
   void write(const std::string& relative, const std::string& text) { modtest::writeFile(user + "mods/" + relative, text); }
 
   modtest::TempUserHome home;

@@ -37,8 +37,8 @@ std::string expand(const std::string& pattern, const std::string& path) {
 
 class ModLoaderFiles : public ::testing::Test {
 protected:
-  void SetUp() override { modsvc::devTraces = false; }
-  void TearDown() override { modsvc::devTraces = true; }
+  void SetUp() override { modsvc::gDevTraces = false; }
+  void TearDown() override { modsvc::gDevTraces = true; }
 };
 
 TEST_F(ModLoaderFiles, EveryErrorTextOfTheCommandAndAttributeFiles) {

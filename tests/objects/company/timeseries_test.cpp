@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+std::string lastLogLine() { return gAppLog.lines[gAppLog.getLastIndex()]; }
 
 class CsvFiles : public ::testing::Test {
 protected:

@@ -37,7 +37,7 @@ inline Item* make(const std::string& key) { return new Item(typeOf(key)); }
 // Hands the child to the parent, which owns it from then on.
 inline Item* addTo(Item& parent, Item* child) { return parent.contents.push_back(std::unique_ptr<Item>(child)); }
 
-inline std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+inline std::string lastLogLine() { return gAppLog.lines[gAppLog.getLastIndex()]; }
 
 // What a PC holds; an empty key leaves the part out.
 struct PCParts {
