@@ -122,7 +122,7 @@ ShopColor Shop::getDarkColor() const { return mode == shopReplaceHardware ? kRep
 ShopColor Shop::getMediumColor() const { return mode == shopReplaceHardware ? kReplaceMedium : medium; }
 ShopColor Shop::getLightColor() const { return mode == shopReplaceHardware ? kReplaceLight : light; }
 
-const std::vector<Item*>& Shop::getItems(int top, int side) {
+std::vector<Item*> Shop::getItems(int top, int side) {
   TRACE("Shop::getItems");
   static const std::vector<Item*> none;
   switch (top) {

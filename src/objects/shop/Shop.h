@@ -112,8 +112,8 @@ public:
 
   // --- items (Shop.cpp) ---------------------------------------------------------------------------
   // The list a tab pair shows; a missing section is created empty.
-  const std::vector<Item*>& getItems(int top, int side);
-  const std::vector<Item*>& getCurrentItems() { return getItems(topTab, sideTab); }
+  std::vector<Item*> getItems(int top, int side);
+  std::vector<Item*> getCurrentItems() { return getItems(topTab, sideTab); }
   // Takes the item into its section; with the recent flag also lists it first in "Recent items" (at
   // most 200). Returns the item.
   Item* addItem(std::unique_ptr<Item> item, bool recent);
