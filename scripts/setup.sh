@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutfcpp-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  libboost-graph-dev  # the baseline of bench/pathfinding_bench only
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth
 )

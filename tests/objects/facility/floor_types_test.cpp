@@ -1,7 +1,7 @@
 // Floor type vocabulary: names, dust factors, descriptions, full shop descriptions, pictures and prices.
 #include <gtest/gtest.h>
 
-#include "objects/company/Tile.h"
+#include "objects/facility/Tile.h"
 
 TEST(FloorTypes, NamesDustAndPicturesByNumber) {
   struct Case {

@@ -2,7 +2,7 @@
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/Tile.h"
+#include "objects/facility/Tile.h"
 
 namespace {
 
