@@ -46,6 +46,9 @@ NewsItem newsItem(double datum, const std::string& title, const char* text, cons
 
 }  // namespace
 
+ScenarioSet::ScenarioSet(AssetManager* assets) : assets(assets) {}
+ScenarioSet::~ScenarioSet() = default;
+
 Sprite* ScenarioSet::newFigure() {
   TRACE("ScenarioSet::newFigure");
   figures.push_back(std::make_unique<Sprite>(assets));

@@ -46,7 +46,10 @@ struct AchievementQueries {
 
 class ScenarioSet {
 public:
-  explicit ScenarioSet(AssetManager* assets = nullptr) : assets(assets) {}
+  explicit ScenarioSet(AssetManager* assets = nullptr);
+  ~ScenarioSet();
+  ScenarioSet(const ScenarioSet&) = delete;
+  ScenarioSet& operator=(const ScenarioSet&) = delete;
 
   AssetManager* assets = nullptr;  // not owned
   // Held behind pointers: a pointer to a button stays valid while more are added.

@@ -9,7 +9,7 @@
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/StorySave.h"
-#include "tests/objects/story/StoryTestSupport.h"
+#include "objects/story/StoryTestSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/Storage.h"
 #include "objects/story/PhoneContact.h"
-#include "tests/objects/story/StoryTestSupport.h"
+#include "objects/story/StoryTestSupport.h"
 
 namespace {
 
@@ -112,7 +112,9 @@ TEST(ConversationSave, DamagedEntriesAreRefusedAndTheRestLoads) {
     PhoneContact loaded;
     loaded.load(*node);
     EXPECT_EQ(loaded.all.size(), test.nodes);
-    if (!loaded.all.empty()) EXPECT_EQ(loaded.all[0]->replies.size(), test.firstReplies);
+    if (!loaded.all.empty()) {
+      EXPECT_EQ(loaded.all[0]->replies.size(), test.firstReplies);
+    }
     EXPECT_EQ(loaded.history.size(), test.history);
     EXPECT_EQ(loaded.events.size(), test.events);
   }

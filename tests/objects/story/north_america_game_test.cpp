@@ -13,8 +13,8 @@
 #include "objects/story/ConversationEffects.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
-#include "tests/objects/items/ItemsTestSupport.h"
-#include "tests/objects/story/StoryTestSupport.h"
+#include "objects/items/ItemsTestSupport.h"
+#include "objects/story/StoryTestSupport.h"
 
 namespace {
 
