@@ -67,6 +67,7 @@ void GlobalState::reset() {
   feed.news.clear();
   scenario.challenges.clear();
   scenario.challengeCompleted.clear();
+  scenario.scenarioCompleteTimer = 0;
   coinMarket.reset();
   mining.startNewGame();
   if (cart) cart->startNewGame();

@@ -14,17 +14,17 @@
 #include "objects/company/CoinMarket.h"
 #include "objects/company/SimulationLog.h"
 #include "objects/items/Mining.h"
+#include "objects/story/Challenge.h"
+#include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
 class AssetManager;
 class Cart;
-class Challenge;
 class Coin;
 class Facility;
 class GlobalState;
 class ObjectRegistry;
 class Person;
-class PhoneContact;
 class Shop;
 
 // Cash, the month's bills, the loan and the player's own exchange. Amounts in US dollars unless the
@@ -73,6 +73,8 @@ struct ScenarioState {
   std::vector<std::unique_ptr<PhoneContact>> contacts;
   std::vector<std::unique_ptr<Challenge>> challenges;
   std::set<int> challengeCompleted;
+  float scenarioCompleteTimer = 0;  // 0 while the scenario runs; a won scenario's final challenge starts it; not saved
+  ChallengeHooks challengeHooks;    // what the world does when the poll ends a challenge
   int jailMask = 0;  // bit 2 (value 4) while in jail; low bits the reason
   double jailUntil = 0;
   int ramirezPaidYear = 0;

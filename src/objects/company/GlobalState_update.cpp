@@ -99,6 +99,8 @@ bool GlobalState::update(double frameSeconds) {
   }
   datum = target;
   if (newMonth && getLocalMonthCost() == 0) finance.lastMonthPaid = true;
+  // Goals end only while game time runs.
+  if (step > 0) updateChallenges(*this, scenario.challengeHooks);
   return newMonth;
 }
 

@@ -198,9 +198,16 @@ TEST_F(CompanyTest, ResearchAlertCountsChemistsForTheirChallenge) {
 
 TEST_F(CompanyTest, PhoneBadgeCountsUnreadContactsBillsAndNews) {
   for (int i = 0; i < 3; i++) state.scenario.contacts.push_back(std::make_unique<PhoneContact>());
-  state.scenario.contacts[0]->pendingMessages = {{"hello"}};
-  state.scenario.contacts[1]->pendingMessages = {{"a", "b"}, {"c"}};
-  state.scenario.contacts[2]->pendingMessages = {{"old"}, {}};
+  // Unread: a line about to be typed, options waiting (counted once); read: a conversation at its end.
+  PhoneContact& typing = *state.scenario.contacts[0];
+  typing.history.push_back(typing.npc_start("hello"));
+  typing.npc("next");
+  PhoneContact& options = *state.scenario.contacts[1];
+  options.history.push_back(options.npc_start("a"));
+  options.plyr("b");
+  options.plyr("c");
+  PhoneContact& done = *state.scenario.contacts[2];
+  done.history.push_back(done.npc_start("old"));
   state.finance.lastMonthPaid = false;
   state.feed.news.emplace_back(1, "read");
   state.feed.news.back().read = true;
