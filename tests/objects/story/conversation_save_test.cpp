@@ -93,7 +93,6 @@ TEST(ConversationSave, DamagedEntriesAreRefusedAndTheRestLoads) {
       {"missing child lists",
        [](Storage& c) {
          for (const char* key : {"replies", "history"}) {
-           delete c.getObject(key);
            c.objects.erase(key);
          }
        },
