@@ -58,6 +58,7 @@ Person::Person(int kind) {
   type = kind;
   init();
   shift = worksInShifts() ? 1 : 0;
+  setPriorities();
 }
 
 Person::Person(const Person& other) {
@@ -99,7 +100,12 @@ void Person::copyFrom(const Person& other) {
   errorCode = other.errorCode;
   x = other.x;
   y = other.y;
+  tasks = other.tasks;
+  path = other.path;
   walkTarget = other.walkTarget;
+  pathLastStep = other.pathLastStep;
+  walkDirection = other.walkDirection;
+  lastWorkItem = other.lastWorkItem;
 }
 
 void Person::init() {
@@ -122,6 +128,9 @@ void Person::init() {
   x = 0;
   y = 0;
   walkTarget = GridLocation{-1, -1};
+  pathLastStep = GridLocation{-1, -1};
+  walkDirection = GridLocation{0, 0};
+  lastWorkItem = nullptr;
 }
 
 void Person::setSprite(std::unique_ptr<Sprite> figure) {
@@ -135,7 +144,8 @@ void Person::dump() const {
          << ", sleep=" << sleepTime << ", sinceLastRest=" << timeSinceLastRest << ", shift=" << shift
          << ", currentJobType=" << getTaskDescription(currentJobType)
          << ", currentJobItem=" << (currentJobItem ? currentJobItem->name : std::string("none"))
-         << ", research=" << getSkillName(currentResearch)
+         << ", research=" << getSkillName(currentResearch) << ", walkTarget=" << walkTarget.x << "," << walkTarget.y
+         << ", walkDirection=" << walkDirection.x << "," << walkDirection.y
          << ", orientation=" << (sprite ? sprite->direction : 0) << ", error=" << error << ", layers =";
   if (sprite)
     for (int layer : sprite->layers) gAppLog << " " << layer;

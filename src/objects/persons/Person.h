@@ -1,16 +1,22 @@
 // One human of the company (founder, employee, test subject or auditor): identity, pay, skills and figure.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "objects/facility/GridLocation.h"
 
+class AssetManager;
 class Facility;
 class Item;
+class Job;
 class MersenneTwister;
+class Person;
 class Sprite;
+class Storage;
 
 // Person kinds; the save key is "type".
 enum PersonKind : int { personFounder = 0, personEmployee = 1, personTestSubject = 2, personAuditor = 3 };
@@ -32,8 +38,72 @@ const PersonKindRules& personKindRules(int kind);
 // Wage bases in US dollars per game hour for the persons that scenario actions hire.
 enum PersonWageBase : int { wageBaseTestSubject = 8, wageBaseAuditor = 30 };
 
-// Work status code a person shows until its first work search.
-enum : int { personStatusNone = 22 };
+// Work status codes: the warning a person shows when it cannot work; the highest code a search finds wins.
+enum PersonStatus : int {
+  statusNoItem = 0,            // the facility has no bed or workstation at all
+  statusNotFree = 1,           // every one is taken
+  // 2 to 6 come from the desk's own checks (DeskStatus in objects/items/Item.h)
+  statusTachyonSimulation = 7,
+  statusMolecular120 = 8,
+  statusMolecular35 = 9,
+  statusMolecular200 = 10,
+  statusScriptMining = 11,
+  statusQuantumAI = 12,
+  statusQuantumAtDesk = 13,
+  statusTooHot = 14,
+  statusTooNoisy = 15,
+  statusTooCold = 16,
+  statusQuantumNotCold = 17,
+  statusQuantumDusty = 18,
+  statusTestSubjects = 19,
+  statusRefrigerators = 20,
+  statusVirusSamples = 21,
+  statusCannotWalk = 22,       // also the code a person shows until its first search
+};
+constexpr int personStatusNone = statusCannotWalk;
+
+// Task kinds.
+enum TaskKind : int { taskWork = 1, taskGoHome = 2, taskSleep = 3 };
+
+// Figure poses.
+enum PersonPose : int { poseStanding = 0, poseWalking = 1, poseNoProgress = 2, poseWorking = 3 };
+
+// Day-cycle figures in game seconds.
+constexpr double kMaxAwake = 57600;           // sleep is due after this long awake
+constexpr double kMaxSleep = 28800;           // one night's sleep
+constexpr double kSleepRestCredit = 86400;    // what a finished sleep takes off the time awake
+constexpr double kRestAtHome = 8;             // sleep at home that resets the rest counters
+constexpr double kTiredAfter = 604800;        // awake this long: the tired alert
+constexpr double kHospitalAfter = 1036800;    // awake this long: hospital
+constexpr double kWalkEstimatePerTile = 0.25; // the wake-up estimate of walking
+constexpr double kShiftStartMargin = 0.15;    // hours before a shift that count as inside it
+constexpr double kFirstShiftDelay = 43200;    // a newcomer's first shift starts this long after arrival
+
+// Walking speeds in tiles per game second.
+constexpr double kWalkSpeed = 4;
+constexpr double kWalkSpeedCrossDiagonal = 2.8;  // steps (1, -1) and (-1, 1)
+
+// One entry of a person's prioritised task list. The callbacks get the person they work for (they
+// capture nothing but numbers), so a copied person's tasks work for the copy.
+struct Task {
+  // The slice [now, end): true when the task took it; it moves now on by the time it used.
+  using Execute = std::function<bool(Task& task, Facility& facility, Person& person, double& now, double end)>;
+  using WorkNeeded = std::function<double(const Job* job, Person& person)>;
+  using Progress = std::function<double&(const Job* job, Person& person)>;
+  using CanStart = std::function<bool(Facility& facility, Person& person, double now)>;
+  using OnComplete = std::function<void(Facility& facility, Person& person, double work)>;
+
+  Task(int kind, int jobType);
+
+  std::string name;  // translated
+  int kind = taskWork;
+  int jobType = 5;  // saved as "task"
+  Execute executeCallback;
+  WorkNeeded workNeededCallback;
+  Progress progressCallback;
+  CanStart canStartCallback;
+  OnComplete onCompleteCallback;
+};
 
 // Most skills (not technologies) a person can learn, whatever the kind.
 enum : int { personMaxLearnedSkills = 12 };
@@ -43,8 +113,10 @@ enum : int { personMaxLearnedSkills = 12 };
 // moving hands the figure over. The borrowed pointers (currentJobItem, facility) are copied as they are.
 class Person {
 public:
-  // A new person of that kind with the initial values; the figure is made later (sprite null).
+  // A new person of that kind with the initial values and its default tasks; the figure is made later.
   explicit Person(int kind);
+  // The loading constructor (Person_save.cpp); assets build the saved figure (null: layers only).
+  Person(const Storage& node, AssetManager* assets);
   Person(const Person& other);
   Person& operator=(const Person& other);
   Person(Person&& other) noexcept;
@@ -76,8 +148,19 @@ public:
   int errorCode = personStatusNone;
   double x = 0;
   double y = 0;
-  // Tile the person walks to; (-1, -1) = none. The rest of the walking state comes with the walking.
+  // The prioritised task list, first = highest priority.
+  std::vector<Task> tasks;
+  // For each tile of the planned route, the next tile towards walkTarget.
+  std::map<GridLocation, GridLocation> path;
+  // Tile the person walks to; (-1, -1) = none.
   GridLocation walkTarget{-1, -1};
+  // The last tile before walkTarget on the planned route; x -1 = none.
+  GridLocation pathLastStep{-1, -1};
+  // Current step direction, each -1, 0 or 1; (0, 0) = standing.
+  GridLocation walkDirection{0, 0};
+  // The item of the job the person held at its last step, compared by address only and never read
+  // through: when it is gone from the facility the person drops that work (see dropStaleWork).
+  const Item* lastWorkItem = nullptr;
 
   // Resets the working values to their initial state; kind, name, date of birth, skills and figure stay.
   void init();
@@ -117,14 +200,69 @@ public:
   // Completes currentResearch and stops researching; a learned skill raises the company's alert.
   void setSkillLearned();
 
-  // --- day cycle (Person_update.cpp) -------------------------------------------------------------
-  // Until the day cycle is built: counts its calls, notes their order among all persons' updates and asks
-  // the facility to wake it at nextWakeUp (0 = never); nothing else changes.
+  // --- tasks (Person_tasks.cpp) -------------------------------------------------------------------
+  // Appends the default tasks of the kind to the empty list (shift workers also get their basic skills).
+  void setPriorities(MersenneTwister* generator = nullptr);
+  bool canMoveTask(int index, int delta) const;
+  void moveTask(int index, int delta);
+  // Null when the index is outside the list.
+  Task* getTaskByIndex(int index);
+  // Offers the slice to the tasks in order; returns the time reached.
+  double updateAI(double t0, double t1);
+  bool executeItemJob(int jobType, Facility& where, Job* job, double& now, double end);
+  // Work per game second on that job type and item.
+  double getExecutionSpeed(int jobType, const Item* item) const;
+  // Fraction done for the person panel (-1 for job types without one), remaining seconds and research bonus.
+  double getProgress(const Job* job, double& remaining, double& bonus);
+
+  // --- day cycle (Person_day.cpp) -----------------------------------------------------------------
+  // Simulates the slice [t0, t1) in that facility.
   void update(double t0, double t1, Facility& where);
-  int updates = 0;
-  int lastUpdate = 0;
-  static inline int updateSerial = 0;
-  double nextWakeUp = 0;
+  static bool isHourInShift(double hour, int shift);
+  static int getShiftStart(int shift) { return (8 * shift + 1) % 24; }
+  static int getShiftEnd(int shift) { return (8 * shift + 9) % 24; }
+  // stayHomeUntil becomes the start of the person's next shift after now.
+  void setShiftStart(double now);
+  std::string getAwakeSleepString() const;
+  // The go-home task: outside the shift the person walks to the door and stays home until its next shift.
+  bool goHome(Facility& where, double& now, double end);
+  // A position off the facility's floor (a damaged save, a changed building) becomes the door, logged.
+  void placeInside(Facility& where);
+
+  // --- walking (Person_walk.cpp) ------------------------------------------------------------------
+  void setWalkTarget(int tx, int ty);
+  void stop();
+  bool isWalking() const { return walkDirection.x != 0 || walkDirection.y != 0; }
+  // False when standing exactly on walkTarget; else the target becomes the tile it is on (true).
+  bool needsCenteringOnTile();
+  // 0 nothing to walk, 1 a step started, 2 arrived and stopped.
+  int keepGoingAfterTile();
+  int walkFurther();
+  // Walks for at most dt game seconds; returns the time spent walking.
+  double move(double dt);
+  bool hasValidPath(GridLocation at) const;
+  bool isAdjacentToJob(const Job& job, int px, int py) const;
+  void ensureWalkTargetIsAdjacent(const Job& job);
+  // The figure's direction index of a step (dx, dy); 0 for any other pair.
+  static int getAnimationDirection(int dx, int dy);
+  // Shows a pose in a direction when the person has a figure.
+  void setPose(int pose, int direction);
+  // The tile the person stands on (the position truncated).
+  GridLocation tile() const;
+
+  // --- work search and warnings (Person_work.cpp) -------------------------------------------------
+  // The first usable bed or workstation (or a setup job to do first); none after setting the warning.
+  Job* findPossibleTaskJob(Facility& where, int jobType, int subType, double& now, double end);
+  bool canWorkAtDesk(int& status, int& deskX, int& deskY, Item* desk);
+  bool canWorkOnItemTile(int& status, int& deskX, int& deskY, const Item* item, const Facility& where, int subType) const;
+  // Steps off the item onto a free tile around it.
+  void exitItem(const Item* item, const Facility& where);
+  // Drops a job whose item is gone or a route that belongs to another floor (Person_day.cpp).
+  void dropStaleWork(Facility& where);
+
+  // --- save format (Person_save.cpp) --------------------------------------------------------------
+  // A new node owned by the caller; full adds the working state (persons in facilities and hired).
+  std::unique_ptr<Storage> save(bool full = true) const;
 
   // --- pay and age (Person_pay.cpp) ---------------------------------------------------------------
   // Draws the wage from the learned skills and the base wage (US dollars per hour).
@@ -140,3 +278,5 @@ private:
 
 // The translated description of a job type (0 to 8); empty for any other number.
 std::string getTaskDescription(int jobType);
+// The warning text of a failed search for that sub-type (bed, desk or anything else) and status code.
+std::string getWorkSearchWarning(int subType, int status);

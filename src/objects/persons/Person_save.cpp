@@ -1,0 +1,135 @@
+// A person's save node: its keys, the skills list, the figure, the working state and the task order.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/CircularLog.h"
+#include "core/SaveTable.h"
+#include "core/Storage.h"
+#include "core/Trace.h"
+#include "core/anim/Sprite.h"
+#include "objects/persons/Person.h"
+
+namespace {
+
+// The node's forms: what every saved person has, and the working state of the full form (written in
+// two parts around the tile position).
+enum : unsigned { formAlways = 1, formFullHead = 2, formFullTail = 4 };
+
+const SaveField<Person> kPersonFields[] = {
+    {"name", &Person::name, formAlways},
+    {"isMale", &Person::isMale, formAlways},
+    {"hourlyWageGross", &Person::hourlyWageGross, formAlways},
+    {"dob", &Person::dob, formAlways},
+    {"type", &Person::type, formAlways},
+    {"workforceMarketLevel", &Person::workforceMarketLevel, formAlways},
+    {"mustUpdateOn", &Person::mustUpdateOn, formFullHead},
+    {"shift", &Person::shift, formFullHead},
+    {"currentResearch", &Person::currentResearch, formFullTail},
+    {"stayHomeUntil", &Person::stayHomeUntil, formFullTail},
+    {"sleepTime", &Person::sleepTime, formFullTail},
+    {"timeSinceLastRest", &Person::timeSinceLastRest, formFullTail},
+    {"timeWorkedSinceLastPay", &Person::timeWorkedSinceLastPay, formFullTail},
+};
+
+// Shifts 0, 1 and 2 exist.
+constexpr int kLastShift = 2;
+
+// A saved number that is not finite reads as 0 (logged): such a time or counter would stop the person.
+void keepFinite(double& value, const char* key, const std::string& who) {
+  if (std::isfinite(value)) return;
+  gAppLog.log("ERROR: Person " + who + ": saved " + key + " is not a number; 0 is used.");
+  value = 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Storage> Person::save(bool full) const {
+  TRACE("Person::save");
+  auto node = std::make_unique<Storage>();
+  saveFields<Person>(*node, *this, kPersonFields, formAlways);
+  for (const auto& [id, progress] : skills) {
+    Storage* entry = node->items.add();
+    entry->setInt("skill", id);
+    entry->setDouble("progress", progress);
+  }
+  if (sprite) node->setObject("sprite", sprite->save());
+  if (!full) return node;
+  saveFields<Person>(*node, *this, kPersonFields, formFullHead);
+  GridLocation at = tile();
+  node->setInt("x", at.x);
+  node->setInt("y", at.y);
+  saveFields<Person>(*node, *this, kPersonFields, formFullTail);
+  auto order = std::make_unique<Storage>();
+  for (const Task& task : tasks) order->items.add()->setInt("task", task.jobType);
+  node->setObject("priorities", std::move(order));
+  return node;
+}
+
+Person::Person(const Storage& node, AssetManager* assets) {
+  TRACE("Person::Person(load)");
+  init();
+  loadFields<Person>(node, *this, kPersonFields, formAlways);
+  skills.clear();
+  for (const Storage* entry : node.items) {
+    if (!entry) continue;
+    int id = entry->getInt("skill", 0);
+    double progress = 0;
+    std::string text = entry->getString("progress");
+    if (!text.empty() && std::sscanf(text.c_str(), "%lf", &progress) != 1) progress = 0;
+    if (!std::isfinite(progress)) progress = 0;
+    skills[id] = progress;
+  }
+  if (const Storage* figure = node.getObject(std::string_view("sprite"))) {
+    auto made = std::make_unique<Sprite>(assets);
+    made->load(*figure);
+    made->loadHuman(made->reload(isMale));
+    setSprite(std::move(made));
+  }
+  type = node.getInt("type", personEmployee);
+  if (type < personFounder || type > personAuditor) {
+    gAppLog.log("ERROR: Person " + name + ": unknown kind " + std::to_string(type) + " in the save; loaded as an employee.");
+    type = personEmployee;
+  }
+  shift = node.getInt("shift", worksInShifts() ? 1 : 0);
+  if (shift < 0 || shift > kLastShift) {
+    gAppLog.log("ERROR: Person " + name + ": unknown shift " + std::to_string(shift) + " in the save; the day shift is used.");
+    shift = worksInShifts() ? 1 : 0;
+  }
+  setPriorities();
+  keepFinite(hourlyWageGross, "hourlyWageGross", name);
+  keepFinite(dob, "dob", name);
+  if (!node.values.contains("shift")) return;
+
+  int savedShift = shift;
+  loadFields<Person>(node, *this, kPersonFields, formFullHead | formFullTail);
+  shift = savedShift;
+  x = node.getInt("x", 0);
+  y = node.getInt("y", 0);
+  keepFinite(mustUpdateOn, "mustUpdateOn", name);
+  keepFinite(stayHomeUntil, "stayHomeUntil", name);
+  keepFinite(sleepTime, "sleepTime", name);
+  keepFinite(timeSinceLastRest, "timeSinceLastRest", name);
+  keepFinite(timeWorkedSinceLastPay, "timeWorkedSinceLastPay", name);
+
+  const Storage* order = node.getObject(std::string_view("priorities"));
+  if (!order) return;
+  size_t k = 0;
+  for (const Storage* entry : order->items) {
+    int wanted = entry ? entry->getInt("task", 0) : 0;
+    size_t found = k;
+    bool matched = false;
+    for (size_t i = 0; i < tasks.size(); i++)
+      if (tasks[i].jobType == wanted) {
+        found = i;
+        matched = true;
+        break;
+      }
+    if (!matched || k >= tasks.size()) {
+      gAppLog.log("ERROR: Cannot find task priority for employee: " + name);
+      continue;
+    }
+    if (found != k) std::swap(tasks[found], tasks[k]);
+    k++;
+  }
+}
