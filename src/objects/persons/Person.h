@@ -77,7 +77,6 @@ constexpr double kTiredAfter = 604800;        // awake this long: the tired aler
 constexpr double kHospitalAfter = 1036800;    // awake this long: hospital
 constexpr double kWalkEstimatePerTile = 0.25; // the wake-up estimate of walking
 constexpr double kShiftStartMargin = 0.15;    // hours before a shift that count as inside it
-constexpr double kFirstShiftDelay = 43200;    // a newcomer's first shift starts this long after arrival
 
 // Walking speeds in tiles per game second.
 constexpr double kWalkSpeed = 4;

@@ -11,6 +11,7 @@
 #include "objects/catalogue/Object.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
+#include "objects/facility/Pathfinding.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 

@@ -90,6 +90,9 @@ bool Person::needsCenteringOnTile() {
   if (x == walkTarget.x && y == walkTarget.y) return false;
   GridLocation at = tile();
   setWalkTarget(at.x, at.y);
+  // Standing on a tile centre with the next step only just begun: that step is not taken (else the
+  // person would walk a tile on and come back, again and again).
+  if (x == at.x && y == at.y) stop();
   return true;
 }
 

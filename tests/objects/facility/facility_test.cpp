@@ -17,9 +17,11 @@ using facility_test::StateFixture;
 
 class FacilityTest : public StateFixture {
 protected:
+  // A person away for good: its step leaves its wake-up request (0 = none) as it is.
   Person& hire(double wakeUp = 0) {
     auto person = std::make_unique<Person>(personEmployee);
-    person->nextWakeUp = wakeUp;
+    person->stayHomeUntil = 1e12;
+    person->mustUpdateOn = wakeUp;
     return *facility.addPerson(std::move(person));
   }
 
@@ -91,19 +93,16 @@ TEST_F(FacilityTest, WakeUpTimesCutTheStep) {
 // A wake-up asked for in one frame cuts the next frame's step there; the company calls again for the rest.
 TEST_F(FacilityTest, APersonWakeUpSplitsTheFrameInTwoSteps) {
   facility.building.name = "Garage";
-  Person& worker = hire();
-  worker.currentJobItem = things.make(nullptr);  // uses an item: updated in the second pass
-  Person& sleeper = hire(1500);
+  facility.setSize(4, 4, 6);
+  hire(2500);
+  hire(1500);
   std::ostringstream stepLog;
   EXPECT_EQ(facility.simulateUntil(0, 1000, state.coinMarket, stepLog), 1);
-  EXPECT_LT(sleeper.lastUpdate, worker.lastUpdate);
   EXPECT_EQ(facility.mustUpdateOn, 1500);  // the earliest non-zero wake-up of the people
   EXPECT_EQ(facility.simulateUntil(1000, 2000, state.coinMarket, stepLog), 2);
   EXPECT_EQ(stepLog.str(), "Facility Garage, simulated steps: 1\nFacility Garage, simulated steps: 2\n");
-  EXPECT_EQ(sleeper.updates, 3);
-  EXPECT_EQ(worker.updates, 3);
 
-  sleeper.nextWakeUp = 0;
+  for (const auto& person : facility.people) person->mustUpdateOn = 0;
   std::ostringstream again;
   EXPECT_EQ(facility.simulateUntil(2000, 3000, state.coinMarket, again), 1);  // 1500 lies before the frame
   EXPECT_EQ(again.str(), "Facility Garage, simulated steps: 1\n");

@@ -26,9 +26,16 @@ protected:
   GlobalState company;
 };
 
+// A person of that kind without the operating-system skills shift workers are given on construction.
+Person blank(int kind = personEmployee) {
+  Person person(kind);
+  person.skills.clear();
+  return person;
+}
+
 // A person who knows the listed skills (set directly, without prerequisites).
 Person knowing(std::initializer_list<int> ids, int kind = personEmployee) {
-  Person person(kind);
+  Person person = blank(kind);
   for (int id : ids) person.skills[id] = getLearningDuration(id);
   return person;
 }
@@ -103,7 +110,7 @@ TEST_F(PersonTest, TechnologiesLiveInTheCompanyAndSkillsInThePerson) {
 }
 
 TEST_F(PersonTest, AddSkillLearnsPrerequisitesButNoTechnology) {
-  Person person(personEmployee);
+  Person person = blank();
   person.addSkill(skillProgrammingFPGA);
   std::set<int> learned;
   for (const auto& [id, progress] : person.skills) {
@@ -129,7 +136,7 @@ TEST_F(PersonTest, LearningRefusalsComeInOrder) {
     std::string expected;
   };
   std::vector<int> eleven = {11, 14, 17, 20, 23, 26, 29, 32, 37, 24, 15};
-  Person withEleven(personEmployee);
+  Person withEleven = blank();
   for (int id : eleven) withEleven.skills[id] = getLearningDuration(id);
   Person withTwelve = withEleven;
   withTwelve.skills[skillWindowsUserAdvanced] = getLearningDuration(skillWindowsUserAdvanced);
@@ -186,7 +193,7 @@ TEST_F(PersonTest, WageFollowsSkillTiersWithinTheDrawnSpread) {
   };
   for (const Case& c : cases) {
     for (uint32_t seed : {1u, 2u, 99u}) {
-      Person person(personEmployee);
+      Person person = blank();
       for (int id : c.skills) person.skills[id < 0 ? -id : id] = id < 0 ? 5 : getLearningDuration(id);
       MersenneTwister generator(seed);
       MersenneTwister twin(seed);
