@@ -25,7 +25,7 @@ constexpr int kLightStep = 8;
 double getAmbientTemperature() {
   TRACE("getAmbientTemperature");
   const GlobalState* state = GlobalState::get();
-  double climate = state ? state->region.climate : Region().climate;
+  double climate = state ? state->scenario.region.climate : Region().climate;
   return 40 * climate + 2;
 }
 

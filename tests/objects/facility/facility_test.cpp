@@ -18,7 +18,7 @@ using facility_test::StateFixture;
 class FacilityTest : public StateFixture {
 protected:
   Person& hire(double wakeUp = 0) {
-    auto person = std::make_unique<Person>();
+    auto person = std::make_unique<Person>(personEmployee);
     person->nextWakeUp = wakeUp;
     return *facility.addPerson(std::move(person));
   }
@@ -48,7 +48,7 @@ TEST_F(FacilityTest, DestructionFreesItemsAndPeople) {
   Item* pc = items_test::buildPC().release();
   owned->items.push_back(pc);
   owned->setItemTiles(pc);
-  owned->addPerson(std::make_unique<Person>());
+  owned->addPerson(std::make_unique<Person>(personEmployee));
   owned.reset();
 }
 
@@ -152,7 +152,7 @@ TEST_F(FacilityTest, CompanyRateIsSummedOverFacilities) {
   for (double rate : {2.0, 3.0}) {
     auto f = std::make_unique<Facility>();
     f->mining.hashRateCoinTHs["LTC"] = rate;
-    state.facilities.push_back(std::move(f));
+    state.buildings.facilities.push_back(std::move(f));
   }
   EXPECT_DOUBLE_EQ(state.getTotalPlayerHR("LTC"), 5);
   EXPECT_DOUBLE_EQ(state.getTotalPlayerHR("BTC"), 0);

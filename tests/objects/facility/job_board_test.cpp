@@ -22,7 +22,7 @@ protected:
   }
 
   Person& person() {
-    auto p = std::make_unique<Person>();
+    auto p = std::make_unique<Person>(personEmployee);
     return *facility.addPerson(std::move(p));
   }
 

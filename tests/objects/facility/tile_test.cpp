@@ -88,7 +88,7 @@ TEST_F(TileTest, TemperatureAndItsDisplayCompression) {
       {0, -612, -610, -270},   {0, -613, -611, -270},
   };
   for (const Case& c : cases) {
-    state.region.climate = c.climate;
+    state.scenario.region.climate = c.climate;
     Tile tile;
     tile.heat.set(1, 1, c.heatSum);
     EXPECT_NEAR(tile.getTemperature(false), c.raw, 1e-9) << c.heatSum;
