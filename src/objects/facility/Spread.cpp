@@ -80,8 +80,13 @@ Storage* Spread::save() const {
   TRACE("Spread::save");
   Storage* node = new Storage();
   node->setInt("flow", flow);
+  // Both lists in location order, the order a load keeps, so that saving a loaded spread gives the same bytes.
+  std::vector<std::pair<GridLocation, double>> sortedFrom = contributions;
+  std::sort(sortedFrom.begin(), sortedFrom.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<GridLocation> sortedReached = reached;
+  std::sort(sortedReached.begin(), sortedReached.end());
   Storage* from = new Storage();
-  for (const auto& [source, value] : contributions) {
+  for (const auto& [source, value] : sortedFrom) {
     if (value == 0) continue;
     Storage* entry = new Storage();
     entry->setInt("x", source.x);
@@ -90,7 +95,7 @@ Storage* Spread::save() const {
     from->items.push_back(entry);
   }
   node->setObject("from", from);
-  for (const GridLocation& location : reached) {
+  for (const GridLocation& location : sortedReached) {
     Storage* entry = new Storage();
     entry->setInt("x", location.x);
     entry->setInt("y", location.y);
