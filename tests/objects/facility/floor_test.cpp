@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -345,3 +347,35 @@ TEST_F(FloorTest, WornOutTextsNameTheLocationTheDetailsAndTheHint) {
 }
 
 }  // namespace
+
+// Writes the fuzz target's seed corpus (saved facilities) into the folder named by VARNHOLLOW_FUZZ_SEEDS.
+// Run on demand: varnhollow_tests --gtest_also_run_disabled_tests --gtest_filter='*WriteFacilityFuzzSeeds'
+TEST_F(FloorTest, DISABLED_WriteFacilityFuzzSeeds) {
+  const char* folder = std::getenv("VARNHOLLOW_FUZZ_SEEDS");
+  ASSERT_NE(folder, nullptr);
+  Object* door = items_test::typeOf("doorGlass");
+  TypeKeys keys = buildTypeKeys(items_test::catalogue());
+  auto write = [&](const std::string& name, Facility& source) {
+    std::string bytes = bytesOf(source.save(keys));
+    FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  };
+  globalRandom = MersenneTwister(3);
+  Facility plot;
+  ASSERT_TRUE(plot.createEmptyPlot(door, &state));
+  write("empty_plot", plot);
+  Facility small;
+  small.building.name = "Shed";
+  ASSERT_TRUE(small.create(0, 0, door, &state));
+  Item* pc = items_test::buildPC().release();
+  pc->posX = 2;
+  pc->posY = 2;
+  small.items.push_back(pc);
+  small.setItemTiles(pc);
+  pc->powerUp(true, true);
+  small.recomputeHashRate(pc, true);
+  small.wear.set(GridLocation{2, 2}, 1700000000.0);
+  write("shed_with_pc", small);
+}
