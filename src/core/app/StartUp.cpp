@@ -7,6 +7,7 @@
 #include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
+#include "objects/company/Coin.h"
 #include "platform/Memory.h"
 #include "platform/steam/SteamClient.h"
 
@@ -156,9 +157,12 @@ extern "C" int SDL_main(int argc, char** argv) {
   run.prefetch = &prefetch;
   AchievementManager* achievements = new AchievementManager();
   run.achievements = achievements;
+  // Coins grant their achievement through the manager while it exists.
+  Coin::achievementHook = [achievements](const std::string& id) { achievements->achieve(id); };
   run.steamState = initSteam(achievements, run.steamLanguage);
   if (!initSDL()) {
     if (run.steamState == 3) SteamAPI_Shutdown();
+    Coin::achievementHook = nullptr;
     delete achievements;
     return 1;
   }
@@ -174,12 +178,14 @@ extern "C" int SDL_main(int argc, char** argv) {
       TTF_Quit();
       Mix_Quit();
       SDL_Quit();
+      Coin::achievementHook = nullptr;
       delete achievements;
       return code;
     }
   }
   shutDown(run);
   delete joysticks;
+  Coin::achievementHook = nullptr;
   delete achievements;
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include "core/GameTime.h"
 #include "core/Paths.h"
@@ -43,6 +44,27 @@ double continuePrice(const std::string& ticker, double t, double lastTime, doubl
   double e = std::fmod(std::trunc(4 * d), 2) != 0 ? -1 : 1;
   return v + d * v / 7.5 + std::sin(2 * d) * v / 4.3 + std::sin(120 * d) * v / 6 + e * std::sin(10 * d) * v / 5 +
          std::sin(293 * d) * v / 17 + std::sin(403 * d) * v / 41 + e * std::sin(876 * d) * v / 57;
+}
+
+// The points of a data file (as the file has them, no shift, no cut). Each file is parsed once per
+// process however many markets are made (one per company state; tests make many); main thread only.
+// A file that does not load leaves what was read of it, nothing when it is missing.
+const std::vector<TimeSeriesPoint>& dataFilePoints(const std::string& name) {
+  static std::map<std::string, std::vector<TimeSeriesPoint>> files;
+  auto found = files.find(name);
+  if (found != files.end()) return found->second;
+  TimeSeries series;
+  // The name is joined to the data folder only when it stays inside it.
+  series.loadCSVInFolder(getDataDir("data"), name, 0, 0);
+  return files.emplace(name, std::move(series.points)).first->second;
+}
+
+// Appends the file's points as TimeSeries::loadCSV(path, cutTime, shift) would.
+void appendDataFile(TimeSeries& series, const std::string& name, double cutTime, double shift) {
+  for (const TimeSeriesPoint& point : dataFilePoints(name)) {
+    double t = shift + point.time;
+    if (!(cutTime != 0 && t < cutTime)) series.addValue(t, point.value);
+  }
 }
 
 }  // namespace
@@ -166,9 +188,7 @@ double Coin::getInitialPriceTargetUSD() const { return 5; }
 
 void Coin::loadHistoricData(const std::string& historyTicker, double cutTime, double shift) {
   TRACE("Coin::loadHistoricData");
-  // The names are joined to the data folder only when they stay inside it.
-  std::string folder = getDataDir("data");
-  hashRates.loadCSVInFolder(folder, historyTicker + "hash.csv", cutTime, shift);
+  appendDataFile(hashRates, historyTicker + "hash.csv", cutTime, shift);
   std::string priceFile = historyTicker == "XCH" && !real ? std::string("DEMOprice.csv") : historyTicker + "price.csv";
-  prices.loadCSVInFolder(folder, priceFile, cutTime, shift);
+  appendDataFile(prices, priceFile, cutTime, shift);
 }

@@ -127,6 +127,7 @@ public:
 
   // Appends the hash-rate and price series of a built-in ticker from the data folder, each point shifted
   // by shift and those before cutTime (when not 0) dropped. Missing files leave the series as they were.
+  // Each data file is read once per process and kept for the next coin that asks for it.
   void loadHistoricData(const std::string& historyTicker, double cutTime, double shift);
 
   // A new node owned by the caller.

@@ -187,7 +187,9 @@ TEST(CoinSupply, EndsForAnyStartDate) {
     double supply = coin.getKolikoImaUkupno(c.t);
     EXPECT_FALSE(std::isnan(supply)) << c.nick << " " << c.start;
     EXPECT_GE(supply, 0) << c.nick << " " << c.start;
-    if (c.finite) EXPECT_TRUE(std::isfinite(supply)) << c.nick << " " << c.start;
+    if (c.finite) {
+      EXPECT_TRUE(std::isfinite(supply)) << c.nick << " " << c.start;
+    }
   }
   Coin halvingEverySecond = modCoin(50, 1, 0);
   halvingEverySecond.start = 0;
