@@ -1,5 +1,6 @@
 // Alerts in date order, the hospitalised, exhausted and research alerts with their effects, and the phone badge.
 #include "objects/company/CompanyTestSupport.h"
+#include "objects/items/ItemsTestSupport.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/PhoneContact.h"
 
@@ -107,6 +108,26 @@ TEST_F(CompanyTest, HospitalAlertBillsTheCompanyAndSendsTheEmployeeHome) {
     EXPECT_DOUBLE_EQ(state.finance.hospitalBills, c.bill);
     EXPECT_EQ(person.timeSinceLastRest, 5);
   }
+}
+
+TEST_F(CompanyTest, HospitalisedPersonLeavesByTheDoor) {
+  Facility& home = *state.addFacility();
+  home.setSize(6, 6, 6);
+  std::unique_ptr<Item> door(items_test::make("doorGlass"));
+  home.getTileAt(4, 0)->items[slotWallEven] = door.get();
+  Person& person = staff(home, "Kai");
+  person.x = 2;
+  person.y = 2;
+  // A door coordinate without a door on its tile moves nobody.
+  home.door = FacilityDoor{1, 1};
+  state.alertPersonHospitalized(&home, &person);
+  EXPECT_EQ(person.x, 2);
+  state.feed.alerts.clear();
+  home.door = FacilityDoor{4, 0};
+  state.alertPersonHospitalized(&home, &person);
+  EXPECT_EQ(person.x, 4);
+  EXPECT_EQ(person.y, 0);
+  home.getTileAt(4, 0)->items[slotWallEven] = nullptr;
 }
 
 TEST_F(CompanyTest, HospitalBillIsPaidWithTheMonthsWages) {

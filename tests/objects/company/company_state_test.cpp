@@ -305,6 +305,12 @@ TEST_F(CompanyTest, PersonsUnderCursorPutWaitersFirstAndHomeStayersLast) {
   under.add(state, &a);
   std::vector<Person*> order(under.begin(), under.end());
   EXPECT_EQ(order, (std::vector<Person*>{&a, &b, &away}));
+  // A person waiting for an object to move in the current facility goes to the front.
+  Person& waiter = staff(home, "Waiter");
+  home.jobs.waitForSomeObjectToMove(&waiter, "blocked", 10);
+  under.add(state, &waiter);
+  EXPECT_EQ(*under.begin(), &waiter);
+  EXPECT_EQ(under.size(), 4u);
   under.clear();
   EXPECT_EQ(under.size(), 0u);
 }

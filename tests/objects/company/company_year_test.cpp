@@ -36,6 +36,7 @@ TEST_F(CompanyTest, AYearRunsAndTheBooksBalance) {
   double bills = 0;
   double rent = 0;
   double interest = 0;
+  double wages = 0;
   int months = 0;
   long frames = 0;
   while (state.datum < at(2017, 1, 1, 0, 5)) {
@@ -55,6 +56,7 @@ TEST_F(CompanyTest, AYearRunsAndTheBooksBalance) {
       bills += cost;
       rent += state.finance.lastMonthRent;
       interest += state.finance.lastMonthLoan;
+      wages += state.finance.lastMonthWages;
       EXPECT_DOUBLE_EQ(state.finance.lastMonthLoan, 200);
     }
     frames++;
@@ -63,7 +65,10 @@ TEST_F(CompanyTest, AYearRunsAndTheBooksBalance) {
   EXPECT_EQ(rent, 12 * 750);
   EXPECT_DOUBLE_EQ(interest, 12 * 200);
   EXPECT_GT(income, 0);
-  EXPECT_GT(state.finance.totalPower, 0);
+  // 2 kW all through 2016 (8784 hours) at 0.12 USD/kWh; the frame that crosses a month's end counts with it.
+  EXPECT_NEAR(state.finance.totalPower, 2 * 8784 * 0.12, 2 * 0.036 * 28800 / 3600 * 0.12);
+  // The support person's days of work were paid as wages: 20 USD an hour, 8 hours a day.
+  EXPECT_NEAR(wages, 366 * 8 * 20, 2 * 8 * 20);
   EXPECT_EQ(founder.timeWorkedSinceLastPay, 0);
   // Every cent the cash moved is the exchange's income or a paid bill.
   EXPECT_NEAR(state.finance.usd - startCash, income - bills, 1e-6 * (income + bills));
