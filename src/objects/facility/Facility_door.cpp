@@ -67,11 +67,9 @@ Person* Facility::spawnPerson(std::unique_ptr<Person> person, double now) {
   if (!isDoorCoordinateValid()) at = GridLocation{sizeX - 1, sizeY - 1};
   added->x = at.x;
   added->y = at.y;
-  // Until the walking is built: standing still means walking to where it stands.
-  added->walkTarget = at;
-  // Until the shifts are built the person keeps no shift start; its first shift would begin here.
-  (void)kFirstShiftDelay;
-  (void)now;
+  added->stop();
+  added->setWalkTarget(at.x, at.y);
+  if (added->worksInShifts()) added->setShiftStart(now + kFirstShiftDelay);
   return added;
 }
 
@@ -113,10 +111,15 @@ double Facility::getResearchBonus() const {
 
 Job* Facility::getJobToExecute(int jobType, Person* person) {
   TRACE("Facility::getJobToExecute");
-  // Until the walking is built, the walk target next to the job's item is left to the person's update.
-  if (Job* doing = jobs.isPersonDoing(person, jobType)) return doing;
+  if (Job* doing = jobs.isPersonDoing(person, jobType)) {
+    person->ensureWalkTargetIsAdjacent(*doing);
+    return doing;
+  }
   Job* job = jobs.getJobForPerson(person, jobType);
-  if (job) job->assign(person, jobs);
+  if (job) {
+    job->assign(person, jobs);
+    person->ensureWalkTargetIsAdjacent(*job);
+  }
   return job;
 }
 
@@ -124,7 +127,10 @@ void Facility::personLeaveJob(Person* person, const Job& job) {
   TRACE("Facility::personLeaveJob");
   if (person) {
     if (person->currentJobItem == job.item) person->currentJobItem = nullptr;
-    person->walkTarget = GridLocation{static_cast<int32_t>(std::floor(person->x)), static_cast<int32_t>(std::floor(person->y))};
+    person->exitItem(job.item, *this);
+    GridLocation at = person->tile();
+    person->setWalkTarget(at.x, at.y);
+    person->stop();
   }
   if (job.item && job.item->type() && job.item->type()->poweredMeansBusy()) job.item->powerUp(false, false);
 }

@@ -9,33 +9,6 @@
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/items/Item.h"
 
-namespace {
-
-// Until the person's own save format is built: the record's identity and pay, enough to keep the
-// facility's people across a save.
-std::unique_ptr<Storage> savePerson(const Person& person) {
-  auto node = std::make_unique<Storage>();
-  node->setInt("type", person.type);
-  node->setString("name", person.name);
-  node->setBool("isMale", person.isMale);
-  node->setDouble("hourlyWageGross", person.hourlyWageGross);
-  node->setDouble("dob", person.dob);
-  node->setDouble("timeWorkedSinceLastPay", person.timeWorkedSinceLastPay);
-  return node;
-}
-
-std::unique_ptr<Person> loadPerson(const Storage& node) {
-  auto person = std::make_unique<Person>(node.getInt("type", personEmployee));
-  person->name = node.getString("name", person->name);
-  person->isMale = node.getBool("isMale", person->isMale);
-  person->hourlyWageGross = node.getDouble("hourlyWageGross", person->hourlyWageGross);
-  person->dob = node.getDouble("dob", person->dob);
-  person->timeWorkedSinceLastPay = node.getDouble("timeWorkedSinceLastPay", person->timeWorkedSinceLastPay);
-  return person;
-}
-
-}  // namespace
-
 std::unique_ptr<Storage> WearOutOrder::save() const {
   TRACE("WearOutOrder::save");
   auto node = std::make_unique<Storage>();
@@ -90,7 +63,7 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   for (const std::string& name : lost) gAppLog.log("ERROR: Facility " + building.name + ": item not saved: " + name);
   node->setObject("items", std::move(itemList));
   auto peopleList = std::make_unique<Storage>();
-  for (const auto& person : people) peopleList->items.push_back(savePerson(*person));
+  for (const auto& person : people) peopleList->items.push_back(person->save(true));
   node->setObject("people", std::move(peopleList));
   auto tileList = std::make_unique<Storage>();
   for (const Tile& tile : tiles) tileList->items.push_back(tile.save());
@@ -151,7 +124,7 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   }
   if (const Storage* list = node.getObject(std::string_view("people")))
     for (const Storage* personNode : list->items)
-      if (personNode) addPerson(loadPerson(*personNode));
+      if (personNode) addPerson(std::make_unique<Person>(*personNode, nullptr));
 
   bool tilesLoaded = sized;
   if (sized) {
@@ -178,5 +151,7 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   }
   // The last column and row keep their saved light.
   updateLights(0, 0, sizeX - 1, sizeY - 1);
+  // A person saved off this floor comes back at the door.
+  for (const auto& person : people) person->placeInside(*this);
   return tilesLoaded;
 }

@@ -114,7 +114,7 @@ class Person {
 public:
   // A new person of that kind with the initial values and its default tasks; the figure is made later.
   explicit Person(int kind);
-  // The loading constructor (Person_save.cpp); assets build the saved figure (null: layers only).
+  // The loading constructor (Person_save.cpp); the saved figure is built on assets (null: the program's).
   Person(const Storage& node, AssetManager* assets);
   Person(const Person& other);
   Person& operator=(const Person& other);

@@ -135,6 +135,7 @@ void Person::dropStaleWork(Facility& where) {
 
 void Person::placeInside(Facility& where) {
   TRACE("Person::placeInside");
+  if (where.getWidth() <= 0 || where.getHeight() <= 0) return;  // no floor to stand on
   if (std::isfinite(x) && std::isfinite(y) && where.isPositionValid(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))))
     return;
   GridLocation door = where.getDoorCoordinate();

@@ -8,6 +8,7 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/anim/Sprite.h"
+#include "core/gfx/AssetManager.h"
 #include "objects/persons/Person.h"
 
 namespace {
@@ -81,7 +82,7 @@ Person::Person(const Storage& node, AssetManager* assets) {
     skills[id] = progress;
   }
   if (const Storage* figure = node.getObject(std::string_view("sprite"))) {
-    auto made = std::make_unique<Sprite>(assets);
+    auto made = std::make_unique<Sprite>(assets ? assets : gCurrentAssetManager);
     made->load(*figure);
     made->loadHuman(made->reload(isMale));
     setSprite(std::move(made));

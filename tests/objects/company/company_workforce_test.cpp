@@ -12,10 +12,12 @@ namespace company_test {
 namespace {
 
 // The skills a person has learned (progress reached), technologies aside.
+// The learned skills the market gave, without the basic operating-system skill that every new employee is
+// given on construction (WinOS or Linux user), which the market's own skills cannot be told apart from.
 std::set<int> learned(const Person& person) {
   std::set<int> out;
   for (const auto& [id, progress] : person.skills)
-    if (progress >= getLearningDuration(id)) out.insert(id);
+    if (progress >= getLearningDuration(id) && id != skillWindowsUser && id != skillLinuxUser) out.insert(id);
   return out;
 }
 
@@ -64,13 +66,13 @@ TEST_F(WorkforceTest, MarketHoldsSinglesPairsAndExpertsAtTheirScoutingLevels) {
   EXPECT_EQ(state.workforce.workforceMarket.size(), 1254u);
 
   std::map<std::set<int>, int> skills = bySkills();
-  EXPECT_EQ(skills[(std::set<int>{skillScoutingBasic})], 10);
+  // The 10 scouting singles and the 7 scouting + WinOS and 5 scouting + Linux pairs look alike once the given
+  // OS skill is left out.
+  EXPECT_EQ(skills[(std::set<int>{skillScoutingBasic})], 10 + 7 + 5);
   EXPECT_EQ(skills[(std::set<int>{skillScoutingBasic, skillMarketingBasic})], 9);
   EXPECT_EQ(skills[(std::set<int>{skillHardwareBasic, skillConstructionBasic})], 1);
-  // WinOS basics come only as the second skill of the pairs that 11, 12, 14 and 15 start.
-  EXPECT_EQ(skills[(std::set<int>{skillWindowsUser})], 0);
-  EXPECT_EQ(skills[(std::set<int>{skillScoutingBasic, skillWindowsUser})], 7);
-  EXPECT_EQ(skills[(std::set<int>{skillManagementB, skillWindowsUser})], 9);
+  for (const auto& person : state.workforce.workforceMarket)
+    EXPECT_TRUE(person->hasSkill(skillWindowsUser) || person->hasSkill(skillLinuxUser)) << person->name;
 
   std::map<int, int> levels;
   for (const auto& person : state.workforce.workforceMarket) {

@@ -27,6 +27,8 @@ TEST_F(CompanyTest, AYearRunsAndTheBooksBalance) {
   Person& support = staff(office, "Ivy Stone", {skillProgrammingBasic});
   support.currentResearch = techSupport;
   support.hourlyWageGross = 20;
+  // Away all year (the office has no floor to work on): its days of work are counted below instead.
+  support.stayHomeUntil = at(2018, 1, 1);
   Person& founder = staff(office, "Founder", {skillManagementB}, personFounder);
 
   const double frame = 0.036;
