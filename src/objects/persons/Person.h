@@ -82,6 +82,15 @@ constexpr double kShiftStartMargin = 0.15;    // hours before a shift that count
 constexpr double kWalkSpeed = 4;
 constexpr double kWalkSpeedCrossDiagonal = 2.8;  // steps (1, -1) and (-1, 1)
 
+// Time spent in the two costly parts of a person's step, for the benchmark; null (the default) = not measured.
+struct PersonStepTimers {
+  double workSearchMs = 0;  // the bed and workstation search
+  double pathSearchMs = 0;  // route planning (A*)
+  long workSearches = 0;
+  long pathSearches = 0;
+};
+extern PersonStepTimers* gPersonStepTimers;
+
 // One entry of a person's prioritised task list. The callbacks get the person they work for (they
 // capture nothing but numbers), so a copied person's tasks work for the copy.
 struct Task {

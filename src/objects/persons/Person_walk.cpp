@@ -9,6 +9,7 @@
 #include "objects/facility/Pathfinding.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
+#include "objects/persons/StepTimer.h"
 
 namespace {
 
@@ -146,7 +147,10 @@ int Person::walkFurther() {
   } else {
     // The person's own tile does not count as crowded by itself while its route is searched.
     addToCount(standing->personCount, -1);
-    findPath(where, walkTarget, cur, path);
+    {
+      StepTimer timer(&PersonStepTimers::pathSearchMs, &PersonStepTimers::pathSearches);
+      findPath(where, walkTarget, cur, path);
+    }
     addToCount(standing->personCount, 1);
   }
   exemption.stopIgnoringObject(targetItem);

@@ -11,6 +11,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
+#include "objects/persons/StepTimer.h"
 
 namespace {
 
@@ -101,8 +102,11 @@ std::string getWorkSearchWarning(int subType, int status) {
   return translate("Cannot find an available target object!", "employee warning");
 }
 
+PersonStepTimers* gPersonStepTimers = nullptr;
+
 Job* Person::findPossibleTaskJob(Facility& where, int jobType, int subType, double& now, double end) {
   TRACE("Person::findPossibleTaskJob");
+  StepTimer timer(&PersonStepTimers::workSearchMs, &PersonStepTimers::workSearches);
   int status = statusNoItem;
   int foundX = -1;
   int foundY = -1;

@@ -1,0 +1,160 @@
+// Persons at work: 50 people on a 46 x 66 floor with 1,200 PCs in racks, one game day at speed 28800 in 16 ms frames.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CircularLog.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/catalogue/PictureLookup.h"
+#include "objects/company/GlobalState.h"
+#include "objects/company/Skill.h"
+#include "objects/facility/Facility.h"
+#include "objects/items/Item.h"
+#include "objects/persons/Person.h"
+
+namespace {
+
+constexpr int kWidth = 46;
+constexpr int kDepth = 66;
+constexpr int kRacks = 100;
+constexpr int kPCsPerRack = 12;
+constexpr int kPersons = 50;
+constexpr int kDesks = 24;
+constexpr int kBeds = 12;
+constexpr double kSpeed = 28800;
+constexpr double kFrameSeconds = 0.016;
+constexpr double kDay = 86400;
+// Every third PC waits for its operating system to be installed (an hour of work).
+constexpr int kInstallEvery = 3;
+constexpr double kInstallWork = 3600;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+std::unique_ptr<Item> makePC(ObjectRegistry& catalogue, bool withSystem) {
+  auto pc = std::make_unique<Item>(catalogue.get("caseBlack"));
+  for (const char* part : {"mboard-atx4-9-2", "cpu-7-12gen", "psu-700-80-18", "fanRed", "gpu-1060", "hdd-2TB"})
+    if (Object* type = catalogue.get(part)) pc->contents.push_back(std::make_unique<Item>(type));
+  if (withSystem)
+    for (Item* part : pc->contents)
+      if (part->type() && part->type()->type == itHDD) {
+        part->customData["os"] = "LinuxOS";
+        part->customData["boot"] = "1";
+      }
+  return pc;
+}
+
+Item* place(Facility& facility, Object* type, int x, int y, int ori = 0) {
+  Item* item = new Item(type);
+  item->posX = static_cast<int16_t>(x);
+  item->posY = static_cast<int16_t>(y);
+  item->ori = static_cast<int16_t>(ori);
+  facility.items.push_back(item);
+  facility.setItemTiles(item);
+  return item;
+}
+
+}  // namespace
+
+int main() {
+  ObjectRegistry catalogue;
+  catalogue.init(namesOnlyPictures());
+  GlobalState state(4242u);
+  GlobalState::setCurrent(&state);
+  state.datum = 1590969600.0 + 8 * 3600;  // a Monday, 08:00 UTC
+  state.clock.speed = kSpeed;
+  Facility& facility = *state.addFacility();
+  facility.building.name = "Bench";
+  facility.setSize(kWidth, kDepth, 6);
+  facility.addBuilding(0, 0, kWidth, kDepth, 3);
+  place(facility, catalogue.get("doorGlass"), 0, kDepth / 2, 1);
+
+  // Racks in rows over the upper two thirds, desks and beds below, aisles between them.
+  int jobs = 0;
+  int placed = 0;
+  {
+    HeatDeferral deferral(facility.heatUpdater);
+    for (int y = 2; y < 44 && placed < kRacks; y += 4)
+      for (int x = 3; x + 2 < kWidth && placed < kRacks; x += 4, placed++) {
+        Item* rack = place(facility, catalogue.get("rack2x1x45U"), x, y);
+        for (int i = 0; i < kPCsPerRack; i++) {
+          bool install = (placed * kPCsPerRack + i) % kInstallEvery == 0;
+          Item* pc = rack->contents.push_back(makePC(catalogue, !install));
+          if (install) {
+            facility.registerJob(Job(jobInstallLinux, pc, GridLocation{x, y}), kInstallWork);
+            jobs++;
+          }
+        }
+        rack->powerUp(true, true);
+        facility.recomputeHashRate(rack, true);
+      }
+    for (int i = 0; i < kDesks; i++) {
+      Item* desk = place(facility, catalogue.get("deskred"), 3 + (i % 8) * 5, 46 + (i / 8) * 4);
+      desk->contents.push_back(makePC(catalogue, true))->powerUp(true, true);
+    }
+    for (int i = 0; i < kBeds; i++) place(facility, catalogue.get("bed"), 3 + (i % 6) * 7, 59 + (i / 6) * 3);
+  }
+  facility.processHeatUpdate(0, {});
+
+  for (int i = 0; i < kPersons; i++) {
+    auto person = std::make_unique<Person>(i == 0 ? personFounder : personEmployee);
+    person->name = "Person " + std::to_string(i);
+    person->shift = i % 3;
+    person->addSkill(skillLinuxUserAdvanced);
+    if (i % 2) {
+      person->currentResearch = techSupport;  // research that never ends, put first by the player
+      person->moveTask(static_cast<int>(person->tasks.size()) - 1, -static_cast<int>(person->tasks.size()) + 1);
+    }
+    person->timeSinceLastRest = (i * 3571) % 50000;
+    Person* added = facility.spawnPerson(std::move(person), state.datum);
+    added->stayHomeUntil = 0;  // everyone starts on the floor
+  }
+
+  // What the world screen does every frame (not built here): each tile counts the people standing on it.
+  auto markPersonTiles = [&facility]() {
+    for (Tile& tile : facility.allTiles()) tile.personCount = 0;
+    for (const auto& person : facility.people)
+      if (Tile* tile = facility.getTileAt(person->tile().x, person->tile().y)) tile->personCount++;
+  };
+  PersonStepTimers timers;
+  gPersonStepTimers = &timers;
+  std::vector<double> frameMs;
+  long steps = 0;
+  double end = state.datum + kDay;
+  auto all = Clock::now();
+  while (state.datum < end) {
+    auto frame = Clock::now();
+    state.update(kFrameSeconds);
+    markPersonTiles();
+    frameMs.push_back(msSince(frame));
+    // "Facility Bench, simulated steps: <n>"
+    std::string line = state.clock.simulationLog.lines().back();
+    steps += std::stol(line.substr(line.rfind(' ') + 1));
+  }
+  double totalMs = msSince(all);
+  gPersonStepTimers = nullptr;
+
+  std::vector<double> sorted = frameMs;
+  std::sort(sorted.begin(), sorted.end());
+  double mean = totalMs / static_cast<double>(frameMs.size());
+  double p95 = sorted[static_cast<size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
+  int left = 0;
+  for (Item* rack : facility.items)
+    rack->recursiveIterate([&left](Item& item) {
+      if (item.backlog.get(jobInstallLinux)) left++;
+      return true;
+    });
+  std::printf("persons bench: %d persons, %d PCs in %d racks, %d installs (%d left after the day), %zu frames of %.0f ms "
+              "at speed %.0f\n",
+              kPersons, placed * kPCsPerRack, placed, jobs, left, frameMs.size(), kFrameSeconds * 1000, kSpeed);
+  std::printf("steps per frame: %.2f\n", static_cast<double>(steps) / static_cast<double>(frameMs.size()));
+  std::printf("ms per frame: mean %.3f, p95 %.3f, max %.3f\n", mean, p95, sorted.back());
+  std::printf("work search: %.1f%% (%ld searches), A*: %.1f%% (%ld searches)\n", 100 * timers.workSearchMs / totalMs,
+              timers.workSearches, 100 * timers.pathSearchMs / totalMs, timers.pathSearches);
+  GlobalState::setCurrent(nullptr);
+  return 0;
+}
