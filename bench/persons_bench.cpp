@@ -153,6 +153,8 @@ int main() {
               kPersons, placed * kPCsPerRack, placed, jobs, left, frameMs.size(), kFrameSeconds * 1000, kSpeed);
   std::printf("steps per frame: %.2f\n", static_cast<double>(steps) / static_cast<double>(frameMs.size()));
   std::printf("ms per frame: mean %.3f, p95 %.3f, max %.3f\n", mean, p95, sorted.back());
+  size_t worst = static_cast<size_t>(std::max_element(frameMs.begin(), frameMs.end()) - frameMs.begin());
+  std::printf("slowest frame: %zu of %zu\n", worst + 1, frameMs.size());
   std::printf("work search: %.1f%% (%ld searches), A*: %.1f%% (%ld searches)\n", 100 * timers.workSearchMs / totalMs,
               timers.workSearches, 100 * timers.pathSearchMs / totalMs, timers.pathSearches);
   GlobalState::setCurrent(nullptr);

@@ -276,8 +276,9 @@ double Person::updateAI(double t0, double t1) {
   if (taken) return now;
   if (!needsCenteringOnTile()) {
     GridLocation at = tile();
+    // Off the item standing on the tile (a bed, a desk); a wall item such as the door is no place to stand in.
     if (const Tile* standing = where.getTileAt(at.x, at.y))
-      if (const Item* item = standing->hasAnyItems()) exitItem(item, where);
+      if (const Item* item = standing->items[slotFloor]) exitItem(item, where);
     setPose(poseStanding, 0);
   }
   return t0;

@@ -22,9 +22,9 @@ public:
   PathfindingExemption(const PathfindingExemption&) = delete;
   PathfindingExemption& operator=(const PathfindingExemption&) = delete;
 
-  // Enters the first item of the tile, if any; returns it.
+  // Enters the item standing on the tile, if any; returns it.
   const Item* ignoreObject(const Tile* tile, GridLocation position) {
-    const Item* item = tile ? tile->hasAnyItems() : nullptr;
+    const Item* item = tile ? tile->items[slotFloor] : nullptr;
     if (item) grid.ignoredItems[item] = position;
     return item;
   }

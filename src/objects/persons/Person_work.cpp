@@ -259,7 +259,7 @@ void Person::exitItem(const Item* item, const Facility& where) {
       int tx = item->posX + c;
       int ty = item->posY + r;
       const Tile* tile = where.getTileAt(tx, ty);
-      if (!tile || tile->hasAnyItems()) continue;
+      if (!tile || tile->items[slotFloor]) continue;
       if (tile->indoor) {
         long d = static_cast<long>(tx - centreX) * (tx - centreX) + static_cast<long>(ty - centreY) * (ty - centreY);
         if (d < best) {

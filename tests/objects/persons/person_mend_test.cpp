@@ -157,7 +157,7 @@ uint64_t stateHash(const GlobalState& state) {
   return hash;
 }
 
-// Thirty game days at the fastest speed with jobs, beds, desks and shifts give the same persons twice.
+// Thirty game days at the fastest speed (frames of 0.1 s) with jobs, beds, desks and shifts give the same persons twice.
 TEST(PersonReplayTest, TheSameSeedGivesTheSamePersonsAfterThirtyDays) {
   auto play = []() {
     struct Game : SmallFacility {
@@ -185,7 +185,13 @@ TEST(PersonReplayTest, TheSameSeedGivesTheSamePersonsAfterThirtyDays) {
       if (i == 2) employee.currentResearch = skillConstructionBasic;
     }
     double end = game.state.datum + 30 * 86400;
-    while (game.state.datum < end) game.state.update(0.016);
+    while (game.state.datum < end) {
+      game.state.update(0.1);
+      // As the world screen does every frame: each tile counts the people standing on it.
+      for (Tile& tile : game.home->allTiles()) tile.personCount = 0;
+      for (const auto& person : game.home->people)
+        if (Tile* tile = game.home->getTileAt(person->tile().x, person->tile().y)) tile->personCount++;
+    }
     uint64_t hash = stateHash(game.state);
     game.TearDown();
     return hash;

@@ -113,26 +113,30 @@ TEST_F(PersonScenarioTest, SleepsAfterSixteenHoursAwake) {
   EXPECT_GT(founder.timeSinceLastRest, 0);
 }
 
-// A day-shift employee leaves at 17:00 by the door, stays home until 09:00 and comes back to work.
+// A day-shift employee researching at a desk leaves at 17:00 by the door, stays home until 09:00 and comes back to it.
 TEST_F(PersonScenarioTest, GoesHomeAfterTheShiftAndComesBack) {
-  Person& employee = hire(personEmployee, 6, 5);
+  placeDesk("deskred", 6, 4);
+  Person& employee = hire(personEmployee, 6, 7);
+  employee.currentResearch = skillConstructionExpert;  // months of work
   employee.timeSinceLastRest = 3600;
+  auto progress = [&employee] { return employee.getSkillResearchProgress(skillConstructionExpert); };
   runUntil(kMidnight + 17 * kHour - 1, 30);
   EXPECT_EQ(employee.stayHomeUntil, 0);
-  EXPECT_DOUBLE_EQ(employee.x, 6);
+  EXPECT_EQ(employee.currentJobType, jobResearch);
   runUntil(kMidnight + 17 * kHour + 60, 0.5);
   EXPECT_EQ(employee.currentJobType, jobGoHome);
   EXPECT_DOUBLE_EQ(employee.x, 0);  // the door's first walkable tile
   EXPECT_DOUBLE_EQ(employee.y, 5);
   EXPECT_DOUBLE_EQ(employee.stayHomeUntil, kMidnight + 86400 + 9 * kHour);
+  double atHome = progress();
   runUntil(kMidnight + 86400 + 8 * kHour + 52 * 60, 300);
   EXPECT_EQ(employee.timeSinceLastRest, 0);  // rested at home
-  double worked = employee.timeWorkedSinceLastPay;
   EXPECT_TRUE(Person::isHourInShift(8 + 52 / 60.0, employee.shift));  // inside the shift's margin, still at home
   runUntil(kMidnight + 86400 + 9 * kHour - 1, 1);
-  EXPECT_EQ(employee.timeWorkedSinceLastPay, worked);
+  EXPECT_EQ(progress(), atHome);
   runUntil(kMidnight + 86400 + 9 * kHour + 60, 1);
-  EXPECT_NEAR(employee.timeWorkedSinceLastPay - worked, 60, 1e-6);  // back at work from 09:00
+  EXPECT_EQ(employee.currentJobType, jobResearch);  // back at the desk from 09:00
+  EXPECT_GT(progress(), atHome + 50);
 }
 
 // Research at the deluxe workstation (+50 %) runs at 1.5 seconds of progress per second and ends with the skill.
