@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -211,3 +213,41 @@ TEST_F(PersonSaveTest, APositionOutsideTheGridIsPlacedAtTheDoor) {
 }
 
 }  // namespace
+
+// Writes the fuzz target's seed corpus (saved persons) into the folder named by VARNHOLLOW_FUZZ_SEEDS.
+// Run on demand: varnhollow_sim_tests --gtest_also_run_disabled_tests --gtest_filter='*WritePersonFuzzSeeds'
+TEST_F(PersonSaveTest, DISABLED_WritePersonFuzzSeeds) {
+  const char* folder = std::getenv("VARNHOLLOW_FUZZ_SEEDS");
+  ASSERT_NE(folder, nullptr);
+  auto write = [&](const std::string& name, std::unique_ptr<Storage> node) {
+    std::string out;
+    ASSERT_TRUE(node->saveToMemory(out));
+    FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(out.data(), 1, out.size(), f);
+    std::fclose(f);
+  };
+  Person employee(personEmployee);
+  employee.name = "Robin Vale";
+  employee.x = 3;
+  employee.y = 4;
+  employee.shift = 2;
+  employee.currentResearch = skillLinuxUserAdvanced;
+  employee.skills[skillLinuxUserAdvanced] = 1000;
+  employee.timeSinceLastRest = 60000;
+  employee.stayHomeUntil = 1591000000;
+  auto figure = std::make_unique<Sprite>(nullptr);
+  for (int i = 0; i < Sprite::kLayers; i++) figure->layers[i] = 1 + i % 2;
+  employee.setSprite(std::move(figure));
+  employee.moveTask(7, -7);
+  write("employee", employee.save(true));
+  Person candidate(personAuditor);
+  candidate.name = "Sam";
+  write("candidate", candidate.save(false));
+  Person founder(personFounder);
+  founder.name = "Founder";
+  founder.x = 40;
+  founder.y = -2;
+  write("founder_outside", founder.save(true));
+}
+
