@@ -7,6 +7,7 @@
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
+#include "core/Translator.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 
@@ -257,4 +258,40 @@ void GlobalState::loadHired(const Storage* node) {
     hired.person = loadPerson(*element);
     workforce.hired.push_back(std::move(hired));
   }
+}
+
+std::unique_ptr<Storage> GlobalState::saveFacilities(const TypeKeys& objectKeys) const {
+  TRACE("GlobalState::saveFacilities");
+  auto list = std::make_unique<Storage>();
+  for (const auto& facility : buildings.facilities) {
+    Storage* element = list->items.push_back(facility->save(objectKeys));
+    if (facility.get() == buildings.currentFacility) element->setString("current", "1");
+  }
+  return list;
+}
+
+bool GlobalState::loadFacilities(Storage* node, ObjectRegistry& registry, LoadProgress* progress) {
+  TRACE("GlobalState::loadFacilities");
+  buildings.currentFacility = nullptr;
+  if (!node) return true;
+  ItemLoadProgress items;
+  if (progress)
+    items.onItem = [progress](int64_t) {
+      progress->done++;
+      if (progress->callback) progress->callback(static_cast<int32_t>(progress->done));
+    };
+  for (Storage* element : node->items) {
+    auto facility = std::make_unique<Facility>();
+    Facility* loaded = facility.get();
+    bool usable = facility->load(*element, registry, &items);
+    buildings.facilities.push_back(std::move(facility));
+    // A facility whose floor cannot be used stops the load: a half-built company is never played or saved.
+    if (!usable) {
+      setLoadError(translate("Cannot load saved file.") + " (" + loaded->building.name + ")");
+      return false;
+    }
+    if (element->getInt("current", 0) != 0) buildings.currentFacility = loaded;
+  }
+  if (!buildings.currentFacility && !buildings.facilities.empty()) buildings.currentFacility = buildings.facilities.back().get();
+  return true;
 }

@@ -180,7 +180,7 @@ Facility* setupDemoRoom(GlobalState& state, ObjectRegistry& registry, AssetManag
     item->name = type->name + " #" + std::to_string(type->getNextNumber());
     item->posX = static_cast<int16_t>(x);
     item->posY = static_cast<int16_t>(y);
-    facility->items.push_back(std::unique_ptr<Item>(item));
+    facility->items.push_back(item);
     facility->setItemTiles(item);
     facility->updateLights(x, y, x + type->getCols(0), y + type->getRows(0));
   }

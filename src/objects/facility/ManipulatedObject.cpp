@@ -1,8 +1,6 @@
 // The object in the player's hand: taking, turning, the preview copies of its children and carrying their places back.
 #include "objects/facility/ManipulatedObject.h"
 
-#include <SDL.h>
-
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectKinds.h"
@@ -59,10 +57,7 @@ Item* ManipulatedObject::takeShopCopy(const Item& sample) {
 
 std::unique_ptr<Item> ManipulatedObject::releaseOwnedCopy() {
   TRACE("ManipulatedObject::releaseOwnedCopy");
-  if (!ownedCopy) return nullptr;
-  std::unique_ptr<Item> placed = std::move(ownedCopy);
-  if (item == placed.get()) reset();
-  return placed;
+  return std::move(ownedCopy);
 }
 
 bool ManipulatedObject::rotate(ObjectRegistry& registry, bool allowTurn) {
@@ -116,17 +111,9 @@ void ManipulatedObject::setChildrenPositions(Item* target) {
   sortIntoDrawingOrder(target->contents);
 }
 
-bool compareDrawingOrder(const Item* a, const Item* b) {
-  if (!a->object) return false;
-  if (!b->object) return true;
-  SDL_Rect ra{0, 0, a->posX + a->posY + a->object->sizeColsU, a->posH + a->object->sizeHeightU};
-  SDL_Rect rb{b->posX + b->posY, b->posH, b->object->sizeColsU, b->object->sizeHeightU};
-  return !SDL_HasIntersection(&ra, &rb);
-}
-
 void sortIntoDrawingOrder(Contents& children) {
-  // An insertion sort: the comparison above is no strict weak order, which std::sort must never be given.
+  // An insertion sort: the order is no strict weak order, which std::sort must never be given.
   auto& list = children.owned();
   for (size_t i = 1; i < list.size(); i++)
-    for (size_t j = i; j > 0 && compareDrawingOrder(list[j].get(), list[j - 1].get()); j--) std::swap(list[j], list[j - 1]);
+    for (size_t j = i; j > 0 && Item::isDrawnBefore(list[j].get(), list[j - 1].get()); j--) std::swap(list[j], list[j - 1]);
 }

@@ -61,15 +61,14 @@ public:
   void takeItem(Item* taken, int from);
   // Takes a copy of a shop sample into the hand (the sample stays in the shop).
   Item* takeShopCopy(const Item& sample);
-  // Hands the owned copy to the code that places it (null when the held thing is not an owned copy).
+  // Hands the owned copy to the code that places it (null when there is none); what the hand holds,
+  // its turn and position stay as they are.
   std::unique_ptr<Item> releaseOwnedCopy();
   // Turns the held object; false when nothing with a type is held.
   bool rotate(ObjectRegistry& registry, bool allowTurn);
 };
 
-// The drawing order of two children of one parent (the order is not a strict one: sort with sortIntoDrawingOrder).
-bool compareDrawingOrder(const Item* a, const Item* b);
-// Sorts the children into drawing order without relying on the comparison being a strict order.
+// Sorts the child copies into drawing order as Item::sortContentsForDrawing sorts an item's children.
 void sortIntoDrawingOrder(Contents& children);
 
 // Where a placement puts the selected object: into item at (posX, posY, posH), or onto the floor without item.
