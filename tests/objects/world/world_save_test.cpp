@@ -178,7 +178,7 @@ TEST_F(WorldSave, AModCoinThatCannotWorkIsRefusedWithItsModError) {
     const char* halving;
     const char* error;
   } cases[] = {{"0", "773: Coin halving period must be positive: TMC"}, {"-5", "773: Coin halving period must be positive: TMC"},
-               {"nan", "792"}, {"inf", "792"}};
+               {"nan", "773: Coin halving period must be positive: TMC"}, {"inf", "792"}};
   for (const auto& c : cases) {
     writeCoinMod(c.halving);
     startGame(0, 1);
