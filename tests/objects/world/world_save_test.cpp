@@ -90,6 +90,20 @@ TEST_F(WorldSave, AutosaveNamesItsSlotAndContinuingAdoptsIt) {
   world.load(-1, nullptr);
   EXPECT_EQ(world.globalState.loadError, "");
   EXPECT_EQ(world.saveSlot, 3);
+  // A slot number out of the menu's range stays unused: the game keeps the autosave.
+  Storage tree;
+  ASSERT_TRUE(tree.loadFile(getSavePath(-1), true));
+  tree.setInt("autosave", 4000);
+  ASSERT_TRUE(tree.saveToFile(getSavePath(-1)));
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.saveSlot, -1);
+  // Absent nodes load as empty ones.
+  for (const char* key : {"shop", "storage", "facilities", "news", "contacts", "workforceMarket", "hired", "coinMarket", "mining"})
+    tree.objects.erase(key);
+  ASSERT_TRUE(tree.saveToFile(getSavePath(-1)));
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "");
+  EXPECT_TRUE(world.globalState.buildings.facilities.empty());
   // The demo room is never saved.
   world.createDemoRoom(nullptr);
   EXPECT_FALSE(world.save(false));
