@@ -15,6 +15,7 @@
 #include "core/gfx/Recorder.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/DrawTiles.h"
+#include "objects/facility/Facility.h"
 
 namespace {
 
@@ -191,6 +192,23 @@ bool Game::onMouseDownLeft(const SDL_Event& event) {
   TRACE("Game::onMouseDownLeft");
   SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
   return world.onMouseDownLeft(at);
+}
+
+void Game::onMouseWheel(const SDL_Event& event) {
+  TRACE("Game::onMouseWheel");
+  Facility* facility = world.globalState.getCurrentFacility();
+  if (!camera || !facility || world.screenMode != 0 || event.wheel.y == 0) return;
+  World::adjustZoom(*facility, *camera, event.wheel.y, camera->getMousePosition());
+}
+
+int Game::getCursorShape() {
+  SDL_Point edge{0, 0};
+  if (camera && assets && assets->edgeScroll > 0 && camera->isMouseNearEdge(edge)) {
+    if (edge.x < 0) return CURSOR_LEFT;
+    if (edge.x > 0) return CURSOR_RIGHT;
+    return edge.y > 0 ? CURSOR_UP : CURSOR_DOWN;
+  }
+  return CURSOR_POINTER;
 }
 
 void Game::onJoyConnected(Joystick*, bool) { TRACE("Game::onJoyConnected"); }

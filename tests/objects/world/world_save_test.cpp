@@ -134,6 +134,13 @@ TEST_F(WorldSave, FormatAndModMismatchesAreReportedInsteadOfTheGame) {
   EXPECT_EQ(world.globalState.loadError, "Mod Error: Mod not found:goneMod");
   EXPECT_TRUE(world.globalState.buildings.facilities.empty());
 
+  // A Workshop item that is not subscribed.
+  withMod.getObject("localMods", true)->items.clear();
+  withMod.getObject("workshopMods", true)->items.add()->setString("id", "123");
+  ASSERT_TRUE(withMod.saveToFile(getSavePath(4)));
+  world.load(4, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "Mod Error: Steam mod not found: 123");
+
   // A missing file.
   world.load(8, nullptr);
   EXPECT_EQ(world.globalState.loadError, "Cannot load saved file.");
