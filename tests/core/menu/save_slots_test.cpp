@@ -54,9 +54,10 @@ TEST(SaveSlots, LabelsComeFromTheHeaderOnly) {
   EXPECT_EQ(getSaveSlotLabel(-1), std::make_pair(false, std::string("2032-12-01 Blockwerk")));
   EXPECT_EQ(getSaveSlotLabel(1), std::make_pair(true, emptySlot(1)));
   EXPECT_EQ(getSaveSlotLabel(5), std::make_pair(true, emptySlot(5)));
-  EXPECT_EQ(getSaveSlotLabel(6), std::make_pair(true, emptySlot(6)));
+  // A file that is there but cannot be read is listed as damaged, never as a free slot.
+  EXPECT_EQ(getSaveSlotLabel(6), std::make_pair(false, std::string("Damaged save slot 6")));
   EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: FOUND STRING LONGER THAN 4095 bytes");
-  EXPECT_EQ(getSaveSlotLabel(7), std::make_pair(true, emptySlot(7)));
+  EXPECT_EQ(getSaveSlotLabel(7), std::make_pair(false, std::string("Damaged save slot 7")));
 }
 
 TEST(SaveSlots, NoSaveAtAllLeavesNoPlayPage) {
@@ -109,4 +110,16 @@ TEST(SaveSlots, AnEmptySaveTreeCountsAsEmpty) {
   Storage empty;
   ASSERT_TRUE(empty.saveToFile(getSavePath(2)));
   EXPECT_TRUE(getSaveSlotLabel(2).first);
+}
+
+TEST(SaveSlots, ADamagedSlotIsNeverOfferedForANewGame) {
+  TempHome home;
+  putSave("slot7-short.storage", 2);
+  Menu menu;
+  menu.updateSaveSlots();
+  std::vector<std::string> play = pageTexts(menu, 6);
+  ASSERT_GE(play.size(), 2u);
+  EXPECT_EQ(play[1], "Damaged save slot 2");
+  EXPECT_EQ(pageIds(menu, 6)[1], MENU_ACTION_LOAD_SLOT) << "loading shows why; a new game never writes over it";
+  EXPECT_EQ(pageTexts(menu, 7)[1], "Delete: Damaged save slot 2");
 }
