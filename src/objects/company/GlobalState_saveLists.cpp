@@ -59,46 +59,6 @@ void loadIds(const Storage* node, const char* key, std::set<int>& ids) {
   for (const Storage* element : node->items) ids.insert(readId(*element, key));
 }
 
-// Until the person's own save format is built: the record's scalars and skills, with the working state
-// (position, research, rest counters) only when asked.
-const SaveField<Person> kPersonFields[] = {
-    {"type", &Person::type, 1},
-    {"name", &Person::name, 1},
-    {"isMale", &Person::isMale, 1},
-    {"hourlyWageGross", &Person::hourlyWageGross, 1},
-    {"dob", &Person::dob, 1},
-    {"workforceMarketLevel", &Person::workforceMarketLevel, 1},
-    {"timeWorkedSinceLastPay", &Person::timeWorkedSinceLastPay, 1},
-    {"currentResearch", &Person::currentResearch, 2},
-    {"stayHomeUntil", &Person::stayHomeUntil, 2},
-    {"sleepTime", &Person::sleepTime, 2},
-    {"timeSinceLastRest", &Person::timeSinceLastRest, 2},
-    {"shift", &Person::shift, 2},
-    {"x", &Person::x, 2},
-    {"y", &Person::y, 2},
-};
-
-std::unique_ptr<Storage> savePerson(const Person& person, bool working) {
-  auto node = std::make_unique<Storage>();
-  ::saveFields<Person>(*node, person, kPersonFields, working ? 3u : 1u);
-  auto skills = std::make_unique<Storage>();
-  for (const auto& [id, progress] : person.skills) {
-    Storage* element = skills->items.add();
-    element->setInt("id", id);
-    element->setDouble("progress", progress);
-  }
-  node->setObject("skills", std::move(skills));
-  return node;
-}
-
-std::unique_ptr<Person> loadPerson(const Storage& node) {
-  auto person = std::make_unique<Person>(node.getInt("type", personEmployee));
-  ::loadFields<Person>(node, *person, kPersonFields);
-  if (const Storage* skills = node.getObject(std::string_view("skills")))
-    for (const Storage* element : skills->items) person->skills[readId(*element, "id")] = readDouble(*element, "progress");
-  return person;
-}
-
 }  // namespace
 
 std::unique_ptr<Storage> GlobalState::saveMods(bool local) const {
@@ -221,7 +181,7 @@ std::unique_ptr<Storage> GlobalState::saveChallenges() const {
 std::unique_ptr<Storage> GlobalState::saveWorkforceMarket() const {
   TRACE("GlobalState::saveWorkforceMarket");
   auto list = std::make_unique<Storage>();
-  for (const auto& person : workforce.workforceMarket) list->items.push_back(savePerson(*person, false));
+  for (const auto& person : workforce.workforceMarket) list->items.push_back(person->save(false));
   return list;
 }
 
@@ -230,7 +190,7 @@ void GlobalState::loadWorkforceMarket(const Storage* node, LoadProgress* progres
   workforce.workforceMarket.clear();
   if (!node) return;
   for (const Storage* element : node->items) {
-    workforce.workforceMarket.push_back(loadPerson(*element));
+    workforce.workforceMarket.push_back(std::make_unique<Person>(*element, nullptr));
     if (progress) {
       progress->done++;
       if (progress->callback) progress->callback(static_cast<int32_t>(progress->done));
@@ -242,7 +202,7 @@ std::unique_ptr<Storage> GlobalState::saveHired() const {
   TRACE("GlobalState::saveHired");
   auto list = std::make_unique<Storage>();
   for (const HiredCandidate& hired : workforce.hired) {
-    Storage* element = list->items.push_back(savePerson(*hired.person, true));
+    Storage* element = list->items.push_back(hired.person->save(true));
     element->setDouble("hireDate", hired.hireDate);
   }
   return list;
@@ -255,7 +215,7 @@ void GlobalState::loadHired(const Storage* node) {
   for (const Storage* element : node->items) {
     HiredCandidate hired;
     hired.hireDate = readDouble(*element, "hireDate");
-    hired.person = loadPerson(*element);
+    hired.person = std::make_unique<Person>(*element, nullptr);
     workforce.hired.push_back(std::move(hired));
   }
 }
