@@ -29,8 +29,6 @@ using SaveTable = std::span<const SaveField<Record>>;
 // Writes every field of the table that belongs to one of the forms into the node.
 template <typename Record>
 void saveFields(Storage& node, const Record& record, SaveTable<Record> table, unsigned forms = ~0u) {
-  // Room for every field at once: a growing value array costs an allocation per doubling.
-  node.values.reserve(node.values.size() + table.size());
   for (const SaveField<Record>& field : table) {
     if (!(field.form & forms)) continue;
     std::visit(
