@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -112,18 +113,31 @@ void Facility::spreadAllNoiseAfterLoad() {
     if (std::isnan(reduction[k])) reduction[k] = Item::getNoiseDistanceReduction(d);
     return reduction[k];
   };
-  for (Item* item : items) {
-    if (!item || !item->type()) continue;
-    double level = item->getNoise();
-    if (level <= 0) continue;
-    int cols = item->type()->getCols(item->ori);
-    int rows = item->type()->getRows(item->ori);
-    for (int x = 0; x < sizeX; x++)
-      for (int y = 0; y < sizeY; y++) {
-        int d = getDistanceFromObject(x, y, item->posX, item->posY, cols, rows);
-        double value = d > 0 ? level - reductionAt(d) : level;
-        if (value > 0) tiles[index(x, y)].noise.contributions.push_back({GridLocation{item->posX, item->posY}, value});
-      }
+  // Two passes: the first counts each tile's entries, so that every list is allocated once at its size.
+  std::vector<double> levels;
+  levels.reserve(items.size());
+  for (const Item* item : items) levels.push_back(item && item->type() ? item->getNoise() : 0);
+  std::vector<uint32_t> entries(tiles.size(), 0);
+  for (int pass = 0; pass < 2; pass++) {
+    size_t k = 0;
+    for (Item* item : items) {
+      double level = levels[k++];
+      if (level <= 0) continue;
+      int cols = item->type()->getCols(item->ori);
+      int rows = item->type()->getRows(item->ori);
+      for (int x = 0; x < sizeX; x++)
+        for (int y = 0; y < sizeY; y++) {
+          int d = getDistanceFromObject(x, y, item->posX, item->posY, cols, rows);
+          double value = d > 0 ? level - reductionAt(d) : level;
+          if (value <= 0) continue;
+          if (pass == 0)
+            entries[index(x, y)]++;
+          else
+            tiles[index(x, y)].noise.contributions.push_back({GridLocation{item->posX, item->posY}, value});
+        }
+    }
+    if (pass == 0)
+      for (size_t i = 0; i < tiles.size(); i++) tiles[i].noise.contributions.reserve(entries[i]);
   }
   for (Tile& tile : tiles) tile.noise.invalidate();
 }
