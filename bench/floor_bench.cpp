@@ -94,34 +94,56 @@ int main() {
   std::printf("noise per item change: %.3f ms\n", msSince(noiseStart) / rounds);
   facility.processHeatUpdate(0, {});
 
+  // Save, load and plain I/O of the same bytes: the first round (fresh pages from the system for all
+  // three), then the fastest of the rounds (memory the allocator already holds, and the machine is shared).
   TypeKeys keys = buildTypeKeys(catalogue);
-  auto saveStart = Clock::now();
-  std::unique_ptr<Storage> node(facility.save(keys));
+  const int saveRounds = 5;
+  double firstSave = 0, firstLoad = 0, firstIo = 0;
+  double saveMs = 1e30, loadMs = 1e30, ioMs = 1e30;
   std::string bytes;
-  node->saveToMemory(bytes);
-  double saveMs = msSince(saveStart);
-  auto loadStart = Clock::now();
-  Storage loadedNode;
-  loadedNode.loadFromMemory(bytes.data(), bytes.size(), "bench");
-  Facility loaded;
-  loaded.load(loadedNode, catalogue, nullptr);
-  double loadMs = msSince(loadStart);
-  std::string path = "/tmp/varnhollow_floor_bench.bin";
-  auto ioStart = Clock::now();
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+  for (int round = 0; round < saveRounds; round++) {
+    bytes.clear();
+    auto saveStart = Clock::now();
+    std::unique_ptr<Storage> node(facility.save(keys));
+    node->saveToMemory(bytes);
+    double save = msSince(saveStart);
+    node.reset();
+    double load = 0;
+    auto loadStart = Clock::now();
+    {
+      Storage loadedNode;
+      loadedNode.loadFromMemory(bytes.data(), bytes.size(), "bench");
+      Facility loaded;
+      loaded.load(loadedNode, catalogue, nullptr);
+      load = msSince(loadStart);
+    }
+    std::string path = "/tmp/varnhollow_floor_bench.bin";
+    auto ioStart = Clock::now();
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+    }
+    std::string back(bytes.size(), '\0');
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      size_t got = std::fread(back.data(), 1, back.size(), f);
+      (void)got;
+      std::fclose(f);
+    }
+    double io = msSince(ioStart);
+    std::remove(path.c_str());
+    if (round == 0) {
+      firstSave = save;
+      firstLoad = load;
+      firstIo = io;
+    }
+    saveMs = std::min(saveMs, save);
+    loadMs = std::min(loadMs, load);
+    ioMs = std::min(ioMs, io);
   }
-  std::string back(bytes.size(), '\0');
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    size_t got = std::fread(back.data(), 1, back.size(), f);
-    (void)got;
-    std::fclose(f);
-  }
-  double ioMs = msSince(ioStart);
-  std::remove(path.c_str());
-  std::printf("facility save %.2f ms, load %.2f ms, %zu bytes; plain write+read of the same bytes %.2f ms\n", saveMs,
-              loadMs, bytes.size(), ioMs);
+  std::printf("facility save %.2f ms, load %.2f ms, %zu bytes; plain write+read of the same bytes %.2f ms\n",
+              firstSave, firstLoad, bytes.size(), firstIo);
+  std::printf("fastest of %d rounds: facility save %.2f ms, load %.2f ms; plain write+read %.2f ms\n", saveRounds,
+              saveMs, loadMs, ioMs);
   GlobalState::setCurrent(nullptr);
   return 0;
 }

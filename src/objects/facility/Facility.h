@@ -246,6 +246,8 @@ public:
 
 private:
   void refreshChangedTiles();
+  // spreadNoiseAfterLoad for every floor item in list order, onto the fresh (empty) noise of a loaded grid.
+  void spreadAllNoiseAfterLoad();
   // Scratch of the heat walk, sized to the grid and reused (a tile's weight counts when its stamp is current).
   std::vector<double> walkWeight;
   std::vector<uint32_t> walkStamp;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
@@ -86,6 +88,58 @@ void Facility::spreadNoiseAfterLoad(Item* item) {
       double value = d > 0 ? level - Item::getNoiseDistanceReduction(d) : level;
       if (value > 0) tiles[index(x, y)].noise.set(item->posX, item->posY, value);
     }
+}
+
+void Facility::spreadAllNoiseAfterLoad() {
+  TRACE("Facility::spreadAllNoiseAfterLoad");
+  // With no two floor items at one position and every tile's noise empty, each entry spreadNoiseAfterLoad
+  // would set is new and goes to the end of its tile's list: the same lists come from appending, without
+  // searching lists that grow with the number of items. Otherwise the items go through it one by one.
+  std::vector<GridLocation> positions;
+  positions.reserve(items.size());
+  for (const Item* item : items) positions.push_back(GridLocation{item->posX, item->posY});
+  std::sort(positions.begin(), positions.end());
+  bool fresh = std::adjacent_find(positions.begin(), positions.end()) == positions.end() &&
+               std::all_of(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.noise.contributions.empty(); });
+  if (!fresh) {
+    for (Item* item : items) spreadNoiseAfterLoad(item);
+    return;
+  }
+  // Item::getNoiseDistanceReduction by whole distance, worked out once for each distance met.
+  std::vector<double> reduction;
+  auto reductionAt = [&reduction](int d) {
+    size_t k = static_cast<size_t>(d);
+    if (k >= reduction.size()) reduction.resize(k + 1, std::nan(""));
+    if (std::isnan(reduction[k])) reduction[k] = Item::getNoiseDistanceReduction(d);
+    return reduction[k];
+  };
+  // Two passes: the first counts each tile's entries, so that every list is allocated once at its size.
+  std::vector<double> levels;
+  levels.reserve(items.size());
+  for (const Item* item : items) levels.push_back(item && item->type() ? item->getNoise() : 0);
+  std::vector<uint32_t> entries(tiles.size(), 0);
+  for (int pass = 0; pass < 2; pass++) {
+    size_t k = 0;
+    for (Item* item : items) {
+      double level = levels[k++];
+      if (level <= 0) continue;
+      int cols = item->type()->getCols(item->ori);
+      int rows = item->type()->getRows(item->ori);
+      for (int x = 0; x < sizeX; x++)
+        for (int y = 0; y < sizeY; y++) {
+          int d = getDistanceFromObject(x, y, item->posX, item->posY, cols, rows);
+          double value = d > 0 ? level - reductionAt(d) : level;
+          if (value <= 0) continue;
+          if (pass == 0)
+            entries[index(x, y)]++;
+          else
+            tiles[index(x, y)].noise.contributions.push_back({GridLocation{item->posX, item->posY}, value});
+        }
+    }
+    if (pass == 0)
+      for (size_t i = 0; i < tiles.size(); i++) tiles[i].noise.contributions.reserve(entries[i]);
+  }
+  for (Tile& tile : tiles) tile.noise.invalidate();
 }
 
 bool Facility::processHeatUpdate(uint32_t budgetMs, const TickClock& ticks) {

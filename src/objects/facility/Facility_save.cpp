@@ -147,8 +147,8 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
       for (const BacklogEntry& entry : item.backlog.entries) jobs.add(Job(entry.task, &item, tile));
       return true;
     });
-    spreadNoiseAfterLoad(floorItem);
   }
+  spreadAllNoiseAfterLoad();
   // The last column and row keep their saved light.
   updateLights(0, 0, sizeX - 1, sizeY - 1);
   // A person saved off this floor comes back at the door.

@@ -31,22 +31,29 @@ double getTileDistance(double x1, double x2, double y1, double y2) {
   return std::max(std::fabs(x1 - x2), std::fabs(y1 - y2));
 }
 
-const PathSearch::Cell& PathSearch::loadCell(size_t index) {
-  Cell& c = cells[index];
-  cellStamp[index] = stamp;
-  GridLocation location{static_cast<int32_t>(index % static_cast<size_t>(width)),
-                        static_cast<int32_t>(index / static_cast<size_t>(width))};
-  const Tile& tile = floor->allTiles()[index];
-  const Item* standing = tile.items[slotFloor];
-  uint8_t flags = tile.indoor ? cellIndoor : 0;
-  if (standing) flags |= cellOccupied;
-  if (standing && !floor->ignoredItems.empty()) {
-    auto it = floor->ignoredItems.find(standing);
-    if (it != floor->ignoredItems.end() && it->second != location) flags |= cellIgnoredElsewhere;
+void PathSearch::loadBlock(size_t block) {
+  cellStamp[block] = stamp;
+  const size_t first = block * kCellBlock;
+  const size_t last = std::min(first + kCellBlock, count);
+  GridLocation location{static_cast<int32_t>(first % static_cast<size_t>(width)),
+                        static_cast<int32_t>(first / static_cast<size_t>(width))};
+  const std::vector<Tile>& tiles = floor->allTiles();
+  for (size_t index = first; index < last; index++) {
+    const Tile& tile = tiles[index];
+    const Item* standing = tile.items[slotFloor];
+    uint8_t flags = tile.indoor ? cellIndoor : 0;
+    if (standing) flags |= cellOccupied;
+    if (standing && !floor->ignoredItems.empty()) {
+      auto it = floor->ignoredItems.find(standing);
+      if (it != floor->ignoredItems.end() && it->second != location) flags |= cellIgnoredElsewhere;
+    }
+    if (floor->canWalkInto(location, location)) flags |= cellWalk;
+    cells[index] = Cell{flags, tile.personCount};
+    if (++location.x == width) {
+      location.x = 0;
+      location.y++;
+    }
   }
-  if (floor->canWalkInto(location, location)) flags |= cellWalk;
-  c = Cell{flags, tile.personCount};
-  return c;
 }
 
 bool PathSearch::step(GridLocation a, GridLocation b, double& stepCost_) {
@@ -71,12 +78,11 @@ void PathSearch::put(const Entry& entry) {
   frontier[i] = entry;
 }
 
-PathSearch::Entry PathSearch::get() {
-  Entry top = frontier.front();
-  Entry last = frontier.back();
-  frontier.pop_back();
-  size_t n = frontier.size();
-  if (n == 0) return top;
+// Moves e from the root down to its place, the smaller child moving up each level (the 4-ary heap's
+// sift-down); placed(slot) is told of every slot written.
+template <typename Placed>
+void PathSearch::siftDown(Entry e, Placed placed) {
+  const size_t n = frontier.size();
   size_t i = 0;
   for (;;) {
     size_t child = 4 * i + 1;
@@ -85,11 +91,20 @@ PathSearch::Entry PathSearch::get() {
     size_t end = std::min(child + 4, n);
     for (size_t k = child + 1; k < end; k++)
       if (before(frontier[k], frontier[best])) best = k;
-    if (!before(frontier[best], last)) break;
+    if (!before(frontier[best], e)) break;
     frontier[i] = frontier[best];
+    placed(i);
     i = best;
   }
-  frontier[i] = last;
+  frontier[i] = e;
+  placed(i);
+}
+
+PathSearch::Entry PathSearch::get() {
+  Entry top = frontier.front();
+  Entry last = frontier.back();
+  frontier.pop_back();
+  if (!frontier.empty()) siftDown(last, [](size_t) {});
   return top;
 }
 
@@ -120,23 +135,8 @@ PathSearch::Entry PathSearch::getIndexed() {
   place[tileOf(top)] = -1;
   Entry last = frontier.back();
   frontier.pop_back();
-  size_t n = frontier.size();
-  if (n == 0) return top;
-  size_t i = 0;
-  for (;;) {
-    size_t child = 4 * i + 1;
-    if (child >= n) break;
-    size_t best = child;
-    size_t end = std::min(child + 4, n);
-    for (size_t k = child + 1; k < end; k++)
-      if (before(frontier[k], frontier[best])) best = k;
-    if (!before(frontier[best], last)) break;
-    frontier[i] = frontier[best];
-    place[tileOf(frontier[i])] = static_cast<int32_t>(i);
-    i = best;
-  }
-  frontier[i] = last;
-  place[tileOf(last)] = static_cast<int32_t>(i);
+  if (!frontier.empty())
+    siftDown(last, [this](size_t i) { place[tileOf(frontier[i])] = static_cast<int32_t>(i); });
   return top;
 }
 
@@ -158,7 +158,7 @@ void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goa
   count = static_cast<size_t>(width) * static_cast<size_t>(depth);
   if (seen.size() != count) {
     cells.assign(count, Cell{0, 0});
-    cellStamp.assign(count, 0);
+    cellStamp.assign((count + kCellBlock - 1) / kCellBlock, 0);
     seen.assign(count, 0);
     cost.assign(count, 0);
     from.assign(count, 0);

@@ -62,6 +62,9 @@ private:
   // The frontier is a 4-ary min-heap: the same order of removal as any heap under that total order.
   void put(const Entry& entry);
   Entry get();
+  // The sift-down both heaps share; placed(slot) keeps `place` up to date for the indexed one.
+  template <typename Placed>
+  void siftDown(Entry e, Placed placed);
   // The same heap with one element per tile and its place kept in `place`, for the fast search.
   size_t tileOf(const Entry& e) const {
     return static_cast<size_t>(e.x()) + static_cast<size_t>(e.y()) * static_cast<size_t>(width);
@@ -90,8 +93,14 @@ private:
     uint8_t flags;
     int16_t people;
   };
-  const Cell& cell(size_t index) { return cellStamp[index] == stamp ? cells[index] : loadCell(index); }
-  const Cell& loadCell(size_t index);
+  // Cells are copied a block of kCellBlock tiles at a time, tiles that lie side by side in the grid's
+  // memory: a tile's first reading waits on memory, and the readings of one block overlap.
+  static constexpr size_t kCellBlock = 8;
+  const Cell& cell(size_t index) {
+    if (cellStamp[index / kCellBlock] != stamp) loadBlock(index / kCellBlock);
+    return cells[index];
+  }
+  void loadBlock(size_t block);
   // TiledGrid::cost of a step between two valid neighbours from the cells of its corner tiles c1 at
   // (b.x, a.y) and c2 at (a.x, b.y) and of its target b: the same additions in the same order.
   static double stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool diagonal) {
@@ -113,7 +122,7 @@ private:
   int width = 0;
   int depth = 0;
   std::vector<Cell> cells;
-  std::vector<uint32_t> cellStamp;  // == stamp: cells[i] was copied in this search
+  std::vector<uint32_t> cellStamp;  // == stamp: the block's cells were copied in this search
   const TiledGrid* floor = nullptr;  // the grid of the running search, not owned
   uint32_t stamp = 0;
   std::vector<uint32_t> seen;  // == stamp: the tile has a cost in this search

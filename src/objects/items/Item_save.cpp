@@ -1,5 +1,6 @@
 // The save node of an item tree: writing (full item or catalogue entry) and building an item back from it.
 #include <cstdio>
+#include <iterator>
 
 #include "core/CircularLog.h"
 #include "core/SaveTable.h"
@@ -96,6 +97,9 @@ std::unique_ptr<Storage> Item::save(bool catalogueEntry, const TypeKeys& keys, L
     return nullptr;
   }
   auto node = std::make_unique<Storage>();
+  node->values.reserve(1 + std::size(kItemFields));
+  node->objects.reserve(1 + std::size(kFullItemChildren));
+  node->items.reserve(contents.size());
   node->setString("oid", found->second);
   saveFields<Item>(*node, *this, kItemFields, catalogueEntry ? kItemEntryForm : kItemEntryForm | kItemFullForm);
   for (const Item* child : contents)
