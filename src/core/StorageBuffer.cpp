@@ -42,7 +42,7 @@ bool StorageBuffer::flush() {
   if (fill == 0) return true;
   bool ok = true;
   if (file) {
-    ok = std::fwrite(buffer, 1, fill, file) == fill;
+    ok = (!fileWriteFault || fileWriteFault()) && std::fwrite(buffer, 1, fill, file) == fill;
   } else if (text) {
     text->append(reinterpret_cast<const char*>(buffer), fill);
   } else {

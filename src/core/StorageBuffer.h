@@ -35,6 +35,10 @@ public:
   // Writes out what is left in the buffer; false on a failed write.
   bool flush();
 
+  // Test seam: when set, asked before each block goes to a file; false makes that write fail as a full
+  // disk would. Null in the game.
+  bool (*fileWriteFault)() = nullptr;
+
   unsigned char* buffer = nullptr;
   size_t fill = 0;
   FILE* file = nullptr;

@@ -1,38 +1,200 @@
-// The in-game screen's entry points: start modes and slots handed over by the frame loop.
+// The in-game screen: holds the world, starts a game in one of three modes, draws each frame and hands input to the world.
 #include "core/app/Game.h"
 
-#include "core/CircularLog.h"
-#include "core/Trace.h"
-#include "core/gfx/Camera.h"
+#include <algorithm>
+#include <string>
+#include <tuple>
 
-bool Game::init(Camera* c, AssetManager* a, JoystickTable* j, int mode, int s) {
+#include "core/CircularLog.h"
+#include "core/Settings.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Camera.h"
+#include "core/gfx/Recorder.h"
+#include "core/menu/AchievementManager.h"
+#include "core/menu/DrawTiles.h"
+
+namespace {
+
+// The loading screen is redrawn at most this often.
+constexpr int kLoadingRedrawMs = 200;
+
+}  // namespace
+
+Game::Game() { TRACE("Game::Game"); }
+
+Game::~Game() {
+  TRACE("Game::~Game");
+  if (assets && assets->playlist == &world.phone.playlist) {
+    assets->playlist = nullptr;
+    assets->applyPlaylistVolume = nullptr;
+  }
+}
+
+bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
   TRACE("Game::init");
+  gAppLog.log("Game::init()");
   camera = c;
   assets = a;
-  joysticks = j;
   startMode = (mode == GAME_START_NEW || mode == GAME_START_DEMO_ROOM) ? mode : GAME_START_LOAD;
   slot = s;
-  worldScreenMode = startMode == GAME_START_NEW ? 1 : 0;
-  gAppLog << "Game::init: mode = " << startMode << ", slot = " << slot;
-  gAppLog.commitLine();
-  if (!starter) {
-    gAppLog.log("Game::init: the game world is not part of this build yet");
-    return false;
+  if (starter) return starter(*this, startMode, slot);
+  if (camera) camera->zoom = 1.0f;
+  if (assets) {
+    assets->camera = camera;
+    assets->playlist = &world.phone.playlist;
+    assets->applyPlaylistVolume = [this](AssetManager& manager) { world.phone.playlist.applyVolume(manager); };
   }
-  return starter(*this, startMode, slot);
+  Storage* settings = getSettings();
+  keyBindings.load(settings);
+  if (assets && assets->achievementManager) {
+    for (int i = 0; i < AchievementManager::kSections; i++) {
+      int flags = settings ? settings->getInt("achievements" + std::to_string(i), 0) : 0;
+      assets->achievementManager->data[i] = assets->achievementManager->dataAtGameStart[i] = static_cast<uint32_t>(flags);
+    }
+  }
+  if (assets && assets->achievementManager) {
+    AchievementManager* manager = assets->achievementManager;
+    world.achieve = [manager](const std::string& code) { return manager->achieve(code); };
+    world.achievementQueries.holds = [manager](const std::string& id) { return manager->hasAchievement(id); };
+  }
+  world.init(assets, &keyBindings);
+  if (startMode == GAME_START_NEW) {
+    world.globalState.reset();
+    world.screenMode = 1;
+    world.saveSlot = slot;
+    gAppLog << "Starting New Game, save slot = " << slot;
+    gAppLog.commitLine();
+  } else if (startMode == GAME_START_DEMO_ROOM) {
+    world.createDemoRoom(camera);
+    world.screenMode = 0;
+  } else {
+    loadProgress.camera = camera;
+    loadProgress.assets = assets;
+    if (!loadProgress.callback) loadProgress.callback = [this](int32_t position) { return drawLoadingScreen(position); };
+    world.load(slot, &loadProgress);
+    world.screenMode = 0;
+  }
+  if (assets) assets->fadeOutMusic(800, 0);
+  world.phone.playlist.playNext(assets);
+  if (Facility* facility = world.globalState.getCurrentFacility()) World::centerFacilityCamera(camera, *facility);
+  return true;
 }
 
-unsigned Game::draw(Camera* c, float) {
+bool Game::drawLoadingScreen(int32_t position) {
+  uint32_t now = SDL_GetTicks();
+  if (static_cast<int32_t>(now) <= loadProgress.nextDrawTicks) return true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+      world.quitRequested = true;
+      return false;
+    }
+  if (!camera || !camera->renderer) return true;
+  SDL_SetRenderDrawColor(camera->renderer, 18, 34, 44, 255);
+  SDL_RenderClear(camera->renderer);
+  if (assets) drawTiles(camera, assets, 0, "menu2.png");
+  int w = camera->renderWidth, h = camera->renderHeight;
+  SDL_Rect frame{w / 4, h / 2, w / 2, 50};
+  bool reading = position < loadProgress.total;
+  if (assets)
+    if (CachedTextCollection* texts = assets->getCachedTexts("twentyonesilver", false))
+      if (CachedText* text = texts->get(reading ? translate("loading...") : translate("Loading complete. Setting up the game...")))
+        text->draw(w / 2 - text->width / 2, frame.y - text->height - 10);
+  if (reading) {
+    camera->renderCroppedBox(frame, 200, 200, 200, 255);
+    camera->renderCroppedBox(SDL_Rect{frame.x + 4, frame.y + 4, frame.w - 8, frame.h - 8}, 0, 0, 0, 255);
+    int inner = frame.w - 16;
+    int width = loadProgress.total > 0 ? static_cast<int>(static_cast<double>(position) / static_cast<double>(loadProgress.total) * inner) : 0;
+    width = std::max(2, std::min(inner, width));
+    camera->renderCroppedBox(SDL_Rect{frame.x + 8, frame.y + 8, width, 50 - 16}, 200, 200, 200, 255);
+  }
+  SDL_RenderPresent(camera->renderer);
+  loadProgress.nextDrawTicks = static_cast<int32_t>(SDL_GetTicks()) + kLoadingRedrawMs;
+  return true;
+}
+
+unsigned Game::draw(Camera* c, float dt) {
   TRACE("Game::draw");
   SDL_SetRenderDrawColor(c->renderer, 44, 41, 39, 255);
-  SDL_RenderClear(c->renderer);
-  return 1;
+  gRecorder.renderClear(c->renderer);
+  world.realTime += static_cast<double>(dt);
+  world.update(dt);
+  unsigned calls = 1 + static_cast<unsigned>(world.draw(c, dt));
+  if (assets && assets->achievementManager && assets->achievementManager->popupPending) calls += static_cast<unsigned>(drawAchievement(c));
+  return calls;
 }
 
-bool Game::onKeyDown(const SDL_Event& event) { return event.key.keysym.sym != SDLK_ESCAPE; }
+int Game::drawAchievement(Camera* c) {
+  TRACE("Game::drawAchievement");
+  AchievementManager* manager = assets ? assets->achievementManager : nullptr;
+  if (!manager) return 0;
+  if (!achievementSoundPlayed) {
+    achievementSoundPlayed = true;
+    assets->playSound("ach1.wav", 0, 5);
+  }
+  manager->popupPending = false;
+  int base = 15, calls = 0;
+  for (Achievement& achievement : manager->achievements) {
+    int& t = achievement.popupTimer;
+    if (t > AchievementManager::kPopupFrames) {
+      manager->popupPending = true;
+      t--;
+      continue;
+    }
+    if (t <= 0) continue;
+    int y = t >= 201 ? base - t + 200 : t >= 100 ? base : t + base - 100;
+    SDL_Rect box{c->renderWidth / 2 - 180, y, 360, 85};
+    SDL_SetRenderDrawColor(c->renderer, 22, 22, 66, 255);
+    SDL_RenderFillRect(c->renderer, &box);
+    SDL_SetRenderDrawColor(c->renderer, 61, 112, 146, 255);
+    SDL_RenderDrawRect(c->renderer, &box);
+    calls += 2;
+    for (auto [collection, text, dy] : {std::tuple{"sign", achievement.name, 15}, {"signgold", achievement.bannerText, 45}})
+      if (CachedTextCollection* texts = assets->getCachedTexts(collection, false))
+        if (CachedText* line = texts->get(text)) line->draw(c->renderWidth / 2 - line->width / 2, y + dy);
+    manager->popupPending = true;
+    t--;
+    base += 200;
+  }
+  if (!manager->popupPending) achievementSoundPlayed = false;
+  return calls;
+}
+
+int Game::key2input(int key) const {
+  static const int order[][2] = {{2, inputLeft}, {3, inputRight}, {0, inputUp}, {1, inputDown}};
+  for (const auto& [binding, input] : order)
+    if (key == keyBindings.keys[binding]) return input;
+  if (key == SDLK_ESCAPE) return inputPause;
+  for (int binding = 4; binding < 20; binding++)
+    if (key != 0 && key == keyBindings.keys[binding]) return binding + 1;
+  return inputNone;
+}
+
+bool Game::onKeyDown(const SDL_Event& event) {
+  TRACE("Game::onKeyDown");
+  SDL_Keycode key = event.key.keysym.sym;
+  if (world.screenMode == 1) {
+    if (key == SDLK_UP) world.moveScenarioSelection(-1);
+    if (key == SDLK_DOWN) world.moveScenarioSelection(1);
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) world.startSelectedScenario();
+    return key != SDLK_ESCAPE;
+  }
+  if (key == SDLK_ESCAPE) return world.esc();
+  if (world.windows.pauseVisible && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) return world.saveAndExit();
+  return true;
+}
+
+bool Game::onMouseDownLeft(const SDL_Event& event) {
+  TRACE("Game::onMouseDownLeft");
+  SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
+  return world.onMouseDownLeft(at);
+}
 
 void Game::onJoyConnected(Joystick*, bool) { TRACE("Game::onJoyConnected"); }
 
-bool Game::closeGame() { return mayClose; }
+bool Game::closeGame() { return world.closeGame(); }
 
-void Game::openPauseWindow() { ++pauseWindowOpened; }
+void Game::openPauseWindow() { world.onButtonSettings(false); }

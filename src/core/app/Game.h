@@ -1,8 +1,11 @@
-// The in-game screen's entry points as the frame loop uses them; the world behind it arrives with the game itself.
+// The in-game screen: holds the world, starts a game in one of three modes, draws each frame and hands input to the world.
 #pragma once
 
+#include "core/KeyBindings.h"
+#include "core/Storage.h"
 #include "core/app/EventHandler.h"
 #include "core/app/Joystick.h"
+#include "objects/world/World.h"
 
 #include <functional>
 
@@ -13,33 +16,48 @@ enum GameStartMode : int {
   GAME_START_DEMO_ROOM = 2,
 };
 
+// The game inputs, named after the controller actions; 0 none.
+enum GameInput : int {
+  inputNone = 0, inputUp = 1, inputDown = 2, inputLeft = 3, inputRight = 4, inputA = 5, inputB = 6, inputX = 7, inputY = 8,
+  inputLB = 9, inputLT = 10, inputRB = 11, inputRT = 12, inputRSLeft = 13, inputRSRight = 14, inputRSUp = 15, inputRSDown = 16,
+  inputLButton = 17, inputRButton = 18, inputBack = 19, inputPause = 20, inputDPLeft = 21, inputDPRight = 22, inputDPUp = 23,
+  inputDPDown = 24,
+};
+
 class Game : public EventHandler {
 public:
-  Game() = default;
-  ~Game() override = default;
+  Game();
+  ~Game() override;
 
-  // Starts a game in the slot (-1 the autosave); false leaves the menu current.
+  // Starts a game in the slot (-1 the autosave); true makes the game screen current.
   bool init(Camera* camera, AssetManager* assets, JoystickTable* joysticks, int mode, int slot);
   unsigned draw(Camera* camera, float dt) override;
+  int drawAchievement(Camera* camera);
   bool onKeyDown(const SDL_Event& event) override;
+  bool onMouseDownLeft(const SDL_Event& event) override;
   void onJoyConnected(Joystick* joystick, bool connected);
   // The world's answer to a quit request: true when the game may close at once.
   bool closeGame();
   // The world's screen mode: 0 facility view, 1 scenario selection.
-  int screenMode() const { return worldScreenMode; }
+  int screenMode() const { return world.screenMode; }
   // Opens the world's pause window (focus loss with "autoPause").
   void openPauseWindow();
+  // The keyboard key as a game input (0 when it is none).
+  int key2input(int key) const;
+  // True when the player asked to quit while a game loaded: the program ends.
+  bool quitRequested() const { return world.quitRequested; }
+  // The loading screen of a saved game: false when the player asks to quit (the load stops).
+  bool drawLoadingScreen(int32_t position);
 
-  // Until the world is part of the build, a start is handed to this hook (tests set it); without one
-  // the start fails with a log line and the menu stays.
+  // Tests replace the start (mode, slot) with their own; the real start runs when it is empty.
   std::function<bool(Game& game, int mode, int slot)> starter;
 
-  Camera* camera = nullptr;
-  AssetManager* assets = nullptr;
-  JoystickTable* joysticks = nullptr;
+  World world;
+  bool achievementSoundPlayed = false;
+  Camera* camera = nullptr;        // not owned
+  AssetManager* assets = nullptr;  // not owned
+  KeyBindings keyBindings;
+  LoadProgress loadProgress;
   int startMode = GAME_START_LOAD;
   int slot = 0;
-  int worldScreenMode = 0;
-  int pauseWindowOpened = 0;
-  bool mayClose = true;
 };

@@ -232,6 +232,8 @@ bool Main::loop() {
         menu.reset();
         SDL_RenderPresent(renderer);
         if (game.init(&camera, assets, joysticks, mode, slot)) switchEventHandler(&game);
+        // A quit asked for on the loading screen ends the program once the load has stopped.
+        if (game.quitRequested()) running = false;
         return true;
       }
       case MENU_ACTION_APPLY_TEXT_SIZE:

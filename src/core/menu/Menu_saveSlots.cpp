@@ -12,7 +12,8 @@ std::pair<bool, std::string> getSaveSlotLabel(int slot) {
   std::string path = getSavePath(slot);
   std::string header;
   bool read = false;
-  if (FILE* f = openRegularFile(path, "rb", fileLimits::kSave)) {
+  FileRefusal why = FileRefusal::None;
+  if (FILE* f = openRegularFile(path, "rb", fileLimits::kSave, &why)) {
     Storage node;
     node.file = f;
     read = node.readString(header);
@@ -20,6 +21,10 @@ std::pair<bool, std::string> getSaveSlotLabel(int slot) {
     std::fclose(f);
   }
   if (read && !header.empty()) return {false, header};
+  // A file that is there but cannot be read is no free slot: a new game's first save would destroy what
+  // might still be recovered. It is listed as damaged, and deleting it stays the player's choice.
+  if (!read && why != FileRefusal::Missing)
+    return {false, translate("Damaged save slot", "a save file that cannot be read") + " " + std::to_string(slot)};
   return {true, translate("Empty save slot") + " " + std::to_string(slot)};
 }
 

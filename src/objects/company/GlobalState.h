@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Random.h"
@@ -20,6 +21,9 @@
 
 class AssetManager;
 class Cart;
+class Object;
+class Storage;
+struct LoadProgress;
 class Coin;
 class Facility;
 class GlobalState;
@@ -162,6 +166,9 @@ struct CoinLaunchChecklist {
   bool priceReached = false;
   bool hashRateReached = false;
 };
+
+// The format number of a company save.
+enum CompanySaveConstants : int { companySaveVersion = 4 };
 
 enum CompanyConstants : int {
   skillLevelNone = 0,
@@ -327,6 +334,38 @@ public:
   void completeChallengeIfActive(int challenge);
   void checkIllegalPlantChallenge();
   static int getRequiredRefrigeratorCount() { return requiredRefrigeratorCount; }
+
+  // --- Save and load of the whole company (GlobalState_save.cpp, lists in GlobalState_saveLists.cpp) ---
+  // Writes the company into root (a new, empty node); objectKeys names every catalogue type.
+  void save(Storage& root, const std::unordered_map<const Object*, std::string>& objectKeys);
+  // Reads the file into root, checks its format and takes its mod lists; false with loadError set.
+  bool loadSavedMods(const std::string& path, Storage& root);
+  // Rebuilds the company from root (after reset and loadSavedMods); returns the "autosave" slot, or
+  // noSaveSlot() when absent or when a part of the company could not be restored (loadError says which).
+  int load(Storage& root, ObjectRegistry& registry);
+  std::unique_ptr<Storage> saveMods(bool local) const;
+  void loadMods(const Storage* node, bool local);
+  std::unique_ptr<Storage> saveAlerts() const;
+  std::unique_ptr<Storage> saveNews() const;
+  std::unique_ptr<Storage> saveDiscoveredTechnologies() const;
+  std::unique_ptr<Storage> saveScenarioSkills() const;
+  std::unique_ptr<Storage> saveCompanyTechnologies() const;
+  std::unique_ptr<Storage> saveChallengeCompleted() const;
+  std::unique_ptr<Storage> saveContacts();
+  std::unique_ptr<Storage> saveChallenges() const;
+  std::unique_ptr<Storage> saveWorkforceMarket() const;
+  std::unique_ptr<Storage> saveHired() const;
+  std::unique_ptr<Storage> saveFacilities(const std::unordered_map<const Object*, std::string>& objectKeys) const;
+  void loadAlerts(const Storage* node);
+  void loadNews(const Storage* node);
+  void loadDiscoveredTechnologies(const Storage* node);
+  void loadScenarioSkills(const Storage* node);
+  void loadCompanyTechnologies(const Storage* node);
+  void loadChallengeCompleted(const Storage* node);
+  void loadWorkforceMarket(const Storage* node, LoadProgress* progress);
+  void loadHired(const Storage* node);
+  // False (loadError set) when a facility node cannot be used.
+  bool loadFacilities(Storage* node, ObjectRegistry& registry, LoadProgress* progress);
 
 private:
   void construct();

@@ -25,7 +25,10 @@ void Facility::placeObject(const ItemSelector& source, const PlacementTarget& ta
     return;
   }
   std::unique_ptr<Item> ownedHere;  // a floor item taken off the floor until it lands again
-  if (source.subitem) {
+  // A shop item is the hand's own copy: it is handed over here, never owned twice.
+  if (held.ownedCopy && held.ownedCopy.get() == moved) {
+    ownedHere = held.releaseOwnedCopy();
+  } else if (source.subitem) {
     ownedHere = removeSubitem(source.item, source.subitem, target.item, held.source == heldFromFloor);
   } else if (held.source == heldFromFloor) {
     mining.subtract(moved->mining);
@@ -44,7 +47,7 @@ void Facility::placeObject(const ItemSelector& source, const PlacementTarget& ta
     target.item->sortContentsForDrawing();
     setItemDustOnTile(target.item->posX, target.item->posY);
   } else {
-    bool listed = held.source == heldFromGarage || held.source == heldFromFloor || source.subitem;
+    bool listed = held.source == heldFromGarage || held.source == heldFromFloor || source.subitem || ownedHere;
     if (listed) {
       moved->mining.reset();
       items.push_back(moved);

@@ -3,9 +3,13 @@
 
 #include <vector>
 
+#include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/anim/Sprite.h"
+#include "objects/company/CompanyEvents.h"
 #include "objects/company/GlobalState.h"
+#include "objects/company/NewGame.h"
+#include "objects/company/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Scenario.h"
@@ -26,7 +30,8 @@ std::vector<int> founderSkills(int region, size_t founder) {
 
 }  // namespace
 
-void startScenarioGame(GlobalState& state, const ScenarioButton& button, ObjectRegistry& registry, AssetManager* assets) {
+void startScenarioGame(GlobalState& state, const ScenarioButton& button, ObjectRegistry& registry, AssetManager* assets,
+                       const std::set<int>& customFounderSkills) {
   TRACE("startScenarioGame");
   state.startNewGame(button.startTime, registry);
   state.finance.playerCurrency = button.currency;
@@ -38,17 +43,31 @@ void startScenarioGame(GlobalState& state, const ScenarioButton& button, ObjectR
   if (!button.companyName.empty()) state.profile.companyName = button.companyName;
   for (const NewsItem& item : button.news) state.feed.news.push_back(item);
   for (size_t e = 0; e < button.founderSprites.size() && e < button.founderNames.size(); e++) {
-    Facility* facility = state.addFacility();
+    GridLocation startPoint{2, 4};
+    Facility* facility = createStartFacility(state, registry, button.region.id, static_cast<int>(e) + 1, startPoint);
     auto person = std::make_unique<Person>(personFounder);
     person->name = button.founderNames[e];
     person->isMale = button.founderIsMale;
-    for (int skill : founderSkills(button.region.id, e)) person->addSkill(skill);
+    person->x = startPoint.x;
+    person->y = startPoint.y;
+    std::vector<int> skills = founderSkills(button.region.id, e);
+    if (button.region.id == regionCustom) skills.assign(customFounderSkills.begin(), customFounderSkills.end());
+    for (int skill : skills) person->addSkill(skill);
     if (button.founderSprites[e]) {
       person->sprite = std::make_unique<Sprite>(*button.founderSprites[e]);
       person->sprite->setAnimation(0, 0);
     }
     Person* placed = facility->addPerson(std::move(person));
     if (e == 0) state.buildings.founder = placed;
+  }
+  if (button.region.id == regionMiddleEast || button.region.id == regionCustom)
+    for (const char* key : {"solar0", "solar1", "solar2"}) unlockShopItem(state, registry, key);
+  if (button.region.id == regionCustom) {
+    int year = GameTime(button.startTime).year();
+    if (year > 2024) unlockShopItem(state, registry, "quantumCPU");
+    if (year > 2026) unlockShopItem(state, registry, "quantumGPU");
+    for (int tech = techWebsiteBasic; tech <= techSupport; tech++) state.knowledge.scenarioSkills.insert(tech);
+    state.coinMarket.addDatabaseAndWebServerCoins(state.datum, true);
   }
   if (button.region.id == regionWestEurope || button.region.id == regionAfrica)
     for (int skill : {101, 102, 103}) state.knowledge.scenarioSkills.insert(skill);

@@ -54,9 +54,10 @@ TEST(SaveSlots, LabelsComeFromTheHeaderOnly) {
   EXPECT_EQ(getSaveSlotLabel(-1), std::make_pair(false, std::string("2032-12-01 Blockwerk")));
   EXPECT_EQ(getSaveSlotLabel(1), std::make_pair(true, emptySlot(1)));
   EXPECT_EQ(getSaveSlotLabel(5), std::make_pair(true, emptySlot(5)));
-  EXPECT_EQ(getSaveSlotLabel(6), std::make_pair(true, emptySlot(6)));
+  // A file that is there but cannot be read is listed as damaged, never as a free slot.
+  EXPECT_EQ(getSaveSlotLabel(6), std::make_pair(false, std::string("Damaged save slot 6")));
   EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: FOUND STRING LONGER THAN 4095 bytes");
-  EXPECT_EQ(getSaveSlotLabel(7), std::make_pair(true, emptySlot(7)));
+  EXPECT_EQ(getSaveSlotLabel(7), std::make_pair(false, std::string("Damaged save slot 7")));
 }
 
 TEST(SaveSlots, NoSaveAtAllLeavesNoPlayPage) {

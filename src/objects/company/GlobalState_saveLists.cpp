@@ -1,0 +1,297 @@
+// The company save's lists: mods, alerts, news, technologies, skills, challenges, contacts, candidates and facilities.
+#include "objects/company/GlobalState.h"
+
+#include <sstream>
+
+#include "core/CircularLog.h"
+#include "core/SaveTable.h"
+#include "core/Storage.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "objects/facility/Facility.h"
+#include "objects/persons/Person.h"
+
+namespace {
+
+const SaveField<Alert> kAlertFields[] = {
+    {"status", &Alert::status},
+    {"severity", &Alert::severity},
+    {"type", &Alert::type},
+    {"skill", &Alert::skill},
+    {"datum", &Alert::datum},
+    {"title", &Alert::title},
+    {"text", &Alert::text},
+};
+
+const SaveField<NewsItem> kNewsFields[] = {
+    {"datum", &NewsItem::datum},
+    {"read", &NewsItem::read},
+    {"text", &NewsItem::text},
+    {"title", &NewsItem::title},
+    {"atlas", &NewsItem::atlas},
+    {"image", &NewsItem::image},
+};
+
+// An id stored as decimal text; empty or absent gives 0.
+int readId(const Storage& node, const std::string& key) {
+  int id = 0;
+  parseStoredInt(node.getString(key), id);
+  return id;
+}
+
+// A double read directly: "%lf" when the text is not empty, else 0.
+double readDouble(const Storage& node, const std::string& key) {
+  double value = 0;
+  std::string text = node.getString(key);
+  if (!text.empty() && !parseDouble(text, value)) value = 0;
+  return value;
+}
+
+std::unique_ptr<Storage> saveIds(const std::set<int>& ids, const char* key) {
+  auto list = std::make_unique<Storage>();
+  for (int id : ids) list->items.add()->setInt(key, id);
+  return list;
+}
+
+void loadIds(const Storage* node, const char* key, std::set<int>& ids) {
+  ids.clear();
+  if (!node) return;
+  for (const Storage* element : node->items) ids.insert(readId(*element, key));
+}
+
+// Until the person's own save format is built: the record's scalars and skills, with the working state
+// (position, research, rest counters) only when asked.
+const SaveField<Person> kPersonFields[] = {
+    {"type", &Person::type, 1},
+    {"name", &Person::name, 1},
+    {"isMale", &Person::isMale, 1},
+    {"hourlyWageGross", &Person::hourlyWageGross, 1},
+    {"dob", &Person::dob, 1},
+    {"workforceMarketLevel", &Person::workforceMarketLevel, 1},
+    {"timeWorkedSinceLastPay", &Person::timeWorkedSinceLastPay, 1},
+    {"currentResearch", &Person::currentResearch, 2},
+    {"stayHomeUntil", &Person::stayHomeUntil, 2},
+    {"sleepTime", &Person::sleepTime, 2},
+    {"timeSinceLastRest", &Person::timeSinceLastRest, 2},
+    {"shift", &Person::shift, 2},
+    {"x", &Person::x, 2},
+    {"y", &Person::y, 2},
+};
+
+std::unique_ptr<Storage> savePerson(const Person& person, bool working) {
+  auto node = std::make_unique<Storage>();
+  ::saveFields<Person>(*node, person, kPersonFields, working ? 3u : 1u);
+  auto skills = std::make_unique<Storage>();
+  for (const auto& [id, progress] : person.skills) {
+    Storage* element = skills->items.add();
+    element->setInt("id", id);
+    element->setDouble("progress", progress);
+  }
+  node->setObject("skills", std::move(skills));
+  return node;
+}
+
+std::unique_ptr<Person> loadPerson(const Storage& node) {
+  auto person = std::make_unique<Person>(node.getInt("type", personEmployee));
+  ::loadFields<Person>(node, *person, kPersonFields);
+  if (const Storage* skills = node.getObject(std::string_view("skills")))
+    for (const Storage* element : skills->items) person->skills[readId(*element, "id")] = readDouble(*element, "progress");
+  return person;
+}
+
+}  // namespace
+
+std::unique_ptr<Storage> GlobalState::saveMods(bool local) const {
+  TRACE("GlobalState::saveMods");
+  auto list = std::make_unique<Storage>();
+  if (local)
+    for (const std::string& dir : mods.localMods) list->items.add()->setString("path", dir);
+  else
+    for (uint64_t id : mods.workshopMods) list->items.add()->setString("id", std::to_string(id));
+  return list;
+}
+
+void GlobalState::loadMods(const Storage* node, bool local) {
+  TRACE("GlobalState::loadMods");
+  if (!node) return;
+  for (const Storage* element : node->items) {
+    if (local) {
+      mods.localMods.insert(element->getString("path"));
+      continue;
+    }
+    uint64_t id = 0;
+    std::string text = element->getString("id");
+    if (!text.empty()) {
+      std::istringstream in(text);
+      if (!(in >> id)) id = 0;
+    }
+    mods.workshopMods.insert(id);
+  }
+}
+
+std::unique_ptr<Storage> GlobalState::saveAlerts() const {
+  TRACE("GlobalState::saveAlerts");
+  auto list = std::make_unique<Storage>();
+  for (const Alert& alert : feed.alerts)
+    if (alert.type == alertReminder) ::saveFields<Alert>(*list->items.add(), alert, kAlertFields);
+  return list;
+}
+
+void GlobalState::loadAlerts(const Storage* node) {
+  TRACE("GlobalState::loadAlerts");
+  feed.alerts.clear();
+  if (!node) return;
+  for (const Storage* element : node->items) {
+    Alert alert;
+    alert.type = alertWornOut;
+    ::loadFields<Alert>(*element, alert, kAlertFields);
+    feed.alerts.push_back(alert);
+  }
+}
+
+std::unique_ptr<Storage> GlobalState::saveNews() const {
+  TRACE("GlobalState::saveNews");
+  auto list = std::make_unique<Storage>();
+  for (const NewsItem& item : feed.news) ::saveFields<NewsItem>(*list->items.add(), item, kNewsFields);
+  return list;
+}
+
+void GlobalState::loadNews(const Storage* node) {
+  TRACE("GlobalState::loadNews");
+  feed.news.clear();
+  if (!node) return;
+  for (const Storage* element : node->items) {
+    NewsItem item(readDouble(*element, "datum"), element->getString("title"));
+    item.read = element->getInt("read", 1) != 0;
+    item.text = element->getString("text");
+    item.atlas = element->getString("atlas");
+    item.image = element->getString("image");
+    feed.news.push_back(item);
+  }
+}
+
+std::unique_ptr<Storage> GlobalState::saveDiscoveredTechnologies() const {
+  return saveIds(knowledge.discoveredTechnologies, "tech");
+}
+
+void GlobalState::loadDiscoveredTechnologies(const Storage* node) {
+  loadIds(node, "tech", knowledge.discoveredTechnologies);
+}
+
+std::unique_ptr<Storage> GlobalState::saveScenarioSkills() const { return saveIds(knowledge.scenarioSkills, "tech"); }
+
+void GlobalState::loadScenarioSkills(const Storage* node) { loadIds(node, "tech", knowledge.scenarioSkills); }
+
+std::unique_ptr<Storage> GlobalState::saveChallengeCompleted() const { return saveIds(scenario.challengeCompleted, "ch"); }
+
+void GlobalState::loadChallengeCompleted(const Storage* node) { loadIds(node, "ch", scenario.challengeCompleted); }
+
+std::unique_ptr<Storage> GlobalState::saveCompanyTechnologies() const {
+  TRACE("GlobalState::saveCompanyTechnologies");
+  auto list = std::make_unique<Storage>();
+  for (const auto& [tech, progress] : knowledge.companyTechnologies) {
+    Storage* element = list->items.add();
+    element->setInt("tech", tech);
+    element->setDouble("progress", progress);
+  }
+  return list;
+}
+
+void GlobalState::loadCompanyTechnologies(const Storage* node) {
+  TRACE("GlobalState::loadCompanyTechnologies");
+  knowledge.companyTechnologies.clear();
+  if (!node) return;
+  for (const Storage* element : node->items) knowledge.companyTechnologies[readId(*element, "tech")] = readDouble(*element, "progress");
+}
+
+std::unique_ptr<Storage> GlobalState::saveContacts() {
+  TRACE("GlobalState::saveContacts");
+  auto list = std::make_unique<Storage>();
+  for (size_t i = 0; i < scenario.contacts.size(); i++) list->items.push_back(scenario.contacts[i]->save(static_cast<int>(i)));
+  return list;
+}
+
+std::unique_ptr<Storage> GlobalState::saveChallenges() const {
+  TRACE("GlobalState::saveChallenges");
+  auto list = std::make_unique<Storage>();
+  for (const auto& challenge : scenario.challenges) list->items.push_back(challenge->save());
+  return list;
+}
+
+std::unique_ptr<Storage> GlobalState::saveWorkforceMarket() const {
+  TRACE("GlobalState::saveWorkforceMarket");
+  auto list = std::make_unique<Storage>();
+  for (const auto& person : workforce.workforceMarket) list->items.push_back(savePerson(*person, false));
+  return list;
+}
+
+void GlobalState::loadWorkforceMarket(const Storage* node, LoadProgress* progress) {
+  TRACE("GlobalState::loadWorkforceMarket");
+  workforce.workforceMarket.clear();
+  if (!node) return;
+  for (const Storage* element : node->items) {
+    workforce.workforceMarket.push_back(loadPerson(*element));
+    if (progress) {
+      progress->done++;
+      if (progress->callback) progress->callback(static_cast<int32_t>(progress->done));
+    }
+  }
+}
+
+std::unique_ptr<Storage> GlobalState::saveHired() const {
+  TRACE("GlobalState::saveHired");
+  auto list = std::make_unique<Storage>();
+  for (const HiredCandidate& hired : workforce.hired) {
+    Storage* element = list->items.push_back(savePerson(*hired.person, true));
+    element->setDouble("hireDate", hired.hireDate);
+  }
+  return list;
+}
+
+void GlobalState::loadHired(const Storage* node) {
+  TRACE("GlobalState::loadHired");
+  workforce.hired.clear();
+  if (!node) return;
+  for (const Storage* element : node->items) {
+    HiredCandidate hired;
+    hired.hireDate = readDouble(*element, "hireDate");
+    hired.person = loadPerson(*element);
+    workforce.hired.push_back(std::move(hired));
+  }
+}
+
+std::unique_ptr<Storage> GlobalState::saveFacilities(const TypeKeys& objectKeys) const {
+  TRACE("GlobalState::saveFacilities");
+  auto list = std::make_unique<Storage>();
+  for (const auto& facility : buildings.facilities) {
+    Storage* element = list->items.push_back(facility->save(objectKeys));
+    if (facility.get() == buildings.currentFacility) element->setString("current", "1");
+  }
+  return list;
+}
+
+bool GlobalState::loadFacilities(Storage* node, ObjectRegistry& registry, LoadProgress* progress) {
+  TRACE("GlobalState::loadFacilities");
+  buildings.currentFacility = nullptr;
+  if (!node) return true;
+  ItemLoadProgress items;
+  if (progress)
+    items.onItem = [progress](int64_t) {
+      progress->done++;
+      if (progress->callback) progress->callback(static_cast<int32_t>(progress->done));
+    };
+  for (Storage* element : node->items) {
+    auto facility = std::make_unique<Facility>();
+    Facility* loaded = facility.get();
+    bool usable = facility->load(*element, registry, &items);
+    buildings.facilities.push_back(std::move(facility));
+    // A facility whose floor cannot be used stops the load: a half-built company is never played or saved.
+    if (!usable) {
+      setLoadError(translate("Cannot load saved file.") + " (" + loaded->building.name + ")");
+      return false;
+    }
+    if (element->getInt("current", 0) != 0) buildings.currentFacility = loaded;
+  }
+  if (!buildings.currentFacility && !buildings.facilities.empty()) buildings.currentFacility = buildings.facilities.back().get();
+  return true;
+}

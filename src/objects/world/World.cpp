@@ -1,0 +1,145 @@
+// The world's construction, the start of a game and the window-closing actions.
+#include "objects/world/World.h"
+
+#include "core/Trace.h"
+#include "core/gfx/AssetManager.h"
+#include "objects/shop/Shop.h"
+
+World::World(uint32_t seed) {
+  TRACE("World::World");
+  if (seed != 0) globalState.seedRandom(seed);
+  GlobalState::setCurrent(&globalState);
+}
+
+World::~World() {
+  TRACE("World::~World");
+  manipulatedObject.reset();
+  if (GlobalState::get() == &globalState) GlobalState::setCurrent(nullptr);
+}
+
+void World::init(AssetManager* newAssets, KeyBindings* newKeys) {
+  TRACE("World::init");
+  assets = newAssets;
+  keys = newKeys;
+  camera = assets ? assets->camera : nullptr;
+  GlobalState::setCurrent(&globalState);
+  if (assets)
+    registry.init(*assets);
+  else
+    registry.init(namesOnlyPictures());
+  if (scenarioSelector.scenarios.buttons.empty()) {
+    scenarioSelector.scenarios.assets = assets;
+    scenarioSelector.scenarios.loadButtons(achievementQueries);
+  }
+  setChallengeHooks();
+  resetUI();
+}
+
+void World::resetUI() {
+  TRACE("World::resetUI");
+  autopilot.mutedAlertKinds.clear();
+  manipulatedObject.reset();
+  autopilot.autopilotBills = 0;
+  autopilot.phonePopOut = true;
+  phone.visible = false;
+  phone.currentContact = nullptr;
+  windows = OpenWindows();
+  floatingTexts.clear();
+  saveMessages = SaveMessages();
+  hud.bankruptcyTimer = 0;
+  hud.goalsOpened = false;
+  quitRequested = false;
+  onButtonSpeed(1);
+}
+
+bool World::esc() {
+  TRACE("World::esc");
+  if (screenMode == 1) return false;
+  if (globalState.scenario.scenarioCompleteTimer > 1.0f) return true;
+  if (windows.pauseVisible) {
+    resume(speeds.speedBeforePause);
+    windows.pauseVisible = false;
+    return true;
+  }
+  if (windows.messageBoxVisible) {
+    windows.messageBoxVisible = false;
+    return true;
+  }
+  if (phone.visible && (screenMode != 0 || !globalState.profile.playerSecret.empty())) {
+    phone.visible = false;
+    resume(speeds.speedBeforePhone);
+    return true;
+  }
+  if (globalState.shop && globalState.shop->isVisible()) {
+    globalState.shop->close();
+    manipulatedObject.reset();
+    return true;
+  }
+  if (manipulatedObject.item) {
+    if (assets) assets->playSoundReleaseObject();
+    manipulatedObject.reset();
+    return true;
+  }
+  onButtonSettings(true);
+  return true;
+}
+
+bool World::closeScreens() {
+  TRACE("World::closeScreens");
+  phone.visible = false;
+  manipulatedObject.reset();
+  if (globalState.shop) globalState.shop->close();
+  windows.messageBoxVisible = false;
+  windows.appearanceEditorVisible = false;
+  return true;
+}
+
+bool World::closeGame() {
+  TRACE("World::closeGame");
+  if (screenMode == 0 && !windows.pauseVisible && saveSlot != 0 && windows.gameOverMode < 0 && hud.bankruptcyTimer == 0) {
+    onButtonSettings(true);
+    return false;
+  }
+  return true;
+}
+
+void World::resume(int speed) {
+  TRACE("World::resume");
+  for (int i = 0; i < 5; i++)
+    if (kGameSpeeds[i] == speed) {
+      onButtonSpeed(i);
+      return;
+    }
+}
+
+void World::onButtonSpeed(int index) {
+  TRACE("World::onButtonSpeed");
+  if (index < 0 || index > 4) return;
+  hud.pressedSpeed = index;
+  globalState.clock.speed = kGameSpeeds[index];
+}
+
+void World::onButtonSettings(bool withSound) {
+  TRACE("World::onButtonSettings");
+  speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
+  onButtonSpeed(0);
+  if (withSound && assets) assets->playSoundWindowOpen();
+  windows.pauseVisible = true;
+}
+
+void World::playSound(const std::string& name) {
+  if (assets) assets->playSound(name, 0, 5);
+}
+
+CompanyEventHooks World::eventHooks() {
+  CompanyEventHooks hooks;
+  hooks.news = [this](const CompanyNews& news) {
+    NewsItem& item = addNewsItem(globalState.datum, news.title, news.text, news.kind);
+    item.atlas = news.atlas;
+    item.image = news.image;
+  };
+  hooks.achieve = [this](const std::string& code) { return achieve && achieve(code); };
+  hooks.arrest = [this](int reason, double duration, const std::string& text) { arrestPlayer(reason, duration, text); };
+  hooks.addMoney = [this](double amount) { addMoney(amount); };
+  return hooks;
+}

@@ -1,0 +1,80 @@
+// Cash changes with their sound and floating amount, news that opens the phone, and the story's special messages.
+#include "objects/world/World.h"
+
+#include "core/GameTime.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/anim/Sprite.h"
+#include "core/gfx/Camera.h"
+#include "objects/company/Skill.h"
+#include "objects/facility/Facility.h"
+#include "objects/persons/Person.h"
+#include "objects/story/PhoneContact.h"
+
+namespace {
+
+// Special codes of phone lines that the world acts on.
+enum SpecialMessage : int { specialRamirezPaid = 1, specialSisterJoins = 2, specialScammerCaught = 3 };
+constexpr double kSisterWageUSD = 30.0;
+
+}  // namespace
+
+void World::addMoney(double amount) {
+  TRACE("World::addMoney");
+  if (amount == 0) return;
+  playSound(amount > 0 ? "CHAIN_Hit_01_mono.wav" : "COINS_Rattle_03_mono.wav");
+  globalState.addMoney(amount);
+  SDL_Point mouse = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+  floatingTexts.push_back({formatMoneyText(globalState, amount), "contextMenu", static_cast<float>(mouse.x), static_cast<float>(mouse.y),
+                           -30.0f, 1.0f, 0.0f});
+}
+
+NewsItem& World::addNewsItem(double time, const std::string& title, const std::string& text, int kind) {
+  TRACE("World::addNewsItem");
+  NewsItem item(time, title);
+  item.text = text;
+  globalState.feed.news.push_back(item);
+  showPhone(2, kind);
+  return globalState.feed.news.back();
+}
+
+void World::processSpecialPhoneMessage(const PhoneMessage& message) {
+  TRACE("World::processSpecialPhoneMessage");
+  auto& contacts = globalState.scenario.contacts;
+  switch (message.special) {
+    case specialRamirezPaid:
+      // His next demand is scheduled by the Latin America script once it is written.
+      globalState.scenario.ramirezPaidYear = GameTime(globalState.datum).year();
+      break;
+    case specialSisterJoins: {
+      // The sister is named after the second contact: without one (a damaged save) nobody joins.
+      if (contacts.size() < 2 || globalState.buildings.facilities.empty()) break;
+      Facility& home = *globalState.buildings.facilities.front();
+      auto sister = std::make_unique<Person>(personEmployee);
+      auto figure = std::make_unique<Sprite>(assets);
+      figure->loadEuropeAnna();
+      figure->setAnimation(0, 0);
+      sister->setSprite(std::move(figure));
+      sister->isMale = false;
+      sister->name = contacts[1]->name;
+      for (int skill : {skillWindowsUser, skillManagementExp, skillScoutingExpert}) sister->addSkill(skill);
+      sister->hourlyWageGross = kSisterWageUSD;
+      sister->setRandomDOB(globalState.datum, &globalState.random);
+      GridLocation at = home.isDoorCoordinateValid() ? home.getDoorCoordinate() : GridLocation{home.getWidth() - 1, home.getHeight() - 1};
+      sister->x = at.x;
+      sister->y = at.y;
+      home.addPerson(std::move(sister));
+      break;
+    }
+    case specialScammerCaught: {
+      NewsItem& news = addNewsItem(globalState.datum, translate("Internet scammer arrested"),
+                                   translate("A fraudster behind dozens of online scams has been arrested in Lagos today. The police said "
+                                             "that a recent anonymous tip helped them track him down."),
+                                   phoneEventStory);
+      news.atlas = "pack.png";
+      news.image = "phone/boris";
+      break;
+    }
+    default: break;
+  }
+}

@@ -1,0 +1,191 @@
+// Saving and loading the whole company: a played month saves to the same bytes after a load, the format check,
+// missing mods, a failed write that keeps the old file, a load that stops part way, and the autosave's slot.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/Paths.h"
+#include "core/Storage.h"
+#include "core/StorageBuffer.h"
+#include "core/mods/ModLoader.h"
+#include "core/mods/ModTestSupport.h"
+#include "objects/facility/Facility.h"
+#include "objects/persons/Person.h"
+#include "objects/world/WorldTestSupport.h"
+
+namespace {
+
+using world_test::at;
+using world_test::WorldTest;
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A local mod with one coin whose series lie in the mod folder.
+void writeCoinMod(const std::string& halvingPeriod = "210000") {
+  std::string mods = getUserDir() + "mods/";
+  modtest::writeFile(mods + "active.txt", "coinmod\n");
+  modtest::writeFile(mods + "coinmod/commands.txt", "name=Coin mod\ncoin=TMC\n");
+  modtest::writeFile(mods + "coinmod/TMC.txt",
+                     "start=1262340000\nname=Test mod coin\nalgo=SHA-256d\nhashes=hash.csv\nprices=price.csv\ninitialReward=50\nhalvingPeriod=" +
+                         halvingPeriod + "\n");
+  modtest::writeFile(mods + "coinmod/hash.csv", "1262340000,1000\n1893456000,5000\n");
+  modtest::writeFile(mods + "coinmod/price.csv", "1262340000,0.5\n1893456000,4\n");
+}
+
+class WorldSave : public WorldTest {
+protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    world.modLoaderForTests = &loader;
+  }
+  // A North America game in slot 1 with the coin mod, an employee, coins in the wallet and a month played.
+  void playAMonth() {
+    writeCoinMod();
+    startGame(0, 1);
+    ASSERT_TRUE(world.loadMods(world.globalState.datum, false)) << world.globalState.modLoadError;
+    Facility& home = *world.globalState.buildings.facilities.front();
+    auto employee = std::make_unique<Person>(personEmployee);
+    employee->name = "Ada Hashwell";
+    employee->addSkill(23);
+    employee->hourlyWageGross = 12.5;
+    home.addPerson(std::move(employee));
+    world.globalState.coinMarket.coins.front().wallet = 1.25;
+    world.autopilot.autopilotBills = 1;
+    world.onButtonSpeed(4);
+    for (int i = 0; i < 120; i++) {
+      world.update(1.0);
+      world.onButtonSpeed(4);
+    }
+  }
+  ModLoader loader;
+};
+
+TEST_F(WorldSave, APlayedCompanySavesToTheSameBytesAfterALoad) {
+  playAMonth();
+  ASSERT_GT(world.globalState.datum, at(2010, 11, 1));
+  ASSERT_TRUE(world.save(false));
+  std::string first = bytesOf(getSavePath(1));
+  ASSERT_FALSE(first.empty());
+
+  World again(99u);
+  again.modLoaderForTests = &loader;
+  again.init(nullptr, nullptr);
+  again.load(1, nullptr);
+  ASSERT_EQ(again.globalState.loadError, "");
+  EXPECT_EQ(again.saveSlot, 1);
+  EXPECT_EQ(again.globalState.mods.localMods, (std::set<std::string>{"coinmod"}));
+  ASSERT_NE(again.globalState.coinMarket.getCoin("TMC"), nullptr);
+  ASSERT_TRUE(again.save(false));
+  EXPECT_TRUE(bytesOf(getSavePath(1)) == first) << "save -> load -> save changed the file";
+}
+
+TEST_F(WorldSave, AutosaveNamesItsSlotAndContinuingAdoptsIt) {
+  startGame(0, 3);
+  ASSERT_TRUE(world.save(true));
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "");
+  EXPECT_EQ(world.saveSlot, 3);
+  // The demo room is never saved.
+  world.createDemoRoom(nullptr);
+  EXPECT_FALSE(world.save(false));
+  world.quickSave();
+  EXPECT_EQ(world.saveMessages.saveMessageTimer, 0);
+}
+
+TEST_F(WorldSave, FormatAndModMismatchesAreReportedInsteadOfTheGame) {
+  // A version 3 file.
+  startGame(0, 2);
+  ASSERT_TRUE(world.save(false));
+  Storage old;
+  ASSERT_TRUE(old.loadFile(getSavePath(2), true));
+  old.setInt("version", 3);
+  ASSERT_TRUE(old.saveToFile(getSavePath(2)));
+  world.load(2, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "Incompatible save file. Start a new game.");
+  EXPECT_TRUE(world.globalState.buildings.facilities.empty());
+
+  // A save that names a mod no longer in the list.
+  Storage withMod;
+  ASSERT_TRUE(withMod.loadFile(getSavePath(2), true));
+  withMod.setInt("version", 4);
+  withMod.getObject("localMods", true)->items.add()->setString("path", "goneMod");
+  ASSERT_TRUE(withMod.saveToFile(getSavePath(4)));
+  modtest::writeFile(getUserDir() + "mods/active.txt", "");
+  world.load(4, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "Mod Error: Mod not found:goneMod");
+  EXPECT_TRUE(world.globalState.buildings.facilities.empty());
+
+  // A missing file.
+  world.load(8, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "Cannot load saved file.");
+}
+
+TEST_F(WorldSave, ALoadThatStopsPartWayLeavesNoHalfGameToAutosave) {
+  startGame(0, 5);
+  ASSERT_TRUE(world.save(false));
+  std::string good = bytesOf(getSavePath(5));
+  Storage tree;
+  ASSERT_TRUE(tree.loadFile(getSavePath(5), true));
+  Storage* item = tree.getObject("storage", true)->items.add();
+  item->setString("type", "noSuchTypeAnywhere");
+  item->setString("name", "Mystery box");
+  ASSERT_TRUE(tree.saveToFile(getSavePath(6)));
+  world.load(6, nullptr);
+  EXPECT_NE(world.globalState.loadError, "");
+  EXPECT_TRUE(world.globalState.buildings.facilities.empty());
+  EXPECT_TRUE(world.globalState.feed.news.empty());
+  // Nothing runs and nothing can be written over the slot or the autosave.
+  double datum = world.globalState.datum;
+  world.update(1.0);
+  EXPECT_EQ(world.globalState.datum, datum);
+  EXPECT_FALSE(world.save(false));
+  EXPECT_FALSE(world.save(true));
+  EXPECT_FALSE(std::filesystem::exists(getSavePath(-1)));
+}
+
+bool failEveryWrite() { return false; }
+
+TEST_F(WorldSave, AFailedWriteShowsTheErrorAndKeepsThePreviousFile) {
+  startGame(0, 7);
+  ASSERT_TRUE(world.save(false));
+  std::string previous = bytesOf(getSavePath(7));
+  world.globalState.profile.companyName = "Changed Name Inc";
+  StorageBuffer::instance().fileWriteFault = failEveryWrite;
+  world.quickSave();
+  EXPECT_EQ(world.saveMessages.saveMessageTimer, 2);
+  world.saveWithMessage(nullptr, 0.02f, world.saveMessages.saveMessageTimer, false);
+  StorageBuffer::instance().fileWriteFault = nullptr;
+  EXPECT_EQ(world.saveMessages.saveMessageTimer, -1) << "a failed write is never reported as success";
+  EXPECT_EQ(bytesOf(getSavePath(7)), previous);
+  EXPECT_FALSE(std::filesystem::exists(getSavePath(7) + ".part"));
+  // The failure message fades over five seconds; a successful save then shows its own.
+  for (int i = 0; i < 26; i++) world.saveWithMessage(nullptr, 0.2f, world.saveMessages.saveMessageTimer, false);
+  EXPECT_EQ(world.saveMessages.saveMessageTimer, 0);
+  world.quickSave();
+  world.saveWithMessage(nullptr, 0, world.saveMessages.saveMessageTimer, false);
+  EXPECT_EQ(world.saveMessages.saveMessageTimer, 1);
+  world.saveWithMessage(nullptr, 0, world.saveMessages.saveMessageTimer, false);
+  EXPECT_FLOAT_EQ(world.saveMessages.saveMessageTimer, 1 - 0.16f * 0.5f) << "a frame without a time counts 0.16 s";
+}
+
+TEST_F(WorldSave, AModCoinThatCannotWorkIsRefusedWithItsModError) {
+  struct {
+    const char* halving;
+    const char* error;
+  } cases[] = {{"0", "773: Coin halving period must be positive: TMC"}, {"-5", "773: Coin halving period must be positive: TMC"},
+               {"nan", "792"}, {"inf", "792"}};
+  for (const auto& c : cases) {
+    writeCoinMod(c.halving);
+    startGame(0, 1);
+    EXPECT_FALSE(world.loadMods(world.globalState.datum, false)) << c.halving;
+    EXPECT_NE(world.globalState.modLoadError.find(c.error), std::string::npos) << c.halving << ": " << world.globalState.modLoadError;
+    EXPECT_EQ(world.globalState.modLoadError.rfind("Mod Error: ", 0), 0u);
+  }
+}
+
+}  // namespace
