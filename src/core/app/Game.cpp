@@ -61,6 +61,7 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
     world.achievementQueries.holds = [manager](const std::string& id) { return manager->hasAchievement(id); };
   }
   world.init(assets, &keyBindings);
+  prepareScreens();
   if (startMode == GAME_START_NEW) {
     world.globalState.reset();
     world.screenMode = 1;
@@ -122,7 +123,8 @@ unsigned Game::draw(Camera* c, float dt) {
   gRecorder.renderClear(c->renderer);
   world.realTime += static_cast<double>(dt);
   world.update(dt);
-  unsigned calls = 1 + static_cast<unsigned>(world.draw(c, dt));
+  unsigned calls = 1;
+  if (!drawScreens(c, dt, calls)) calls += static_cast<unsigned>(world.draw(c, dt));
   if (assets && assets->achievementManager && assets->achievementManager->popupPending) calls += static_cast<unsigned>(drawAchievement(c));
   return calls;
 }
@@ -177,9 +179,8 @@ bool Game::onKeyDown(const SDL_Event& event) {
   TRACE("Game::onKeyDown");
   SDL_Keycode key = event.key.keysym.sym;
   if (world.screenMode == 1) {
-    if (key == SDLK_UP) world.moveScenarioSelection(-1);
-    if (key == SDLK_DOWN) world.moveScenarioSelection(1);
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) world.startSelectedScenario();
+    // The selection's entry takes keys first; Escape leaves the screen (the world's answer in this mode).
+    if (selector.onKeyDown(key)) return true;
     return key != SDLK_ESCAPE;
   }
   if (key == SDLK_ESCAPE) return world.esc();
@@ -190,7 +191,21 @@ bool Game::onKeyDown(const SDL_Event& event) {
 bool Game::onMouseDownLeft(const SDL_Event& event) {
   TRACE("Game::onMouseDownLeft");
   SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
+  bool taken = false;
+  bool stay = screenClick(at, SDL_BUTTON_LEFT, taken);
+  if (taken) return stay;
   return world.onMouseDownLeft(at);
+}
+
+bool Game::onMouseDownRight(const SDL_Event& event) {
+  TRACE("Game::onMouseDownRight");
+  SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
+  bool taken = false;
+  return screenClick(at, SDL_BUTTON_RIGHT, taken);
+}
+
+void Game::onTextInput(const SDL_Event& event) {
+  if (world.screenMode == 1) selector.onTextInput(event.text.text);
 }
 
 void Game::onJoyConnected(Joystick*, bool) { TRACE("Game::onJoyConnected"); }

@@ -5,6 +5,8 @@
 #include "core/Storage.h"
 #include "core/app/EventHandler.h"
 #include "core/app/Joystick.h"
+#include "objects/screens/GameOverScreen.h"
+#include "objects/screens/ScenarioSelector.h"
 #include "objects/world/World.h"
 
 #include <functional>
@@ -35,6 +37,8 @@ public:
   int drawAchievement(Camera* camera);
   bool onKeyDown(const SDL_Event& event) override;
   bool onMouseDownLeft(const SDL_Event& event) override;
+  bool onMouseDownRight(const SDL_Event& event) override;
+  void onTextInput(const SDL_Event& event) override;
   void onJoyConnected(Joystick* joystick, bool connected);
   // The world's answer to a quit request: true when the game may close at once.
   bool closeGame();
@@ -53,6 +57,15 @@ public:
   std::function<bool(Game& game, int mode, int slot)> starter;
 
   World world;
+  // The full screens over the world (Game_screens.cpp): the new-game selection and the game-over ending.
+  ScenarioSelector selector;
+  GameOverScreen gameOver;
+  // Sets the screens up for a new start of the game screen.
+  void prepareScreens();
+  // Draws the screen that replaces the world this frame, if any; false when the world draws.
+  bool drawScreens(Camera* camera, float dt, unsigned& calls);
+  // A click for the screen in front: taken is set when one of them handled it; the answer false leaves.
+  bool screenClick(SDL_Point at, int button, bool& taken);
   bool achievementSoundPlayed = false;
   Camera* camera = nullptr;        // not owned
   AssetManager* assets = nullptr;  // not owned
