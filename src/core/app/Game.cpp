@@ -15,6 +15,7 @@
 #include "core/gfx/Recorder.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/DrawTiles.h"
+#include "objects/facility/Facility.h"
 
 namespace {
 
@@ -206,6 +207,23 @@ bool Game::onMouseDownRight(const SDL_Event& event) {
 
 void Game::onTextInput(const SDL_Event& event) {
   if (world.screenMode == 1) selector.onTextInput(event.text.text);
+}
+
+void Game::onMouseWheel(const SDL_Event& event) {
+  TRACE("Game::onMouseWheel");
+  Facility* facility = world.globalState.getCurrentFacility();
+  if (!camera || !facility || world.screenMode != 0 || event.wheel.y == 0) return;
+  World::adjustZoom(*facility, *camera, event.wheel.y, camera->getMousePosition());
+}
+
+int Game::getCursorShape() {
+  SDL_Point edge{0, 0};
+  if (camera && assets && assets->edgeScroll > 0 && camera->isMouseNearEdge(edge)) {
+    if (edge.x < 0) return CURSOR_LEFT;
+    if (edge.x > 0) return CURSOR_RIGHT;
+    return edge.y > 0 ? CURSOR_UP : CURSOR_DOWN;
+  }
+  return CURSOR_POINTER;
 }
 
 void Game::onJoyConnected(Joystick*, bool) { TRACE("Game::onJoyConnected"); }

@@ -39,6 +39,9 @@ public:
   bool onMouseDownLeft(const SDL_Event& event) override;
   bool onMouseDownRight(const SDL_Event& event) override;
   void onTextInput(const SDL_Event& event) override;
+  // Until the windows that scroll are built, the wheel zooms the facility on screen.
+  void onMouseWheel(const SDL_Event& event) override;
+  int getCursorShape() override;
   void onJoyConnected(Joystick* joystick, bool connected);
   // The world's answer to a quit request: true when the game may close at once.
   bool closeGame();

@@ -126,6 +126,8 @@ public:
   std::function<bool(const std::string& code)> achieve;
   // What the scenario buttons ask about held achievements (set by the game screen before init).
   AchievementQueries achievementQueries;
+  // The autosave frequency setting when the world runs without an asset manager (tests).
+  int autosaveFrequencyForTests = 1;
   // The mod loader when the world runs without an asset manager (tests); not owned.
   ModLoader* modLoaderForTests = nullptr;
   // Quit request seen while a load runs (the loading screen returns false): the program ends after it.

@@ -22,6 +22,8 @@ namespace {
 constexpr float kAutosaveFadeRate = 3.0f;
 constexpr float kSaveFadeRate = 0.5f;
 constexpr float kFailureFadeRate = 0.2f;
+// The highest slot number the menu offers.
+constexpr int kLastSaveSlot = 9;
 // The frame time assumed when a frame reports none.
 constexpr float kDefaultFrameStep = 0.16f;
 
@@ -116,5 +118,6 @@ void World::load(int slot, LoadProgress* progress) {
     gAppLog.log("ERROR: loading stopped: " + error);
     return;
   }
-  if (slot == -1 && result != noSaveSlot()) saveSlot = result;
+  // The slot an autosave names becomes the running slot only when it is one the menu offers.
+  if (slot == -1 && result != noSaveSlot() && result >= 1 && result <= kLastSaveSlot) saveSlot = result;
 }

@@ -40,8 +40,10 @@ void World::update(double dt) {
     return;
   }
   if (globalState.update(dt)) {
-    int frequency = assets ? assets->autosaveFrequency : 1;
-    if (isAutosaveDue(frequency, before.month()) && saveMessages.autosaveMessageTimer == 0) saveMessages.autosaveMessageTimer = 2;
+    int frequency = assets ? assets->autosaveFrequency : autosaveFrequencyForTests;
+    // The demo room (slot 0) is never saved.
+    if (saveSlot != 0 && isAutosaveDue(frequency, before.month()) && saveMessages.autosaveMessageTimer == 0)
+      saveMessages.autosaveMessageTimer = 2;
     showPhone(4, phoneEventMonthCosts);
   }
   updateAlerts();

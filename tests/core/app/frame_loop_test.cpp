@@ -202,9 +202,10 @@ TEST_F(FrameLoop, QuitDuringAGameAsksTheWorldFirst) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   main->current = &main->game;
-  main->game.mayClose = false;
+  main->game.world.saveSlot = 1;  // a running game in a slot opens the pause window instead
   main->handleEvent(quit, leave);
   EXPECT_TRUE(main->running);
+  EXPECT_TRUE(main->game.world.windows.pauseVisible);
   main->current = &main->menu;
   main->handleEvent(quit, leave);
   EXPECT_FALSE(main->running);
@@ -216,17 +217,25 @@ TEST_F(FrameLoop, FocusLossPausesOnlyAGameInItsFacilityViewWithAutoPause) {
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   main->current = &main->game;
+  World& world = main->game.world;
+  auto opened = [&] {
+    bool was = world.windows.pauseVisible;
+    world.windows.pauseVisible = false;
+    return was;
+  };
   main->handleEvent(focus, leave);
-  EXPECT_EQ(main->game.pauseWindowOpened, 1);
-  main->game.worldScreenMode = 1;
+  EXPECT_TRUE(opened());
+  world.screenMode = 1;
   main->handleEvent(focus, leave);
-  main->game.worldScreenMode = 0;
+  EXPECT_FALSE(opened());
+  world.screenMode = 0;
   main->menu.autoPause = false;
   main->handleEvent(focus, leave);
+  EXPECT_FALSE(opened());
   main->current = &main->menu;
   main->menu.autoPause = true;
   main->handleEvent(focus, leave);
-  EXPECT_EQ(main->game.pauseWindowOpened, 1);
+  EXPECT_FALSE(opened());
 }
 
 TEST_F(FrameLoop, F1CyclesTheDebugOverlay) {
@@ -248,6 +257,7 @@ TEST_F(FrameLoop, F1CyclesTheDebugOverlay) {
 TEST_F(FrameLoop, LeavingTheGameReturnsToTheMenuAndLeavingTheMenuEnds) {
   TempHome home;
   main->current = &main->game;
+  main->game.world.screenMode = 1;  // Escape in the scenario selection leaves the game screen
   pushKey(SDLK_ESCAPE);
   EXPECT_TRUE(main->loop());
   EXPECT_EQ(main->current, &main->menu);

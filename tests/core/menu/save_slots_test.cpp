@@ -111,3 +111,15 @@ TEST(SaveSlots, AnEmptySaveTreeCountsAsEmpty) {
   ASSERT_TRUE(empty.saveToFile(getSavePath(2)));
   EXPECT_TRUE(getSaveSlotLabel(2).first);
 }
+
+TEST(SaveSlots, ADamagedSlotIsNeverOfferedForANewGame) {
+  TempHome home;
+  putSave("slot7-short.storage", 2);
+  Menu menu;
+  menu.updateSaveSlots();
+  std::vector<std::string> play = pageTexts(menu, 6);
+  ASSERT_GE(play.size(), 2u);
+  EXPECT_EQ(play[1], "Damaged save slot 2");
+  EXPECT_EQ(pageIds(menu, 6)[1], MENU_ACTION_LOAD_SLOT) << "loading shows why; a new game never writes over it";
+  EXPECT_EQ(pageTexts(menu, 7)[1], "Delete: Damaged save slot 2");
+}

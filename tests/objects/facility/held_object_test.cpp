@@ -91,7 +91,8 @@ TEST(HeldObject, ResetDeletesOnlyWhatTheHandOwns) {
   EXPECT_EQ(held.source, heldFromShop);
   std::unique_ptr<Item> placed = held.releaseOwnedCopy();
   EXPECT_EQ(placed.get(), copy);
-  EXPECT_EQ(held.item, nullptr);
+  held.reset();  // the placed copy is no longer the hand's to delete
+  EXPECT_EQ(placed->object, sample->object);
   held.takeShopCopy(*sample);
   held.reset();  // deleting the copy here (leak check and sanitizers watch)
   EXPECT_EQ(held.releaseOwnedCopy(), nullptr);

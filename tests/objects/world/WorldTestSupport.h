@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameTime.h"
-#include "core/app/TempHome.h"
+#include "core/mods/ModTestSupport.h"
 #include "objects/world/World.h"
 
 namespace world_test {
@@ -47,7 +47,7 @@ protected:
     return n;
   }
 
-  TempHome home;
+  modtest::TempUserHome home;
   World world;
   std::vector<std::string> achieved;
 };

@@ -1,5 +1,8 @@
 // The periodic news: technologies made public, shop releases (one or several), coins that start and crash once.
 #include "objects/company/Skill.h"
+#include "objects/facility/Facility.h"
+#include "objects/persons/Person.h"
+#include "objects/story/PhoneContact.h"
 #include "objects/shop/Shop.h"
 #include "objects/world/WorldTestSupport.h"
 
@@ -104,7 +107,7 @@ TEST_F(WorldEvents, MoneyNewsAndTheSisterNeedsTheSecondContact) {
   ASSERT_EQ(world.floatingTexts.size(), floating + 1);
   EXPECT_EQ(world.floatingTexts.back().text, world.globalState.finance.playerCurrency + " -12.50");
 
-  PhoneMessage sister;
+  PhoneMessage sister(false, "I am coming over");
   sister.special = 2;
   world.globalState.scenario.contacts.resize(1);
   size_t people = world.globalState.buildings.facilities.front()->people.size();

@@ -18,7 +18,7 @@ protected:
   // Type key -> count of the items standing on the facility's floor.
   std::map<std::string, int> floorItems(const Facility& facility) const {
     std::map<std::string, int> counts;
-    for (const Item* item : facility.items) counts[world.registry.find(item->object)]++;
+    for (const Item* item : facility.items.items) counts[world.registry.find(item->object)]++;
     return counts;
   }
   bool shopHas(const std::string& key) const {
@@ -77,7 +77,7 @@ TEST_F(WorldNewGame, RegionDetails) {
   EXPECT_TRUE(shopHas("solar2"));
   // The starter PC stands on the desk.
   bool pcOnDesk = false;
-  for (const Item* item : world.globalState.buildings.facilities.front()->items)
+  for (const Item* item : world.globalState.buildings.facilities.front()->items.items)
     if (world.registry.find(item->object) == "desk")
       for (const Item* child : item->contents) pcOnDesk = pcOnDesk || world.registry.find(child->object) == "caseBlack";
   EXPECT_TRUE(pcOnDesk);

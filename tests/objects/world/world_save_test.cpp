@@ -90,6 +90,20 @@ TEST_F(WorldSave, AutosaveNamesItsSlotAndContinuingAdoptsIt) {
   world.load(-1, nullptr);
   EXPECT_EQ(world.globalState.loadError, "");
   EXPECT_EQ(world.saveSlot, 3);
+  // A slot number out of the menu's range stays unused: the game keeps the autosave.
+  Storage tree;
+  ASSERT_TRUE(tree.loadFile(getSavePath(-1), true));
+  tree.setInt("autosave", 4000);
+  ASSERT_TRUE(tree.saveToFile(getSavePath(-1)));
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.saveSlot, -1);
+  // Absent nodes load as empty ones.
+  for (const char* key : {"shop", "storage", "facilities", "news", "contacts", "workforceMarket", "hired", "coinMarket", "mining"})
+    tree.objects.erase(key);
+  ASSERT_TRUE(tree.saveToFile(getSavePath(-1)));
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "");
+  EXPECT_TRUE(world.globalState.buildings.facilities.empty());
   // The demo room is never saved.
   world.createDemoRoom(nullptr);
   EXPECT_FALSE(world.save(false));
@@ -119,6 +133,13 @@ TEST_F(WorldSave, FormatAndModMismatchesAreReportedInsteadOfTheGame) {
   world.load(4, nullptr);
   EXPECT_EQ(world.globalState.loadError, "Mod Error: Mod not found:goneMod");
   EXPECT_TRUE(world.globalState.buildings.facilities.empty());
+
+  // A Workshop item that is not subscribed.
+  withMod.getObject("localMods", true)->items.clear();
+  withMod.getObject("workshopMods", true)->items.add()->setString("id", "123");
+  ASSERT_TRUE(withMod.saveToFile(getSavePath(4)));
+  world.load(4, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "Mod Error: Steam mod not found: 123");
 
   // A missing file.
   world.load(8, nullptr);
@@ -178,7 +199,7 @@ TEST_F(WorldSave, AModCoinThatCannotWorkIsRefusedWithItsModError) {
     const char* halving;
     const char* error;
   } cases[] = {{"0", "773: Coin halving period must be positive: TMC"}, {"-5", "773: Coin halving period must be positive: TMC"},
-               {"nan", "792"}, {"inf", "792"}};
+               {"nan", "773: Coin halving period must be positive: TMC"}, {"inf", "792"}};
   for (const auto& c : cases) {
     writeCoinMod(c.halving);
     startGame(0, 1);
