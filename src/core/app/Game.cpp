@@ -193,17 +193,27 @@ bool Game::onMouseDownLeft(const SDL_Event& event) {
   TRACE("Game::onMouseDownLeft");
   SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
   bool taken = false;
-  bool stay = screenClick(at, SDL_BUTTON_LEFT, taken);
+  pointer = eventPoint(event.button.x, event.button.y);
+  leftHeld = true;
+  bool stay = screenClick(pointer, SDL_BUTTON_LEFT, taken);
   if (taken) return stay;
   return world.onMouseDownLeft(at);
 }
 
 bool Game::onMouseDownRight(const SDL_Event& event) {
   TRACE("Game::onMouseDownRight");
-  SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
   bool taken = false;
-  return screenClick(at, SDL_BUTTON_RIGHT, taken);
+  pointer = eventPoint(event.button.x, event.button.y);
+  return screenClick(pointer, SDL_BUTTON_RIGHT, taken);
 }
+
+bool Game::onMouseUpLeft(const SDL_Event& event) {
+  pointer = eventPoint(event.button.x, event.button.y);
+  leftHeld = false;
+  return true;
+}
+
+void Game::onMouseMove(const SDL_Event& event) { pointer = eventPoint(event.motion.x, event.motion.y); }
 
 void Game::onTextInput(const SDL_Event& event) {
   if (world.screenMode == 1) selector.onTextInput(event.text.text);

@@ -38,6 +38,8 @@ public:
   bool onKeyDown(const SDL_Event& event) override;
   bool onMouseDownLeft(const SDL_Event& event) override;
   bool onMouseDownRight(const SDL_Event& event) override;
+  bool onMouseUpLeft(const SDL_Event& event) override;
+  void onMouseMove(const SDL_Event& event) override;
   void onTextInput(const SDL_Event& event) override;
   // Until the windows that scroll are built, the wheel zooms the facility on screen.
   void onMouseWheel(const SDL_Event& event) override;
@@ -69,6 +71,10 @@ public:
   bool drawScreens(Camera* camera, float dt, unsigned& calls);
   // A click for the screen in front: taken is set when one of them handled it; the answer false leaves.
   bool screenClick(SDL_Point at, int button, bool& taken);
+  // The pointer in render coordinates and the left button, as the last mouse events left them.
+  SDL_Point eventPoint(int windowX, int windowY) const;
+  SDL_Point pointer{-1, -1};
+  bool leftHeld = false;
   bool achievementSoundPlayed = false;
   Camera* camera = nullptr;        // not owned
   AssetManager* assets = nullptr;  // not owned

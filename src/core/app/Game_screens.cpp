@@ -45,10 +45,8 @@ bool Game::drawScreens(Camera* c, float dt, unsigned& calls) {
     return true;
   }
   if (world.screenMode != 1) return false;
-  Uint32 buttons = 0;
-  SDL_Point mouse = c->getMousePosition(&buttons);
-  calls += static_cast<unsigned>(selector.draw(c, dt, mouse, Camera::isMouseDownLeft(buttons)));
-  selector.onMouseAction(mouse, pointerHover);
+  calls += static_cast<unsigned>(selector.draw(c, dt, pointer, leftHeld));
+  selector.onMouseAction(pointer, pointerHover);
   calls += static_cast<unsigned>(drawHintLine(c, assets, selector.hints));
   return true;
 }
@@ -60,4 +58,11 @@ bool Game::screenClick(SDL_Point at, int button, bool& taken) {
   if (world.screenMode == 1) return selector.onMouseAction(at, button);
   taken = false;
   return true;
+}
+
+SDL_Point Game::eventPoint(int windowX, int windowY) const {
+  if (!camera) return SDL_Point{windowX, windowY};
+  float sx = 0.0f, sy = 0.0f;
+  if (camera->renderer) SDL_RenderGetScale(camera->renderer, &sx, &sy);
+  return camera->windowToRender(windowX, windowY, sx, sy);
 }
