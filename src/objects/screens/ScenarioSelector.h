@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "objects/screens/CustomScenario.h"
 #include "objects/story/Scenario.h"
@@ -35,6 +36,16 @@ struct ScreenHints {
 enum PointerButton : int { pointerHover = 0, pointerLeft = SDL_BUTTON_LEFT, pointerRight = SDL_BUTTON_RIGHT };
 
 // Starts the chosen scenario; founderSkills are the custom founders' skills (used for free play only).
+// A control's rectangle as the last draw left it, so that a click is tested where it happens (the pointer may have
+// moved since that draw).
+struct HitArea {
+  enum Kind : int { close, scenario, year, capital, start, skill, slider };
+  Kind kind = close;
+  int value = 0;  // scenario: index in the list; skill: the hover value; slider: the row
+  SDL_Rect rect{0, 0, 0, 0};
+  int knob = 0;  // slider: the knob size
+};
+
 using StartScenario = std::function<void(const ScenarioButton& scenario, const std::set<int>& founderSkills)>;
 
 class ScenarioSelector {
@@ -109,6 +120,9 @@ public:
   int hoveredSkill = 0;  // a skill id, its negative for a row's clear button, 0 for none
   bool startHovered = false;
   bool closeHovered = false;  // the pointer is over the close button (its state is not idle)
+  std::vector<HitArea> hitAreas;  // the controls of the last draw
+  // Sets the hover fields for a pointer position from the controls of the last draw (none drawn: unchanged).
+  void refreshHover(SDL_Point position);
   // The editor's year and capital entry; the game screen draws it and hands it keys while active.
   TextInput entry;
   ScreenHints hints;

@@ -54,6 +54,7 @@ int ScenarioSelector::draw(Camera* camera, float dt, SDL_Point mouse, bool leftH
   TRACE("ScenarioSelector::draw");
   if (!camera) return 0;
   lastCamera = camera;
+  hitAreas.clear();
   float savedZoom = camera->zoom;
   camera->zoom = 1.0f;
   int ops = 0;
@@ -85,6 +86,8 @@ int ScenarioSelector::draw(Camera* camera, float dt, SDL_Point mouse, bool leftH
   closeButton.y = mapRect.y + 5;
   if (closeButton.looks) ops += closeButton.draw(*camera);
   closeHovered = closeButton.looks && closeButton.state != BUTTON_IDLE;
+  if (closeButton.looks)
+    hitAreas.push_back({HitArea::close, 0, SDL_Rect{closeButton.x, closeButton.y, closeButton.width, closeButton.height}, 0});
 
   if (editorOpen) {
     ops += drawCustomization(camera, dt, mouse, leftHeld);
@@ -120,6 +123,7 @@ int ScenarioSelector::drawButtons(Camera* camera, const SDL_Rect& map, SDL_Point
     b.box.y = map.y + b.y;
     b.hovered = false;
     ops += painter.draw(b.box.x, b.box.y, b.box.w, b.box.h, label, &b.hovered);
+    hitAreas.push_back({HitArea::scenario, static_cast<int>(i), SDL_Rect{b.box.x, b.box.y, b.box.w, b.box.h}, 0});
     int centreX = b.box.x + b.box.w / 2, bottom = b.box.y + b.box.h;
     if (b.region.id == regionCustom) {
       if (CachedText* mods = textOf(assets, "thin16silver", translate("with optional mods", "play game with mods active")))

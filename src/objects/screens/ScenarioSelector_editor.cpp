@@ -81,8 +81,9 @@ int ScenarioSelector::drawCustomization(Camera* camera, float dt, SDL_Point mous
   CachedText* start = menuText(assets, translate("Start a new game"));
   ButtonDraw3D painter(camera, SDL_Rect{0, 0, W, H}, mouse.x, mouse.y);
   int startH = heightOf(start);
-  ops += painter.draw(editorRect.x + kMargin, editorRect.y + editorRect.h - startH - 60, widthOf(start) + 40, startH + 40, start,
-                      &startHovered);
+  SDL_Rect startRect{editorRect.x + kMargin, editorRect.y + editorRect.h - startH - 60, widthOf(start) + 40, startH + 40};
+  ops += painter.draw(startRect.x, startRect.y, startRect.w, startRect.h, start, &startHovered);
+  hitAreas.push_back({HitArea::start, 0, startRect, 0});
   return ops;
 }
 
@@ -105,6 +106,8 @@ int ScenarioSelector::drawEditorFields(Camera* camera, SDL_Point mouse, int& col
   painter.setBlueColor();
   ops += painter.draw(px + kMargin, fieldY, Y, fieldH, yearText.get(), &yearHovered);
   ops += painter.draw(px + kMargin + Y + 20, fieldY, C, fieldH, capitalText.get(), &capitalHovered);
+  hitAreas.push_back({HitArea::year, 0, SDL_Rect{px + kMargin, fieldY, Y, fieldH}, 0});
+  hitAreas.push_back({HitArea::capital, 0, SDL_Rect{px + kMargin + Y + 20, fieldY, C, fieldH}, 0});
   columnWidth = Y + C + 60;
   fieldBottom = fieldY + fieldH;
   return ops;
@@ -133,6 +136,7 @@ int ScenarioSelector::drawSliders(Camera* camera, SDL_Point mouse, bool leftHeld
     ops += 2;
     ops += knob.draw(static_cast<int>(sx + (kSliderWidth - S) * rowValues[r]), y, S, S, nullptr, nullptr);
     if (rowHighTexts[r]) ops += rowHighTexts[r]->draw(sx + 210, y);
+    hitAreas.push_back({HitArea::slider, r, SDL_Rect{sx, y, kSliderWidth, S}, S});
     if (mouse.x >= sx && mouse.x < sx + kSliderWidth && mouse.y >= y && mouse.y < y + S) {
       hoveredRow = r;
       hoveredValue = normalizeValue(0, 1, static_cast<double>(mouse.x - sx - S / 2) / (kSliderWidth - S));
@@ -179,6 +183,7 @@ int ScenarioSelector::drawSkillRows(Camera* camera, SDL_Point mouse, int columnW
     }
     ops += painter.draw(bx, y, bw, bh, clear, &over);
     if (over) hoveredSkill = -baseId;
+    if (clearable) hitAreas.push_back({HitArea::skill, -baseId, SDL_Rect{bx, y, bw, bh}, 0});
     int lx = bx + bw + kButtonGap, bottom = y + bh;
     for (const Level& level : levels) {
       bool selected = founderSkills.count(level.id) != 0;
@@ -190,6 +195,7 @@ int ScenarioSelector::drawSkillRows(Camera* camera, SDL_Point mouse, int columnW
       bool levelOver = false;
       ops += levelPainter.draw(lx, y, level.width, U + 10, level.caption, &levelOver);
       if (levelOver && !selected) hoveredSkill = level.id;
+      if (!selected) hitAreas.push_back({HitArea::skill, level.id, SDL_Rect{lx, y, level.width, U + 10}, 0});
       int right = lx + level.width;
       if (right + kMargin > editorRect.x + editorRect.w) editorRect.w = right + kMargin - editorRect.x;
       lx = right + kButtonGap;

@@ -40,9 +40,36 @@ void ScenarioSelector::clickSkill() {
   else clearSkillRow(founderSkills, -hoveredSkill);
 }
 
+void ScenarioSelector::refreshHover(SDL_Point p) {
+  if (hitAreas.empty()) return;
+  closeHovered = yearHovered = capitalHovered = startHovered = false;
+  hoveredSkill = hoveredRow = 0;
+  hoveredValue = 0;
+  for (auto& b : scenarios.buttons) b->hovered = false;
+  for (const HitArea& area : hitAreas) {
+    if (!SDL_PointInRect(&p, &area.rect)) continue;
+    switch (area.kind) {
+      case HitArea::close: closeHovered = true; break;
+      case HitArea::scenario:
+        if (static_cast<size_t>(area.value) < scenarios.buttons.size()) scenarios.buttons[static_cast<size_t>(area.value)]->hovered = true;
+        break;
+      case HitArea::year: yearHovered = true; break;
+      case HitArea::capital: capitalHovered = true; break;
+      case HitArea::start: startHovered = true; break;
+      case HitArea::skill: hoveredSkill = area.value; break;
+      case HitArea::slider:
+        hoveredRow = area.value;
+        hoveredValue = normalizeValue(0, 1, static_cast<double>(p.x - area.rect.x - area.knob / 2) / (area.rect.w - area.knob));
+        break;
+    }
+  }
+}
+
 bool ScenarioSelector::onMouseAction(SDL_Point position, int button) {
   TRACE("ScenarioSelector::onMouseAction");
   hints.clear();
+  // A click is tested where it happens: the pointer may have moved since the last draw.
+  if (button != pointerHover && !entry.active) refreshHover(position);
   if (entry.active) {
     // The open entry takes the pointer first: its accept button saves, its close button cancels.
     if (button == pointerLeft && entry.acceptHovered) entry.save();

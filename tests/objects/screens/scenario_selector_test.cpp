@@ -357,3 +357,25 @@ TEST_F(Selector, TypedYearReachesTheFreePlayButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Selector, AClickIsTestedWhereItHappensNotWhereTheLastDrawSawThePointer) {
+  // The last draw saw the pointer on North America; the click comes over the locked Western Europe.
+  hover(regionNorthAmerica);
+  for (size_t i = 0; i < selector.scenarios.buttons.size(); i++) {
+    const auto& box = selector.scenarios.buttons[i]->box;
+    selector.hitAreas.push_back({HitArea::scenario, static_cast<int>(i), SDL_Rect{box.x, box.y, box.w, box.h}, 0});
+  }
+  EXPECT_TRUE(selector.onMouseAction({regionWestEurope * 100 + 5, 55}, pointerLeft));
+  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(selector.hints.pulse);
+  EXPECT_TRUE(byRegion(selector, regionWestEurope)->hovered);
+  // A slider's value comes from the click's own position.
+  selector.editorOpen = true;
+  selector.hitAreas = {{HitArea::slider, rowClimate, SDL_Rect{100, 100, 200, 20}, 20}};
+  EXPECT_TRUE(selector.onMouseAction({110 + 90, 105}, pointerLeft));
+  EXPECT_NEAR(selector.rowValues[rowClimate], 0.5, 1e-9);
+}
+
+}  // namespace
