@@ -60,6 +60,10 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
     AchievementManager* manager = assets->achievementManager;
     world.achieve = [manager](const std::string& code) { return manager->achieve(code); };
     world.achievementQueries.holds = [manager](const std::string& id) { return manager->hasAchievement(id); };
+    world.achievementQueries.requirementText = [manager](const std::string& id) {
+      Achievement* achievement = manager->find(id);
+      return achievement ? achievement->requirement : std::string();
+    };
   }
   world.init(assets, &keyBindings);
   prepareScreens();
