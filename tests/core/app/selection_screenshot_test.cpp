@@ -28,6 +28,9 @@ SDL_Surface* writeShot(SDL_Surface* canvas, const std::string& name) {
   return shot;
 }
 
+// Writes the canvas for a look only.
+void saveShot(SDL_Surface* canvas, const std::string& name) { SDL_FreeSurface(writeShot(canvas, name)); }
+
 // Compares the canvas with tests/data/screens/<name>.png; the shot is always written to <build>/screen-shots/.
 void expectMatchesReference(SDL_Surface* canvas, const std::string& name) {
   SDL_Surface* shot = writeShot(canvas, name);
@@ -110,7 +113,7 @@ TEST_F(SelectionShot, EditorAndGameOverForALook) {
   for (int i = 0; i < 40; i++) frame({-10, -10}, 0.05f);
   EXPECT_TRUE(selector.editorZoom.finished());
   frame({-10, -10});
-  writeShot(rig->surface, "editor");
+  saveShot(rig->surface, "editor");
   // The editor grows to hold its controls and stays on the screen.
   EXPECT_GE(selector.editorRect.x, 0);
   EXPECT_GE(selector.editorRect.y, 0);
@@ -121,7 +124,7 @@ TEST_F(SelectionShot, EditorAndGameOverForALook) {
   gRandom.seedFrom(3);
   over.init(rig->assets.get(), &rig->main->camera, GameOverScreen::modeScene);
   for (int i = 0; i < 70; i++) over.draw(0.1f);
-  writeShot(rig->surface, "game_over_scene");
+  saveShot(rig->surface, "game_over_scene");
   SDL_Rect zone = over.textZone();
   AtlasImage* fish = rig->assets->getAtlasImage("build.png", "fish");
   ASSERT_NE(fish, nullptr);
@@ -132,7 +135,7 @@ TEST_F(SelectionShot, EditorAndGameOverForALook) {
   }
   over.init(rig->assets.get(), &rig->main->camera, GameOverScreen::modeStarField);
   for (int i = 0; i < 60; i++) over.draw(0.016f);
-  writeShot(rig->surface, "game_over_stars");
+  saveShot(rig->surface, "game_over_stars");
 }
 
 }  // namespace
