@@ -23,6 +23,9 @@ void World::init(AssetManager* newAssets, KeyBindings* newKeys) {
   keys = newKeys;
   camera = assets ? assets->camera : nullptr;
   GlobalState::setCurrent(&globalState);
+  // The last game's items point into the catalogue that is rebuilt now: they go first.
+  manipulatedObject.reset();
+  globalState.reset();
   if (assets)
     registry.init(*assets);
   else

@@ -22,6 +22,7 @@ class AssetManager;
 class Camera;
 class Facility;
 class Item;
+class Tile;
 class KeyBindings;
 class ModLoader;
 struct LoadProgress;
@@ -203,6 +204,8 @@ public:
   // Edge scrolling by frame; edgeScroll is the setting, mouseEdge the direction from the window edge.
   static void updateFacilityCamera(Camera& camera, double dt, const Facility& facility, int edgeScroll, SDL_Point mouseEdge);
   static void adjustZoom(const Facility& facility, Camera& camera, int steps, SDL_Point mouse);
+  // The tile's temperature, noise and dust as the pointer handlers show them.
+  std::string getTileInfo(const Facility& facility, const Tile& tile, int x, int y) const;
 
   // --- drawing what exists so far (World_draw.cpp) ---
   int draw(Camera* camera, float dt);

@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "core/RectColor.h"
+#include "core/TextUtil.h"
+#include "core/Translator.h"
 #include "core/Trace.h"
 #include "core/gfx/Camera.h"
 #include "objects/facility/Facility.h"
+#include "objects/facility/Tile.h"
 
 namespace {
 
@@ -94,4 +97,9 @@ void World::adjustZoom(const Facility& facility, Camera& camera, int steps, SDL_
   int dy1 = mouse.y + newZ * 148 - cy;
   camera.viewY = static_cast<int>(static_cast<float>(cy) - (static_cast<float>(dy0) * next / static_cast<float>(oldZ) - static_cast<float>(dy1)));
   camera.alignToZoomedPixel();
+}
+
+std::string World::getTileInfo(const Facility& facility, const Tile& tile, int x, int y) const {
+  return globalState.getTemperatureAsString(tile.getTemperature(true), 0) + " " + formatNumber(tile.getNoise(), 0) + "dB " +
+         toString(static_cast<int32_t>(facility.getTileDust(x, y))) + "% " + translate("dust", "ex. 25% dust");
 }

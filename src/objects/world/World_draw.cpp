@@ -50,7 +50,7 @@ int World::draw(Camera* view, float dt) {
                       translate("Paused") + "  -  Esc: " + translate("Resume") + "   Enter: " + translate("Save and exit"), 0,
                       view ? view->renderHeight / 3 : 0, true);
   }
-  if (!globalState.modLoadError.empty())
+  if (!globalState.modLoadError.empty() && globalState.modLoadError != globalState.loadError)
     ops += drawLine(view, assets, "twentyone1", globalState.modLoadError, 0, view ? view->renderHeight * 2 / 3 : 0, true);
   ops += saveWithMessage(view, dt, saveMessages.autosaveMessageTimer, true);
   ops += saveWithMessage(view, dt, saveMessages.saveMessageTimer, false);
@@ -59,7 +59,7 @@ int World::draw(Camera* view, float dt) {
 
 bool World::onMouseDownLeft(SDL_Point position) {
   TRACE("World::onMouseDownLeft");
-  if (!globalState.modLoadError.empty()) {
+  if (!globalState.modLoadError.empty() && globalState.modLoadError != globalState.loadError) {
     globalState.modLoadError.clear();
     return true;
   }

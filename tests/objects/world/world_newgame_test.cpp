@@ -99,6 +99,14 @@ TEST_F(WorldNewGame, RegionDetails) {
   for (int skill : {101, 102, 103}) EXPECT_TRUE(world.globalState.knowledge.scenarioSkills.count(skill)) << skill;
 }
 
+TEST_F(WorldNewGame, TileInformationNamesTemperatureNoiseAndDust) {
+  startGame(0);
+  Facility& room = *world.globalState.buildings.facilities.front();
+  std::string info = world.getTileInfo(room, *room.getTileAt(1, 1), 1, 1);
+  EXPECT_NE(info.find("dB "), std::string::npos) << info;
+  EXPECT_EQ(info.substr(info.size() - 6), "% dust") << info;
+}
+
 TEST_F(WorldNewGame, TheDemoRoomIsASandboxThatIsNeverSaved) {
   world.createDemoRoom(nullptr);
   EXPECT_EQ(world.saveSlot, 0);
