@@ -60,8 +60,13 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
     AchievementManager* manager = assets->achievementManager;
     world.achieve = [manager](const std::string& code) { return manager->achieve(code); };
     world.achievementQueries.holds = [manager](const std::string& id) { return manager->hasAchievement(id); };
+    world.achievementQueries.requirementText = [manager](const std::string& id) {
+      Achievement* achievement = manager->find(id);
+      return achievement ? achievement->requirement : std::string();
+    };
   }
   world.init(assets, &keyBindings);
+  prepareScreens();
   if (startMode == GAME_START_NEW) {
     world.globalState.reset();
     world.screenMode = 1;
@@ -123,7 +128,8 @@ unsigned Game::draw(Camera* c, float dt) {
   gRecorder.renderClear(c->renderer);
   world.realTime += static_cast<double>(dt);
   world.update(dt);
-  unsigned calls = 1 + static_cast<unsigned>(world.draw(c, dt));
+  unsigned calls = 1;
+  if (!drawScreens(c, dt, calls)) calls += static_cast<unsigned>(world.draw(c, dt));
   if (assets && assets->achievementManager && assets->achievementManager->popupPending) calls += static_cast<unsigned>(drawAchievement(c));
   return calls;
 }
@@ -178,9 +184,8 @@ bool Game::onKeyDown(const SDL_Event& event) {
   TRACE("Game::onKeyDown");
   SDL_Keycode key = event.key.keysym.sym;
   if (world.screenMode == 1) {
-    if (key == SDLK_UP) world.moveScenarioSelection(-1);
-    if (key == SDLK_DOWN) world.moveScenarioSelection(1);
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) world.startSelectedScenario();
+    // The selection's entry takes keys first; Escape leaves the screen (the world's answer in this mode).
+    if (selector.onKeyDown(key)) return true;
     return key != SDLK_ESCAPE;
   }
   if (key == SDLK_ESCAPE) return world.esc();
@@ -191,7 +196,31 @@ bool Game::onKeyDown(const SDL_Event& event) {
 bool Game::onMouseDownLeft(const SDL_Event& event) {
   TRACE("Game::onMouseDownLeft");
   SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
+  bool taken = false;
+  pointer = eventPoint(event.button.x, event.button.y);
+  leftHeld = true;
+  bool stay = screenClick(pointer, SDL_BUTTON_LEFT, taken);
+  if (taken) return stay;
   return world.onMouseDownLeft(at);
+}
+
+bool Game::onMouseDownRight(const SDL_Event& event) {
+  TRACE("Game::onMouseDownRight");
+  bool taken = false;
+  pointer = eventPoint(event.button.x, event.button.y);
+  return screenClick(pointer, SDL_BUTTON_RIGHT, taken);
+}
+
+bool Game::onMouseUpLeft(const SDL_Event& event) {
+  pointer = eventPoint(event.button.x, event.button.y);
+  leftHeld = false;
+  return true;
+}
+
+void Game::onMouseMove(const SDL_Event& event) { pointer = eventPoint(event.motion.x, event.motion.y); }
+
+void Game::onTextInput(const SDL_Event& event) {
+  if (world.screenMode == 1) selector.onTextInput(event.text.text);
 }
 
 void Game::onMouseWheel(const SDL_Event& event) {

@@ -5,6 +5,8 @@
 #include "core/Storage.h"
 #include "core/app/EventHandler.h"
 #include "core/app/Joystick.h"
+#include "objects/screens/GameOverScreen.h"
+#include "objects/screens/ScenarioSelector.h"
 #include "objects/world/World.h"
 
 #include <functional>
@@ -35,6 +37,10 @@ public:
   int drawAchievement(Camera* camera);
   bool onKeyDown(const SDL_Event& event) override;
   bool onMouseDownLeft(const SDL_Event& event) override;
+  bool onMouseDownRight(const SDL_Event& event) override;
+  bool onMouseUpLeft(const SDL_Event& event) override;
+  void onMouseMove(const SDL_Event& event) override;
+  void onTextInput(const SDL_Event& event) override;
   // Until the windows that scroll are built, the wheel zooms the facility on screen.
   void onMouseWheel(const SDL_Event& event) override;
   int getCursorShape() override;
@@ -56,6 +62,19 @@ public:
   std::function<bool(Game& game, int mode, int slot)> starter;
 
   World world;
+  // The full screens over the world (Game_screens.cpp): the new-game selection and the game-over ending.
+  ScenarioSelector selector;
+  GameOverScreen gameOver;
+  // Sets the screens up for a new start of the game screen.
+  void prepareScreens();
+  // Draws the screen that replaces the world this frame, if any; false when the world draws.
+  bool drawScreens(Camera* camera, float dt, unsigned& calls);
+  // A click for the screen in front: taken is set when one of them handled it; the answer false leaves.
+  bool screenClick(SDL_Point at, int button, bool& taken);
+  // The pointer in render coordinates and the left button, as the last mouse events left them.
+  SDL_Point eventPoint(int windowX, int windowY) const;
+  SDL_Point pointer{-1, -1};
+  bool leftHeld = false;
   bool achievementSoundPlayed = false;
   Camera* camera = nullptr;        // not owned
   AssetManager* assets = nullptr;  // not owned

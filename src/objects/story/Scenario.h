@@ -19,6 +19,10 @@ struct ScenarioButton {
   AssetManager* assets = nullptr;  // not owned
   int x = 0;  // map position
   int y = 0;
+  // The label's rectangle on the screen, measured by the selection screen (width 0 until its first draw).
+  struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+  } box;
   std::string name;
   std::string lockText;
   std::string unlockAchievement;      // kept only while locked

@@ -177,7 +177,8 @@ public:
   bool hasLoadFailure() const { return !globalState.loadError.empty(); }
 
   // --- new game (World_newgame.cpp) ---
-  void startNewScenario(const ScenarioButton& scenario);
+  // customFounderSkills: the founders' skills of a custom (free-play) scenario, chosen in the editor.
+  void startNewScenario(const ScenarioButton& scenario, const std::set<int>& customFounderSkills = {});
   Facility* createStartFacility(GridLocation& startPoint, int founderNumber);
   void createDemoRoom(Camera* camera);
   Item* setupObject(Facility* facility, const std::string& typeKey, int orientation, int x, int y, int height);

@@ -8,10 +8,10 @@
 #include "objects/items/Item.h"
 #include "objects/story/ScenarioStart.h"
 
-void World::startNewScenario(const ScenarioButton& scenario) {
+void World::startNewScenario(const ScenarioButton& scenario, const std::set<int>& customFounderSkills) {
   TRACE("World::startNewScenario");
   manipulatedObject.reset();
-  startScenarioGame(globalState, scenario, registry, assets);
+  startScenarioGame(globalState, scenario, registry, assets, customFounderSkills);
   if (camera && globalState.getCurrentFacility()) centerFacilityCamera(camera, *globalState.getCurrentFacility());
   if (scenario.region.id == regionCustom) loadMods(scenario.startTime, false);
   if (!globalState.scenario.contacts.empty()) {

@@ -44,6 +44,37 @@ protected:
   void frames(int count) {
     for (int i = 0; i < count && main->running; i++) ASSERT_TRUE(main->loop());
   }
+  // Points at the scenario of the region on the selection screen and clicks it, as a player would.
+  void clickScenario(int region) {
+    ScenarioSelector& selector = main->game.selector;
+    selector.slideIn = 1;
+    frames(1);
+    for (auto& button : selector.scenarios.buttons) {
+      if (button->region.id != region) continue;
+      SDL_Point at{button->box.x + button->box.w / 2, button->box.y + button->box.h / 2};
+      pushMouse(SDL_MOUSEMOTION, at);
+      frames(2);
+      pushMouse(SDL_MOUSEBUTTONDOWN, at);
+      frames(1);
+      pushMouse(SDL_MOUSEBUTTONUP, at);
+      frames(1);
+      return;
+    }
+    FAIL() << "no scenario of region " << region;
+  }
+  static void pushMouse(Uint32 type, SDL_Point at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = at.x;
+      e.motion.y = at.y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = at.x;
+      e.button.y = at.y;
+    }
+    SDL_PushEvent(&e);
+  }
 
   TempHome home;
   SDL_Surface* surface = nullptr;
@@ -59,8 +90,7 @@ TEST_F(GameScreen, PlayStartsAGameThatSavesOnExitAndContinuesTheSameCompany) {
   World& world = main->game.world;
   EXPECT_EQ(world.screenMode, 1);
   EXPECT_EQ(world.saveSlot, 1);
-  pushKey(SDLK_RETURN);
-  frames(3);
+  clickScenario(regionNorthAmerica);
   ASSERT_EQ(world.screenMode, 0);
   ASSERT_NE(world.globalState.buildings.founder, nullptr);
   std::string company = world.globalState.profile.companyName;

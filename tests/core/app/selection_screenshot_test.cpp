@@ -1,0 +1,141 @@
+// Headless shots of the selection screen against its reference; the editor and the game-over scene are written for a look.
+#include "core/menu/MenuTestUtil.h"
+#include "core/Random.h"
+#include "objects/screens/GameOverScreen.h"
+#include "objects/screens/ScenarioSelector.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr int kChannelTolerance = 24;
+constexpr double kDifferentFraction = 0.002;
+
+std::string shotDir() {
+  std::string dir = std::string(VARNHOLLOW_BUILD_DIR) + "/screen-shots/";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+SDL_Surface* writeShot(SDL_Surface* canvas, const std::string& name) {
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_RGBA32, 0);
+  if (shot) IMG_SavePNG(shot, (shotDir() + name + ".png").c_str());
+  return shot;
+}
+
+// Writes the canvas for a look only.
+void saveShot(SDL_Surface* canvas, const std::string& name) { SDL_FreeSurface(writeShot(canvas, name)); }
+
+// Compares the canvas with tests/data/screens/<name>.png; the shot is always written to <build>/screen-shots/.
+void expectMatchesReference(SDL_Surface* canvas, const std::string& name) {
+  SDL_Surface* shot = writeShot(canvas, name);
+  ASSERT_NE(shot, nullptr);
+  std::string referencePath = std::string(VARNHOLLOW_TEST_DATA_DIR) + "/screens/" + name + ".png";
+  SDL_Surface* loaded = IMG_Load(referencePath.c_str());
+  if (!loaded) {
+    SDL_FreeSurface(shot);
+    FAIL() << "no reference " << referencePath << "; the shot is in " << shotDir();
+  }
+  SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(reference->w, shot->w);
+  ASSERT_EQ(reference->h, shot->h);
+  long different = 0;
+  for (int y = 0; y < shot->h; ++y) {
+    const Uint8* a = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+    const Uint8* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
+    for (int x = 0; x < shot->w * 4; x += 4)
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a[x + c] - b[x + c]) > kChannelTolerance) {
+          ++different;
+          break;
+        }
+  }
+  double fraction = static_cast<double>(different) / (shot->w * shot->h);
+  EXPECT_LE(fraction, kDifferentFraction) << name << ": " << different << " pixels differ; see " << shotDir();
+  SDL_FreeSurface(reference);
+  SDL_FreeSurface(shot);
+}
+
+class SelectionShot : public ::testing::Test {
+protected:
+  void SetUp() override {
+    rig = std::make_unique<MenuRig>(1280, 720);
+    rig->start(false);
+    held = {"SHIFT", "MINER"};
+    queries.holds = [this](const std::string& id) { return held.count(id) != 0; };
+    queries.requirementText = [](const std::string&) { return std::string("Earn it"); };
+    selector.playSound = [](const std::string&) {};
+    selector.moveMouse = [](int, int) {};
+    selector.init(rig->assets.get(), queries, nullptr);
+    selector.slideIn = 1;
+  }
+  void frame(SDL_Point mouse, float dt = 0.0f) {
+    Camera& camera = rig->main->camera;
+    SDL_SetRenderDrawColor(rig->renderer, 44, 41, 39, 255);
+    SDL_RenderClear(rig->renderer);
+    selector.draw(&camera, dt, mouse, false);
+  }
+
+  TempHome home;
+  std::unique_ptr<MenuRig> rig;
+  std::set<std::string> held;
+  AchievementQueries queries;
+  ScenarioSelector selector;
+};
+
+TEST_F(SelectionShot, MapWithTheDetailsOfNorthAmerica) {
+  held.insert("NA");  // North America completed: the tick under its button
+  frame({-10, -10});
+  ScenarioButton* america = nullptr;
+  for (auto& b : selector.scenarios.buttons)
+    if (b->region.id == regionNorthAmerica) america = b.get();
+  ASSERT_NE(america, nullptr);
+  SDL_Point over{america->box.x + 20, america->box.y + 10};
+  frame(over);
+  frame(over);
+  EXPECT_TRUE(america->hovered);
+  // Eastern Europe sits right of Western Europe, at least half their widths plus 5 apart.
+  const ScenarioButton& west = *selector.scenarios.buttons[0];
+  const ScenarioButton& east = *selector.scenarios.buttons[1];
+  EXPECT_GE(east.x - west.x, (west.box.w + east.box.w) / 2 + 5);
+  expectMatchesReference(rig->surface, "selection");
+}
+
+TEST_F(SelectionShot, EditorAndGameOverForALook) {
+  frame({-10, -10});
+  selector.openEditor({640, 360});
+  for (int i = 0; i < 40; i++) frame({-10, -10}, 0.05f);
+  EXPECT_TRUE(selector.editorZoom.finished());
+  frame({-10, -10});
+  saveShot(rig->surface, "editor");
+  // The editor grows to hold its controls and stays on the screen.
+  EXPECT_GE(selector.editorRect.x, 0);
+  EXPECT_GE(selector.editorRect.y, 0);
+  EXPECT_LE(selector.editorRect.x + selector.editorRect.w, 1280);
+  EXPECT_LE(selector.editorRect.y + selector.editorRect.h, 720);
+
+  GameOverScreen over;
+  gRandom.seedFrom(3);
+  over.init(rig->assets.get(), &rig->main->camera, GameOverScreen::modeScene);
+  for (int i = 0; i < 70; i++) over.draw(0.1f);
+  saveShot(rig->surface, "game_over_scene");
+  SDL_Rect zone = over.textZone();
+  AtlasImage* fish = rig->assets->getAtlasImage("build.png", "fish");
+  ASSERT_NE(fish, nullptr);
+  for (int i = 0; i < GameOverScreen::kStars; i++) {
+    if (over.pictureScale[i] <= 0) continue;
+    SDL_Rect picture{over.points[i].x, over.points[i].y, over.pictureScale[i] * fish->w, over.pictureScale[i] * fish->h};
+    EXPECT_FALSE(SDL_HasIntersection(&picture, &zone)) << i;
+  }
+  over.init(rig->assets.get(), &rig->main->camera, GameOverScreen::modeStarField);
+  for (int i = 0; i < 60; i++) over.draw(0.016f);
+  saveShot(rig->surface, "game_over_stars");
+}
+
+}  // namespace
