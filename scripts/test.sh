@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan, runs every test,
-# then gives each fuzz target a short bounded run.
+# then gives each fuzz target a short bounded run, then builds the 64-bit Windows program and runs it under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -25,3 +25,7 @@ if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     rm -rf "$corpus"
   done
 fi
+
+# The 64-bit Windows program: cross-built, its simulation tests and the game's smoke run under Wine.
+# (The 32-bit one is scripts/test-windows.sh 32; see the README.)
+bash scripts/test-windows.sh 64

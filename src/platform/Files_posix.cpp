@@ -1,4 +1,5 @@
 // Files by UTF-8 path on POSIX: paths go to the C library unchanged.
+#ifndef _WIN32
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -31,3 +32,5 @@ bool syncFileToDisk(FILE* file) {
   }
   return true;
 }
+
+#endif  // !_WIN32

@@ -1,0 +1,12 @@
+// Windows test builds (force-included): setenv and unsetenv, which the tests use to pin the time zone.
+#pragma once
+
+#include <cstdlib>
+
+inline int setenv(const char* name, const char* value, int overwrite) {
+  if (!overwrite && std::getenv(name)) return 0;
+  return _putenv_s(name, value) == 0 ? 0 : -1;
+}
+
+// An empty value removes the variable from the runtime's environment.
+inline int unsetenv(const char* name) { return _putenv_s(name, "") == 0 ? 0 : -1; }

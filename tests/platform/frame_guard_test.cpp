@@ -1,0 +1,89 @@
+// The crash guard around a frame: real faults and escaping exceptions return to the loop, which goes on and reports.
+#include "core/CrashReport.h"
+#include "core/Trace.h"
+#include "platform/CrashGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+volatile int* volatile nowhere = nullptr;
+
+bool writeThroughNull() {
+  TRACE("GuardTest::writeThroughNull");
+  *nowhere = 1;
+  return true;
+}
+
+bool throwOut() {
+  TRACE("GuardTest::throwOut");
+  throw std::runtime_error("boom");
+}
+
+std::string utf8(const fs::path& path) {
+  std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+}  // namespace
+
+TEST(FrameGuard, FaultsAndExceptionsComeBackAndTheNextFrameRuns) {
+  struct {
+    const char* name;
+    bool (*frame)();
+    bool signal;
+    const char* description;
+  } cases[] = {{"null write", writeThroughNull, true, nullptr},
+               {"exception", throwOut, false, "exception: boom"},
+               {"null write again", writeThroughNull, true, nullptr}};
+  for (const auto& c : cases) {
+    int stackIndex = callStack.index;
+    bool result = false;
+    FrameFault fault = runGuardedFrame(c.frame, result);
+    callStack.index = stackIndex;
+    EXPECT_TRUE(fault.happened) << c.name;
+    EXPECT_TRUE(result) << c.name;
+    EXPECT_EQ(fault.signal != 0, c.signal) << c.name;
+    if (c.description) EXPECT_EQ(fault.description, c.description) << c.name;
+    else EXPECT_FALSE(fault.description.empty()) << c.name;
+
+    FrameFault none = runGuardedFrame([] { return false; }, result);
+    EXPECT_FALSE(none.happened) << c.name;
+    EXPECT_FALSE(result) << c.name;
+  }
+}
+
+TEST(FrameGuard, AFaultWritesTheCrashReportWithTheFaultingFunctionFirst) {
+  fs::path folder = fs::temp_directory_path() / ("varnhollow-guard-" + std::to_string(std::random_device()()));
+  fs::create_directories(folder);
+  CrashReportContext report;
+  bool shown = false;
+  report.setCrashMessage = [](const std::string&) { return true; };
+  report.showCrashScreen = [&shown] { shown = true; };
+  report.folder = utf8(folder) + "/";
+  report.clock = [] { return int64_t{1231006505}; };
+  int crashCounter = 50;
+
+  int stackIndex = callStack.index;
+  bool result = false;
+  FrameFault fault = runGuardedFrame(writeThroughNull, result);
+  ASSERT_TRUE(fault.happened);
+  EXPECT_TRUE(writeCrashDump(crashCounter, report));
+  callStack.index = stackIndex;
+  EXPECT_TRUE(shown);
+
+  std::ifstream in(folder / crashReportFileName(1231006505));
+  std::string version, stack, innermost;
+  std::getline(in, version);
+  std::getline(in, stack);
+  std::getline(in, innermost);
+  EXPECT_EQ(version, "Game version 4.1.3");
+  EXPECT_EQ(stack, "Stack:");
+  EXPECT_NE(innermost.find("GuardTest::writeThroughNull"), std::string::npos) << innermost;
+  fs::remove_all(folder);
+}
