@@ -50,7 +50,8 @@ function(varnhollow_windows_targets)
       ${CMAKE_SOURCE_DIR}/tests/objects/story/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/platform/files_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/platform/local_time_test.cpp
-      ${CMAKE_SOURCE_DIR}/tests/platform/frame_guard_test.cpp)
+      ${CMAKE_SOURCE_DIR}/tests/platform/frame_guard_test.cpp
+      ${CMAKE_SOURCE_DIR}/tests/platform/windows/*.cpp)
     add_executable(varnhollow_sim_tests ${CMAKE_SOURCE_DIR}/tests/test_main.cpp ${tests})
     target_include_directories(varnhollow_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(varnhollow_sim_tests PRIVATE varnhollow GTest::gtest)

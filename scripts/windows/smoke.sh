@@ -46,8 +46,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "== Simulation tests under Wine ($arch)"
-(cd "$out" && "$wine" ./varnhollow_sim_tests.exe --gtest_brief=1) 2>&1 | tail -n 30
-[ "${PIPESTATUS[0]}" -eq 0 ] || { echo "FAILED: simulation tests under Wine" >&2; exit 1; }
+results="$out/sim-tests.log"
+if ! (cd "$out" && "$wine" ./varnhollow_sim_tests.exe --gtest_brief=1) >"$results" 2>&1; then
+  tail -n 60 "$results" >&2
+  echo "FAILED: the simulation tests under Wine ($arch); all output in $results" >&2
+  exit 1
+fi
+tail -n 3 "$results"
 
 echo "== The game under Wine ($arch): start, main menu, quit through the menu"
 rm -rf "$user_dir"
@@ -79,10 +84,11 @@ colours=$(pngtopnm "$shot" | ppmhist -noheader 2>/dev/null | wc -l)
 [ "$colours" -gt 16 ] || fail "the screenshot shows no menu ($colours colours)"
 echo "Screenshot: $shot ($colours colours)"
 
-# Quit is the main page's last item: one step up from the first wraps to it, Return chooses it.
-window=$(xdotool search --sync --limit 1 --name '^Varnhollow$')
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool mousemove 640 360
-xdotool key --delay 300 Up Return
+# Quit is the main page's last item; the pointer on it makes it current and a click chooses it (the
+# window fills the virtual screen at the default 1280 x 720).
+window=$(timeout 20 xdotool search --sync --limit 1 --name '^Varnhollow$' || true)
+[ -n "$window" ] || fail "no window titled Varnhollow on the screen"
+xdotool mousemove --window "$window" 540 580 sleep 1 mousemove --window "$window" 545 581 sleep 1 click 1
 for ((i = 0; i < 300; i++)); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1

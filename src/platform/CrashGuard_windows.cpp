@@ -51,14 +51,27 @@ const char* fatalName(DWORD code) {
   return nullptr;
 }
 
-NT_TIB* threadBlock() { return reinterpret_cast<NT_TIB*>(NtCurrentTeb()); }
+// The head of the 32-bit structured-exception chain (fs:[0]); 64-bit Windows finds handlers in tables.
+void* exceptionChain() {
+  void* head = nullptr;
+#if !defined(__x86_64__)
+  asm volatile("movl %%fs:0, %0" : "=r"(head));
+#endif
+  return head;
+}
+
+void setExceptionChain([[maybe_unused]] void* head) {
+#if !defined(__x86_64__)
+  asm volatile("movl %0, %%fs:0" : : "r"(head) : "memory");
+#endif
+}
 
 // The lowest frame address below the caller: the stack under it is free once the caller jumps back.
 __attribute__((noinline)) char* stackBelowCaller() { return static_cast<char*>(__builtin_frame_address(0)); }
 
 [[noreturn]] __attribute__((noinline)) void jumpToContinuePoint() {
   // Handlers registered by frames the jump leaves behind must not stay in the 32-bit chain.
-  threadBlock()->ExceptionList = static_cast<EXCEPTION_REGISTRATION_RECORD*>(continueExceptionList);
+  setExceptionChain(continueExceptionList);
   __builtin_longjmp(jumpBuffer, 1);
 }
 
@@ -128,7 +141,7 @@ FrameFault runGuardedFrame(const std::function<bool()>& frame, bool& result) {
   faultCode = 0;
   faultText.clear();
   continueStack = stackBelowCaller();
-  continueExceptionList = threadBlock()->ExceptionList;
+  continueExceptionList = exceptionChain();
   if (__builtin_setjmp(jumpBuffer) == 0) {
     jumpArmed = true;
     result = callFrame(frame);
