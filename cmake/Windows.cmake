@@ -38,12 +38,12 @@ function(varnhollow_windows_targets)
 
   if(VARNHOLLOW_TESTS)
     # The tests of the rules and state (no window) and of the platform layer, in one console program.
+    # (The mod tests stay out: they move the per-user folder through XDG_DATA_HOME, which Windows lacks.)
     find_package(GTest REQUIRED CONFIG)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/tests/objects/catalogue/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/items/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/company/*_test.cpp
-      ${CMAKE_SOURCE_DIR}/tests/objects/mods/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/facility/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/persons/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/shop/*_test.cpp
