@@ -12,8 +12,9 @@ namespace {
 
 // __builtin_setjmp's buffer: five words, restored without unwinding (as siglongjmp does on POSIX).
 void* jumpBuffer[5];
-bool jumpArmed = false;
-DWORD faultCode = 0;
+// Read after the jump back: kept in memory, never in a register the jump does not restore.
+volatile bool jumpArmed = false;
+volatile DWORD faultCode = 0;
 std::string faultText;
 std::terminate_handler previousTerminate = nullptr;
 LPTOP_LEVEL_EXCEPTION_FILTER previousFilter = nullptr;

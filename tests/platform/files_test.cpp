@@ -79,7 +79,7 @@ TEST_F(FilesTest, RenameReplacesAnExistingTargetInOneStep) {
 
 TEST_F(FilesTest, AnOpenFileCanBeReadMeanwhileAndSynced) {
   std::string path = at("full – log.txt");
-  FILE* writer = fopenUtf8(path, "w+");
+  FILE* writer = fopenUtf8(path, "w+b");
   ASSERT_NE(writer, nullptr);
   std::fputs("Program start\n", writer);
   std::fflush(writer);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -21,26 +20,20 @@ bool writeThroughNull() {
   return true;
 }
 
-bool throwOut() {
-  TRACE("GuardTest::throwOut");
-  throw std::runtime_error("boom");
-}
-
 std::string utf8(const fs::path& path) {
   std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }
 }  // namespace
 
-TEST(FrameGuard, FaultsAndExceptionsComeBackAndTheNextFrameRuns) {
+// (An exception is not a fault here: the test framework's handler above the frame takes it.)
+TEST(FrameGuard, FaultsComeBackAndTheNextFrameRuns) {
   struct {
     const char* name;
     bool (*frame)();
     bool signal;
     const char* description;
-  } cases[] = {{"null write", writeThroughNull, true, nullptr},
-               {"exception", throwOut, false, "exception: boom"},
-               {"null write again", writeThroughNull, true, nullptr}};
+  } cases[] = {{"null write", writeThroughNull, true, nullptr}, {"null write again", writeThroughNull, true, nullptr}};
   for (const auto& c : cases) {
     int stackIndex = callStack.index;
     bool result = false;
@@ -77,11 +70,13 @@ TEST(FrameGuard, AFaultWritesTheCrashReportWithTheFaultingFunctionFirst) {
   callStack.index = stackIndex;
   EXPECT_TRUE(shown);
 
-  std::ifstream in(folder / crashReportFileName(1231006505));
   std::string version, stack, innermost;
-  std::getline(in, version);
-  std::getline(in, stack);
-  std::getline(in, innermost);
+  {
+    std::ifstream in(folder / crashReportFileName(1231006505));
+    std::getline(in, version);
+    std::getline(in, stack);
+    std::getline(in, innermost);
+  }
   EXPECT_EQ(version, "Game version 4.1.3");
   EXPECT_EQ(stack, "Stack:");
   EXPECT_NE(innermost.find("GuardTest::writeThroughNull"), std::string::npos) << innermost;

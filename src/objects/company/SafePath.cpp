@@ -23,6 +23,6 @@ bool pathInsideFolder(const std::string& folder, const std::string& name, std::s
     for (auto f = realFolder.begin(); f != realFolder.end(); ++f, ++p)
       if (p == realFile.end() || *f != *p) return false;
   }
-  out = utf8FromPath(joined);
+  out = genericUtf8FromPath(joined);  // "/" between the parts on every system
   return true;
 }
