@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,11 +14,12 @@
 namespace fs = std::filesystem;
 
 namespace {
-volatile int* volatile nowhere = nullptr;
+// An address no program maps (not null, so the sanitizers let the store reach the hardware).
+volatile uintptr_t unmappedAddress = 16;
 
 bool writeThroughNull() {
   TRACE("GuardTest::writeThroughNull");
-  *nowhere = 1;
+  *reinterpret_cast<volatile int*>(unmappedAddress) = 1;
   return true;
 }
 
