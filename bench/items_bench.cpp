@@ -19,9 +19,7 @@ double secondsSince(Clock::time_point start) {
 }
 
 Item* part(ObjectRegistry& registry, Item& parent, const char* key) {
-  Item* item = new Item(registry.get(key));
-  parent.contents.push_back(item);
-  return item;
+  return parent.contents.push_back(std::make_unique<Item>(registry.get(key)));
 }
 
 // Case, board, CPU, two RAM modules, two GPUs, drive, power supply, fan: ten items, CPU and GPUs mining.
@@ -51,8 +49,7 @@ int main() {
   registry.init(namesOnlyPictures());
   GlobalState state;
   state.datum = 1600000000.0;
-  state.coinMarket.setCoin("BTC", "SHA-256d");
-  state.coinMarket.setCoin("ETH", "Ethash");
+  // The market starts with the built-in coins, BTC (SHA-256d) and ETH (Ethash) among them.
   GlobalState::setCurrent(&state);
 
   // A rack of twelve full PCs placed by the rack search, all switched on.
@@ -66,7 +63,7 @@ int main() {
     }
     pc->posX = check.posX;
     pc->posH = check.posH;
-    rack->contents.push_back(pc);
+    rack->contents.push_back(std::unique_ptr<Item>(pc));
   }
   rack->powerUp(true, true);
 

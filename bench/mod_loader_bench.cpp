@@ -43,7 +43,7 @@ void writeMod(const std::string& folder) {
 }  // namespace
 
 int main() {
-  modsvc::devTraces = false;
+  modsvc::gDevTraces = false;
   const std::string folder =
       (std::filesystem::temp_directory_path() / ("varnhollow-mod-bench-" + std::to_string(getpid()))).string() + "/";
   writeMod(folder);

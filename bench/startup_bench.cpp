@@ -66,7 +66,7 @@ int runGame() {
   char name[] = "Varnhollow";
   char* argv[] = {name, nullptr};
   int code = SDL_main(1, argv);
-  appLog.closeFile();
+  gAppLog.closeFile();
   std::filesystem::remove_all(home);
   if (code != 0 || doneMs < 0) return 1;
   report(doneMs, doneMs - entered, 0);

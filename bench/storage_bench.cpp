@@ -25,9 +25,9 @@ Storage* buildTree() {
   Storage* root = new Storage();
   root->header = "2014-10-10 Bench Mining Co";
   for (int f = 0; f < 1000; ++f) {
-    Storage* facility = new Storage();
+    Storage* facility = root->items.add();
     for (int i = 0; i < 100; ++i) {
-      Storage* item = new Storage();
+      Storage* item = facility->items.add();
       int n = f * 100 + i;
       item->setInt("id", n);
       item->setString("type", "gpu_model_" + std::to_string(n % 37));
@@ -39,9 +39,7 @@ Storage* buildTree() {
       item->setInt("x", n % 64);
       item->setInt("y", n / 64);
       item->setString("name", "Rig " + std::to_string(n));
-      facility->items.push_back(item);
     }
-    root->items.push_back(facility);
   }
   return root;
 }

@@ -48,9 +48,9 @@ function(varnhollow_windows_targets)
       ${CMAKE_SOURCE_DIR}/tests/objects/persons/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/shop/*_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/objects/story/*_test.cpp
-      ${CMAKE_SOURCE_DIR}/tests/platform/files_test.cpp
+      ${CMAKE_SOURCE_DIR}/tests/platform/utf8_files_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/platform/local_time_test.cpp
-      ${CMAKE_SOURCE_DIR}/tests/platform/frame_guard_test.cpp
+      ${CMAKE_SOURCE_DIR}/tests/core/frame_guard_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/platform/windows/*.cpp)
     add_executable(varnhollow_sim_tests ${CMAKE_SOURCE_DIR}/tests/test_main.cpp ${tests})
     target_include_directories(varnhollow_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -13,8 +13,7 @@ bits=64
 jobs=$(nproc)
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
-bash scripts/setup.sh
-install_cross_packages "$arch"
+bash scripts/setup.sh windows "$bits"
 prefix=$(bash scripts/windows/libs.sh "$arch")
 
 # The data set is the same for every platform: the generator runs here, built for this machine.

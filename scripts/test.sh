@@ -12,7 +12,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
 
-# Fuzzers: clang with libFuzzer, each for a few seconds from a fresh corpus.
+# Fuzzers: clang with libFuzzer, each for a few seconds from a fresh corpus seeded with the checked-in
+# valid files of tests/fuzz/corpus/<target>/ (so that a short run starts from real shapes).
 if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVARNHOLLOW_FUZZ=ON -DVARNHOLLOW_TESTS=OFF -DVARNHOLLOW_BENCH=OFF
@@ -20,6 +21,7 @@ if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
   for src in tests/fuzz/*_fuzz.cpp; do
     name=$(basename "$src" .cpp)
     corpus=$(mktemp -d)
+    if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/"$name"/* "$corpus"/; fi
     echo "Fuzzing $name for ${FUZZ_SECONDS:-20} s"
     ./build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"

@@ -81,6 +81,13 @@ void limb(Image& img, Pt a, Pt b, float width, Rgba c) {
   fillEllipse(img, a.x, a.y, width / 2, width / 2, c);
 }
 
+// Centres of the eyes seen in a pose: one in a side view, two otherwise (glasses sit on the same spots).
+std::vector<float> eyeXs(const Pose& p) {
+  float hx = p.headX();
+  if (std::fabs(p.side) > 0.9f) return {hx + p.side * 3.5f};
+  return {hx + p.side * 2.2f - 2.8f * p.front, hx + p.side * 2.2f + 2.8f * p.front};
+}
+
 // ---- Layers ----------------------------------------------------------------------------------------
 
 Image skinLayer(const Pose& p, Rgba skin) {
@@ -116,11 +123,7 @@ Image eyesLayer(const Pose& p, int variant) {
   if (p.front < -0.2f) return img;  // facing away: no eyes
   Rgba c = kEyes[(variant - 1) % 4];
   float hx = p.headX(), hy = p.headY();
-  std::vector<float> xs;
-  if (std::fabs(p.side) > 0.9f)
-    xs = {hx + p.side * 3.5f};
-  else
-    xs = {hx + p.side * 2.2f - 2.8f * p.front, hx + p.side * 2.2f + 2.8f * p.front};
+  std::vector<float> xs = eyeXs(p);
   for (float x : xs) {
     fillRect(img, static_cast<int>(x) - 1, static_cast<int>(hy), 2, 2, rgb(255, 255, 255));
     fillRect(img, static_cast<int>(x) + (p.side > 0 ? 0 : -1), static_cast<int>(hy), 1, 2, c);
@@ -171,11 +174,7 @@ Image glassesLayer(const Pose& p, int variant) {
   Rgba frame = variant % 3 == 0 ? rgb(180, 40, 40) : variant % 3 == 1 ? rgb(20, 20, 24) : rgb(200, 180, 90);
   bool sun = variant >= 5;
   float hx = p.headX(), hy = p.headY() + 0.5f;
-  std::vector<float> xs;
-  if (std::fabs(p.side) > 0.9f)
-    xs = {hx + p.side * 3.5f};
-  else
-    xs = {hx + p.side * 2.2f - 2.8f * p.front, hx + p.side * 2.2f + 2.8f * p.front};
+  std::vector<float> xs = eyeXs(p);
   for (float x : xs) {
     if (sun) fillRect(img, static_cast<int>(x) - 2, static_cast<int>(hy) - 1, 4, 3, rgb(20, 20, 30, 230));
     strokeRect(img, static_cast<int>(x) - 2, static_cast<int>(hy) - 1, 4, 3, frame);

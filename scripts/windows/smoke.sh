@@ -8,7 +8,9 @@ source "$here/common.sh"
 arch=$1
 out="$(cd "$2" && pwd)"
 
-install_run_packages "$arch"
+bits=64
+[ "$arch" = i686 ] && bits=32
+bash "$here/../setup.sh" windows "$bits"
 if [ "$arch" = x86_64 ]; then
   wine=/usr/lib/wine/wine64
 else

@@ -2,8 +2,14 @@
 #include "core/CircularLog.h"
 
 #include "platform/Files.h"
+#include "platform/PlatformLog.h"
 
-CircularLog appLog;
+CircularLog gAppLog;
+
+namespace {
+// What the platform layer reports goes into this log from the moment the log exists.
+[[maybe_unused]] const bool platformLinesComeHere = (gPlatformLogSink = [](const std::string& text) { gAppLog.log(text); }, true);
+}  // namespace
 
 CircularLog::~CircularLog() { closeFile(); }
 
@@ -63,4 +69,4 @@ bool CircularLog::isValidIndex(int index) const {
   return true;
 }
 
-void logMessage(const char* text) { appLog.log(text ? text : ""); }
+void logMessage(const char* text) { gAppLog.log(text ? text : ""); }

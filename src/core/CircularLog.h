@@ -43,6 +43,6 @@ public:
   int writeIndex = 0;
 };
 
-extern CircularLog appLog;
+extern CircularLog gAppLog;
 
 void logMessage(const char* text);

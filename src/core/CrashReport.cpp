@@ -26,7 +26,7 @@ std::vector<std::string> walkRing(TraceRing& ring) {
 }
 
 void report(FILE* file, const std::string& text) {
-  appLog.log(text);
+  gAppLog.log(text);
   if (file) {
     std::fputs(text.c_str(), file);
     std::fputs("\n", file);
@@ -53,8 +53,8 @@ bool writeCrashDump(int& crashCounter, const CrashReportContext& context) {
   if (crashCounter < kHandledFaults - 1) return true;
 
   // Walk the rings first: whatever the report itself calls must not show up in it.
-  std::vector<std::string> stack = walkRing(callStack);
-  std::vector<std::string> history = walkRing(callHistory);
+  std::vector<std::string> stack = walkRing(gCallStack);
+  std::vector<std::string> history = walkRing(gCallHistory);
 
   int64_t now = context.clock ? context.clock() : wallClockSeconds();
   std::string folder = context.folder.empty() ? getUserDir() : context.folder;
@@ -65,15 +65,15 @@ bool writeCrashDump(int& crashCounter, const CrashReportContext& context) {
                  VARNHOLLOW_VERSION_PATCH);
     std::fputs("Stack:\n", file);
   }
-  appLog.log("CRASH!!! " + std::string(53, '*'));
-  appLog.log("Stack:");
+  gAppLog.log("CRASH!!! " + std::string(53, '*'));
+  gAppLog.log("Stack:");
   for (const std::string& text : stack) report(file, text);
   std::string where = stack.empty() ? std::string() : stack.front();
 
-  appLog.log("Most recent function calls: " + std::string(39, '='));
+  gAppLog.log("Most recent function calls: " + std::string(39, '='));
   if (file) std::fputs("---- recent function calls -----\n", file);
   for (const std::string& text : history) report(file, text);
-  appLog.log("-------------------- crash dump complete ---------------------");
+  gAppLog.log("-------------------- crash dump complete ---------------------");
 
   bool laidOut = context.setCrashMessage && context.setCrashMessage(where);
   if (file) std::fclose(file);

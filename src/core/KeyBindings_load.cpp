@@ -18,5 +18,5 @@ void KeyBindings::loadKey(int slot, const Storage* settings, const char* setting
   TRACE("KeyBindings::loadKey");
   if (!settings || !settingsKey || slot < 0 || slot >= kSlots) return;
   std::string name = settings->getString(settingsKey, std::string());
-  if (!name.empty()) keys[slot] = keyNameTable.getCode(name);
+  if (!name.empty()) keys[slot] = gKeyNameTable.getCode(name);
 }

@@ -249,7 +249,7 @@ const std::pair<int, const char*> kKeyNameRows[] = {
 };
 }  // namespace
 
-KeyNames keyNameTable;
+KeyNames gKeyNameTable;
 
 KeyNames::KeyNames() {
   for (const auto& [code, name] : kKeyNameRows) codeToName.emplace(code, name);

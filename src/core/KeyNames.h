@@ -18,4 +18,4 @@ public:
   std::map<std::string, int> nameToCode;
 };
 
-extern KeyNames keyNameTable;
+extern KeyNames gKeyNameTable;

@@ -7,9 +7,13 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <mutex>
 
 namespace {
 std::string dataDir;
+// The per-user folder as SDL gave it; empty until asked. Saves and logs may ask from other threads.
+std::string userDir;
+std::mutex userDirMutex;
 unsigned textFileCounter = 0;
 }  // namespace
 
@@ -26,11 +30,20 @@ std::string getDataDir(const std::string& relative) {
 }
 
 std::string getUserDir() {
+  // The folder cannot move while the game runs: SDL is asked (and creates it) once. A failed answer is
+  // asked again on the next call.
+  std::lock_guard<std::mutex> lock(userDirMutex);
+  if (!userDir.empty()) return userDir;
   char* pref = SDL_GetPrefPath("Tessaroq", "Varnhollow");
   if (!pref) return std::string();
-  std::string dir = pref;
+  userDir = pref;
   SDL_free(pref);
-  return dir;
+  return userDir;
+}
+
+void forgetUserDir() {
+  std::lock_guard<std::mutex> lock(userDirMutex);
+  userDir.clear();
 }
 
 std::string getSavePath(int slot) {
@@ -41,20 +54,36 @@ std::string getSavePath(int slot) {
 std::string getSettingsPath() { return getUserDir() + "settings.storage"; }
 
 int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool trimRight,
-                 const std::function<bool(const std::string& line)>& callback) {
+                 const std::function<bool(const std::string& line)>& callback, int64_t maxBytes) {
   TRACE("loadTextFile");
   unsigned n = ++textFileCounter;
-  appLog << "[File #" << n << "] Load: " << path;
-  appLog.commitLine();
+  gAppLog << "[File #" << n << "] Load: " << path;
+  gAppLog.commitLine();
   // A buffer that cannot hold one byte and its terminator would never advance through the file.
-  FILE* f = (buffer && bufferSize >= 2) ? fopenUtf8(path, "r") : nullptr;
+  FileRefusal why = FileRefusal::Missing;
+  int error = 0;
+  FILE* f = (buffer && bufferSize >= 2) ? openRegularFile(path, "r", maxBytes, &why, nullptr, &error) : nullptr;
   if (!f) {
-    appLog << "[File #" << n << "] ERROR. Cannot open file.";
-    appLog.commitLine();
+    gAppLog << "[File #" << n << "] ERROR. Cannot open file.";
+    gAppLog.commitLine();
+    if (why != FileRefusal::Missing) {
+      gAppLog << "[File #" << n << "] The file is " << describeRefusal(why, error) << " (at most " << maxBytes
+             << " bytes).";
+      gAppLog.commitLine();
+    }
     return -1;
   }
   int count = 0;
+  int64_t taken = 0;
   while (std::fgets(buffer, bufferSize, f)) {
+    // A file that grew past the limit after it was opened is read no further than the limit.
+    long position = std::ftell(f);
+    taken = position >= 0 ? position : taken + static_cast<int64_t>(std::strlen(buffer));
+    if (taken > maxBytes) {
+      gAppLog << "[File #" << n << "] ERROR. The file grew past " << maxBytes << " bytes; the rest is not read.";
+      gAppLog.commitLine();
+      break;
+    }
     size_t length = std::strlen(buffer);
     if (trimRight) {
       while (length > 0) {
@@ -68,7 +97,7 @@ int loadTextFile(const std::string& path, char* buffer, int bufferSize, bool tri
     count += 1;
   }
   std::fclose(f);
-  appLog << "[File #" << n << "] Loaded " << count << " lines.";
-  appLog.commitLine();
+  gAppLog << "[File #" << n << "] Loaded " << count << " lines.";
+  gAppLog.commitLine();
   return count;
 }

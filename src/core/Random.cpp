@@ -20,7 +20,7 @@ uint32_t temper(uint32_t y) {
 }
 }  // namespace
 
-MersenneTwister globalRandom(static_cast<uint32_t>(time(nullptr)));
+MersenneTwister gRandom(static_cast<uint32_t>(time(nullptr)));
 
 void MersenneTwister::seedFrom(uint32_t newSeed) {
   TRACE("MersenneTwister::seedFrom");
@@ -52,7 +52,7 @@ uint32_t MersenneTwister::nextWord() {
 int32_t randomInt(int32_t lo, int32_t hi, MersenneTwister* generator) {
   TRACE("randomInt");
   if (lo >= hi) return lo;
-  uint32_t y = (generator ? generator : &globalRandom)->nextWord();
+  uint32_t y = (generator ? generator : &gRandom)->nextWord();
   uint32_t span = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo) + 1u;
   // The whole 32-bit range has a span of 2^32, which wraps to 0: every word is then a result.
   uint32_t offset = span == 0 ? y : y % span;

@@ -26,7 +26,7 @@ public:
 };
 
 // The generator every random choice draws from, seeded from the start second.
-extern MersenneTwister globalRandom;
+extern MersenneTwister gRandom;
 
 // A number from lo to hi, both included; lo without drawing when lo >= hi.
 int32_t randomInt(int32_t lo, int32_t hi, MersenneTwister* generator = nullptr);

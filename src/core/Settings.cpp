@@ -8,41 +8,64 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 namespace {
-Storage* settingsTree = nullptr;
+// Lives until process exit (or resetSettings); a unique_ptr so that it is freed then.
+std::unique_ptr<Storage> settingsTree;
 bool settingsLoaded = false;
+
+// Reads the settings file into the tree. A file that is there but cannot be read whole is kept beside it
+// as "settings.storage.damaged" (one copy, replacing an older one) before any save writes over it.
+void loadSettingsFile(Storage& tree, const std::string& path) {
+  TRACE("loadSettingsFile");
+  if (tree.loadFile(path, true, StorageLimits::settings())) return;
+  if (!fileExists(path)) return;  // missing, or not a file at all: nothing to keep
+  std::string damagedPath = path + ".damaged";
+  std::string bytes;
+  bool kept = false;
+  if (readRegularFile(path, StorageLimits::settings().maxFileBytes, bytes)) {
+    std::string partPath = damagedPath + ".part";
+    if (FILE* out = fopenUtf8(partPath, "wb")) {
+      bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+      written = std::fclose(out) == 0 && written;
+      kept = written && renameFileUtf8(partPath, damagedPath);
+      if (!kept) removeFileUtf8(partPath);
+    }
+  } else {
+    // Too large to copy: moved aside whole instead.
+    kept = renameFileUtf8(path, damagedPath);
+  }
+  gAppLog << (kept ? "ERROR: The damaged settings file was kept as " : "ERROR: Could not keep the damaged settings file as ")
+         << damagedPath;
+  gAppLog.commitLine();
+}
 }  // namespace
 
 void resetSettings() {
-  delete settingsTree;
-  settingsTree = nullptr;
+  settingsTree.reset();
   settingsLoaded = false;
 }
 
 Storage* getSettings() {
   TRACE("getSettings");
-  if (!settingsTree) settingsTree = new Storage();
+  if (!settingsTree) settingsTree = std::make_unique<Storage>();
   if (!settingsLoaded) {
     std::string path = getSettingsPath();
     std::string tempPath = path + ".temp";
-    settingsTree->file = fopenUtf8(tempPath, "rb");
-    if (settingsTree->file) {
+    if (fileExists(tempPath)) {
       // A complete ".temp" copy is the newer settings: a save stopped before the settings file had them.
-      bool ok = settingsTree->readString(settingsTree->header) && settingsTree->readNode();
-      std::fclose(settingsTree->file);
-      settingsTree->file = nullptr;
-      if (ok) {
+      if (settingsTree->loadFile(tempPath, true, StorageLimits::settings())) {
         if (settingsTree->saveToFile(path)) removeFileUtf8(tempPath);
       } else {
-        appLog.log("ERROR: Loading storage failed: " + tempPath);
-        settingsTree->loadFile(path, true);
+        loadSettingsFile(*settingsTree, path);
       }
     } else {
-      settingsTree->loadFile(path, true);
+      loadSettingsFile(*settingsTree, path);
     }
     settingsLoaded = true;
   }
-  return settingsTree;
+  return settingsTree.get();
 }
 
 bool saveSettings(Storage* tree) {
@@ -61,18 +84,19 @@ bool saveSettings(Storage* tree) {
 
 Storage* loadAndSetupSettings(bool safeMode) {
   TRACE("loadAndSetupSettings");
-  appLog.log("Loading settings from file:");
-  appLog.log(getSettingsPath());
+  gAppLog.log("Loading settings from file:");
+  gAppLog.log(getSettingsPath());
   Storage* tree = getSettings();
   if (safeMode) tree->clear();
+  clampSettings(*tree);
   if (!tree->values.empty() || !tree->objects.empty() || !tree->items.empty()) {
-    appLog.log("Settings loaded.");
+    gAppLog.log("Settings loaded.");
   } else {
-    appLog.log("Empty settings - setting up defaults");
+    gAppLog.log("Empty settings - setting up defaults");
     setupDefaultSettings(tree);
-    appLog.log("Saving the defaults");
+    gAppLog.log("Saving the defaults");
     saveSettings(tree);
-    appLog.log("Defaults saved.");
+    gAppLog.log("Defaults saved.");
   }
   return tree;
 }
@@ -80,14 +104,14 @@ Storage* loadAndSetupSettings(bool safeMode) {
 void setupDefaultSettings(Storage* tree) {
   TRACE("setupDefaultSettings");
   tree->setInt("showFPS2", 0);
-  appLog.log("Checking display mode");
+  gAppLog.log("Checking display mode");
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
     mode.w = 1280;
     mode.h = 720;
   }
-  appLog << "DM: w = " << mode.w << ", h = " << mode.h;
-  appLog.commitLine();
+  gAppLog << "DM: w = " << mode.w << ", h = " << mode.h;
+  gAppLog.commitLine();
   tree->setInt("windowW", 1280);
   tree->setInt("windowH", 720);
   tree->setInt("windowBorder", 1);

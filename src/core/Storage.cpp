@@ -2,6 +2,7 @@
 #include "core/Storage.h"
 
 #include "core/TextUtil.h"
+#include "platform/Files.h"
 #include "core/Trace.h"
 
 #include <bit>
@@ -11,15 +12,53 @@
 #include <cstdlib>
 #include <iostream>
 
-Storage::~Storage() {
-  for (Storage* item : items) delete item;
-  for (auto& entry : objects) delete entry.second;
+StorageList::StorageList() = default;
+StorageList::~StorageList() = default;
+StorageList::StorageList(StorageList&&) noexcept = default;
+StorageList& StorageList::operator=(StorageList&&) noexcept = default;
+
+Storage* StorageList::add() {
+  nodes.push_back(std::make_unique<Storage>());
+  return nodes.back().get();
 }
+
+Storage* StorageList::push_back(std::unique_ptr<Storage> node) {
+  if (!node) return nullptr;
+  nodes.push_back(std::move(node));
+  return nodes.back().get();
+}
+
+void StorageList::erase(size_t index) {
+  if (index < nodes.size()) nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void StorageList::clear() { nodes.clear(); }
+
+StorageLimits StorageLimits::settings() {
+  StorageLimits limits;
+  limits.maxFileBytes = fileLimits::kSettings;
+  limits.maxMemoryBytes = 64 * fileLimits::kMiB;
+  return limits;
+}
+
+StorageLimits StorageLimits::save() {
+  StorageLimits limits;
+  limits.maxFileBytes = fileLimits::kSave;
+  limits.maxMemoryBytes = int64_t{4096} * fileLimits::kMiB;
+  return limits;
+}
+
+int64_t StorageLimits::memoryBudget(int64_t size) const {
+  int64_t floor = fileLimits::kMiB;
+  int64_t relative = size > (INT64_MAX - floor) / memoryPerInputByte ? INT64_MAX : size * memoryPerInputByte + floor;
+  return relative < maxMemoryBytes ? relative : maxMemoryBytes;
+}
+
+// The list items go first (in list order), then the named children, as the tree is built.
+Storage::~Storage() { items.clear(); }
 
 void Storage::clear() {
   TRACE("Storage::clear");
-  for (Storage* item : items) delete item;
-  for (auto& entry : objects) delete entry.second;
   items.clear();
   objects.clear();
   values.clear();
@@ -48,16 +87,14 @@ double Storage::getDouble(const std::string& key, double def) const {
 
 Storage* Storage::getObject(const std::string& key, bool create) {
   auto it = objects.find(key);
-  if (it != objects.end()) return it->second;
+  if (it != objects.end()) return it->second.get();
   if (!create) return nullptr;
-  Storage* child = new Storage();
-  objects.emplace(key, child);
-  return child;
+  return objects.emplace(key, std::make_unique<Storage>()).first->second.get();
 }
 
 const Storage* Storage::getObject(std::string_view key) const {
   auto it = objects.find(key);
-  return it == objects.end() ? nullptr : it->second;
+  return it == objects.end() ? nullptr : it->second.get();
 }
 
 void Storage::setString(const std::string& key, const std::string& text) { values[key] = text; }
@@ -74,17 +111,15 @@ void Storage::setDouble(const std::string& key, double value) { values[key] = fo
 
 void Storage::setFloat(const std::string& key, float value) { setDouble(key, static_cast<double>(value)); }
 
-void Storage::setObject(const std::string& key, Storage* child) {
+void Storage::setObject(const std::string& key, std::unique_ptr<Storage> child) {
   TRACE("Storage::setObject");
   auto it = objects.find(key);
   if (it == objects.end()) {
-    objects.emplace(key, child);
+    objects.emplace(key, std::move(child));
     return;
   }
-  if (it->second == child) return;
   std::cout << "WARNING: Overwriting storage object" << std::endl;
-  delete it->second;
-  it->second = child;
+  it->second = std::move(child);
 }
 
 std::string formatHexDouble(double value) {

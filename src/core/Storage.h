@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,75 @@ struct LoadProgress {
 
 class StorageBuffer;
 class StorageReader;
+class Storage;
+
+// What one load may take: the file's size and the memory its nodes and texts may cost. Each kind of file
+// gets limits that suit it, so that a small file of empty records cannot ask for gigabytes.
+struct StorageLimits {
+  int64_t maxFileBytes = 0;
+  // The most memory the load may charge, and per byte of input (plus a floor for tiny files): the
+  // smaller of the two holds.
+  int64_t maxMemoryBytes = 0;
+  int64_t memoryPerInputByte = 32;
+  static StorageLimits settings();
+  static StorageLimits save();
+  // The budget of memory for an input of size bytes.
+  int64_t memoryBudget(int64_t size) const;
+};
+
+// A node's ordered list of child nodes. The list owns them; the pointers it hands out stay valid (and
+// never own) until the node is removed from the list or the list's node is destroyed.
+class StorageList {
+public:
+  class const_iterator {
+  public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = Storage*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Storage* const*;
+    using reference = Storage*;
+    const_iterator() = default;
+    explicit const_iterator(std::vector<std::unique_ptr<Storage>>::const_iterator at_) : at(at_) {}
+    Storage* operator*() const { return at->get(); }
+    const_iterator& operator++() { ++at; return *this; }
+    const_iterator operator++(int) { const_iterator old = *this; ++at; return old; }
+    const_iterator& operator--() { --at; return *this; }
+    const_iterator operator+(difference_type n) const { return const_iterator(at + n); }
+    difference_type operator-(const const_iterator& other) const { return at - other.at; }
+    bool operator==(const const_iterator& other) const { return at == other.at; }
+    bool operator!=(const const_iterator& other) const { return at != other.at; }
+
+  private:
+    std::vector<std::unique_ptr<Storage>>::const_iterator at;
+  };
+  using iterator = const_iterator;
+
+  StorageList();
+  ~StorageList();
+  StorageList(StorageList&&) noexcept;
+  StorageList& operator=(StorageList&&) noexcept;
+
+  const_iterator begin() const { return const_iterator(nodes.begin()); }
+  const_iterator end() const { return const_iterator(nodes.end()); }
+  size_t size() const { return nodes.size(); }
+  bool empty() const { return nodes.empty(); }
+  size_t capacity() const { return nodes.capacity(); }
+  void reserve(size_t n) { nodes.reserve(n); }
+  Storage* operator[](size_t i) const { return nodes[i].get(); }
+  Storage* front() const { return nodes.front().get(); }
+  Storage* back() const { return nodes.back().get(); }
+
+  // Appends a new empty node and returns it (owned by the list).
+  Storage* add();
+  // Appends the node (a null one is dropped) and returns it.
+  Storage* push_back(std::unique_ptr<Storage> node);
+  // Removes and deletes the node at the position.
+  void erase(size_t index);
+  void clear();
+
+private:
+  std::vector<std::unique_ptr<Storage>> nodes;
+};
 
 class Storage {
 public:
@@ -49,7 +119,8 @@ public:
   int getInt(const std::string& key, int def) const;
   bool getBool(const std::string& key, bool def) const;
   double getDouble(const std::string& key, double def) const;
-  // The named child; when missing, a new empty one (create) or null (the node stays unchanged).
+  // The named child (owned by this node); when missing, a new empty one (create) or null (the node stays
+  // unchanged).
   Storage* getObject(const std::string& key, bool create = false);
   // The named child for reading, null when missing.
   const Storage* getObject(std::string_view key) const;
@@ -60,26 +131,29 @@ public:
   void setDouble(const std::string& key, double value);
   void setFloat(const std::string& key, float value);
   // Takes ownership of child; a child already under the key is deleted (with a warning on stdout).
-  void setObject(const std::string& key, Storage* child);
+  void setObject(const std::string& key, std::unique_ptr<Storage> child);
 
   // Writes header and tree beside the target first and renames it over the target only when complete.
   bool saveToFile(const std::string& path);
   // Appends the file's bytes (header and tree) to out; false when the tree cannot be written.
   bool saveToMemory(std::string& out);
-  // Reads header and tree into this node (adding to what it holds); true when both were read.
-  bool loadFile(const std::string& path, bool reportMissing);
+  // Reads header and tree into this node (adding to what it holds); true when both were read. Only a
+  // regular file within the limits' size is read, and a tree that would cost more memory than they
+  // allow is refused part way.
+  bool loadFile(const std::string& path, bool reportMissing, const StorageLimits& limits = StorageLimits::save());
   // The same from bytes in memory; name stands for the path in the failure log line.
-  bool loadFromMemory(const void* data, size_t size, const std::string& name);
+  bool loadFromMemory(const void* data, size_t size, const std::string& name,
+                      const StorageLimits& limits = StorageLimits::save());
 
   // Reading steps on the open file in `file` (header first, then the root node), for callers that
   // open the file themselves; they leave the file positioned just after what they read.
   bool readString(std::string& out);
-  bool readNode();
+  bool readNode(const StorageLimits& limits = StorageLimits::save());
 
   // Kept in ascending byte-wise key order; see StorageMap for what an insert does to iterators.
   StorageMap<std::string> values;
-  StorageMap<Storage*> objects;
-  std::vector<Storage*> items;
+  StorageMap<std::unique_ptr<Storage>> objects;
+  StorageList items;
   FILE* file = nullptr;
   std::string header;
   LoadProgress* progress = nullptr;

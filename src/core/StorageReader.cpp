@@ -6,6 +6,7 @@
 #include "core/Trace.h"
 
 #include <cstring>
+#include <memory>
 
 StorageReader::StorageReader(const void* data, size_t size, LoadProgress* progress_)
     : origin(static_cast<const uint8_t*>(data)), progress(progress_), inputEnd(data ? static_cast<int64_t>(size) : 0),
@@ -36,6 +37,27 @@ StorageReader::~StorageReader() {
   if (!file || chunk.empty()) return;
   // Give back what was buffered but not taken.
   fseeko(file, static_cast<off_t>(position()), SEEK_SET);
+}
+
+void StorageReader::applyLimits(const StorageLimits& limits) {
+  int64_t size = inputEnd >= 0 ? inputEnd - position() : limits.maxFileBytes;
+  memoryBudget = limits.memoryBudget(size < 0 ? 0 : size);
+}
+
+namespace {
+// What the allocator takes beside each block, and a text's heap block beyond the string's own room.
+constexpr int64_t kBlockOverhead = 16;
+int64_t textCost(size_t length) { return length < 16 ? 0 : static_cast<int64_t>(length) + 1 + kBlockOverhead; }
+constexpr int64_t kNodeCost = static_cast<int64_t>(sizeof(Storage) + sizeof(void*)) + kBlockOverhead;
+}  // namespace
+
+bool StorageReader::charge(int64_t bytes) {
+  memoryCharged += bytes;
+  if (memoryCharged <= memoryBudget) return true;
+  gAppLog << "ERROR: Storage file needs more than " << memoryBudget / (1024 * 1024)
+         << " MB of memory, more than a file of its size can hold; refused";
+  gAppLog.commitLine();
+  return false;
 }
 
 int64_t StorageReader::position() const {
@@ -87,7 +109,7 @@ bool StorageReader::readView(std::string_view& out) {
   uint32_t length = 0;
   if (!readUint32(length)) return false;
   if (length > Storage::kMaxStringLength) {
-    appLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
+    gAppLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
     return false;
   }
   if (length != 0 && !ensure(length)) return false;
@@ -108,7 +130,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
   std::string key;
   for (;;) {
     if (cur == end && !ensure(1)) {
-      appLog.log("ERROR: Reached end of file without 99 marker!");
+      gAppLog.log("ERROR: Reached end of file without 99 marker!");
       return false;
     }
     uint8_t type = *cur++;
@@ -121,6 +143,9 @@ bool StorageReader::readNode(Storage& node, int depth) {
       case 1: {
         std::string_view text;
         if (!readString(key) || !readView(text)) return false;
+        if (!charge(static_cast<int64_t>(sizeof(std::pair<std::string, std::string>)) + textCost(key.size()) +
+                    textCost(text.size())))
+          return false;
         // Nodes read one after another tend to hold as many values (the items of a list), so the first
         // value takes room for as many as the node read last; that spares the array's regrowth.
         if (node.values.empty()) node.values.reserve(valueCountHint);
@@ -131,22 +156,19 @@ bool StorageReader::readNode(Storage& node, int depth) {
       case 2: {
         if (!readString(key)) return false;
         if (depth + 1 > Storage::kMaxDepth) {
-          appLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
-          appLog.commitLine();
+          gAppLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+          gAppLog.commitLine();
           return false;
         }
-        Storage* child = new Storage();
+        if (!charge(kNodeCost + textCost(key.size()))) return false;
+        auto child = std::make_unique<Storage>();
         child->progress = node.progress;
-        if (!readNode(*child, depth + 1)) {
-          delete child;
-          return false;
-        }
+        if (!readNode(*child, depth + 1)) return false;
         auto it = node.objects.lower_bound(key);
         if (it != node.objects.end() && it->first == key) {
-          delete it->second;
-          it->second = child;
+          it->second = std::move(child);
         } else {
-          node.objects.emplace(key, child);
+          node.objects.emplace(key, std::move(child));
         }
         break;
       }
@@ -155,27 +177,25 @@ bool StorageReader::readNode(Storage& node, int depth) {
         if (!readUint32(count)) return false;
         if (count == 0) break;
         if (depth + 1 > Storage::kMaxDepth) {
-          appLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
-          appLog.commitLine();
+          gAppLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+          gAppLog.commitLine();
           return false;
         }
         // Every node takes at least its end byte, so a count beyond the bytes left cannot be true.
         int64_t left = bytesLeft();
         if (left >= 0 && static_cast<int64_t>(count) > left) {
-          appLog << "ERROR: Storage list of " << count << " nodes is longer than the " << left << " bytes left";
-          appLog.commitLine();
+          gAppLog << "ERROR: Storage list of " << count << " nodes is longer than the " << left << " bytes left";
+          gAppLog.commitLine();
           return false;
         }
         size_t room = left >= 0 ? count : (count < 4096 ? count : 4096);
         if (node.items.capacity() < node.items.size() + room) node.items.reserve(node.items.size() + room);
         for (uint32_t i = 0; i < count; ++i) {
-          Storage* child = new Storage();
+          if (!charge(kNodeCost)) return false;
+          auto child = std::make_unique<Storage>();
           child->progress = node.progress;
-          if (!readNode(*child, depth + 1)) {
-            delete child;
-            return false;
-          }
-          node.items.push_back(child);
+          if (!readNode(*child, depth + 1)) return false;
+          node.items.push_back(std::move(child));
         }
         break;
       }
@@ -183,8 +203,8 @@ bool StorageReader::readNode(Storage& node, int depth) {
         if (!node.values.empty()) valueCountHint = node.values.size();
         return true;
       default:
-        appLog << "ERROR: Unknown field type " << static_cast<char>(type);
-        appLog.commitLine();
+        gAppLog << "ERROR: Unknown field type " << static_cast<char>(type);
+        gAppLog.commitLine();
         return false;
     }
   }

@@ -10,6 +10,7 @@
 
 class Storage;
 struct LoadProgress;
+struct StorageLimits;
 
 class StorageReader {
 public:
@@ -26,6 +27,9 @@ public:
   bool readString(std::string& out);
   // The same without a copy: the text stays in the reader's buffer, good until the next read.
   bool readView(std::string_view& out);
+  // From now on, refuses the input once its nodes and texts would cost more memory than the limits
+  // allow for an input of this size (without a call, a load is bounded only by the input's own bytes).
+  void applyLimits(const StorageLimits& limits);
   // The records of one node up to its end record; depth is the node's distance from the root.
   bool readNode(Storage& node, int depth);
 
@@ -34,6 +38,8 @@ public:
 
 private:
   bool readByte(uint8_t& out);
+  // Counts bytes of memory against the budget; false (with one log line) when they do not fit.
+  bool charge(int64_t bytes);
   bool readUint32(uint32_t& out);
   // Makes at least n bytes available at cur; false when the input ends first.
   bool ensure(size_t n) { return static_cast<size_t>(end - cur) >= n || refill(n); }
@@ -55,4 +61,6 @@ private:
   bool inputDone = false;
   // Room the next node's values take at their first record: the count of the node completed last.
   size_t valueCountHint = 1;
+  int64_t memoryBudget = INT64_MAX;
+  int64_t memoryCharged = 0;
 };

@@ -21,8 +21,8 @@ bool Storage::writeInt(StorageBuffer& out, uint32_t value) {
 bool Storage::writeString(StorageBuffer& out, const std::string& text) {
   if (text.size() > kMaxStringLength) {
     // The reader would refuse it, so the file could never be loaded again.
-    appLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << text.substr(0, 40);
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << text.substr(0, 40);
+    gAppLog.commitLine();
     return false;
   }
   return writeInt(out, static_cast<uint32_t>(text.size())) && out.write(text.data(), text.size());
@@ -31,8 +31,8 @@ bool Storage::writeString(StorageBuffer& out, const std::string& text) {
 bool Storage::writeNode(StorageBuffer& out, int depth) const {
   TRACE("Storage::writeNode");
   if (depth > kMaxDepth) {
-    appLog << "ERROR: Cannot save storage nodes nested deeper than " << kMaxDepth << " levels";
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot save storage nodes nested deeper than " << kMaxDepth << " levels";
+    gAppLog.commitLine();
     return false;
   }
   for (const auto& entry : values) {
@@ -70,7 +70,7 @@ bool Storage::saveToFile(const std::string& path) {
   std::string partPath = path + ".part";
   file = fopenUtf8(partPath, "w+b");
   if (!file) {
-    appLog.log("ERROR: Saving failed. File: " + path);
+    gAppLog.log("ERROR: Saving failed. File: " + path);
     return false;
   }
   StorageBuffer& buffer = StorageBuffer::instance();
@@ -83,10 +83,10 @@ bool Storage::saveToFile(const std::string& path) {
   ok = ok && renameFileUtf8(partPath, path);
   if (!ok) {
     removeFileUtf8(partPath);
-    appLog.log("ERROR: Failed saving data to: " + path);
+    gAppLog.log("ERROR: Failed saving data to: " + path);
     return false;
   }
-  appLog.log("Saved data to: " + path);
+  gAppLog.log("Saved data to: " + path);
   return true;
 }
 
@@ -95,19 +95,25 @@ bool Storage::readString(std::string& out) {
   return reader.readString(out);
 }
 
-bool Storage::readNode() {
+bool Storage::readNode(const StorageLimits& limits) {
   StorageReader reader(file, progress);
+  reader.applyLimits(limits);
   return reader.readNode(*this, 0);
 }
 
-bool Storage::loadFile(const std::string& path, bool reportMissing) {
+bool Storage::loadFile(const std::string& path, bool reportMissing, const StorageLimits& limits) {
   TRACE("Storage::loadFile");
-  file = fopenUtf8(path, "rb");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  file = openRegularFile(path, "rb", limits.maxFileBytes, &why, nullptr, &error);
   if (!file) {
-    if (reportMissing) {
-      int error = errno;
-      appLog << "ERROR: Loading storage " << path << ". Error: " << std::strerror(error);
-      appLog.commitLine();
+    if (why != FileRefusal::Missing) {
+      // Something is there, but not a file this load may read: always worth a line.
+      gAppLog << "ERROR: Loading storage " << path << ". Error: " << describeRefusal(why, error);
+      gAppLog.commitLine();
+    } else if (reportMissing) {
+      gAppLog << "ERROR: Loading storage " << path << ". Error: " << std::strerror(error);
+      gAppLog.commitLine();
     }
     return false;
   }
@@ -120,19 +126,26 @@ bool Storage::loadFile(const std::string& path, bool reportMissing) {
       fseeko(file, 0, SEEK_SET);
     }
     StorageReader reader(file, progress);
+    reader.applyLimits(limits);
     ok = reader.readString(header) && reader.readNode(*this, 0);
   }
   std::fclose(file);
   file = nullptr;
-  if (!ok) appLog.log("ERROR: Loading storage failed: " + path);
+  if (!ok) gAppLog.log("ERROR: Loading storage failed: " + path);
   return ok;
 }
 
-bool Storage::loadFromMemory(const void* data, size_t size, const std::string& name) {
+bool Storage::loadFromMemory(const void* data, size_t size, const std::string& name, const StorageLimits& limits) {
   TRACE("Storage::loadFromMemory");
+  if (static_cast<int64_t>(size) > limits.maxFileBytes) {
+    gAppLog << "ERROR: Loading storage " << name << ". Error: " << describeRefusal(FileRefusal::TooLarge);
+    gAppLog.commitLine();
+    return false;
+  }
   if (progress) progress->total = static_cast<int64_t>(size + size / 2);
   StorageReader reader(data, size, progress);
+  reader.applyLimits(limits);
   bool ok = reader.readString(header) && reader.readNode(*this, 0);
-  if (!ok) appLog.log("ERROR: Loading storage failed: " + name);
+  if (!ok) gAppLog.log("ERROR: Loading storage failed: " + name);
   return ok;
 }

@@ -5,19 +5,19 @@
 
 #include <SDL.h>
 
-bool textInputActive = false;
+bool gTextInputActive = false;
 
-std::function<void(bool on)> textInputSwitch = [](bool on) {
+std::function<void(bool on)> gTextInputSwitch = [](bool on) {
   if (on) SDL_StartTextInput(); else SDL_StopTextInput();
 };
 
 void setTextInput(bool on) {
   TRACE("setTextInput");
-  if (textInputActive && !on) {
-    if (textInputSwitch) textInputSwitch(false);
-    textInputActive = false;
-  } else if (!textInputActive && on) {
-    if (textInputSwitch) textInputSwitch(true);
-    textInputActive = true;
+  if (gTextInputActive && !on) {
+    if (gTextInputSwitch) gTextInputSwitch(false);
+    gTextInputActive = false;
+  } else if (!gTextInputActive && on) {
+    if (gTextInputSwitch) gTextInputSwitch(true);
+    gTextInputActive = true;
   }
 }

@@ -4,8 +4,8 @@
 #include <functional>
 
 // Whether text-input events are switched on.
-extern bool textInputActive;
+extern bool gTextInputActive;
 // What turns the events on or off (SDL_StartTextInput / SDL_StopTextInput); tests may replace it.
-extern std::function<void(bool on)> textInputSwitch;
+extern std::function<void(bool on)> gTextInputSwitch;
 
 void setTextInput(bool on);

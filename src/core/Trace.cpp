@@ -1,13 +1,13 @@
 // Call tracing: fixed rings of pointers to literal texts, no allocation on the hot path.
 #include "core/Trace.h"
 
-TraceRing callStack;
-TraceRing callHistory;
-thread_local bool traceOffOnThisThread = false;
+TraceRing gCallStack;
+TraceRing gCallHistory;
+thread_local bool gTraceOffOnThisThread = false;
 
 TraceScope::TraceScope(const char* file, int line, const char* name) {
-  if (traceOffOnThisThread) return;
-  TraceRing& h = callHistory;
+  if (gTraceOffOnThisThread) return;
+  TraceRing& h = gCallHistory;
   TraceEntry& previous = h.entries[h.index == 0 ? TraceRing::kSlots - 1 : h.index - 1];
   if (previous.file == file && previous.line == line) {
     previous.count += 1;
@@ -18,7 +18,7 @@ TraceScope::TraceScope(const char* file, int line, const char* name) {
       h.wrapped = true;
     }
   }
-  TraceRing& s = callStack;
+  TraceRing& s = gCallStack;
   TraceEntry& top = s.entries[s.index];
   top.line = line;
   top.file = file;
@@ -30,8 +30,8 @@ TraceScope::TraceScope(const char* file, int line, const char* name) {
 }
 
 TraceScope::~TraceScope() {
-  if (traceOffOnThisThread) return;
-  TraceRing& s = callStack;
+  if (gTraceOffOnThisThread) return;
+  TraceRing& s = gCallStack;
   s.index -= 1;
   if (s.index < 0) {
     if (s.wrapped) {

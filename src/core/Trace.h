@@ -18,12 +18,12 @@ struct TraceRing {
   bool wrapped = false;
 };
 
-extern TraceRing callStack;
-extern TraceRing callHistory;
+extern TraceRing gCallStack;
+extern TraceRing gCallHistory;
 
 // The rings belong to the main thread. A worker thread sets this for itself before it calls traced code;
 // its calls then stay out of the rings.
-extern thread_local bool traceOffOnThisThread;
+extern thread_local bool gTraceOffOnThisThread;
 
 // Opened at the top of a function; pushes the call stack and records the call in the history.
 class TraceScope {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-Translator translator;
+Translator gTranslator;
 
 namespace {
 const std::pair<const char*, const char*> kSmallCaps[] = {
@@ -208,8 +208,8 @@ std::string Translator::toSmallCaps(const std::string& text) const {
 
 bool Translator::loadLanguage(const std::string& code) {
   TRACE("Translator::loadLanguage");
-  appLog << "Loading translations for [" << code << "]";
-  appLog.commitLine();
+  gAppLog << "Loading translations for [" << code << "]";
+  gAppLog.commitLine();
   translations.clear();
   pluralForms.clear();
   pluralRule = nullptr;
@@ -219,31 +219,33 @@ bool Translator::loadLanguage(const std::string& code) {
   }
   // The code becomes part of a path: only codes of the language table are looked for.
   if (!isKnownLanguageCode(code)) {
-    appLog << "ERROR: Unknown language code: [" << code << "]. Using English.";
-    appLog.commitLine();
+    gAppLog << "ERROR: Unknown language code: [" << code << "]. Using English.";
+    gAppLog.commitLine();
     languageCode.clear();
     return false;
   }
   languageCode = code;
   std::string path = getUserDir() + code + ".txt";
-  appLog << "Looking for custom translation file: " << path << " ...";
+  gAppLog << "Looking for custom translation file: " << path << " ...";
   if (fileExists(path)) {
-    appLog << "FOUND!";
+    gAppLog << "FOUND!";
   } else {
-    appLog << "NOT FOUND. Using system file.";
+    gAppLog << "NOT FOUND. Using system file.";
     path = getDataDir("lang/") + code + ".txt";
   }
-  appLog.commitLine();
-  FILE* f = fopenUtf8(path, "rb");
+  gAppLog.commitLine();
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* f = openRegularFile(path, "rb", fileLimits::kTranslation, &why, nullptr, &error);
   if (!f) {
-    appLog << "ERROR: Failed to open translation file: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: Failed to open translation file: " << path << " (" << describeRefusal(why, error) << ")";
+    gAppLog.commitLine();
     return false;
   }
   readLanguageStream(f);
   std::fclose(f);
   setPluralRule();
-  appLog.log("Translation load complete.");
+  gAppLog.log("Translation load complete.");
   return true;
 }
 
@@ -257,8 +259,8 @@ void Translator::readLanguageStream(FILE* f) {
       if (e.plural && !e.forms[0].empty()) pluralForms[std::make_pair(e.context, e.english)] = e.forms;
     }
     if (bad) {
-      appLog << "TRANSLATION FILE ERROR AT LINE: #" << number;
-      appLog.commitLine();
+      gAppLog << "TRANSLATION FILE ERROR AT LINE: #" << number;
+      gAppLog.commitLine();
     }
   });
 }
@@ -272,16 +274,16 @@ bool Translator::isChineseOrJapanese() const {
 
 int pluralFormFor(const std::string& code, int n) { return pluralRuleFor(code)(n); }
 
-std::string translate(const std::string& english) { return translator.lookup(english, ""); }
+std::string translate(const std::string& english) { return gTranslator.lookup(english, ""); }
 std::string translate(const std::string& english, const std::string& context) {
-  return translator.lookup(english, context);
+  return gTranslator.lookup(english, context);
 }
 std::string translatePlural(int count, const std::string& singular, const std::string& plural) {
-  return translator.lookupPlural(count, "", singular, plural);
+  return gTranslator.lookupPlural(count, "", singular, plural);
 }
 std::string translatePlural(int count, const std::string& singular, const std::string& plural,
                             const std::string& context) {
-  return translator.lookupPlural(count, context, singular, plural);
+  return gTranslator.lookupPlural(count, context, singular, plural);
 }
 
 std::string sayTime(int s) {
@@ -298,9 +300,9 @@ std::string sayTime(int s) {
 
 const std::map<std::string, std::string>& getLanguageNames() {
   TRACE("getLanguageNames");
-  if (translator.languageNames.empty())
-    for (const auto& [code, name] : kLanguages) translator.languageNames[code] = name;
-  return translator.languageNames;
+  if (gTranslator.languageNames.empty())
+    for (const auto& [code, name] : kLanguages) gTranslator.languageNames[code] = name;
+  return gTranslator.languageNames;
 }
 
 std::string getLanguageName(const std::string& englishName) {
@@ -322,8 +324,8 @@ double getTranslationCompleteness(const std::string& code) {
   auto cached = cache.find(code);
   if (cached != cache.end()) return cached->second;
   if (!isKnownLanguageCode(code)) return 0.0;
-  FILE* f = fopenUtf8(getUserDir() + code + ".txt", "rb");
-  if (!f) f = fopenUtf8(getDataDir("lang/") + code + ".txt", "rb");
+  FILE* f = openRegularFile(getUserDir() + code + ".txt", "rb", fileLimits::kTranslation);
+  if (!f) f = openRegularFile(getDataDir("lang/") + code + ".txt", "rb", fileLimits::kTranslation);
   if (!f) return 0.0;
   EntryReader e;
   int entries = 0, translated = 0;
@@ -342,7 +344,7 @@ double getTranslationCompleteness(const std::string& code) {
 void getFontFileForLanguage(std::string& fontFile) {
   TRACE("getFontFileForLanguage");
   for (const LanguageFonts& l : kLanguageFonts) {
-    if (translator.languageCode == l.code) {
+    if (gTranslator.languageCode == l.code) {
       fontFile = fontFile == "main.ttf" ? l.bold : l.regular;
       return;
     }
@@ -355,10 +357,10 @@ std::string validateUtf8Line(const std::string& text) {
   try {
     auto bad = utf8::find_invalid(text.begin(), text.end());
     if (bad != text.end()) {
-      appLog << "ERROR: Invalid UTF-8 in line: " << text;
-      appLog.commitLine();
-      appLog << "       This part is fine: " << std::string(text.begin(), bad);
-      appLog.commitLine();
+      gAppLog << "ERROR: Invalid UTF-8 in line: " << text;
+      gAppLog.commitLine();
+      gAppLog << "       This part is fine: " << std::string(text.begin(), bad);
+      gAppLog.commitLine();
       return text;
     }
     std::string out;
@@ -376,13 +378,13 @@ std::string validateUtf8Line(const std::string& text) {
     }
     return out;
   } catch (const utf8::invalid_utf8&) {
-    appLog.log("ERROR: invalid UTF8.");
+    gAppLog.log("ERROR: invalid UTF8.");
   } catch (const utf8::not_enough_room&) {
-    appLog.log("ERROR: UTF8 overflow");
+    gAppLog.log("ERROR: UTF8 overflow");
   } catch (const utf8::invalid_code_point&) {
-    appLog.log("ERROR: UTF8 invalid code point");
+    gAppLog.log("ERROR: UTF8 invalid code point");
   } catch (const utf8::exception&) {
-    appLog.log("ERROR: UTF8 exception");
+    gAppLog.log("ERROR: UTF8 exception");
   }
   return text;
 }

@@ -32,7 +32,7 @@ public:
   std::map<std::string, std::string> languageNames;
 };
 
-extern Translator translator;
+extern Translator gTranslator;
 
 std::string translate(const std::string& english);
 std::string translate(const std::string& english, const std::string& context);

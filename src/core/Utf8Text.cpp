@@ -65,7 +65,7 @@ int32_t utf8ToCodepoints(const std::string& text, const std::function<void(const
       replaced.assign(text.begin(), invalid);
       replaced += "Error: bad UTF8 text.";
       source = &replaced;
-      if (reportedBadTexts.insert(text).second) appLog.log("ERROR: UTF8 parsing failed for string: " + text);
+      if (reportedBadTexts.insert(text).second) gAppLog.log("ERROR: UTF8 parsing failed for string: " + text);
     }
     std::vector<uint32_t> codepoints;
     for (auto it = source->begin(); it != source->end();) codepoints.push_back(utf8::next(it, source->end()));
@@ -83,9 +83,9 @@ int32_t utf8ToCodepoints(const std::string& text, const std::function<void(const
       }
     }
   } catch (const std::exception& e) {
-    appLog.log(std::string("FATAL ERROR: ") + e.what());
+    gAppLog.log(std::string("FATAL ERROR: ") + e.what());
   } catch (...) {
-    appLog.log("UNKNOWN ERROR while parsing UTF8 string.");
+    gAppLog.log("UNKNOWN ERROR while parsing UTF8 string.");
   }
   return clusters;
 }

@@ -12,7 +12,7 @@ extern const char* const kDesktopOpenerProgram;
 // started, -1 otherwise. On Windows the target goes to ShellExecuteW as the one file argument, and only
 // an existing folder or an http or https address is opened (ShellExecuteW would run a program).
 // Tests replace it to see the target instead of starting a program.
-extern std::function<int(const std::vector<std::string>& argv)> desktopOpener;
+extern std::function<int(const std::vector<std::string>& argv)> gDesktopOpener;
 
 // POSIX only: starts a program (looked up in PATH) with exactly these arguments, without a shell, and
 // reaps it in the background so the caller never waits for it. Returns the child's process id, or -1.
@@ -23,8 +23,3 @@ int spawnDetached(const std::vector<std::string>& argv);
 int openUrl(const std::string& target);
 // The same opener; the main menu and the Workshop page open web pages with it.
 void openFolder(const std::string& target);
-// Opens the game's store page: the address stored under the settings key "storePageAddress".
-void openSteamStorePage();
-
-// The store page address used when the settings hold none.
-extern const char* const kDefaultStorePageAddress;

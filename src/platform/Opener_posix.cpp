@@ -2,8 +2,7 @@
 #ifndef _WIN32
 #include "platform/Opener.h"
 
-#include "core/CircularLog.h"
-#include "core/Trace.h"
+#include "platform/PlatformLog.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,7 +15,6 @@ extern char** environ;
 const char* const kDesktopOpenerProgram = "xdg-open";
 
 int spawnDetached(const std::vector<std::string>& argv) {
-  TRACE("spawnDetached");
   if (argv.empty()) return -1;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -25,8 +23,7 @@ int spawnDetached(const std::vector<std::string>& argv) {
   pid_t pid = -1;
   int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
   if (error != 0) {
-    appLog << "ERROR: cannot start " << argv[0] << ": " << strerror(error);
-    appLog.commitLine();
+    platformLog("ERROR: cannot start " + argv[0] + ": " + strerror(error));
     return -1;
   }
   // The opener may stay until its program ends; wait for it off the main thread so it leaves no zombie.
@@ -37,7 +34,7 @@ int spawnDetached(const std::vector<std::string>& argv) {
   return static_cast<int>(pid);
 }
 
-std::function<int(const std::vector<std::string>& argv)> desktopOpener = [](const std::vector<std::string>& argv) {
+std::function<int(const std::vector<std::string>& argv)> gDesktopOpener = [](const std::vector<std::string>& argv) {
   return spawnDetached(argv) < 0 ? -1 : 0;
 };
 

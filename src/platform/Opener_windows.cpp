@@ -2,8 +2,7 @@
 #ifdef _WIN32
 #include "platform/Opener.h"
 
-#include "core/CircularLog.h"
-#include "core/Trace.h"
+#include "platform/PlatformLog.h"
 
 #include <windows.h>
 
@@ -18,8 +17,7 @@ constexpr int kMaxPathUnits = 4096;
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 void logRefusal(const std::string& target, const char* why) {
-  appLog << "ERROR: cannot open [" << target << "]: " << why;
-  appLog.commitLine();
+  platformLog("ERROR: cannot open [" + target + "]: " + why);
 }
 
 // The shell opens a web address in the browser and a folder in the file manager, but it also runs a
@@ -31,7 +29,6 @@ bool isOpenable(const std::string& target, const wchar_t* wide) {
 }
 
 int shellOpen(const std::vector<std::string>& argv) {
-  TRACE("shellOpen");
   if (argv.size() != 2) return -1;
   std::string target = argv[1];
   bool address = startsWith(target, "https://") || startsWith(target, "http://");
@@ -54,14 +51,14 @@ int shellOpen(const std::vector<std::string>& argv) {
   if (SUCCEEDED(com)) CoUninitialize();
   auto code = reinterpret_cast<INT_PTR>(result);
   if (code <= 32) {
-    appLog << "ERROR: cannot open [" << argv[1] << "]: ShellExecuteW error " << static_cast<long long>(code);
-    appLog.commitLine();
+    platformLog("ERROR: cannot open [" + argv[1] + "]: ShellExecuteW error " +
+                std::to_string(static_cast<long long>(code)));
     return -1;
   }
   return 0;
 }
 }  // namespace
 
-std::function<int(const std::vector<std::string>& argv)> desktopOpener = shellOpen;
+std::function<int(const std::vector<std::string>& argv)> gDesktopOpener = shellOpen;
 
 #endif  // _WIN32

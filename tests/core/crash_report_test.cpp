@@ -1,5 +1,6 @@
 // The crash report: file and log contents of the first fault, silence for the next 49, and the 51st passed on.
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 #include "core/CrashReport.h"
 #include "core/Trace.h"
 
@@ -27,8 +28,8 @@ protected:
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
-    callStack = TraceRing{};
-    callHistory = TraceRing{};
+    gCallStack = TraceRing{};
+    gCallHistory = TraceRing{};
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -53,8 +54,8 @@ protected:
   // The log lines committed since the mark, oldest first.
   static std::vector<std::string> logSince(int mark) {
     std::vector<std::string> lines;
-    for (int i = appLog.getLastIndex(); i != mark && appLog.isValidIndex(i); i = appLog.getPreviousIndex(i)) {
-      lines.insert(lines.begin(), appLog.lines[i]);
+    for (int i = gAppLog.getLastIndex(); i != mark && gAppLog.isValidIndex(i); i = gAppLog.getPreviousIndex(i)) {
+      lines.insert(lines.begin(), gAppLog.lines[i]);
     }
     return lines;
   }
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(CrashReportTest, FirstFaultWritesTheReportAndShowsTheCrashScreen) {
   int counter = 50;
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   bool handled;
   {
     TraceScope update(kFile, 10, "World::update");
@@ -109,15 +110,15 @@ TEST_F(CrashReportTest, FirstFaultWritesTheReportAndShowsTheCrashScreen) {
                                 "-------------------- crash dump complete ---------------------",
                             }));
   // The walk leaves both rings empty.
-  EXPECT_EQ(callStack.index, 0);
-  EXPECT_EQ(callHistory.index, 0);
+  EXPECT_EQ(gCallStack.index, 0);
+  EXPECT_EQ(gCallHistory.index, 0);
 }
 
 TEST_F(CrashReportTest, FiftyFaultsAreHandledAndOnlyTheFirstIsReported) {
   int counter = 50;
   TraceScope frame(kFile, 5, "Main::loop");
   EXPECT_TRUE(writeCrashDump(counter, context()));
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   for (int fault = 2; fault <= 50; ++fault) {
     EXPECT_TRUE(writeCrashDump(counter, context())) << fault;
   }
@@ -139,7 +140,7 @@ TEST_F(CrashReportTest, WithoutAFileTheLogStillHasTheReport) {
   int counter = 50;
   CrashReportContext c = context();
   c.folder = (folder / "missing" / "").string();
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   TraceScope frame(kFile, 7, "Game::draw");
   EXPECT_TRUE(writeCrashDump(counter, c));
   std::vector<std::string> lines = logSince(mark);
@@ -162,10 +163,12 @@ TEST_F(CrashReportTest, WithoutAFolderTheReportGoesToThePerUserFolder) {
   const char* old = getenv("XDG_DATA_HOME");
   std::string saved = old ? old : "";
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  forgetUserDir();
   CrashReportContext c = context();
   c.folder.clear();
   int counter = 50;
   EXPECT_TRUE(writeCrashDump(counter, c));
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  forgetUserDir();
   EXPECT_TRUE(fs::exists(folder / "Tessaroq" / "Varnhollow" / "crash-2010-01-01-170405.txt"));
 }

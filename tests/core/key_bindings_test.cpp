@@ -54,7 +54,7 @@ TEST(KeyBindings, BackAndPauseAreNeverRead) {
 
   // What the key screen stores is read back to the same key.
   for (int code : {int(SDLK_UP), int(SDLK_BACKSLASH), int(SDLK_KP_PLUSMINUS), 300}) {
-    settings.setString("keyX", keyNameTable.getName(code));
+    settings.setString("keyX", gKeyNameTable.getName(code));
     b.loadKey(6, &settings, "keyX");
     EXPECT_EQ(b.keys[6], code);
   }

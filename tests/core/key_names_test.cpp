@@ -9,11 +9,11 @@
 #include <string>
 
 TEST(KeyNames, TableHoldsEverySdlKeyOnceBothWays) {
-  EXPECT_EQ(keyNameTable.codeToName.size(), 236u);
-  EXPECT_EQ(keyNameTable.nameToCode.size(), 236u);
-  for (const auto& [code, name] : keyNameTable.codeToName) {
-    EXPECT_EQ(keyNameTable.getCode(name), code) << name;
-    EXPECT_EQ(keyNameTable.getName(code), name);
+  EXPECT_EQ(gKeyNameTable.codeToName.size(), 236u);
+  EXPECT_EQ(gKeyNameTable.nameToCode.size(), 236u);
+  for (const auto& [code, name] : gKeyNameTable.codeToName) {
+    EXPECT_EQ(gKeyNameTable.getCode(name), code) << name;
+    EXPECT_EQ(gKeyNameTable.getName(code), name);
   }
 }
 
@@ -30,11 +30,11 @@ TEST(KeyNames, NamesAndCodes) {
       {SDLK_KP_ENTER, "KPENTER"}, {SDLK_F24, "F24"},    {SDLK_RGUI, "RGUI"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(keyNameTable.getName(c.code), c.name) << std::hex << c.code;
-    EXPECT_EQ(keyNameTable.getCode(c.name), c.code) << c.name;
+    EXPECT_EQ(gKeyNameTable.getName(c.code), c.name) << std::hex << c.code;
+    EXPECT_EQ(gKeyNameTable.getCode(c.name), c.code) << c.name;
   }
   // Keys SDL2 added after the sleep key are not in the table.
-  EXPECT_EQ(keyNameTable.getName(SDLK_APP1), "key #" + std::to_string(SDLK_APP1));
+  EXPECT_EQ(gKeyNameTable.getName(SDLK_APP1), "key #" + std::to_string(SDLK_APP1));
 }
 
 TEST(KeyNames, UnknownNamesAndCodes) {
@@ -43,9 +43,9 @@ TEST(KeyNames, UnknownNamesAndCodes) {
       {"Banana", 0}, {"key #300", 300}, {"key #x", 0}, {"a", 0}, {"key #", 0},
       {"key #-7", -7}, {"KEY #5", 0}, {"", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(keyNameTable.getCode(c.name), c.code) << c.name;
-  EXPECT_EQ(keyNameTable.getName(300), "key #300");
-  EXPECT_EQ(keyNameTable.getName(-1), "key #-1");
+  for (const Case& c : cases) EXPECT_EQ(gKeyNameTable.getCode(c.name), c.code) << c.name;
+  EXPECT_EQ(gKeyNameTable.getName(300), "key #300");
+  EXPECT_EQ(gKeyNameTable.getName(-1), "key #-1");
 }
 
 TEST(KeyBindings, DefaultsAndStoredSlots) {
@@ -60,7 +60,7 @@ TEST(KeyBindings, DefaultsAndStoredSlots) {
   };
   for (const Case& c : cases) {
     EXPECT_STREQ(keyBindingSlots[c.slot].settingsKey, c.key);
-    EXPECT_EQ(keyNameTable.getName(b.keys[c.slot]), c.name) << c.slot;
+    EXPECT_EQ(gKeyNameTable.getName(b.keys[c.slot]), c.name) << c.slot;
   }
   EXPECT_EQ(b.keys[19], SDLK_ESCAPE);
   int unbound = 0, stored = 0;

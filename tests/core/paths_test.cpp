@@ -1,11 +1,14 @@
 // Files and paths: the per-user file names, the data folder, folder creation and the numbered text-file reader.
 #include "core/Paths.h"
 #include "platform/Files.h"
+#include "platform/HostileFiles.h"
 #include "storage_test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+
+#include <filesystem>
 
 using namespace storagetest;
 
@@ -22,7 +25,7 @@ TextRun readText(const std::string& path, int bufferSize, int stopAfter = -1) {
     if (static_cast<int>(run.lines.size()) == stopAfter) return false;
     run.lines.push_back(line);
     return true;
-  });
+  }, fileLimits::kModFile);
   return run;
 }
 }  // namespace
@@ -30,11 +33,25 @@ TextRun readText(const std::string& path, int bufferSize, int stopAfter = -1) {
 TEST(Paths, PerUserNamesSitInTheUserFolder) {
   TempUserHome home;
   EXPECT_EQ(getUserDir(), home.userDir);
-  EXPECT_TRUE(fileExists(home.userDir));  // SDL made the folder
+  EXPECT_TRUE(std::filesystem::is_directory(home.userDir));  // SDL made the folder
   EXPECT_EQ(getSavePath(-1), home.userDir + "autosave.storage");
   EXPECT_EQ(getSavePath(0), home.userDir + "slot0.storage");
   EXPECT_EQ(getSavePath(12), home.userDir + "slot12.storage");
   EXPECT_EQ(getSettingsPath(), home.userDir + "settings.storage");
+}
+
+// The per-user folder is asked for once a run: a later change of the environment does not move it, and it
+// is not made again on every call.
+TEST(Paths, PerUserFolderIsAskedForOnce) {
+  TempUserHome home;
+  std::string first = getUserDir();
+  ASSERT_EQ(first, home.userDir);
+  TempDir other;
+  setenv("XDG_DATA_HOME", other.path.c_str(), 1);
+  EXPECT_EQ(getUserDir(), first);
+  EXPECT_FALSE(fileExists(other.path + "Tessaroq/Varnhollow/"));
+  forgetUserDir();  // as a test that moves the folder does
+  EXPECT_EQ(getUserDir(), other.path + "Tessaroq/Varnhollow/");
 }
 
 TEST(Paths, DataFolderIsTheProgramFolder) {
@@ -50,7 +67,8 @@ TEST(Paths, MkdirReportsOnlyANewFolder) {
   EXPECT_TRUE(mkdirUtf8(dir.path + "n\xC3\xA9w"));
   EXPECT_FALSE(mkdirUtf8(dir.path + "n\xC3\xA9w"));
   EXPECT_FALSE(mkdirUtf8(dir.path + "missing/parent"));
-  EXPECT_TRUE(fileExists(dir.path + "n\xC3\xA9w"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path + "n\xC3\xA9w"));
+  EXPECT_FALSE(fileExists(dir.path + "n\xC3\xA9w"));  // a folder is not a file
   EXPECT_FALSE(fileExists(dir.path + "absent"));
 }
 
@@ -102,4 +120,25 @@ TEST(Paths, TextFilesAreNumberedInTheLog) {
   EXPECT_EQ(lines[4], tag(n + 2) + "Load: " + dir.path + "ok.txt");
   EXPECT_EQ(lines[5], tag(n + 2) + "ERROR. Cannot open file.");
   EXPECT_EQ(readText(dir.path + "missing.txt", 100).result, -1);
+}
+
+TEST(Paths, TextFilesThatAreNotFilesOrTooLargeCountAsUnopenable) {
+  TempDir dir;
+  for (const hostile::Case& c : hostile::allKinds()) {
+    if (c.kind == hostile::Kind::Empty) continue;
+    SCOPED_TRACE(c.name);
+    std::string path = dir.path + "list.txt";
+    ASSERT_TRUE(hostile::make(c.kind, path));
+    markLog();
+    TextRun run = readText(path, 256);
+    EXPECT_EQ(run.result, -1);
+    EXPECT_TRUE(run.lines.empty());
+    std::vector<std::string> lines = logSinceMark();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("ERROR. Cannot open file."), std::string::npos);
+    EXPECT_NE(lines[2].find(c.kind == hostile::Kind::SparseHuge ? "larger than" : "not a regular file"),
+              std::string::npos)
+        << lines[2];
+    hostile::remove(path);
+  }
 }

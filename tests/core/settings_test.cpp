@@ -2,11 +2,13 @@
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "platform/Files.h"
+#include "platform/HostileFiles.h"
 #include "storage_test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace storagetest;
 
@@ -136,4 +138,75 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheSettingsFileAsItWas) {
   tree->setString("lang", "fr");
   EXPECT_TRUE(saveSettings(tree));
   EXPECT_EQ(onDisk(path()), (std::map<std::string, std::string>{{"lang", "fr"}}));
+}
+
+TEST_F(SettingsTest, EverySettingReadAtStartIsClampedToWhatItsMenuCanProduce) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    const char* kept;  // null: removed, so the reader's default holds
+  };
+  const Case cases[] = {
+      {"fontScale", "2000000000", "120"}, {"fontScale", "0", "90"},          {"fontScale", "-7", "90"},
+      {"fontScale", "110", "110"},        {"fontScale", "big", nullptr},     {"cursorSize", "9", "2"},
+      {"warningTextColor", "-1", "0"},    {"autosaveFrequency", "77", "3"},  {"showFPS2", "5", "2"},
+      {"musicVolume2", "1000", "100"},    {"sfxVolume2", "-40", "0"},        {"audioChannels", "0", "1"},
+      {"audioBuffer", "99999999", "8192"}, {"audioFreq", "1", "11025"},      {"audioCrashed2", "-3", "0"},
+      {"windowW", "2000000000", "16384"}, {"windowH", "-1", "101"},          {"edgeScroll", "-5", "0"},
+      {"wheelSpeed", "-2147483648", "-10000"}, {"wheelSpeed", "-30", "-30"}, {"replaySizeLimit", "1", "200"},
+      {"replayNumberLimit", "99", "9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+    resetSettings();
+    writeTree(path(), {{c.key, c.stored}, {"lang", "de"}});
+    Storage* tree = loadAndSetupSettings(false);
+    if (c.kept) EXPECT_EQ(tree->getString(c.key, "absent"), c.kept);
+    else EXPECT_FALSE(tree->values.contains(c.key));
+    EXPECT_EQ(tree->getString("lang"), "de");
+  }
+  const std::pair<const char*, double> delays[] = {{"1e300", 2.0}, {"-4", 0.1}, {"0x1p-1", 0.5}, {"nan", 2.0}};
+  for (const auto& [stored, expected] : delays) {
+    SCOPED_TRACE(stored);
+    resetSettings();
+    writeTree(path(), {{"phoneMessageTypingDelay", stored}});
+    Storage* tree = loadAndSetupSettings(false);
+    EXPECT_DOUBLE_EQ(tree->getDouble("phoneMessageTypingDelay", 2.0), expected);
+  }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptBesideItBeforeTheNextSave) {
+  std::string damaged = Bytes().str("").value("lang", "de").value("windowW", "1440").data.substr(0, 40);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    resetSettings();
+    std::string bytes = damaged + std::string(round, 'x');
+    writeFileBytes(path(), bytes);
+    Storage* tree = loadAndSetupSettings(false);
+    EXPECT_EQ(tree->getString("lang"), "de");  // read before the damage
+    // One copy, the latest damaged file, whatever a save writes next.
+    EXPECT_EQ(readFileBytes(path() + ".damaged"), bytes);
+    ASSERT_TRUE(saveSettings(tree));
+    EXPECT_EQ(readFileBytes(path() + ".damaged"), bytes);
+    EXPECT_EQ(onDisk(path()).at("lang"), "de");
+  }
+  EXPECT_EQ(std::filesystem::directory_iterator(home.userDir) == std::filesystem::directory_iterator(), false);
+  int damagedCopies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(home.userDir))
+    if (entry.path().filename().string().find("damaged") != std::string::npos) damagedCopies += 1;
+  EXPECT_EQ(damagedCopies, 1);
+}
+
+TEST_F(SettingsTest, ASettingsFileThatIsNotAFileReadsAsMissing) {
+  for (const hostile::Case& c : hostile::allKinds()) {
+    if (c.kind == hostile::Kind::Empty || c.kind == hostile::Kind::SparseHuge) continue;
+    SCOPED_TRACE(c.name);
+    resetSettings();
+    for (const std::string& p : {path(), tempPath()}) ASSERT_TRUE(hostile::make(c.kind, p));
+    Storage* tree = loadAndSetupSettings(false);
+    EXPECT_EQ(tree->getInt("windowW", 0), 1280);  // the defaults
+    EXPECT_FALSE(std::filesystem::exists(path() + ".damaged"));
+    hostile::remove(path());
+    hostile::remove(tempPath());
+  }
 }

@@ -148,17 +148,17 @@ TEST(RectColor, OverlayColoursClampAtBothEnds) {
 
 TEST(TextInputSwitch, StartsAndStopsOnlyOnAChange) {
   std::vector<bool> calls;
-  auto saved = textInputSwitch;
-  textInputSwitch = [&](bool on) { calls.push_back(on); };
-  textInputActive = false;
+  auto saved = gTextInputSwitch;
+  gTextInputSwitch = [&](bool on) { calls.push_back(on); };
+  gTextInputActive = false;
   setTextInput(true);
   setTextInput(true);
   setTextInput(false);
   setTextInput(false);
   setTextInput(true);
   EXPECT_EQ(calls, (std::vector<bool>{true, false, true}));
-  EXPECT_TRUE(textInputActive);
-  textInputSwitch = [](bool) {};
+  EXPECT_TRUE(gTextInputActive);
+  gTextInputSwitch = [](bool) {};
   setTextInput(false);
-  textInputSwitch = saved;
+  gTextInputSwitch = saved;
 }

@@ -1,6 +1,7 @@
 // The save tree's loader and saver under damage: refused files with their log lines, progress, and safe saves.
 #include "core/Storage.h"
 #include "platform/Files.h"
+#include "platform/HostileFiles.h"
 #include "storage_test_util.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,8 @@ TEST(StorageLoad, ProgressGetsTotalAndOneCallPerRecord) {
   source.setInt("a", 1);
   source.setInt("b", 2);
   source.getObject("c", true)->setInt("d", 3);
-  source.items.push_back(new Storage());
-  source.items.push_back(new Storage());
+  source.items.add();
+  source.items.add();
   // Records: a, b, list, item end, item end, c, d, c end, root end.
   TempDir dir;
   ASSERT_TRUE(source.saveToFile(dir.path + "p.storage"));
@@ -234,4 +235,66 @@ TEST(StorageSave, UnopenableTargetAndSuccessAreLogged) {
   EXPECT_TRUE(tree.saveToFile(dir.path + "x.storage"));
   EXPECT_EQ(logSinceMark(), std::vector<std::string>{"Saved data to: " + dir.path + "x.storage"});
   EXPECT_FALSE(fileExists(dir.path + "x.storage.part"));
+}
+
+TEST(StorageLoad, ThingsThatAreNotFilesAreRefusedAtOnceWithALine) {
+  TempDir dir;
+  for (const hostile::Case& c : hostile::allKinds()) {
+    if (c.kind == hostile::Kind::Empty) continue;
+    SCOPED_TRACE(c.name);
+    std::string path = dir.path + "slot1.storage";
+    ASSERT_TRUE(hostile::make(c.kind, path));
+    markLog();
+    Storage tree;
+    EXPECT_FALSE(tree.loadFile(path, false));
+    std::string reason = c.kind == hostile::Kind::SparseHuge ? "larger than" : "not a regular file";
+    std::vector<std::string> lines = logSinceMark();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("ERROR: Loading storage " + path + ". Error: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(reason), std::string::npos) << lines[0];
+    hostile::remove(path);
+  }
+}
+
+TEST(StorageLoad, AFileOfEmptyNodesCannotAskForMoreMemoryThanItsKindAllows) {
+  // 1 byte a node on disk, well over a hundred in memory: a settings file of them is refused part way,
+  // while the same count of nodes with real content in a save loads.
+  const uint32_t count = 400000;
+  Bytes empty;
+  empty.str("").list(count);
+  empty.data.append(count, static_cast<char>(99));
+  empty.end();
+  Storage settings;
+  markLog();
+  EXPECT_FALSE(settings.loadFromMemory(empty.data.data(), empty.data.size(), "settings", StorageLimits::settings()));
+  EXPECT_TRUE(logContains("ERROR: Loading storage failed: settings"));
+  EXPECT_LT(settings.items.size(), static_cast<size_t>(count));
+  // A save of nodes that each hold a value is within its budget.
+  Bytes full;
+  full.str("").list(20000);
+  for (int i = 0; i < 20000; ++i) full.value("id", std::to_string(i)).value("name", "Rig " + std::to_string(i)).end();
+  full.end();
+  Storage save;
+  EXPECT_TRUE(save.loadFromMemory(full.data.data(), full.data.size(), "save", StorageLimits::save()));
+  EXPECT_EQ(save.items.size(), 20000u);
+  // The limits' size bound holds for bytes in memory too.
+  StorageLimits tiny = StorageLimits::settings();
+  tiny.maxFileBytes = 10;
+  Storage small;
+  EXPECT_FALSE(small.loadFromMemory(full.data.data(), full.data.size(), "small", tiny));
+}
+
+TEST(StorageLoad, TheFuzzSeedFilesAreWholeFiles) {
+  const std::filesystem::path seeds = std::filesystem::path(VARNHOLLOW_TEST_DATA_DIR) / ".." / "fuzz" / "corpus" / "storage_fuzz";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    SCOPED_TRACE(entry.path().string());
+    Storage tree;
+    EXPECT_TRUE(tree.loadFile(entry.path().string(), true, StorageLimits::settings()));
+    std::string again;
+    ASSERT_TRUE(tree.saveToMemory(again));
+    EXPECT_EQ(again, readFileBytes(entry.path().string()));
+    count += 1;
+  }
+  EXPECT_GE(count, 3);
 }

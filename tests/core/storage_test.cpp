@@ -52,8 +52,8 @@ TEST(StorageFormat, WriterOrderIsValuesThenListThenChildrenByteWiseSorted) {
   tree.setString("a", "y");
   tree.getObject("z", true)->setInt("n", 5);
   tree.getObject("c", true);
-  tree.items.push_back(new Storage());
-  tree.items.push_back(new Storage());
+  tree.items.add();
+  tree.items.add();
   tree.items.back()->setBool("f", true);
   // A key that is a prefix of another sorts first; bytes compare unsigned ("B" < "a" < "\xC3").
   tree.setString("B", "u");
@@ -106,10 +106,9 @@ TEST(StorageFormat, EveryTypeRoundTripsThroughAFile) {
   for (int level = 0; level < Storage::kMaxDepth; ++level) deep = deep->getObject("down", true);
   deep->setString("bottom", "here");
   for (int i = 0; i < 3; ++i) {
-    Storage* item = new Storage();
+    Storage* item = tree.items.add();
     item->setInt("index", i);
-    item->items.push_back(new Storage());
-    tree.items.push_back(item);
+    item->items.add();
   }
 
   ASSERT_TRUE(tree.saveToFile(dir.path + "all.storage"));
@@ -147,10 +146,9 @@ TEST(StorageFormat, BigTreesCrossTheSaveBufferAndReadBlocks) {
   // Several megabytes, so the buffer flushes more than once and texts straddle the reader's blocks.
   Storage tree;
   for (int i = 0; i < 3000; ++i) {
-    Storage* item = new Storage();
+    Storage* item = tree.items.add();
     item->setString("text", std::string(1000 + i % 97, static_cast<char>('a' + i % 26)));
     item->setInt("i", i);
-    tree.items.push_back(item);
   }
   TempDir dir;
   ASSERT_TRUE(tree.saveToFile(dir.path + "big.storage"));
@@ -301,15 +299,15 @@ TEST(StorageNodes, GetObjectCreatesOnlyWhenAsked) {
 
 TEST(StorageNodes, SetObjectReplacesTheOldChildWithOneWarning) {
   Storage node;
-  Storage* first = new Storage();
-  first->items.push_back(new Storage());
+  auto first = std::make_unique<Storage>();
+  first->items.add();
   testing::internal::CaptureStdout();
-  node.setObject("k", first);
+  node.setObject("k", std::move(first));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  Storage* second = new Storage();
+  auto second = std::make_unique<Storage>();
   second->setInt("v", 2);
   testing::internal::CaptureStdout();
-  node.setObject("k", second);
+  node.setObject("k", std::move(second));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARNING: Overwriting storage object\n");
   EXPECT_EQ(node.getObject("k")->getInt("v", 0), 2);
   // Leak checking (ASan) shows that the first child and its list went with the replacement.
@@ -322,7 +320,7 @@ TEST(StorageNodes, ClearDropsContentButKeepsHeaderAndProgress) {
   node.progress = &progress;
   node.setInt("a", 1);
   node.getObject("c", true)->getObject("d", true);
-  node.items.push_back(new Storage());
+  node.items.add();
   node.clear();
   EXPECT_TRUE(node.values.empty() && node.objects.empty() && node.items.empty());
   EXPECT_EQ(node.header, "h");

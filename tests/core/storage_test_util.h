@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
+#include "platform/TempFiles.h"
 
 #include <cstdint>
 #include <fcntl.h>
@@ -17,14 +19,18 @@ extern char** environ;
 
 namespace storagetest {
 
+using tempfiles::TempDir;
+using tempfiles::readFileBytes;
+using tempfiles::writeFileBytes;
+
 // Marks the log so that logSinceMark() returns only the lines written afterwards.
-inline void markLog() { appLog.log("---- test mark ----"); }
+inline void markLog() { gAppLog.log("---- test mark ----"); }
 
 inline std::vector<std::string> logSinceMark() {
   std::vector<std::string> lines;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i); i = appLog.getPreviousIndex(i)) {
-    if (appLog.lines[i] == "---- test mark ----") break;
-    lines.insert(lines.begin(), appLog.lines[i]);
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i); i = gAppLog.getPreviousIndex(i)) {
+    if (gAppLog.lines[i] == "---- test mark ----") break;
+    lines.insert(lines.begin(), gAppLog.lines[i]);
     if (lines.size() >= CircularLog::kLines) break;
   }
   return lines;
@@ -36,25 +42,6 @@ inline bool logContains(const std::string& line) {
   return false;
 }
 
-// A fresh folder under the system temp folder, removed with everything in it at the end of the test.
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnhollow-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    char* made = mkdtemp(buffer.data());
-    path = made ? std::string(made) + "/" : std::string();
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string path;  // ends with '/'
-};
-
 // Points SDL's per-user folder at a fresh temp folder for the life of the object.
 class TempUserHome {
 public:
@@ -63,6 +50,7 @@ public:
     hadOld = old != nullptr;
     if (old) oldValue = old;
     setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    forgetUserDir();
     userDir = home.path + "Tessaroq/Varnhollow/";
   }
   ~TempUserHome() {
@@ -70,6 +58,7 @@ public:
       setenv("XDG_DATA_HOME", oldValue.c_str(), 1);
     else
       unsetenv("XDG_DATA_HOME");
+    forgetUserDir();
   }
   TempDir home;
   std::string userDir;
@@ -78,24 +67,6 @@ private:
   bool hadOld = false;
   std::string oldValue;
 };
-
-inline std::string readFileBytes(const std::string& path) {
-  std::string bytes;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return bytes;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  std::fclose(f);
-  return bytes;
-}
-
-inline void writeFileBytes(const std::string& path, const std::string& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
 
 // Starts a program (found on PATH) with the arguments, no shell; its output goes to /dev/null.
 // Returns its pid, or -1.

@@ -1,6 +1,7 @@
 // The trace rings and the program log's ring: counting repeats, wrapping and walking newest first.
 #include "core/CircularLog.h"
 #include "core/Trace.h"
+#include "platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,9 @@
 
 namespace {
 void drainRings() {
-  while (formatTraceEntry(callHistory)) {}
-  callStack = TraceRing{};
-  callHistory = TraceRing{};
+  while (formatTraceEntry(gCallHistory)) {}
+  gCallStack = TraceRing{};
+  gCallHistory = TraceRing{};
 }
 void recurse(int n) {
   TRACE("recurse");
@@ -24,26 +25,26 @@ TEST(Trace, ImmediateRepeatCountsUpAndOtherPlacesTakeSlots) {
   for (int i = 0; i < 5; ++i) TraceScope s(file, 10, "A::a");
   { TraceScope b(file, 20, "B::b"); }
   { TraceScope a(file, 10, "A::a"); }
-  EXPECT_EQ(*formatTraceEntry(callHistory), "f.cpp:10 A::a");
-  EXPECT_EQ(*formatTraceEntry(callHistory), "f.cpp:20 B::b");
-  EXPECT_EQ(*formatTraceEntry(callHistory), "f.cpp:10 A::a 5 times.");
-  EXPECT_FALSE(formatTraceEntry(callHistory).has_value());
-  EXPECT_EQ(callHistory.index, 0);
-  EXPECT_EQ(callStack.index, 0);
+  EXPECT_EQ(*formatTraceEntry(gCallHistory), "f.cpp:10 A::a");
+  EXPECT_EQ(*formatTraceEntry(gCallHistory), "f.cpp:20 B::b");
+  EXPECT_EQ(*formatTraceEntry(gCallHistory), "f.cpp:10 A::a 5 times.");
+  EXPECT_FALSE(formatTraceEntry(gCallHistory).has_value());
+  EXPECT_EQ(gCallHistory.index, 0);
+  EXPECT_EQ(gCallStack.index, 0);
 }
 
 TEST(Trace, StackWrapsAfterAThousandOpenScopes) {
   drainRings();
   recurse(TraceRing::kSlots);
-  EXPECT_EQ(callStack.index, 0);
+  EXPECT_EQ(gCallStack.index, 0);
   {
     static const char* file = "g.cpp";
-    TraceRing saved = callStack;
-    callStack.index = 0;
-    callStack.wrapped = true;
+    TraceRing saved = gCallStack;
+    gCallStack.index = 0;
+    gCallStack.wrapped = true;
     { TraceScope s(file, 1, "x"); }
-    EXPECT_EQ(callStack.index, 0);
-    callStack = saved;
+    EXPECT_EQ(gCallStack.index, 0);
+    gCallStack = saved;
   }
   drainRings();
 }
@@ -52,21 +53,21 @@ TEST(Trace, AWorkerThatTurnedTracingOffLeavesTheMainThreadsRingsAlone) {
   drainRings();
   static const char* file = "h.cpp";
   TraceScope outer(file, 5, "Main::outer");
-  TraceRing stackBefore = callStack;
-  TraceRing historyBefore = callHistory;
+  TraceRing stackBefore = gCallStack;
+  TraceRing historyBefore = gCallHistory;
   std::thread worker([] {
-    traceOffOnThisThread = true;
+    gTraceOffOnThisThread = true;
     recurse(3);
     { TraceScope s(file, 7, "Worker::job"); }
   });
   worker.join();
-  EXPECT_EQ(callStack.index, stackBefore.index);
-  EXPECT_EQ(callHistory.index, historyBefore.index);
-  EXPECT_STREQ(callStack.entries[callStack.index - 1].name, "Main::outer");
+  EXPECT_EQ(gCallStack.index, stackBefore.index);
+  EXPECT_EQ(gCallHistory.index, historyBefore.index);
+  EXPECT_STREQ(gCallStack.entries[gCallStack.index - 1].name, "Main::outer");
   // The main thread still traces.
-  EXPECT_FALSE(traceOffOnThisThread);
+  EXPECT_FALSE(gTraceOffOnThisThread);
   recurse(2);
-  const TraceEntry& newest = callHistory.entries[callHistory.index - 1];
+  const TraceEntry& newest = gCallHistory.entries[gCallHistory.index - 1];
   EXPECT_STREQ(newest.name, "recurse");
   EXPECT_EQ(newest.count, 2);
 }
@@ -86,4 +87,9 @@ TEST(CircularLog, RingWrapsAfterHundredLinesAndLimitsCount) {
   log.logLimited("other", 1);
   EXPECT_EQ(log.counters["again"], 100);
   EXPECT_EQ(log.counters["other"], 1);
+}
+
+TEST(CircularLog, WhatThePlatformReportsReachesTheProgramLog) {
+  platformLog("ERROR: cannot start nothing: reported from below");
+  EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: cannot start nothing: reported from below");
 }

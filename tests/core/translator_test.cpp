@@ -17,15 +17,15 @@ void removeLanguage(const std::string& code) { std::filesystem::remove(getUserDi
 
 struct TranslatorReset {
   ~TranslatorReset() {
-    translator.loadLanguage("");
-    translator.smallCaps = false;
+    gTranslator.loadLanguage("");
+    gTranslator.smallCaps = false;
   }
 };
 }  // namespace
 
 TEST(Translator, EnglishPassesThroughAndPluralPutsTheCountInPlace) {
   TranslatorReset reset;
-  translator.loadLanguage("");
+  gTranslator.loadLanguage("");
   EXPECT_EQ(translate("Hello"), "Hello");
   EXPECT_EQ(translatePlural(1, "# day ago", "# days ago"), "1 day ago");
   EXPECT_EQ(translatePlural(0, "# day ago", "# days ago"), "0 days ago");
@@ -69,7 +69,7 @@ TEST(Translator, FileGrammar) {
                 "TRANSLATED:Fenster\r\n"
                 "CONTEXT:\r\n");
   gfxtest::LogMark mark;
-  ASSERT_TRUE(translator.loadLanguage("de"));
+  ASSERT_TRUE(gTranslator.loadLanguage("de"));
   EXPECT_TRUE(mark.contains("FOUND!"));
   EXPECT_TRUE(mark.contains("TRANSLATION FILE ERROR AT LINE: #25"));
   EXPECT_TRUE(mark.contains("TRANSLATION FILE ERROR AT LINE: #26"));
@@ -100,17 +100,17 @@ TEST(Translator, FileGrammar) {
 TEST(Translator, ShortLinesAreReadAsEmptyTexts) {
   TranslatorReset reset;
   writeLanguage("fr", "ENGLISH \nTRANSLAT\nTRANSLATED[1\nENGLISH:\nCONTEXT:\n");
-  EXPECT_TRUE(translator.loadLanguage("fr"));
+  EXPECT_TRUE(gTranslator.loadLanguage("fr"));
   removeLanguage("fr");
 }
 
 TEST(Translator, LanguageCodeMustBeInTheTable) {
   TranslatorReset reset;
   gfxtest::LogMark mark;
-  EXPECT_FALSE(translator.loadLanguage("../../etc/passwd"));
+  EXPECT_FALSE(gTranslator.loadLanguage("../../etc/passwd"));
   EXPECT_TRUE(mark.contains("ERROR: Unknown language code"));
   EXPECT_FALSE(mark.contains("Looking for custom translation file"));
-  EXPECT_EQ(translator.languageCode, "");
+  EXPECT_EQ(gTranslator.languageCode, "");
   EXPECT_EQ(getTranslationCompleteness("../de"), 0.0);
   EXPECT_TRUE(isKnownLanguageCode("pt_BR"));
   EXPECT_FALSE(isKnownLanguageCode("en"));
@@ -120,11 +120,11 @@ TEST(Translator, MissingFileKeepsEnglishWithoutSmallCaps) {
   TranslatorReset reset;
   removeLanguage("sv");
   gfxtest::LogMark mark;
-  EXPECT_FALSE(translator.loadLanguage("sv"));
+  EXPECT_FALSE(gTranslator.loadLanguage("sv"));
   EXPECT_TRUE(mark.contains("NOT FOUND. Using system file."));
   EXPECT_TRUE(mark.contains("ERROR: Failed to open translation file: "));
-  EXPECT_EQ(translator.languageCode, "sv");
-  translator.smallCaps = true;
+  EXPECT_EQ(gTranslator.languageCode, "sv");
+  gTranslator.smallCaps = true;
   EXPECT_EQ(translate("abc"), "abc");
 }
 
@@ -169,7 +169,7 @@ TEST(Translator, PluralRuleChoosesTheFormFromTheFile) {
                 "TRANSLATED 1:# pliki\n"
                 "TRANSLATED 2:# plikow\n"
                 "CONTEXT:\n");
-  ASSERT_TRUE(translator.loadLanguage("pl"));
+  ASSERT_TRUE(gTranslator.loadLanguage("pl"));
   EXPECT_EQ(translatePlural(1, "# file", "# files"), "1 plik");
   EXPECT_EQ(translatePlural(3, "# file", "# files"), "3 pliki");
   EXPECT_EQ(translatePlural(12, "# file", "# files"), "12 plikow");
@@ -179,18 +179,18 @@ TEST(Translator, PluralRuleChoosesTheFormFromTheFile) {
 
 TEST(Translator, SmallCapitals) {
   TranslatorReset reset;
-  translator.loadLanguage("");
-  translator.smallCaps = true;
+  gTranslator.loadLanguage("");
+  gTranslator.smallCaps = true;
   EXPECT_EQ(translate("Red 1x"), "R\u1D07\u1D05 1x");
   EXPECT_EQ(translate("sample \xC3\xA9"), "s\u1D00\u1D0D\u1D18\u029F\u1D07 \xC3\xA9");
-  translator.smallCaps = false;
+  gTranslator.smallCaps = false;
   EXPECT_EQ(translate("Red 1x"), "R\u1D07\u1D05 1x");  // cached under the pair until the next load
   EXPECT_EQ(translate("Red 1x", "other"), "Red 1x");
-  translator.loadLanguage("");
+  gTranslator.loadLanguage("");
   EXPECT_EQ(translate("Red 1x"), "Red 1x");
   std::string all;
   for (char c = 'a'; c <= 'z'; ++c) all += c;
-  EXPECT_EQ(translator.toSmallCaps(all),
+  EXPECT_EQ(gTranslator.toSmallCaps(all),
             "\u1D00\u0299\u1D04\u1D05\u1D07\u0493\u0262\u029C\u026A\u1D0A\u1D0B\u029F\u1D0D\u0274\u1D0F\u1D18"
             "\u01EB\u0280s\u1D1B\u1D1C\u1D20\u1D21x\u028F\u1D22");
 }
@@ -230,7 +230,7 @@ TEST(Translator, FontFileByLanguage) {
       {"de", "main.ttf", "NotoSans-Regular.ttf"},
   };
   for (const Case& c : cases) {
-    translator.languageCode = c.code;
+    gTranslator.languageCode = c.code;
     std::string main = "main.ttf", regular = "regular.ttf", thin = "thin.ttf";
     getFontFileForLanguage(main);
     getFontFileForLanguage(regular);
@@ -239,10 +239,10 @@ TEST(Translator, FontFileByLanguage) {
     EXPECT_EQ(regular, c.otherFile) << c.code;
     EXPECT_EQ(thin, c.otherFile) << c.code;
   }
-  translator.languageCode = "ja";
-  EXPECT_TRUE(translator.isChineseOrJapanese());
-  translator.languageCode = "ko";
-  EXPECT_FALSE(translator.isChineseOrJapanese());
+  gTranslator.languageCode = "ja";
+  EXPECT_TRUE(gTranslator.isChineseOrJapanese());
+  gTranslator.languageCode = "ko";
+  EXPECT_FALSE(gTranslator.isChineseOrJapanese());
 }
 
 TEST(Translator, SayTime) {

@@ -17,7 +17,7 @@ std::vector<std::string> clustersOf(const std::string& text) {
 
 int countLogLines(const std::string& text) {
   int n = 0;
-  for (const std::string& line : appLog.lines) n += line == text;
+  for (const std::string& line : gAppLog.lines) n += line == text;
   return n;
 }
 }  // namespace

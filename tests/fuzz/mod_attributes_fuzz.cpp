@@ -42,7 +42,7 @@ void writeFile(const std::string& path, const std::string& text) {
 // The input is split at NUL bytes into "commands.txt" and the attribute files "rig.txt", "a.txt",
 // "b.txt" and "C.txt", so commands, includes between the files and coin files are all reached.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  modsvc::devTraces = false;
+  modsvc::gDevTraces = false;
   static const char* names[] = {"commands.txt", "rig.txt", "a.txt", "b.txt", "C.txt"};
   const std::string& folder = modFolder();
   std::string input(reinterpret_cast<const char*>(data), size);

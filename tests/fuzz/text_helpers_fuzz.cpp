@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   toInt(text);
   parseInt(text, out);
   toDouble(text, 1.5);
-  keyNameTable.getCode(text);
+  gKeyNameTable.getCode(text);
   splitKeyValue(text);
   splitString(text, ",");
   std::string copy = text;

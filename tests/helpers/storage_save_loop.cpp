@@ -15,10 +15,9 @@ void fill(Storage& tree, int generation) {
   if (tree.items.size() != kItems) {
     tree.clear();
     for (int i = 0; i < kItems; ++i) {
-      Storage* item = new Storage();
+      Storage* item = tree.items.add();
       item->setInt("i", i);
       item->setString("text", std::string(2000, static_cast<char>('a' + i % 26)));
-      tree.items.push_back(item);
     }
   }
   tree.header = "generation " + std::to_string(generation);

@@ -1,92 +1,79 @@
-// Files by UTF-8 path: names outside ASCII reach the disk as the same characters, replacing renames, shared opens.
+// The one bounded way of opening input files: regular files only, never blocking, never past a size.
 #include "platform/Files.h"
+#include "platform/HostileFiles.h"
+#include "platform/TempFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
+#include <unistd.h>
 
-namespace fs = std::filesystem;
+using tempfiles::TempDir;
 
-namespace {
-std::string utf8(const fs::path& path) {
-  std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-fs::path fromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
-
-std::string readAll(const std::string& path) {
-  FILE* f = fopenUtf8(path, "rb");
-  if (!f) return "<cannot open>";
-  std::string text;
-  char buffer[256];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return text;
-}
-
-bool writeAll(const std::string& path, const std::string& text) {
-  FILE* f = fopenUtf8(path, "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && ok;
-}
-
-class FilesTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("varnhollow-files-" + std::to_string(std::random_device()()));
-    fs::create_directories(root);
-  }
-  void TearDown() override { fs::remove_all(root); }
-  std::string at(const std::string& name) const { return utf8(root) + "/" + name; }
-
-  fs::path root;
-};
-}  // namespace
-
-TEST_F(FilesTest, NamesKeepTheirCharactersOnDisk) {
-  const char* names[] = {"plain", "Spielstände", "存档 slot", "Ōkami ⛏ 😀", "a'b&c;d"};
-  for (const char* name : names) {
-    std::string folder = at(name);
-    EXPECT_TRUE(mkdirUtf8(folder)) << name;
-    EXPECT_FALSE(mkdirUtf8(folder)) << name << ": the folder exists already";
-    std::string file = folder + "/" + name + ".storage";
-    EXPECT_FALSE(fileExists(file)) << name;
-    ASSERT_TRUE(writeAll(file, name)) << name;
-    EXPECT_TRUE(fileExists(file)) << name;
-    EXPECT_EQ(readAll(file), name);
-    // The system lists exactly the name asked for, not its bytes read in another code page.
-    EXPECT_TRUE(fs::is_regular_file(fromUtf8(folder) / fromUtf8(std::string(name) + ".storage"))) << name;
-    EXPECT_TRUE(removeFileUtf8(file)) << name;
-    EXPECT_FALSE(fileExists(file)) << name;
-    EXPECT_FALSE(removeFileUtf8(file)) << name;
+TEST(BoundedFiles, EveryHostileKindIsRefusedAtOnce) {
+  TempDir dir;
+  const int64_t limit = 1 << 20;
+  for (const hostile::Case& c : hostile::allKinds()) {
+    SCOPED_TRACE(c.name);
+    std::string path = dir.path + "input";
+    ASSERT_TRUE(hostile::make(c.kind, path));
+    FileRefusal why = FileRefusal::None;
+    int64_t size = -1;
+    FILE* f = openRegularFile(path, "rb", limit, &why, &size);
+    if (c.kind == hostile::Kind::Empty) {
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(size, 0);
+      std::fclose(f);
+    } else {
+      EXPECT_EQ(f, nullptr);
+      EXPECT_EQ(why, c.kind == hostile::Kind::SparseHuge ? FileRefusal::TooLarge : FileRefusal::NotRegular);
+    }
+    std::string bytes = "old";
+    EXPECT_EQ(readRegularFile(path, limit, bytes), c.kind == hostile::Kind::Empty);
+    EXPECT_TRUE(bytes.empty());
+    // The plain open refuses what is not a regular file too, for reading and for writing.
+    if (c.kind != hostile::Kind::SparseHuge && c.kind != hostile::Kind::Empty) {
+      EXPECT_EQ(fopenUtf8(path, "rb"), nullptr);
+      EXPECT_EQ(fopenUtf8(path, "r+b"), nullptr);
+      EXPECT_FALSE(fileExists(path));
+    }
+    hostile::remove(path);
   }
 }
 
-TEST_F(FilesTest, RenameReplacesAnExistingTargetInOneStep) {
-  std::string target = at("slot3 – Café.storage");
-  std::string part = target + ".part";
-  ASSERT_TRUE(writeAll(target, "old save"));
-  ASSERT_TRUE(writeAll(part, "new save"));
-  EXPECT_TRUE(renameFileUtf8(part, target));
-  EXPECT_EQ(readAll(target), "new save");
-  EXPECT_FALSE(fileExists(part));
-  EXPECT_FALSE(renameFileUtf8(part, target)) << "nothing left to move";
-  EXPECT_EQ(readAll(target), "new save");
+TEST(BoundedFiles, APipeWithAWriterWaitingIsRefusedForWritingToo) {
+  TempDir dir;
+  std::string path = dir.path + "pipe";
+  ASSERT_TRUE(hostile::make(hostile::Kind::Pipe, path));
+  // No reader on the other end: an ordinary open for writing would wait for ever.
+  EXPECT_EQ(fopenUtf8(path, "wb"), nullptr);
+  EXPECT_EQ(fopenUtf8(path, "a+"), nullptr);
 }
 
-TEST_F(FilesTest, AnOpenFileCanBeReadMeanwhileAndSynced) {
-  std::string path = at("full – log.txt");
-  FILE* writer = fopenUtf8(path, "w+b");
-  ASSERT_NE(writer, nullptr);
-  std::fputs("Program start\n", writer);
-  std::fflush(writer);
-  EXPECT_TRUE(syncFileToDisk(writer));
-  // A log viewer opens the log while the game still writes it.
-  EXPECT_EQ(readAll(path), "Program start\n");
-  std::fclose(writer);
-  EXPECT_EQ(fopenUtf8(at("missing/none.txt"), "rb"), nullptr);
-  EXPECT_FALSE(mkdirUtf8(at("missing/deeper")));
+TEST(BoundedFiles, RegularFilesAndLinksToThemAreRead) {
+  TempDir dir;
+  tempfiles::writeFileBytes(dir.path + "a.txt", "hello");
+  std::error_code ec;
+  std::filesystem::create_symlink(dir.path + "a.txt", dir.path + "link.txt", ec);
+  ASSERT_FALSE(ec);
+  for (const char* name : {"a.txt", "link.txt"}) {
+    SCOPED_TRACE(name);
+    std::string bytes;
+    EXPECT_TRUE(readRegularFile(dir.path + name, 5, bytes));
+    EXPECT_EQ(bytes, "hello");
+    FileRefusal why = FileRefusal::None;
+    EXPECT_FALSE(readRegularFile(dir.path + name, 4, bytes, &why));
+    EXPECT_EQ(why, FileRefusal::TooLarge);
+    EXPECT_TRUE(fileExists(dir.path + name));
+  }
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  EXPECT_EQ(openRegularFile(dir.path + "absent", "rb", 10, &why, nullptr, &error), nullptr);
+  EXPECT_EQ(why, FileRefusal::Missing);
+  EXPECT_EQ(error, ENOENT);
+  // Writing still makes and replaces ordinary files.
+  FILE* out = fopenUtf8(dir.path + "new.txt", "wb");
+  ASSERT_NE(out, nullptr);
+  std::fputs("x", out);
+  std::fclose(out);
+  EXPECT_EQ(tempfiles::readFileBytes(dir.path + "new.txt"), "x");
 }

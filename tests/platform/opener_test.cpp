@@ -1,6 +1,6 @@
 // The desktop opener: targets reach the opener as one argument, never through a shell.
-#include "core/CircularLog.h"
 #include "platform/Opener.h"
+#include "platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,31 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The lines the platform layer reported while the test ran (its sink replaced for the test's length).
+std::vector<std::string> reported;
+class ReportedLines {
+public:
+  ReportedLines() : saved(gPlatformLogSink) {
+    reported.clear();
+    gPlatformLogSink = [](const std::string& line) { reported.push_back(line); };
+  }
+  ~ReportedLines() { gPlatformLogSink = saved; }
+
+private:
+  PlatformLogSink saved;
+};
+
 // Replaces the opener for one test and records what it was asked to run.
 class OpenerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved = desktopOpener;
-    desktopOpener = [this](const std::vector<std::string>& argv) {
+    saved = gDesktopOpener;
+    gDesktopOpener = [this](const std::vector<std::string>& argv) {
       calls.push_back(argv);
       return 0;
     };
   }
-  void TearDown() override { desktopOpener = saved; }
+  void TearDown() override { gDesktopOpener = saved; }
 
   std::function<int(const std::vector<std::string>&)> saved;
   std::vector<std::vector<std::string>> calls;
@@ -42,11 +56,13 @@ TEST_F(OpenerTest, TargetsArePassedWholeAsOneArgument) {
 }
 
 TEST_F(OpenerTest, TargetsTheOpenerWouldReadAsOptionsAreRefused) {
+  ReportedLines lines;
   EXPECT_EQ(openUrl("--help"), -1);
   EXPECT_EQ(openUrl(""), -1);
   openFolder("-x");
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(appLog.lines[appLog.getLastIndex()], "ERROR: cannot open [-x]: not a folder or an address.");
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), "ERROR: cannot open [-x]: not a folder or an address.");
 }
 
 TEST(Spawn, ARealChildGetsEveryArgumentUnchanged) {
@@ -77,7 +93,9 @@ TEST(Spawn, ARealChildGetsEveryArgumentUnchanged) {
 }
 
 TEST(Spawn, AMissingProgramIsLoggedAndFails) {
+  ReportedLines lines;
   EXPECT_EQ(spawnDetached({"varnhollow-no-such-program"}), -1);
-  EXPECT_EQ(appLog.lines[appLog.getLastIndex()].rfind("ERROR: cannot start varnhollow-no-such-program: ", 0), 0u);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back().rfind("ERROR: cannot start varnhollow-no-such-program: ", 0), 0u);
   EXPECT_EQ(spawnDetached({}), -1);
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -235,4 +237,43 @@ TEST_F(SteamLocal, SubmitWithAMissingContentFolderFailsAndANewCallDropsThePendin
   EXPECT_EQ(result, kSteamResultFileNotFound);
   EXPECT_EQ(SteamUGC()->StartItemUpdate(app, 424242), kUGCUpdateHandleInvalid);
   EXPECT_EQ(SteamUGC()->StartItemUpdate(app + 1, item), kUGCUpdateHandleInvalid);
+}
+
+TEST_F(SteamLocal, AnUploadSkipsLinksAndSpecialFilesAndNeverFollowsThem) {
+  ASSERT_TRUE(SteamAPI_Init());
+  AppId_t app = SteamUtils()->GetAppID();
+  SteamCallResult<CreateItemResult_t> created;
+  PublishedFileId_t id = 0;
+  created.set(SteamUGC()->CreateItem(app, 0), [&](const CreateItemResult_t& r, bool) { id = r.publishedFileId; });
+  SteamAPI_RunCallbacks();
+  ASSERT_NE(id, 0u);
+
+  std::string content = folder + "/src-mod";
+  writeFile(fs::path(content) / "mod.txt", "name=Test\n");
+  writeFile(fs::path(content) / "gfx" / "a.png", "png");
+  writeFile(fs::path(folder) / "private" / "secret.txt", "secret");
+  writeFile(fs::path(folder) / "preview.png", "img");
+  fs::create_directory_symlink(folder + "/private", fs::path(content) / "private-link");
+  fs::create_symlink(folder + "/private/secret.txt", fs::path(content) / "gfx" / "secret.txt");
+  fs::create_directory_symlink(content, fs::path(content) / "loop");
+  ASSERT_EQ(mkfifo((content + "/pipe").c_str(), 0600), 0);
+
+  UGCUpdateHandle_t h = SteamUGC()->StartItemUpdate(app, id);
+  SteamUGC()->SetItemTitle(h, "My mod");
+  SteamUGC()->SetItemContent(h, content.c_str());
+  SteamUGC()->SetItemPreview(h, (folder + "/preview.png").c_str());
+  SteamCallResult<SubmitItemUpdateResult_t> submitted;
+  SubmitItemUpdateResult_t answer;
+  submitted.set(SteamUGC()->SubmitItemUpdate(h, nullptr), [&](const SubmitItemUpdateResult_t& r, bool) { answer = r; });
+  SteamAPI_RunCallbacks();
+  ASSERT_EQ(answer.result, kSteamResultOK);
+  std::vector<std::string> skipped = answer.skippedEntries;
+  std::sort(skipped.begin(), skipped.end());
+  EXPECT_EQ(skipped, (std::vector<std::string>{"gfx/secret.txt", "loop", "pipe", "private-link"}));
+
+  fs::path uploaded = fs::path(folder) / "workshop" / std::to_string(id) / "content";
+  EXPECT_EQ(readFile(uploaded / "mod.txt"), "name=Test\n");
+  EXPECT_TRUE(fs::exists(uploaded / "gfx" / "a.png"));
+  for (const char* left : {"private-link", "gfx/secret.txt", "loop", "pipe"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(uploaded / left))) << left;
 }

@@ -6,6 +6,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Paths.h"
+#include "platform/Files.h"
 #include "objects/catalogue/CatalogueTestSupport.h"
 #include "objects/company/TimeSeries.h"
 
@@ -15,8 +16,8 @@ namespace {
 // Lines committed to the log since the mark that report a problem.
 int errorLinesSince(int mark) {
   int errors = 0;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i) && i != mark; i = appLog.getPreviousIndex(i))
-    if (appLog.lines[i].rfind("ERROR", 0) == 0) ++errors;
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i) && i != mark; i = gAppLog.getPreviousIndex(i))
+    if (gAppLog.lines[i].rfind("ERROR", 0) == 0) ++errors;
   return errors;
 }
 }  // namespace
@@ -28,7 +29,7 @@ TEST(GameDataReaders, EveryCoinSeriesLoadsCompleteAndInTimeOrder) {
   for (const auto& entry : fs::directory_iterator(data)) {
     if (entry.path().extension() != ".csv") continue;
     TimeSeries series;
-    int mark = appLog.getLastIndex();
+    int mark = gAppLog.getLastIndex();
     EXPECT_TRUE(series.loadCSV(getDataDir("data/" + entry.path().filename().string()), 0, 0)) << entry.path();
     EXPECT_EQ(errorLinesSince(mark), 0) << entry.path();
     ASSERT_GT(series.points.size(), 100u) << entry.path();
@@ -46,7 +47,8 @@ TEST(GameDataReaders, NameListsAndShopListReadAsTextFiles) {
   char buffer[1000];
   int lists = 0;
   for (const auto& entry : fs::directory_iterator(data / "names")) {
-    int lines = loadTextFile(entry.path().string(), buffer, sizeof buffer, true, [](const std::string&) { return true; });
+    int lines = loadTextFile(entry.path().string(), buffer, sizeof buffer, true, [](const std::string&) { return true; },
+                             fileLimits::kNameList);
     EXPECT_GT(lines, 10) << entry.path();
     ++lists;
   }
@@ -54,7 +56,7 @@ TEST(GameDataReaders, NameListsAndShopListReadAsTextFiles) {
   int items = loadTextFile((data / "shop_items.txt").string(), buffer, 512, true, [](const std::string& line) {
     EXPECT_EQ(line.find_first_of(" \t"), std::string::npos) << line;
     return true;
-  });
+  }, fileLimits::kModList);
   EXPECT_GT(items, 10);
 }
 
@@ -66,5 +68,5 @@ TEST(GameDataReaders, EveryShopListEntryNamesACatalogueType) {
   loadTextFile(list.string(), buffer, sizeof buffer, true, [&](const std::string& id) {
     EXPECT_NE(registry.get(id), nullptr) << id;
     return true;
-  });
+  }, fileLimits::kModList);
 }

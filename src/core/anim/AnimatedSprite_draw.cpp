@@ -13,16 +13,16 @@ int AnimatedSprite::draw(Camera& camera, int x, int y, int direction) {
     if (camera.suppressRendering || camera.skipFrames != 0) continue;
     SDL_Texture* texture = call.image->texture;
     const bool alphaChanged = call.color.a != 255;
-    if (texture && alphaChanged) recorder.setTextureAlphaMod(texture, call.color.a);
-    if (texture && call.colorModulated) recorder.setTextureColorMod(texture, call.color.r, call.color.g, call.color.b);
+    if (texture && alphaChanged) gRecorder.setTextureAlphaMod(texture, call.color.a);
+    if (texture && call.colorModulated) gRecorder.setTextureColorMod(texture, call.color.r, call.color.g, call.color.b);
     if (texture) {
-      recorder.renderCopyEx(camera.renderer, texture, &call.image->sourceRect, &call.destination, call.angle,
+      gRecorder.renderCopyEx(camera.renderer, texture, &call.image->sourceRect, &call.destination, call.angle,
                             &call.center, static_cast<SDL_RendererFlip>(call.flip));
     }
     // An image whose file failed to load renders nothing, but the call still counts.
     ++count;
-    if (texture && call.colorModulated) recorder.setTextureColorMod(texture, 255, 255, 255);
-    if (texture && alphaChanged) recorder.setTextureAlphaMod(texture, 255);
+    if (texture && call.colorModulated) gRecorder.setTextureColorMod(texture, 255, 255, 255);
+    if (texture && alphaChanged) gRecorder.setTextureAlphaMod(texture, 255);
   }
   { TRACE("AnimatedSprite::draw CHECKPOINT"); }
   return count;

@@ -3,6 +3,7 @@
 
 #include "core/anim/SpriteLayerDef.h"
 
+#include <memory>
 #include <SDL.h>
 
 #include <functional>
@@ -71,7 +72,7 @@ public:
   int draw(Camera& camera, SDL_Point anchor, float seconds);
   int drawPose(Camera& camera, int x, int y);
 
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   void load(const Storage& node);
   // The saved form without the tree: one decimal text per slot under the keys "0" to "8".
   void saveLayers(const std::function<void(const std::string& key, const std::string& value)>& put) const;

@@ -4,10 +4,10 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 
-Storage* Sprite::save() const {
+std::unique_ptr<Storage> Sprite::save() const {
   TRACE("Sprite::save");
-  Storage* node = new Storage();
-  saveLayers([node](const std::string& key, const std::string& value) { node->setString(key, value); });
+  auto node = std::make_unique<Storage>();
+  saveLayers([&node](const std::string& key, const std::string& value) { node->setString(key, value); });
   return node;
 }
 

@@ -11,18 +11,18 @@
 void updateDebugOverlay(DebugCapture& capture, Camera* camera, CachedText* overlayText) {
   if (!overlayText || !camera) return;
   if (capture.mode == 1) {
-    if (appLog.changed) {
-      appLog.changed = false;
+    if (gAppLog.changed) {
+      gAppLog.changed = false;
       static int lineHeight = 0;
       if (lineHeight == 0 && overlayText->font && overlayText->font->handle)
         TTF_SizeText(overlayText->font->handle, "Shy", nullptr, &lineHeight);
       if (lineHeight <= 0) lineHeight = 14;
       std::string text;
       int sum = 0;
-      for (int i = appLog.getLastIndex(); appLog.isValidIndex(i); i = appLog.getPreviousIndex(i)) {
+      for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i); i = gAppLog.getPreviousIndex(i)) {
         sum += lineHeight;
         if (sum > camera->renderHeight) break;
-        text = text.empty() ? appLog.lines[i] : appLog.lines[i] + "\n" + text;
+        text = text.empty() ? gAppLog.lines[i] : gAppLog.lines[i] + "\n" + text;
       }
       overlayText->setTextWrapped(text, 1000);
     }

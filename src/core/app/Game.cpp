@@ -13,10 +13,10 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable* j, int mode, int s) {
   startMode = (mode == GAME_START_NEW || mode == GAME_START_DEMO_ROOM) ? mode : GAME_START_LOAD;
   slot = s;
   worldScreenMode = startMode == GAME_START_NEW ? 1 : 0;
-  appLog << "Game::init: mode = " << startMode << ", slot = " << slot;
-  appLog.commitLine();
+  gAppLog << "Game::init: mode = " << startMode << ", slot = " << slot;
+  gAppLog.commitLine();
   if (!starter) {
-    appLog.log("Game::init: the game world is not part of this build yet");
+    gAppLog.log("Game::init: the game world is not part of this build yet");
     return false;
   }
   return starter(*this, startMode, slot);

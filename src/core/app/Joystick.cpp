@@ -19,8 +19,8 @@ Joystick::Joystick(int deviceIndex) {
     name = "Cannot open joystick device";
     return;
   }
-  appLog << "Opened Joystick. SDL index = " << deviceIndex;
-  appLog.commitLine();
+  gAppLog << "Opened Joystick. SDL index = " << deviceIndex;
+  gAppLog.commitLine();
   guid = SDL_JoystickGetGUID(joystick);
   char buffer[1024] = {0};
   SDL_JoystickGetGUIDString(guid, buffer, sizeof buffer);
@@ -32,8 +32,8 @@ Joystick::Joystick(int deviceIndex) {
     const char* controllerName = SDL_GameControllerNameForIndex(deviceIndex);
     if (controllerName) name = controllerName;
   }
-  appLog << "Joystick GUID : " << guidString << ", name = " << name;
-  appLog.commitLine();
+  gAppLog << "Joystick GUID : " << guidString << ", name = " << name;
+  gAppLog.commitLine();
 
   Storage* node = getSettings()->getObject("sticks", true)->getObject(guidString, true);
   applyDefaultBindings(node);
@@ -52,20 +52,20 @@ Joystick::Joystick(int deviceIndex) {
   int balls = SDL_JoystickNumBalls(joystick);
   instance = SDL_JoystickInstanceID(joystick);
   if (vibrationStrength > 0) setupHaptic();
-  appLog << "Joystick #" << instance << " [" << name << "] axes:" << axes << " buttons:" << buttons
+  gAppLog << "Joystick #" << instance << " [" << name << "] axes:" << axes << " buttons:" << buttons
          << " hats:" << hats << " balls:" << balls << " haptic:" << (haptic ? "yes" : "no")
          << " isConfigured = " << (isConfigured ? 1 : 0);
-  appLog.commitLine();
+  gAppLog.commitLine();
 }
 
 Joystick::~Joystick() {
   TraceScope trace("core/Joystick", __LINE__, "Joystick::~Joystick");
-  appLog << "Joystick destructor called. Instance = " << instance;
-  appLog.commitLine();
+  gAppLog << "Joystick destructor called. Instance = " << instance;
+  gAppLog.commitLine();
   closeHaptic();
   if (joystick) SDL_JoystickClose(joystick);
   joystick = nullptr;
-  appLog.log("Joystick destructor DONE.");
+  gAppLog.log("Joystick destructor DONE.");
 }
 
 int Joystick::buttonToCode(int button) { return 100 + button; }
@@ -182,8 +182,8 @@ void Joystick::loadBinding(Storage* node, int& slot, const std::string& action, 
     if (!label.empty()) labels[code] = {label, action};
   }
   if (slot != 0) return;
-  appLog << "JOY " << action << " = " << code;
-  appLog.commitLine();
+  gAppLog << "JOY " << action << " = " << code;
+  gAppLog.commitLine();
   if (node) node->setInt(action, code);
   slot = code;
 }

@@ -107,7 +107,7 @@ void Joystick::applyDefaultBindings(Storage* node) {
     return;
   }
   isConfigured = true;
-  if (logLine) appLog.log(logLine);
+  if (logLine) gAppLog.log(logLine);
   for (const ActionCode& b : *bindings) loadBinding(node, actionSlot(b.action), b.action, b.code);
   if (labelsAfter)
     for (const ActionCode& b : kXInputLabelsOnly) labels[b.code] = {getActionLabel(b.action), b.action};

@@ -9,13 +9,13 @@
 void Joystick::setupHaptic() {
   TraceScope trace("core/Joystick", __LINE__, "Joystick::setupHaptic");
   if (haptic) return;
-  appLog << "Initializing HAPTIC interface for controller vibration for joystick #" << instance;
-  appLog.commitLine();
+  gAppLog << "Initializing HAPTIC interface for controller vibration for joystick #" << instance;
+  gAppLog.commitLine();
   if (!joystick) return;
   haptic = SDL_HapticOpenFromJoystick(joystick);
   if (!haptic) return;
   hapticFeatures = SDL_HapticQuery(haptic);
-  appLog.log("Supported haptic features:");
+  gAppLog.log("Supported haptic features:");
   static const struct {
     uint32_t bit;
     const char* text;
@@ -24,11 +24,11 @@ void Joystick::setupHaptic() {
                    {SDL_HAPTIC_CONSTANT, "HAPTIC_CONSTANT"}, {SDL_HAPTIC_SPRING, "HAPTIC_SPRING"},
                    {SDL_HAPTIC_INERTIA, "HAPTIC_INERTIA"}};
   for (const auto& f : kFeatures)
-    if (hapticFeatures & f.bit) appLog.log(f.text);
-  appLog << "Number of effects supported = " << SDL_HapticNumEffects(haptic)
+    if (hapticFeatures & f.bit) gAppLog.log(f.text);
+  gAppLog << "Number of effects supported = " << SDL_HapticNumEffects(haptic)
          << ", playing simultaneously = " << SDL_HapticNumEffectsPlaying(haptic);
-  appLog.commitLine();
-  appLog.log("Haptic setup complete");
+  gAppLog.commitLine();
+  gAppLog.log("Haptic setup complete");
 }
 
 int Joystick::prepareHapticEffect(int kind, bool lengthOnly) {
@@ -86,9 +86,9 @@ void Joystick::updateHapticEffects() {
 void Joystick::closeHaptic() {
   TraceScope trace("core/Joystick", __LINE__, "Joystick::closeHaptic");
   if (!haptic) return;
-  appLog << "Closing HAPTIC interface for #" << instance;
-  appLog.commitLine();
+  gAppLog << "Closing HAPTIC interface for #" << instance;
+  gAppLog.commitLine();
   SDL_HapticClose(haptic);
   haptic = nullptr;
-  appLog.log("Closing HAPTIC interface DONE.");
+  gAppLog.log("Closing HAPTIC interface DONE.");
 }

@@ -60,7 +60,7 @@ bool Joystick::applyGameControllerMapping(Storage* node, int deviceIndex) {
   int bound = 0;
   for (const auto& [action, code] : bindings) bound += code != 0;
   if (bound == 0) return false;
-  appLog.log("Configuring from the SDL game controller mapping");
+  gAppLog.log("Configuring from the SDL game controller mapping");
   xinputLayout = true;  // show the labels of the named buttons
   dpadAsButtons = false;
   isConfigured = true;

@@ -98,10 +98,10 @@ void Main::init() {
   }
   fpsText = new CachedText(&camera, assets->getFont("thin"), SDL_Color{222, 222, 200, 255}, "");
   overlayText = new CachedText(&camera, assets->getFont("thin"), kWhite, "");
-  appLog << "Main start(): Camera viewport size: " << camera.renderWidth << "x" << camera.renderHeight;
-  appLog.commitLine();
+  gAppLog << "Main start(): Camera viewport size: " << camera.renderWidth << "x" << camera.renderHeight;
+  gAppLog.commitLine();
   menu.init(&camera, assets);
-  appLog.log("Updating joystick menu...");
+  gAppLog.log("Updating joystick menu...");
   menu.updateJoystickMenu(joysticks);
   current = &menu;
   initCrashScreen(&crashScreen, &camera, assets);
@@ -127,16 +127,16 @@ bool Main::run(bool needConfirmGfxChange) {
   report.folder = getUserDir();
   while (running) {
     // The trace stack as it stands here; a fault skips the closing of the frame's scopes.
-    int stackIndex = callStack.index;
-    bool stackWrapped = callStack.wrapped;
+    int stackIndex = gCallStack.index;
+    bool stackWrapped = gCallStack.wrapped;
     bool result = true;
     FrameFault fault = runGuardedFrame([this] { return loop(); }, result);
     if (fault.happened) {
-      appLog << "Fault in a frame: " << fault.description;
-      appLog.commitLine();
+      gAppLog << "Fault in a frame: " << fault.description;
+      gAppLog.commitLine();
       if (!writeCrashDump(crashCounter, report)) passFaultOn(fault);
-      callStack.index = stackIndex;
-      callStack.wrapped = stackWrapped;
+      gCallStack.index = stackIndex;
+      gCallStack.wrapped = stackWrapped;
       continue;
     }
     if (!result) return false;

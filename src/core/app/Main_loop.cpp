@@ -26,8 +26,8 @@ bool Main::handleEvent(const SDL_Event& e, bool& leave) {
         if (w != camera.renderWidth || h != camera.renderHeight) {
           camera.renderWidth = w;
           camera.renderHeight = h;
-          appLog << "Virtual window size set to: " << w << "x" << h;
-          appLog.commitLine();
+          gAppLog << "Virtual window size set to: " << w << "x" << h;
+          gAppLog.commitLine();
           current->onWindowResize(w, h);
         }
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -45,7 +45,7 @@ bool Main::handleEvent(const SDL_Event& e, bool& leave) {
           debugCapture.mode = 2;
         } else {
           debugCapture.mode = 0;
-          appLog.changed = true;
+          gAppLog.changed = true;
         }
       }
       if (!current->onKeyDown(e)) leave = true;
@@ -114,12 +114,12 @@ bool Main::handleEvent(const SDL_Event& e, bool& leave) {
       break;
     }
     case SDL_JOYDEVICEADDED: {
-      appLog << "JOY added. which (sdl index) = " << e.jdevice.which;
-      appLog.commitLine();
+      gAppLog << "JOY added. which (sdl index) = " << e.jdevice.which;
+      gAppLog.commitLine();
       Joystick* stick = new Joystick(e.jdevice.which);
       auto it = joysticks->find(stick->getInstance());
       if (it != joysticks->end()) {
-        appLog.log("WARNING! Joystick instance is already mapped!");
+        gAppLog.log("WARNING! Joystick instance is already mapped!");
         delete it->second;
       }
       (*joysticks)[stick->getInstance()] = stick;
@@ -130,8 +130,8 @@ bool Main::handleEvent(const SDL_Event& e, bool& leave) {
     case SDL_JOYDEVICEREMOVED: {
       auto it = joysticks->find(e.jdevice.which);
       Joystick* stick = it == joysticks->end() ? nullptr : it->second;
-      appLog << "JOY removed, which = " << e.jdevice.which << ", Joystick ptr = " << static_cast<void*>(stick);
-      appLog.commitLine();
+      gAppLog << "JOY removed, which = " << e.jdevice.which << ", Joystick ptr = " << static_cast<void*>(stick);
+      gAppLog.commitLine();
       if (!stick) break;
       if (current == &game) game.onJoyConnected(stick, false);
       joysticks->erase(it);
@@ -195,14 +195,14 @@ bool Main::loop() {
   if (camera.skipFrames > 0) skippedFrames += 1;
   else presentedFrames += 1;
 
-  if (current == &replay && recorder.state != 3) switchEventHandler(&menu);
+  if (current == &replay && gRecorder.state != 3) switchEventHandler(&menu);
 
   if (current == &gfxChangeScreen) {
     if (gfxChangeScreen.status == 1) {
-      appLog.log("gfxChangeScreen.status == 1, switching to menu");
+      gAppLog.log("gfxChangeScreen.status == 1, switching to menu");
       switchEventHandler(&menu);
     } else if (gfxChangeScreen.status == 2) {
-      appLog.log("gfxChangeScreen.status == 2, returning false");
+      gAppLog.log("gfxChangeScreen.status == 2, returning false");
       running = false;
       return true;
     }
@@ -240,8 +240,7 @@ bool Main::loop() {
       case MENU_ACTION_APPLY_GRAPHICS:
       case MENU_ACTION_CHOOSE_LANGUAGE: menu.reset(); return false;
       case MENU_ACTION_STORE_ACHIEVEMENTS:
-        if (assets->achievementManager) assets->achievementManager->storeAll();
-        menu.reset();
+        menu.showAchievementsTransfer(assets->achievementManager && assets->achievementManager->storeAll());
         break;
       default: break;
     }
@@ -250,7 +249,7 @@ bool Main::loop() {
   drawFps();
   updateDebugOverlay(debugCapture, &camera, overlayText);
   renderCalls += current->drawCursor(assets, &camera, dt);
-  if (camera.skipFrames == 0) recorder.renderPresent(renderer);
+  if (camera.skipFrames == 0) gRecorder.renderPresent(renderer);
   lastRenderCalls = renderCalls;
   pace();
   measure(renderCalls);

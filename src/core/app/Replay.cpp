@@ -17,13 +17,13 @@ unsigned Replay::draw(Camera* camera, float) {
   TRACE("Replay::draw");
   // Nothing in the program starts a playback yet, so no records are performed here.
   unsigned result = 0;
-  if (recorder.skipFrames != 0 || displayMode == 2 || !timeText) {
+  if (gRecorder.skipFrames != 0 || displayMode == 2 || !timeText) {
     needsUpdate = true;
     return result;
   }
   std::string help = translate("Replay: RIGHT - fast forward, ESC - exit, TAB - toggle osd. ");
-  if (needsUpdate || recorder.framesPlayed % 60 == 0) {
-    std::string time = formatDuration(recorder.framesPlayed / 60);
+  if (needsUpdate || gRecorder.framesPlayed % 60 == 0) {
+    std::string time = formatDuration(gRecorder.framesPlayed / 60);
     timeText->setText(displayMode == 0 ? help + time : time);
   }
   timeText->draw(10, camera->renderHeight - timeText->height - 10);
@@ -35,8 +35,8 @@ unsigned Replay::draw(Camera* camera, float) {
 
 bool Replay::onKeyDown(const SDL_Event& event) {
   switch (event.key.keysym.sym) {
-    case SDLK_ESCAPE: recorder.state = 2; return false;
-    case SDLK_RIGHT: recorder.skipFrames = 300; break;
+    case SDLK_ESCAPE: gRecorder.state = 2; return false;
+    case SDLK_RIGHT: gRecorder.skipFrames = 300; break;
     case SDLK_TAB:
       needsUpdate = true;
       displayMode = (displayMode + 1) % 3;
@@ -47,6 +47,6 @@ bool Replay::onKeyDown(const SDL_Event& event) {
 }
 
 bool Replay::fastForward() {
-  recorder.skipFrames = 300;
+  gRecorder.skipFrames = 300;
   return true;
 }

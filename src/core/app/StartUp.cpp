@@ -7,10 +7,12 @@
 #include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
+#include "objects/company/Coin.h"
 #include "platform/Memory.h"
 #include "platform/steam/SteamClient.h"
 
 #include <SDL_mixer.h>
+#include <cstring>
 #include <SDL_ttf.h>
 
 namespace {
@@ -25,6 +27,11 @@ StartUpHooks defaultHooks() {
   h.allocateChannels = [](int n) { return Mix_AllocateChannels(n); };
   h.desktopMode = [](SDL_DisplayMode* mode) { return SDL_GetDesktopDisplayMode(0, mode) == 0; };
   h.showError = [](const char* title, const char* text) {
+    // Without a display (a headless run) there is nobody to show it to; the log has the reason.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
   };
   return h;
@@ -42,69 +49,69 @@ void resetStartUpHooks() { startUpHooks() = defaultHooks(); }
 bool logCommandLine(int argc, char** argv) {
   TRACE("logCommandLine");
   SDL_SetHint("SDL_WINDOWS_DISABLE_THREAD_NAMING", "1");
-  appLog.openFile(getUserDir() + "full.log");
-  appLog << "Program start: argc = " << argc << ".";
-  appLog.commitLine();
-  appLog << "Version = " << VARNHOLLOW_VERSION_MAJOR << "." << VARNHOLLOW_VERSION_MINOR << "."
+  gAppLog.openFile(getUserDir() + "full.log");
+  gAppLog << "Program start: argc = " << argc << ".";
+  gAppLog.commitLine();
+  gAppLog << "Version = " << VARNHOLLOW_VERSION_MAJOR << "." << VARNHOLLOW_VERSION_MINOR << "."
          << VARNHOLLOW_VERSION_PATCH;
-  appLog.commitLine();
+  gAppLog.commitLine();
   char* base = SDL_GetBasePath();
-  appLog << "SDL_GetBasePath = " << (base ? base : "");
-  appLog.commitLine();
+  gAppLog << "SDL_GetBasePath = " << (base ? base : "");
+  gAppLog.commitLine();
   SDL_free(base);
-  appLog << "getDataDir = " << getDataDir();
-  appLog.commitLine();
-  appLog << "getUserDir = " << getUserDir();
-  appLog.commitLine();
-  appLog << "sizeof(long) = " << sizeof(long);
-  appLog.commitLine();
-  appLog << "sizeof(int)  = " << sizeof(int);
-  appLog.commitLine();
+  gAppLog << "getDataDir = " << getDataDir();
+  gAppLog.commitLine();
+  gAppLog << "getUserDir = " << getUserDir();
+  gAppLog.commitLine();
+  gAppLog << "sizeof(long) = " << sizeof(long);
+  gAppLog.commitLine();
+  gAppLog << "sizeof(int)  = " << sizeof(int);
+  gAppLog.commitLine();
   bool safeMode = argc >= 2 && argv[1] && std::string(argv[1]) == "safemode";
-  appLog << "Safe mode = " << (safeMode ? "ON" : "OFF");
-  appLog.commitLine();
+  gAppLog << "Safe mode = " << (safeMode ? "ON" : "OFF");
+  gAppLog.commitLine();
   return safeMode;
 }
 
 int initSteam(AchievementManager* achievements, std::string& steamLanguage) {
   TRACE("initSteam");
-  appLog.log("* * * Calling SteamAPI_Init()...");
+  gAppLog.log("* * * Calling SteamAPI_Init()...");
   if (!SteamAPI_Init()) {
-    appLog.log("* * * Steam client not running; achievements stay local.");
+    gAppLog.log("* * * Steam client not running; achievements stay local.");
     return 0;
   }
   if (ISteamApps* apps = SteamApps()) {
     steamLanguage = apps->GetCurrentGameLanguage();
-    appLog << "* * * Steam language = " << steamLanguage;
-    appLog.commitLine();
+    gAppLog << "* * * Steam language = " << steamLanguage;
+    gAppLog.commitLine();
   }
-  appLog.log("* * * Getting Steam user ID...");
+  gAppLog.log("* * * Getting Steam user ID...");
   uint64_t id = SteamUser() ? SteamUser()->GetSteamID() : 0;
-  appLog << "* * * STEAM API Initialized. UserID = " << id;
-  appLog.commitLine();
+  gAppLog << "* * * STEAM API Initialized. UserID = " << id;
+  gAppLog.commitLine();
   achievements->initSteam(std::to_string(id));
   return 3;
 }
 
 bool initSDL() {
   TRACE("initSDL");
-  appLog.log("Calling SDL_Init()");
+  gAppLog.log("Calling SDL_Init()");
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER |
                SDL_INIT_EVENTS | SDL_INIT_SENSOR) != 0) {
-    appLog << "Unable to Init SDL: " << SDL_GetError();
-    appLog.commitLine();
+    gAppLog << "Unable to Init SDL: " << SDL_GetError();
+    gAppLog.commitLine();
     startUpHooks().showError("Cannot init SDL", SDL_GetError());
     return false;
   }
-  appLog.log("SDL init OK");
+  gAppLog.log("SDL init OK");
   printSDLVersion();
   if (TTF_Init() != 0) {
-    appLog << "Unable to Init TTF: " << TTF_GetError();
-    appLog.commitLine();
+    gAppLog << "Unable to Init TTF: " << TTF_GetError();
+    gAppLog.commitLine();
     startUpHooks().showError("Cannot init TTF", TTF_GetError());
     return false;
   }
-  appLog.log("TTF init OK");
+  gAppLog.log("TTF init OK");
   return true;
 }
 
@@ -113,34 +120,34 @@ void printSDLVersion() {
   SDL_VERSION(&compiled);
   SDL_version linked;
   SDL_GetVersion(&linked);
-  appLog << "SDL version compiled: " << int(compiled.major) << "." << int(compiled.minor) << "."
+  gAppLog << "SDL version compiled: " << int(compiled.major) << "." << int(compiled.minor) << "."
          << int(compiled.patch) << ", linked: " << int(linked.major) << "." << int(linked.minor) << "."
          << int(linked.patch);
-  appLog.commitLine();
+  gAppLog.commitLine();
   SDL_version ttfCompiled;
   SDL_TTF_VERSION(&ttfCompiled);
   const SDL_version* ttfLinked = TTF_Linked_Version();
-  appLog << "TTF version compiled: " << int(ttfCompiled.major) << "." << int(ttfCompiled.minor) << "."
+  gAppLog << "TTF version compiled: " << int(ttfCompiled.major) << "." << int(ttfCompiled.minor) << "."
          << int(ttfCompiled.patch) << ", linked: " << int(ttfLinked->major) << "." << int(ttfLinked->minor) << "."
          << int(ttfLinked->patch);
-  appLog.commitLine();
+  gAppLog.commitLine();
 }
 
 void shutDown(RunState& run) {
   TRACE("shutDown");
-  appLog.log("Freeing joysticks START");
+  gAppLog.log("Freeing joysticks START");
   for (auto& [id, stick] : *run.joysticks) delete stick;
   run.joysticks->clear();
-  appLog.log("Freeing joysticks DONE");
+  gAppLog.log("Freeing joysticks DONE");
   if (run.steamState == 3) {
-    appLog.log("* * * Shutting down Steam API...");
+    gAppLog.log("* * * Shutting down Steam API...");
     SteamAPI_Shutdown();
   }
-  appLog.log("Shutting down...");
+  gAppLog.log("Shutting down...");
   TTF_Quit();
   Mix_Quit();
   SDL_Quit();
-  appLog.log("Shutdown complete.");
+  gAppLog.log("Shutdown complete.");
 }
 
 extern "C" int SDL_main(int argc, char** argv) {
@@ -156,9 +163,12 @@ extern "C" int SDL_main(int argc, char** argv) {
   run.prefetch = &prefetch;
   AchievementManager* achievements = new AchievementManager();
   run.achievements = achievements;
+  // Coins grant their achievement through the manager while it exists.
+  Coin::achievementHook = [achievements](const std::string& id) { achievements->achieve(id); };
   run.steamState = initSteam(achievements, run.steamLanguage);
   if (!initSDL()) {
     if (run.steamState == 3) SteamAPI_Shutdown();
+    Coin::achievementHook = nullptr;
     delete achievements;
     return 1;
   }
@@ -174,12 +184,14 @@ extern "C" int SDL_main(int argc, char** argv) {
       TTF_Quit();
       Mix_Quit();
       SDL_Quit();
+      Coin::achievementHook = nullptr;
       delete achievements;
       return code;
     }
   }
   shutDown(run);
   delete joysticks;
+  Coin::achievementHook = nullptr;
   delete achievements;
   return 0;
 }

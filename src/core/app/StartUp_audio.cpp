@@ -31,17 +31,17 @@ int setupAudio(Storage* settings, bool audioWanted, int& channels) {
   int clamped = std::clamp(musicVolume, 0, 100);
   if (crashed > 6) {
     channels = 0;
-    appLog.log("AUDIO DISABLED because of crashing. Remove settings.storage file to retry.");
+    gAppLog.log("AUDIO DISABLED because of crashing. Remove settings.storage file to retry.");
   }
   if (!audioWanted || crashed > 6) {
-    appLog.log("Skipped audio setup.");
+    gAppLog.log("Skipped audio setup.");
     return clamped;
   }
   if (crashed >= 1) {
     settings->setInt("audioFreq", kAudioFallbacks[crashed - 1].frequency);
     settings->setInt("audioBuffer", kAudioFallbacks[crashed - 1].buffer);
   }
-  appLog.log("Preparing audio settings...");
+  gAppLog.log("Preparing audio settings...");
   channels = settings->getInt("audioChannels", 32);
   if (channels < 1) channels = 32;
   // The mixer's channel table has a fixed size; never ask for more.
@@ -53,20 +53,20 @@ int setupAudio(Storage* settings, bool audioWanted, int& channels) {
   saveSettings(settings);
   if (freq < 1) freq = 48000;
   if (buffer < 1000) buffer = 2048;
-  appLog << "Mix_OpenAudio: Freq = " << freq << ", buffer = " << buffer << ", channels = " << channels;
-  appLog.commitLine();
+  gAppLog << "Mix_OpenAudio: Freq = " << freq << ", buffer = " << buffer << ", channels = " << channels;
+  gAppLog.commitLine();
   if (startUpHooks().openAudio(freq, AUDIO_S16SYS, 2, buffer) != 0) {
-    appLog << "Cannot open music channels: " << Mix_GetError();
-    appLog.commitLine();
+    gAppLog << "Cannot open music channels: " << Mix_GetError();
+    gAppLog.commitLine();
     channels = 0;
   } else {
-    appLog.log("Allocating music channels...");
+    gAppLog.log("Allocating music channels...");
     int asked = channels;
     while (asked > 0 && startUpHooks().allocateChannels(asked) != asked) asked -= 1;
     channels = asked;
-    if (channels == 0) appLog.log("Unable to allocate music channels.");
-    appLog << "MUSIC system ready with " << channels << " channels.";
-    appLog.commitLine();
+    if (channels == 0) gAppLog.log("Unable to allocate music channels.");
+    gAppLog << "MUSIC system ready with " << channels << " channels.";
+    gAppLog.commitLine();
   }
   settings->setInt("audioCrashed2", 0);
   saveSettings(settings);

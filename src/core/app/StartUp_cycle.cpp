@@ -35,14 +35,14 @@ int runConfigurationCycle(RunState& run) {
     if (channels > 0) Mix_CloseAudio();
     return 1;
   }
-  appLog.log("Loading splash screen");
+  gAppLog.log("Loading splash screen");
   SDL_SetRenderDrawColor(setup.renderer, 235, 235, 219, 255);
   SDL_RenderClear(setup.renderer);
   SDL_RenderPresent(setup.renderer);
-  appLog.log("Splash screen shown on screen");
+  gAppLog.log("Splash screen shown on screen");
   if (settings->getInt("aa", 1) == 0) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
 
-  appLog.log("Loading asset manager...");
+  gAppLog.log("Loading asset manager...");
   AssetManager* assets = new AssetManager(setup.renderer, channels != 0);
   assets->window = setup.window;
   assets->achievementManager = run.achievements;
@@ -52,7 +52,7 @@ int runConfigurationCycle(RunState& run) {
   if (channels != 0)
     for (const std::string& name : menuIntroSounds(*assets)) prefetch.sound(getDataDir("audio/") + name);
   chooseLanguage(settings, run.achievements, run.joysticks, run.steamLanguage);
-  appLog.log("Language init complete.");
+  gAppLog.log("Language init complete.");
   assets->imageManager.initData(&prefetch);
   loadGameSettings(assets, settings);
 
@@ -63,25 +63,25 @@ int runConfigurationCycle(RunState& run) {
   if (!showLoadingScreen(setup, assets)) {
     exitCode = 1;
   } else {
-    appLog.log("Loading screen rendered. Preloading other assets...");
-    appLog.log("Creating Main");
+    gAppLog.log("Loading screen rendered. Preloading other assets...");
+    gAppLog.log("Creating Main");
     Main* main = new Main(setup.renderer, setup.windowW, setup.windowH, run.joysticks, setup.vsync, assets);
     main->camera.window = setup.window;
     main->camera.windowWidth = setup.windowW;
     main->camera.windowHeight = setup.windowH;
     if (startUpHooks().onMainCreated) startUpHooks().onMainCreated(*main, run);
-    appLog.log("Starting Main menu");
+    gAppLog.log("Starting Main menu");
     run.quit = main->run(needConfirm);
     delete main;
   }
   delete assets;
   // Whatever was not taken goes before the audio device closes.
   prefetch.clear();
-  appLog.log("Destroying renderer");
+  gAppLog.log("Destroying renderer");
   SDL_DestroyRenderer(setup.renderer);
-  appLog.log("Destroying window");
+  gAppLog.log("Destroying window");
   SDL_DestroyWindow(setup.window);
-  appLog.log("Closing audio");
+  gAppLog.log("Closing audio");
   Mix_CloseAudio();
   return exitCode;
 }

@@ -2,6 +2,7 @@
 #include "core/app/StartUp.h"
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -37,14 +38,14 @@ void chooseLanguage(Storage* settings, AchievementManager* achievements, Joystic
                     const std::string& steamLanguage) {
   TRACE("chooseLanguage");
   std::string lang = settings->getString("lang", "none");
-  appLog << "Settings language:" << lang;
+  gAppLog << "Settings language:" << lang;
   if (lang == "none") {
-    appLog << ". Steam language:" << steamLanguage;
+    gAppLog << ". Steam language:" << steamLanguage;
     lang = languageForSteam(steamLanguage);
   }
-  appLog << ". Using: " << lang;
-  appLog.commitLine();
-  translator.loadLanguage(lang);
+  gAppLog << ". Using: " << lang;
+  gAppLog.commitLine();
+  gTranslator.loadLanguage(lang);
   if (achievements) achievements->translate();
   if (joysticks)
     for (auto& [id, stick] : *joysticks) stick->updateLabels();
@@ -54,10 +55,18 @@ bool showLoadingScreen(WindowSetup& setup, AssetManager* assets) {
   TRACE("showLoadingScreen");
   SDL_SetRenderDrawColor(setup.renderer, 20, 30, 50, 255);
   SDL_RenderClear(setup.renderer);
-  appLog.log("Loading atlas pack...");
+  gAppLog.log("Loading atlas pack...");
   Texture* pack = assets->getTexture(kLoadingScreenPage);
-  if (!pack || !pack->texture) return false;
-  appLog.log("Loading logo...");
+  if (!pack || !pack->texture) {
+    std::string path = getDataDir("gfx/") + kLoadingScreenPage;
+    gAppLog << "FATAL ERROR: cannot load the picture page " << path;
+    gAppLog.commitLine();
+    std::string text = "The game's pictures could not be loaded:\n" + path +
+                       "\nis missing or damaged. Please install the game again.";
+    startUpHooks().showError("Cannot load graphics", text.c_str());
+    return false;
+  }
+  gAppLog.log("Loading logo...");
   AtlasImage* logo = assets->getAtlasImage("pack.png", "logoWhite");
   SDL_Rect src{logo->x, logo->y, logo->w, logo->h};
   SDL_Rect dst{setup.windowW / 2 - logo->w / 2, setup.windowH / 2 - logo->h / 2, logo->w, logo->h};
@@ -65,7 +74,7 @@ bool showLoadingScreen(WindowSetup& setup, AssetManager* assets) {
   SDL_RenderCopy(setup.renderer, logoTexture, &src, &dst);
   SDL_RenderPresent(setup.renderer);
   SDL_RenderClear(setup.renderer);
-  appLog.log("Loading font for splash screen...");
+  gAppLog.log("Loading font for splash screen...");
   if (Font* font = assets->loadFont("loading", "main.ttf", 16, 0)) {
     Camera camera(setup.renderer, setup.windowW, setup.windowH);
     CachedText text(&camera, font, SDL_Color{255, 255, 255, 255}, translate("loading..."));

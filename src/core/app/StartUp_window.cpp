@@ -47,17 +47,17 @@ void detectWindowSize(WindowSetup& setup, Storage* settings) {
   autodetectFullscreen(setup);
   if (!setup.fullscreenAutodetect) return;
   setup.fullscreen = true;
-  appLog.log("Detecting desktop resolution...");
+  gAppLog.log("Detecting desktop resolution...");
   SDL_DisplayMode mode{};
   if (!startUpHooks().desktopMode(&mode)) {
-    appLog.log("Cannot get desktop size. Using desktop fullscreen.");
+    gAppLog.log("Cannot get desktop size. Using desktop fullscreen.");
     return;
   }
   int w = mode.w, h = mode.h;
-  appLog << "Got desktop size: " << w << "x" << h;
-  appLog.commitLine();
+  gAppLog << "Got desktop size: " << w << "x" << h;
+  gAppLog.commitLine();
   if (w <= 1920 || h <= 1080) {
-    appLog.log("Desktop resolution 1080p or lower. Using desktop fullscreen.");
+    gAppLog.log("Desktop resolution 1080p or lower. Using desktop fullscreen.");
     return;
   }
   setup.fullscreen = false;
@@ -66,11 +66,11 @@ void detectWindowSize(WindowSetup& setup, Storage* settings) {
     if (w / r.a1 == h / r.b1 || (r.a2 != 0 && w / r.a2 == h / r.b2)) {
       setup.windowW = r.width;
       setup.windowH = r.height;
-      appLog.log("Aspect ratio matched.");
+      gAppLog.log("Aspect ratio matched.");
       return;
     }
   }
-  appLog.log("Failed to match any aspect ratio. Using desktop fullscreen.");
+  gAppLog.log("Failed to match any aspect ratio. Using desktop fullscreen.");
   setup.fullscreen = true;
 }
 
@@ -82,33 +82,33 @@ bool createWindow(WindowSetup& setup) {
   else if (setup.fullscreenModified) flags = SDL_WINDOW_FULLSCREEN;
   else flags = setup.settings->getInt("windowBorder", 1) != 0 ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
   if (!setup.window) {
-    appLog << "Creating SDL window (" << setup.windowW << " x " << setup.windowH
+    gAppLog << "Creating SDL window (" << setup.windowW << " x " << setup.windowH
            << ", fsd = " << (setup.fullscreen ? 1 : 0) << ") ...";
-    appLog.commitLine();
+    gAppLog.commitLine();
     setup.window = hooks.createWindow("Varnhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup.windowW,
                                       setup.windowH, flags);
-    appLog << "SDL window = " << pointerText(setup.window);
-    appLog.commitLine();
+    gAppLog << "SDL window = " << pointerText(setup.window);
+    gAppLog.commitLine();
     if (!setup.window) {
-      appLog << "ERROR: failed to create SDL Window: " << SDL_GetError();
-      appLog.commitLine();
-      appLog.log("Trying standard desktop fullscreen instead...");
+      gAppLog << "ERROR: failed to create SDL Window: " << SDL_GetError();
+      gAppLog.commitLine();
+      gAppLog.log("Trying standard desktop fullscreen instead...");
       setup.windowW = 1280;
       setup.windowH = 720;
       setup.fullscreen = true;
       setup.window = hooks.createWindow("Varnhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
-      appLog << "SDL window2 = " << pointerText(setup.window);
-      appLog.commitLine();
+      gAppLog << "SDL window2 = " << pointerText(setup.window);
+      gAppLog.commitLine();
     }
     if (!setup.window) {
       setup.fullscreen = false;
       setup.fullscreenModified = false;
-      appLog << "ERROR: failed to create SDL Window2: " << SDL_GetError();
-      appLog.commitLine();
+      gAppLog << "ERROR: failed to create SDL Window2: " << SDL_GetError();
+      gAppLog.commitLine();
       setup.window = hooks.createWindow("Varnhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
-      appLog << "SDL window3 = " << pointerText(setup.window);
-      appLog.commitLine();
+      gAppLog << "SDL window3 = " << pointerText(setup.window);
+      gAppLog.commitLine();
       if (!setup.window) {
         hooks.showError("SDL Error", "Cannot create graphics window");
         return false;
@@ -120,11 +120,11 @@ bool createWindow(WindowSetup& setup) {
     return false;
   }
   listRenderers(setup);
-  appLog.log("Setting hints");
+  gAppLog.log("Setting hints");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "1");
   if (SDL_IsTextInputActive()) {
-    appLog.log("Stopping SDL2 text input events on startup.");
+    gAppLog.log("Stopping SDL2 text input events on startup.");
     SDL_StopTextInput();
   }
   return true;
@@ -133,64 +133,64 @@ bool createWindow(WindowSetup& setup) {
 bool createRenderer(WindowSetup& setup) {
   TRACE("createRenderer");
   StartUpHooks& hooks = startUpHooks();
-  appLog.log("Creating graphics renderer...");
+  gAppLog.log("Creating graphics renderer...");
   Uint32 flags = SDL_RENDERER_ACCELERATED | (setup.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   setup.renderer = hooks.createRenderer(setup.window, -1, flags);
-  appLog << "Graphics renderer = " << pointerText(setup.renderer);
-  appLog.commitLine();
+  gAppLog << "Graphics renderer = " << pointerText(setup.renderer);
+  gAppLog.commitLine();
   if (setup.renderer) {
-    appLog.log("Created ACCELERATED gfx renderer");
+    gAppLog.log("Created ACCELERATED gfx renderer");
     return true;
   }
-  appLog << "ERROR: Create ACCELERATED gfx renderer failed: " << SDL_GetError();
-  appLog.commitLine();
+  gAppLog << "ERROR: Create ACCELERATED gfx renderer failed: " << SDL_GetError();
+  gAppLog.commitLine();
   if (setup.vsync) {
     setup.renderer = hooks.createRenderer(setup.window, -1, SDL_RENDERER_ACCELERATED);
     if (setup.renderer) {
       setup.vsync = false;
-      appLog.log("Created gfx renderer WITHOUT VSYNC!");
+      gAppLog.log("Created gfx renderer WITHOUT VSYNC!");
       return true;
     }
   }
   setup.vsync = false;
   setup.renderer = hooks.createRenderer(setup.window, -1, 0);
   if (setup.renderer) {
-    appLog.log("Created ANY gfx renderer");
+    gAppLog.log("Created ANY gfx renderer");
     return true;
   }
-  appLog << "ERROR: Create ANY renderer failed: " << SDL_GetError();
-  appLog.commitLine();
+  gAppLog << "ERROR: Create ANY renderer failed: " << SDL_GetError();
+  gAppLog.commitLine();
   setup.renderer = hooks.createRenderer(setup.window, -1, SDL_RENDERER_SOFTWARE);
   if (setup.renderer) {
-    appLog.log("Created SOFTWARE gfx renderer");
+    gAppLog.log("Created SOFTWARE gfx renderer");
     return true;
   }
-  appLog << "ERROR: Create SOFTWARE renderer failed: " << SDL_GetError();
-  appLog.commitLine();
+  gAppLog << "ERROR: Create SOFTWARE renderer failed: " << SDL_GetError();
+  gAppLog.commitLine();
   return false;
 }
 
 void listRenderers(WindowSetup& setup) {
   TRACE("listRenderers");
-  appLog.log("Available renderers:");
+  gAppLog.log("Available renderers:");
   int n = SDL_GetNumRenderDrivers();
   for (int i = 0; i < n; ++i) {
     SDL_RendererInfo info;
     if (SDL_GetRenderDriverInfo(i, &info) == 0) {
-      appLog << i << ". " << info.name;
-      appLog.commitLine();
+      gAppLog << i << ". " << info.name;
+      gAppLog.commitLine();
     }
   }
   SDL_RendererInfo used;
   if (setup.renderer && SDL_GetRendererInfo(setup.renderer, &used) == 0) {
-    appLog << "Using SDL graphics renderer: " << used.name;
-    appLog.commitLine();
+    gAppLog << "Using SDL graphics renderer: " << used.name;
+    gAppLog.commitLine();
   }
   if (setup.fullscreen || setup.fullscreenModified) {
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
-      appLog << "Current screen resolution is " << mode.w << " x " << mode.h;
-      appLog.commitLine();
+      gAppLog << "Current screen resolution is " << mode.w << " x " << mode.h;
+      gAppLog.commitLine();
       setup.windowW = mode.w;
       setup.windowH = mode.h;
     }

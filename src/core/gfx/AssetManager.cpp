@@ -4,7 +4,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 
-AssetManager* currentAssetManager = nullptr;
+AssetManager* gCurrentAssetManager = nullptr;
 
 std::mutex& audioLock() {
   static std::mutex lock;
@@ -15,7 +15,7 @@ AssetManager::AssetManager(SDL_Renderer* renderer_, bool audioEnabled_) : audioE
   TRACE("AssetManager::AssetManager");
   for (double& level : channelLevel) level = 100.0;
   std::lock_guard<std::mutex> guard(audioLock());
-  currentAssetManager = this;
+  gCurrentAssetManager = this;
 }
 
 AssetManager::~AssetManager() {
@@ -23,7 +23,7 @@ AssetManager::~AssetManager() {
   {
     // Under the audio lock, so a channel-finished callback on the audio thread never sees a dying manager.
     std::lock_guard<std::mutex> guard(audioLock());
-    if (currentAssetManager == this) currentAssetManager = nullptr;
+    if (gCurrentAssetManager == this) gCurrentAssetManager = nullptr;
   }
   releaseResources();
 }
@@ -33,7 +33,6 @@ void AssetManager::releaseResources() {
   textures.clear();
   fonts.clear();
   preparedFonts.clear();
-  for (auto& entry : fontFiles) delete[] entry.second.bytes;
   fontFiles.clear();
   textCollections.clear();
   for (auto& entry : sounds)
@@ -59,9 +58,9 @@ SDL_Color AssetManager::getWarningTextColor() const { return warningColor(warnin
 
 std::string AssetManager::getWarningTextColorName() const {
   TRACE("AssetManager::getWarningTextColorName");
-  bool previous = translator.smallCaps;
-  translator.smallCaps = true;
+  bool previous = gTranslator.smallCaps;
+  gTranslator.smallCaps = true;
   std::string name = translate(warningColor(warningTextColor).name, "color");
-  translator.smallCaps = previous;
+  gTranslator.smallCaps = previous;
   return name;
 }

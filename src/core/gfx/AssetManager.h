@@ -149,6 +149,8 @@ public:
   std::string shiftFetchObjectId;
   int shiftFetchValue = 0;
   int warningTextColor = 0;
+  // The installed fonts that stand in, in this order, for one of them that is missing or damaged.
+  std::vector<std::string> fontFallbacks{"main.ttf", "NotoSans-Regular.ttf"};
 
 private:
   // The file a font asked under this name comes from in the present language, and the file that gives its
@@ -159,6 +161,10 @@ private:
   bool createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile);
   // True when the font file's bytes are read or the file is there to read.
   bool fontFileAtHand(const std::string& fileName);
+  // The file itself when it makes fonts (or is not one of the Latin files that stand in for each other),
+  // else the first installed fallback that does (logged once).
+  std::string usableFontFile(const std::string& fileName);
+  std::set<std::string> fontFallbacksLogged;
   void setChannelName(int channel, const std::string& name);
   int countChannelsPlaying(const std::string& name) const;
 };
@@ -167,9 +173,9 @@ private:
 void loadGameSettings(AssetManager* assets, Storage* settings);
 
 // The live asset manager, or none (the mixer callback and code without a pointer reach it through this).
-extern AssetManager* currentAssetManager;
+extern AssetManager* gCurrentAssetManager;
 
-// The lock that guards the channel names and currentAssetManager against the mixer's audio thread.
+// The lock that guards the channel names and gCurrentAssetManager against the mixer's audio thread.
 // Never hold it across a mixer call: the mixer calls back into it with its own device lock held.
 std::mutex& audioLock();
 

@@ -10,31 +10,71 @@
 #include <cstdio>
 #include <iostream>
 
+namespace {
+
+// True when the font library opens the bytes and draws a letter from them.
+bool fontDrawsALetter(const FontFileData& data) {
+  SDL_RWops* stream = SDL_RWFromConstMem(data.bytes(), data.size());
+  if (!stream) return false;
+  TTF_Font* font = TTF_OpenFontRW(stream, 1, 16);
+  if (!font) return false;
+  bool drawn = false;
+  if (SDL_Surface* letter = TTF_RenderUTF8_Blended(font, "A", SDL_Color{255, 255, 255, 255})) {
+    drawn = letter->w > 0 && letter->h > 0;
+    SDL_FreeSurface(letter);
+  }
+  TTF_CloseFont(font);
+  return drawn;
+}
+
+}  // namespace
+
 FontFileData* AssetManager::readFontFile(const std::string& fileName) {
   TRACE("AssetManager::readFontFile");
   auto it = fontFiles.find(fileName);
   if (it != fontFiles.end()) return &it->second;
   FontFileData& data = fontFiles[fileName];
   std::string path = getDataDir(fileName);
-  FILE* f = fopenUtf8(path, "rb");
-  if (!f) {
-    appLog << "I/O ERROR: Cannot open font file: " << path;
-    appLog.commitLine();
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  if (!readRegularFile(path, fileLimits::kFont, data.contents, &why, &error)) {
+    gAppLog << "I/O ERROR: Cannot open font file: " << path;
+    gAppLog.commitLine();
+    if (why != FileRefusal::Missing) {
+      gAppLog << "I/O ERROR: The font file is " << describeRefusal(why, error) << ": " << path;
+      gAppLog.commitLine();
+    }
     return &data;
   }
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fseek(f, 0, SEEK_SET);
-  if (size > 0) {
-    data.size = int(size);
-    data.bytes = new unsigned char[size_t(size)];
-    if (std::fread(data.bytes, size_t(size), 1, f) != 1) {
-      appLog << "I/O WARNING: failed to read file: " << path;
-      appLog.commitLine();
-    }
+  if (data.contents.empty()) {
+    gAppLog << "I/O ERROR: The font file is empty: " << path;
+    gAppLog.commitLine();
+    return &data;
   }
-  std::fclose(f);
+  data.usable = fontDrawsALetter(data);
+  if (!data.usable) {
+    gAppLog << "I/O ERROR: The font file is damaged (" << TTF_GetError() << "): " << path;
+    gAppLog.commitLine();
+    data.contents.clear();
+  }
   return &data;
+}
+
+std::string AssetManager::usableFontFile(const std::string& fileName) {
+  TRACE("AssetManager::usableFontFile");
+  // Only the Latin files stand in for each other; a missing language file is reported by loadFont.
+  bool replaceable = false;
+  for (const std::string& fallback : fontFallbacks) replaceable = replaceable || fileName == fallback;
+  if (!replaceable || readFontFile(fileName)->usable) return fileName;
+  for (const std::string& fallback : fontFallbacks) {
+    if (fileName == fallback || !readFontFile(fallback)->usable) continue;
+    if (fontFallbacksLogged.insert(fileName).second) {
+      gAppLog << "FONT: using " << fallback << " in place of " << fileName;
+      gAppLog.commitLine();
+    }
+    return fallback;
+  }
+  return fileName;
 }
 
 Font* AssetManager::loadFont(const std::string& name, const std::string& fileName_, int size, int outline) {
@@ -51,7 +91,7 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
     // Taken only when built as asked now; otherwise dropped and built below.
     if (p->font->fileName == fileName && p->font->pointSize == size && p->font->outlineWidth == outline) {
       if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
-      for (const std::string& line : p->heldLog) appLog.log(line);
+      for (const std::string& line : p->heldLog) gAppLog.log(line);
       Font* preset = p->ascii ? p->ascii.get() : p->font.get();
       p->font->finishAtlas(preset->handle, preset->outlineHandle);
       Font* result = p->font.get();
@@ -60,8 +100,8 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
     }
   }
   FontFileData* data = readFontFile(fileName);
-  if (data->size == 0) return nullptr;
-  auto font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
+  if (data->size() == 0) return nullptr;
+  auto font = std::make_unique<Font>(name, fileName, data->bytes(), data->size(), size, outline);
   if (!font->handle) return nullptr;
   if (fileName != asciiFile) logAsciiAtlas(fileName, asciiFile);
   if (!createFontAtlas(*font, fileName, asciiFile)) return nullptr;
@@ -74,11 +114,14 @@ void AssetManager::resolveFontFiles(const std::string& asked, std::string& fileN
   asciiFile = asked == "regular.ttf" ? "NotoSans-Regular.ttf" : asked;
   fileName = asked;
   getFontFileForLanguage(fileName);
+  // A missing or damaged file gives way to another installed font, so that the menus keep their text.
+  fileName = usableFontFile(fileName);
+  asciiFile = usableFontFile(asciiFile);
 }
 
 void AssetManager::logAsciiAtlas(const std::string& fileName, const std::string& asciiFile) {
-  appLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
-  appLog.commitLine();
+  gAppLog << "FONT: creating atlas from " << fileName << " using ASCII from " << asciiFile;
+  gAppLog.commitLine();
 }
 
 bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile) {
@@ -88,19 +131,19 @@ bool AssetManager::createFontAtlas(Font& font, const std::string& fileName, cons
     return true;
   }
   FontFileData* asciiData = readFontFile(asciiFile);
-  if (asciiData->size == 0) {
-    appLog << "ERROR: cannot load ASCII font " << asciiFile;
-    appLog.commitLine();
+  if (asciiData->size() == 0) {
+    gAppLog << "ERROR: cannot load ASCII font " << asciiFile;
+    gAppLog.commitLine();
     return false;
   }
-  Font ascii("ASCII", asciiFile, asciiData->bytes, asciiData->size, font.pointSize, font.outlineWidth);
+  Font ascii("ASCII", asciiFile, asciiData->bytes(), asciiData->size(), font.pointSize, font.outlineWidth);
   font.createAtlas(renderer, ascii.handle, ascii.outlineHandle);
   return true;
 }
 
 bool AssetManager::fontFileAtHand(const std::string& fileName) {
   auto it = fontFiles.find(fileName);
-  if (it != fontFiles.end()) return it->second.size > 0;
+  if (it != fontFiles.end()) return it->second.size() > 0;
   return fileExists(getDataDir(fileName));
 }
 
@@ -112,14 +155,14 @@ void AssetManager::prepareFont(const std::string& name, const std::string& fileN
   // A missing file is left to loadFont, which reports it where it always did.
   if (!fontFileAtHand(fileName) || !fontFileAtHand(asciiFile)) return;
   FontFileData* data = readFontFile(fileName);
-  if (data->size == 0) return;
+  if (data->size() == 0) return;
   auto p = std::make_unique<PreparedFont>();
-  p->font = std::make_unique<Font>(name, fileName, data->bytes, data->size, size, outline);
+  p->font = std::make_unique<Font>(name, fileName, data->bytes(), data->size(), size, outline);
   if (!p->font->handle) return;
   if (fileName != asciiFile) {
     FontFileData* asciiData = readFontFile(asciiFile);
-    if (asciiData->size == 0) return;
-    p->ascii = std::make_unique<Font>("ASCII", asciiFile, asciiData->bytes, asciiData->size, size, outline);
+    if (asciiData->size() == 0) return;
+    p->ascii = std::make_unique<Font>("ASCII", asciiFile, asciiData->bytes(), asciiData->size(), size, outline);
   }
   // The worker uses only this font's handles (and its ASCII font's); the font library allows that beside
   // the main thread opening and closing other fonts. Handles are opened and closed here only.
@@ -128,7 +171,7 @@ void AssetManager::prepareFont(const std::string& name, const std::string& fileN
   std::vector<std::string>* heldLog = &p->heldLog;
   SDL_Renderer* target = renderer;
   p->built = std::async(std::launch::async, [font, preset, heldLog, target] {
-    traceOffOnThisThread = true;
+    gTraceOffOnThisThread = true;
     font->createAtlasHeld(target, preset->handle, preset->outlineHandle, heldLog);
     SDL_TLSCleanup();
   });
@@ -158,8 +201,8 @@ CachedTextCollection* AssetManager::getCachedTexts(const std::string& name, bool
   auto it = textCollections.find(name);
   if (it != textCollections.end()) return it->second.get();
   if (reportMissing) {
-    appLog << "ERROR: Cannot find cachedTextCollection: " << name;
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot find cachedTextCollection: " << name;
+    gAppLog.commitLine();
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 // Asset manager: sound effects with a copy cap, the channel table, music themes with per-frame fades, volumes.
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include "core/CircularLog.h"
 #include "core/Settings.h"
@@ -14,8 +16,8 @@ int clampChannelCount(int requested) { return std::clamp(requested, 1, AssetMana
 
 void channelFinishedCallback(int channel) {
   std::lock_guard<std::mutex> guard(audioLock());
-  if (!currentAssetManager || channel < 0 || channel >= AssetManager::kChannels) return;
-  currentAssetManager->channelSoundName[channel].clear();
+  if (!gCurrentAssetManager || channel < 0 || channel >= AssetManager::kChannels) return;
+  gCurrentAssetManager->channelSoundName[channel].clear();
 }
 
 void AssetManager::setChannelName(int channel, const std::string& name) {
@@ -59,18 +61,18 @@ Mix_Chunk* AssetManager::loadSound(const std::string& name) {
   auto it = sounds.find(name);
   if (it != sounds.end()) return it->second;
   std::string path = getDataDir("audio/") + name;
-  appLog << "Loading sound: " << path;
-  appLog.commitLine();
+  gAppLog << "Loading sound: " << path;
+  gAppLog.commitLine();
   Mix_Chunk* chunk = prefetch ? prefetch->takeSound(path) : nullptr;
   if (!chunk)
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) chunk = Mix_LoadWAV_RW(rw, 1);
+    if (SDL_RWops* rw = openFileStream(path, fileLimits::kSound)) chunk = Mix_LoadWAV_RW(rw, 1);
   if (chunk) {
-    appLog.log("Load complete.");
+    gAppLog.log("Load complete.");
   } else {
-    appLog << "ERROR: Cannot load sound: " << path;
-    appLog.commitLine();
-    appLog << "ERROR: " << SDL_GetError();
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot load sound: " << path;
+    gAppLog.commitLine();
+    gAppLog << "ERROR: " << SDL_GetError();
+    gAppLog.commitLine();
   }
   sounds[name] = chunk;
   return chunk;
@@ -91,7 +93,7 @@ int AssetManager::playSound(const std::string& name, int loops, int mostAtOnce) 
     channelLevel[channel] = 100.0;
     channelFadeFloor[channel] = 0.0;
   }
-  recorder.recordSound(name, loops);
+  gRecorder.recordSound(name, loops);
   setChannelName(channel, name);
   Mix_ChannelFinished(channelFinishedCallback);
   return channel;
@@ -145,11 +147,11 @@ void AssetManager::fadeInTheme(const std::string& name, int fadeIn, int fadeOut)
     if (!chunk) return;
     channel = Mix_PlayChannelTimed(-1, chunk, -1, -1);
     if (channel == -1) {
-      appLog.log("Cannot play music: Mix_PlayChannel failed. Forcing the channel 0 because music has priority!");
+      gAppLog.log("Cannot play music: Mix_PlayChannel failed. Forcing the channel 0 because music has priority!");
       Mix_HaltChannel(0);
       channel = Mix_PlayChannelTimed(0, chunk, -1, -1);
       if (channel == -1) {
-        appLog.log("Cannot play music on channel 0. Giving up.");
+        gAppLog.log("Cannot play music on channel 0. Giving up.");
         return;
       }
     } else {
@@ -183,12 +185,12 @@ void AssetManager::fadeInMusic(int themeId, int fadeIn, int fadeOut) {
   TRACE("AssetManager::fadeInMusic");
   const std::string name = themes[themeId];
   fadeInTheme(name, fadeIn, fadeOut);
-  recorder.recordMusicStart(name, fadeIn, fadeOut);
+  gRecorder.recordMusicStart(name, fadeIn, fadeOut);
 }
 
 void AssetManager::fadeOutMusic(int ms, double level) {
   TRACE("AssetManager::fadeOutMusic");
-  recorder.recordMusicFade(ms, int(level));
+  gRecorder.recordMusicFade(ms, int(level));
   if (musicChannel == -1 || musicChannel >= kChannels) return;
   int c = musicChannel;
   channelFadeFloor[c] = level;
@@ -238,7 +240,7 @@ void AssetManager::stopAllSounds() {
     channelLevel[i] = 0.0;
     if (audioEnabled && i <= highestChannel && Mix_Playing(i)) Mix_HaltChannel(i);
   }
-  recorder.recordStopAllSounds();
+  gRecorder.recordStopAllSounds();
 }
 
 void AssetManager::applyVolumeToSong(const std::string& trackName) {

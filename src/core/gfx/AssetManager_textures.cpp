@@ -30,10 +30,10 @@ Texture* AssetManager::loadAndRegisterTexture(const std::string& name, const std
   if (t->texture) {
     textureBytes += t->getWidth() * t->getHeight() * 4;
     if (textureBytes > 250000000) {
-      appLog << "Load: " << name << ", approx total: " << textureBytes / 1048576 << " MB";
-      appLog.commitLine();
+      gAppLog << "Load: " << name << ", approx total: " << textureBytes / 1048576 << " MB";
+      gAppLog.commitLine();
     }
-    recorder.registerTexture(name, t->texture, 1);
+    gRecorder.registerTexture(name, t->texture, 1);
   }
   registerTexture(name, t);
   return t;

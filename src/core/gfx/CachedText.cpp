@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-uint64_t cachedTextFrame = 0;
+uint64_t gCachedTextFrame = 0;
 
-void advanceCachedTextFrame() { cachedTextFrame += 1; }
+void advanceCachedTextFrame() { gCachedTextFrame += 1; }
 
 namespace {
 const char* const kBreakBefore[] = {" ", "\n", "\xEF\xBC\x88", "(", "\xEF\xBC\x9C", "<", "\t", "\xE2\x80\x9C", "[",
@@ -50,18 +50,23 @@ void CachedText::newLine(bool soft) {
   TRACE("CachedText::newLine");
   penX = font->margin();
   penY += lineHeight;
+  lines += 1;
   lineHeight = font->handle ? TTF_FontHeight(font->handle) : 0;
   softBreak = soft;
 }
 
 void CachedText::addGlyph(Glyph* glyph, const std::string& cluster) {
+  // Glyphs of the preset (Latin) font and of the own font differ in ascent: each is lowered so that its
+  // baseline meets the line's.
+  const int drop = std::max(0, font->atlas->baseline - glyph->ascent);
   CachedTextFragment main;
   main.glyph = glyph;
   main.x = penX;
-  main.y = penY;
+  main.y = penY + drop;
+  main.lineY = penY;
   main.color = color;
   penX += glyph->rect.w;
-  lineHeight = std::max(lineHeight, glyph->rect.h);
+  lineHeight = std::max(lineHeight, drop + glyph->rect.h);
   fragments.push_back(main);
   CachedTextFragment* mainPiece = &fragments.back();
   if (shadowOffset != 0) {
@@ -69,6 +74,7 @@ void CachedText::addGlyph(Glyph* glyph, const std::string& cluster) {
     shadow.glyph = glyph;
     shadow.x = main.x + shadowOffset;
     shadow.y = main.y + shadowOffset;
+    shadow.lineY = penY;
     shadow.color = SDL_Color{31, 31, 31, 255};
     shadow.mainFragment = mainPiece;
     fragments.push_front(shadow);
@@ -78,7 +84,8 @@ void CachedText::addGlyph(Glyph* glyph, const std::string& cluster) {
       CachedTextFragment outline;
       outline.glyph = og;
       outline.x = main.x - font->outlineWidth;
-      outline.y = main.y - font->outlineWidth;
+      outline.y = penY + std::max(0, font->outlineAtlas->baseline - og->ascent) - font->outlineWidth;
+      outline.lineY = penY;
       outline.color = outlineColor;
       outline.mainFragment = mainPiece;
       fragments.push_front(outline);
@@ -107,8 +114,10 @@ void CachedText::setTextWrapped(const std::string& t, int w) {
   text = t;
   wrapWidth = w;
   width = height = 0;
+  lines = 0;
   fragments.clear();
   if (t.empty() || !font || !font->atlas) return;
+  lines = 1;
   const int o = font->margin();
   lineHeight = 0;
   penX = penY = o;
@@ -164,10 +173,10 @@ void CachedText::centerText() {
     bool any = false;
     int d = 0;
   };
-  std::map<int, Line> lines;
+  std::map<int, Line> rows;
   for (const CachedTextFragment& f : fragments) {
     if (f.mainFragment) continue;
-    Line& l = lines[f.y];
+    Line& l = rows[f.lineY];
     int right = f.x + f.glyph->rect.w;
     if (!l.any) {
       l.minX = f.x;
@@ -179,13 +188,9 @@ void CachedText::centerText() {
     }
   }
   int widest = 0;
-  for (auto& [y, l] : lines) widest = std::max(widest, l.maxX - l.minX);
-  for (auto& [y, l] : lines) l.d = (l.minX + widest - l.maxX) / 2 - l.minX;
-  // Helpers first (they look up the line of their main piece by its unchanged y), then the main pieces.
-  for (CachedTextFragment& f : fragments)
-    if (f.mainFragment) f.x += lines[f.mainFragment->y].d;
-  for (CachedTextFragment& f : fragments)
-    if (!f.mainFragment) f.x += lines[f.y].d;
+  for (auto& [y, l] : rows) widest = std::max(widest, l.maxX - l.minX);
+  for (auto& [y, l] : rows) l.d = (l.minX + widest - l.maxX) / 2 - l.minX;
+  for (CachedTextFragment& f : fragments) f.x += rows[f.lineY].d;
 }
 
 void CachedText::ensureValidTexture() {
@@ -227,11 +232,11 @@ void CachedTextCollection::init(Camera* camera_, Font* font_, SDL_Color color_, 
 
 void CachedTextCollection::evictUnused() {
   TRACE("CachedTextCollection::evictUnused");
-  if (texts.size() < kKeepTexts || lastSweepFrame == cachedTextFrame) return;
-  lastSweepFrame = cachedTextFrame;
+  if (texts.size() < kKeepTexts || lastSweepFrame == gCachedTextFrame) return;
+  lastSweepFrame = gCachedTextFrame;
   for (auto it = texts.begin(); it != texts.end();) {
     const CachedText& t = *it->second;
-    if (!t.pinned && cachedTextFrame - t.lastUsedFrame > kIdleFrames) {
+    if (!t.pinned && gCachedTextFrame - t.lastUsedFrame > kIdleFrames) {
       it = texts.erase(it);
     } else {
       ++it;
@@ -249,14 +254,14 @@ std::unique_ptr<CachedText> CachedTextCollection::newText() const {
 CachedText* CachedTextCollection::make(const std::string& key, const std::string& t, int w, bool centered) {
   auto it = texts.find(key);
   if (it != texts.end()) {
-    it->second->lastUsedFrame = it->second->lastGetFrame = cachedTextFrame;
+    it->second->lastUsedFrame = it->second->lastGetFrame = gCachedTextFrame;
     return it->second.get();
   }
   evictUnused();
   std::unique_ptr<CachedText> made = newText();
   made->setTextWrapped(t, w);
   if (centered) made->centerText();
-  made->lastUsedFrame = made->lastGetFrame = cachedTextFrame;
+  made->lastUsedFrame = made->lastGetFrame = gCachedTextFrame;
   CachedText* result = made.get();
   texts.emplace(key, std::move(made));
   return result;

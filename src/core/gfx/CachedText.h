@@ -18,6 +18,8 @@ struct CachedTextFragment {
   Glyph* glyph = nullptr;
   int x = 0;
   int y = 0;
+  // The top of the piece's line (y lies lower for a glyph whose font has a smaller ascent).
+  int lineY = 0;
   SDL_Color color{255, 255, 255, 255};
   // The cluster's text while the piece waits in a pending word; empty in laid-out pieces.
   std::string text;
@@ -26,7 +28,7 @@ struct CachedTextFragment {
 };
 
 // Frames presented so far; advanced once a frame by the frame's present (Recorder::renderPresent).
-extern uint64_t cachedTextFrame;
+extern uint64_t gCachedTextFrame;
 void advanceCachedTextFrame();
 
 class CachedText {
@@ -60,6 +62,8 @@ public:
   int penX = 0;
   int penY = 0;
   int lineHeight = 0;
+  // Lines of the laid-out text (0 for an empty text).
+  int lines = 0;
   bool softBreak = false;
   // The frame in which the text was last asked for or drawn (collections evict long-unused texts).
   uint64_t lastUsedFrame = 0;

@@ -8,8 +8,8 @@ template <typename Transform>
 int CachedText::drawFragments(int x, int y, Transform&& transform) {
   if (!font || !camera) return 0;
   ensureValidTexture();
-  lastUsedFrame = cachedTextFrame;
-  if (lastGetFrame != cachedTextFrame) pinned = true;
+  lastUsedFrame = gCachedTextFrame;
+  if (lastGetFrame != gCachedTextFrame) pinned = true;
   int count = 0;
   const bool skip = camera->suppressRendering || camera->skipFrames != 0;
   for (const CachedTextFragment& piece : fragments) {

@@ -10,21 +10,21 @@ Font::Font(const std::string& name_, const std::string& fileName_, const unsigne
   TRACE("Font::Font");
   stream = SDL_RWFromConstMem(bytes, length);
   if (!stream) {
-    appLog << "Font::Font Unable to setup handle for font:" << SDL_GetError();
-    appLog.commitLine();
+    gAppLog << "Font::Font Unable to setup handle for font:" << SDL_GetError();
+    gAppLog.commitLine();
     return;
   }
   handle = TTF_OpenFontRW(stream, 0, pointSize);
   if (!handle) {
-    appLog << "Font::Font Unable to Load font: %s" << TTF_GetError();
-    appLog.commitLine();
+    gAppLog << "Font::Font Unable to Load font: %s" << TTF_GetError();
+    gAppLog.commitLine();
     return;
   }
   if (outlineWidth > 0) {
     outlineStream = SDL_RWFromConstMem(bytes, length);
     if (!outlineStream) {
-      appLog << "Font::Font Unable to setup handle for font outline:" << SDL_GetError();
-      appLog.commitLine();
+      gAppLog << "Font::Font Unable to setup handle for font outline:" << SDL_GetError();
+      gAppLog.commitLine();
       return;
     }
     outlineHandle = TTF_OpenFontRW(outlineStream, 0, pointSize);

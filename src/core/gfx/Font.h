@@ -10,20 +10,25 @@
 #include <string>
 #include <vector>
 
-// A glyph's page texture and its rectangle in the page.
+// A glyph's page texture, its rectangle in the page and where its baseline lies in that rectangle.
 struct Glyph {
   SDL_Texture* texture = nullptr;
   SDL_Rect rect{0, 0, 0, 0};
+  // Pixels from the top of the rectangle down to the baseline: the ascent of the font that rendered it.
+  int ascent = 0;
 };
 
 // The bytes of one font file, kept as long as the fonts made from it.
 struct FontFileData {
-  unsigned char* bytes = nullptr;
-  int size = 0;
+  std::string contents;
+  // Read, opened by the font library and able to draw a letter; only such a file makes fonts.
+  bool usable = false;
+  const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(contents.data()); }
+  int size() const { return static_cast<int>(contents.size()); }
 };
 
 // Page textures created as new pages over the whole run.
-extern int fontTextureCount;
+extern int gFontTextureCount;
 
 // The preset characters every atlas renders first, from the preset handle.
 extern const char* const kFontAtlasPreset;
@@ -52,6 +57,9 @@ public:
 
   SDL_Renderer* renderer = nullptr;
   TTF_Font* font = nullptr;
+  // The baseline of a line of this atlas's glyphs, below the line's top: the larger ascent of the own and
+  // the preset font, so that glyphs of both sit on one baseline.
+  int baseline = 0;
   int pageWidth = 512;
   int pageHeight = 512;
   std::map<std::string, Glyph*> glyphs;

@@ -7,9 +7,10 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <sstream>
 
-int fontTextureCount = 0;
+int gFontTextureCount = 0;
 
 const char* const kFontAtlasPreset =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,;:-_'=@!#$%&()/<>\\?+*\xC2\xB0\xE2\x97\x84";
@@ -20,6 +21,7 @@ FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset)
 FontAtlas::FontAtlas(SDL_Renderer* renderer_, TTF_Font* own, TTF_Font* preset, std::vector<std::string>* heldLog_)
     : renderer(renderer_), heldLog(heldLog_) {
   TRACE("FontAtlas::FontAtlas");
+  baseline = std::max(own ? TTF_FontAscent(own) : 0, preset ? TTF_FontAscent(preset) : 0);
   // A missing preset handle renders the preset characters from the atlas's own handle.
   font = preset ? preset : own;
   addString(kFontAtlasPreset);
@@ -41,7 +43,7 @@ void FontAtlas::report(const std::string& line) {
   if (heldLog)
     heldLog->push_back(line);
   else
-    appLog.log(line);
+    gAppLog.log(line);
 }
 
 FontAtlas::~FontAtlas() {
@@ -132,7 +134,7 @@ Glyph* FontAtlas::addGlyphToSurface(const std::string& text) {
   lastWidth = g->w;
   if (g->h > shelfHeight) shelfHeight = g->h;
   SDL_FreeSurface(g);
-  Glyph* glyph = new Glyph{nullptr, SDL_Rect{cursorX, cursorY, lastWidth, shelfHeight}};
+  Glyph* glyph = new Glyph{nullptr, SDL_Rect{cursorX, cursorY, lastWidth, shelfHeight}, TTF_FontAscent(font)};
   auto it = glyphs.find(text);
   if (it != glyphs.end()) {
     // Texts laid out earlier may still point to the old glyph: keep it alive until the atlas goes.
@@ -156,9 +158,9 @@ SDL_Texture* FontAtlas::uploadSurfaceToTexture() {
   if (pageTexture) {
     SDL_DestroyTexture(pageTexture);
   } else {
-    fontTextureCount += 1;
-    appLog << "INFO: new font texture. Total VRAM usage by fonts = " << fontTextureCount << "MB.";
-    appLog.commitLine();
+    gFontTextureCount += 1;
+    gAppLog << "INFO: new font texture. Total VRAM usage by fonts = " << gFontTextureCount << "MB.";
+    gAppLog.commitLine();
   }
   pageTexture = SDL_CreateTextureFromSurface(renderer, surface);
   uploads += 1;

@@ -56,12 +56,12 @@ void ImageManager::initData(Prefetch* prefetch) {
 AtlasListRead readAtlasListQuietly(const std::string& listPath, const std::string& folder) {
   TRACE("readAtlasListQuietly");
   AtlasListRead read;
-  FILE* f = fopenUtf8(listPath, "r");
+  FILE* f = openRegularFile(listPath, "r", fileLimits::kAtlas);
   if (!f) return read;
   std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
   for (const std::string& name : names) {
-    FILE* atlas = fopenUtf8(folder + name + ".atlas", "r");
+    FILE* atlas = openRegularFile(folder + name + ".atlas", "r", fileLimits::kAtlas);
     if (!atlas) return read;
     std::string badLine;
     bool parsed = ImageManager::parseAtlasStream(atlas, read.pages, badLine);
@@ -77,8 +77,8 @@ bool ImageManager::adoptAtlasList(AtlasListRead&& read) {
   TRACE("ImageManager::adoptAtlasList");
   if (!read.complete) return false;
   for (const std::string& name : read.names) {
-    appLog << "Loading atlas file: " << name;
-    appLog.commitLine();
+    gAppLog << "Loading atlas file: " << name;
+    gAppLog.commitLine();
   }
   if (pages.empty()) {
     pages = std::move(read.pages);
@@ -92,17 +92,19 @@ bool ImageManager::adoptAtlasList(AtlasListRead&& read) {
 
 void ImageManager::loadAtlasList(const std::string& path, const std::string& folder) {
   TRACE("ImageManager::loadAtlasList");
-  FILE* f = fopenUtf8(path, "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* f = openRegularFile(path, "r", fileLimits::kAtlas, &why, nullptr, &error);
   if (!f) {
-    appLog << "FATAL ERROR: cannot load atlas list. Path = " << path;
-    appLog.commitLine();
+    gAppLog << "FATAL ERROR: cannot load atlas list. Path = " << path << " (" << describeRefusal(why, error) << ")";
+    gAppLog.commitLine();
     return;
   }
   std::vector<std::string> names = readAtlasNames(f);
   std::fclose(f);
   for (const std::string& name : names) {
-    appLog << "Loading atlas file: " << name;
-    appLog.commitLine();
+    gAppLog << "Loading atlas file: " << name;
+    gAppLog.commitLine();
     loadAtlasFile(folder + name + ".atlas");
   }
 }
@@ -114,10 +116,12 @@ bool ImageManager::loadAtlas(const std::string& name) {
 
 bool ImageManager::loadAtlasFile(const std::string& path) {
   TRACE("ImageManager::loadAtlasFile");
-  FILE* f = fopenUtf8(path, "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* f = openRegularFile(path, "r", fileLimits::kAtlas, &why, nullptr, &error);
   if (!f) {
-    appLog << "ERROR: Loading atlas " << path << ". Error: " << std::strerror(errno);
-    appLog.commitLine();
+    gAppLog << "ERROR: Loading atlas " << path << ". Error: " << describeRefusal(why, error);
+    gAppLog.commitLine();
     return false;
   }
   bool result = loadAtlasStream(f);
@@ -129,8 +133,8 @@ bool ImageManager::loadAtlasStream(FILE* f) {
   TRACE("ImageManager::loadAtlasStream");
   std::string badLine;
   if (parseAtlasStream(f, pages, badLine)) return true;
-  appLog.log("ERROR: no comma while parsing .atlas file. Line:");
-  appLog.log(badLine);
+  gAppLog.log("ERROR: no comma while parsing .atlas file. Line:");
+  gAppLog.log(badLine);
   return false;
 }
 

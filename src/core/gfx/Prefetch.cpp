@@ -1,5 +1,7 @@
 // Prefetch: image and sound decodes on worker threads, taken over by the loaders or freed unused.
 #include "core/gfx/Prefetch.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include "core/Trace.h"
 
@@ -16,8 +18,9 @@ void Prefetch::image(const std::string& path) {
   // The image loader sets itself up on first use; done here, so that no two threads do it at once.
   IMG_Init(IMG_INIT_PNG);
   images.emplace(path, std::async(std::launch::async, [path] {
-                   traceOffOnThisThread = true;
-                   SDL_Surface* surface = IMG_Load(path.c_str());
+                   gTraceOffOnThisThread = true;
+                   SDL_RWops* stream = openFileStream(path, fileLimits::kImage);
+                   SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
                    SDL_TLSCleanup();
                    return surface;
                  }));
@@ -28,8 +31,8 @@ void Prefetch::sound(const std::string& path) {
   if (path.empty() || sounds.count(path)) return;
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
   sounds.emplace(path, std::async(std::launch::async, [path]() -> Mix_Chunk* {
-                   traceOffOnThisThread = true;
-                   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+                   gTraceOffOnThisThread = true;
+                   SDL_RWops* rw = openFileStream(path, fileLimits::kSound);
                    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
                    SDL_TLSCleanup();
                    return chunk;
@@ -40,7 +43,7 @@ void Prefetch::atlasList(const std::string& listPath, const std::string& folder)
   TRACE("Prefetch::atlasList");
   if (listPath.empty() || atlasLists.count(listPath)) return;
   atlasLists.emplace(listPath, std::async(std::launch::async, [listPath, folder] {
-                       traceOffOnThisThread = true;
+                       gTraceOffOnThisThread = true;
                        return readAtlasListQuietly(listPath, folder);
                      }));
 }

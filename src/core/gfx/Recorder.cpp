@@ -4,7 +4,7 @@
 #include "core/Trace.h"
 #include "core/gfx/CachedText.h"
 
-Recorder recorder;
+Recorder gRecorder;
 
 int Recorder::renderClear(SDL_Renderer* renderer) {
   TRACE("Recorder::renderClear");

@@ -59,4 +59,4 @@ public:
 };
 
 // The one recorder of the process.
-extern Recorder recorder;
+extern Recorder gRecorder;

@@ -1,5 +1,7 @@
 // Texture: loading an image file to the renderer, pixel queries, and the frozen and grayscale copies.
 #include "core/gfx/Texture.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
@@ -22,12 +24,12 @@ Texture::Texture(SDL_Renderer* renderer, const std::string& path_, bool keepSurf
       surface = nullptr;
     }
     if (!texture) {
-      appLog << "ERROR: Cannot create texture: " << SDL_GetError();
-      appLog.commitLine();
+      gAppLog << "ERROR: Cannot create texture: " << SDL_GetError();
+      gAppLog.commitLine();
     }
   } else {
-    appLog << "ERROR: cannot load image into surface: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: cannot load image into surface: " << path;
+    gAppLog.commitLine();
   }
 }
 
@@ -35,7 +37,7 @@ Texture::~Texture() {
   TRACE("Texture::~Texture");
   for (SDL_Texture* t : {texture, grayscaleTexture, frozenTexture}) {
     if (!t) continue;
-    recorder.unregisterTexture(t);
+    gRecorder.unregisterTexture(t);
     SDL_DestroyTexture(t);
   }
   if (surface) SDL_FreeSurface(surface);
@@ -43,10 +45,11 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::getSurface() {
   TRACE("Texture::getSurface");
-  SDL_Surface* s = IMG_Load(path.c_str());
+  SDL_RWops* stream = openFileStream(path, fileLimits::kImage);
+  SDL_Surface* s = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!s) {
-    appLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot load image. tex: " << path << ", error: " << SDL_GetError();
+    gAppLog.commitLine();
   }
   return s;
 }

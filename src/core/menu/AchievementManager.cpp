@@ -71,7 +71,7 @@ void AchievementManager::add(const std::string& id, const std::string& name, con
 
 void AchievementManager::initSteam(const std::string& steamIdText) {
   TRACE("AchievementManager::initSteam");
-  appLog.log("* * * Requesting achievement stats:");
+  gAppLog.log("* * * Requesting achievement stats:");
   gameID = SteamUtils() ? SteamUtils()->GetAppID() : 0;
   steamID = steamIdText;
   if (SteamUserStats() && SteamUser() && SteamUser()->BLoggedOn()) SteamUserStats()->RequestCurrentStats();
@@ -96,8 +96,8 @@ bool AchievementManager::achieve(const std::string& id) {
 
 bool AchievementManager::SetAchievement(const std::string& id, int t) {
   TRACE("AchievementManager::SetAchievement");
-  appLog << "Setting achievement: " << id;
-  appLog.commitLine();
+  gAppLog << "Setting achievement: " << id;
+  gAppLog.commitLine();
   if (t > 0) {
     // Queue behind every banner still waiting or showing.
     for (const Achievement& a : achievements)
@@ -110,7 +110,7 @@ bool AchievementManager::SetAchievement(const std::string& id, int t) {
       break;
     }
   if (flag < 0) {
-    appLog.log("ERROR: achievement flag not found.");
+    gAppLog.log("ERROR: achievement flag not found.");
     return false;
   }
   if (t != 0) {
@@ -119,13 +119,13 @@ bool AchievementManager::SetAchievement(const std::string& id, int t) {
   }
   setFlag(flag, true);
   if (!statsReceived || !SteamUserStats()) {
-    appLog.log("ERROR: achievement not saved to steam - flag not initialized.");
+    gAppLog.log("ERROR: achievement not saved to steam - flag not initialized.");
     return false;
   }
-  appLog.log("Saving achievement to Steam...");
+  gAppLog.log("Saving achievement to Steam...");
   SteamUserStats()->SetAchievement(id.c_str());
   bool ok = SteamUserStats()->StoreStats();
-  appLog.log(ok ? "Achievement saved to Steam." : "ERROR: achievement not saved to Steam");
+  gAppLog.log(ok ? "Achievement saved to Steam." : "ERROR: achievement not saved to Steam");
   return ok;
 }
 
@@ -152,24 +152,24 @@ void AchievementManager::setFlag(int n, bool on) {
   TRACE("AchievementManager::setFlag");
   int s = n / kFlagsPerSection;
   if (n < 0 || s >= kSections) {
-    appLog << "ERROR: achievement flag out of bounds: " << s << ", i = " << n;
-    appLog.commitLine();
+    gAppLog << "ERROR: achievement flag out of bounds: " << s << ", i = " << n;
+    gAppLog.commitLine();
     return;
   }
   uint32_t b = 1u << (n % kFlagsPerSection);
   if (on) data[s] |= b;
   else if (data[s] & b) data[s] &= ~b;
-  appLog << "data[" << s << "] = " << data[s];
-  appLog.commitLine();
+  gAppLog << "data[" << s << "] = " << data[s];
+  gAppLog.commitLine();
 
   Storage* settings = getSettings();
   uint32_t c = static_cast<uint32_t>(settings->getInt(sectionKey(s), 0));
-  appLog << "ACH: current = " << c << ", v & current = " << (b & c);
-  appLog.commitLine();
+  gAppLog << "ACH: current = " << c << ", v & current = " << (b & c);
+  gAppLog.commitLine();
   if (on) c |= b;
   else if (c & b) c &= ~b;
-  appLog << "ACH: setting section " << s << " to " << c;
-  appLog.commitLine();
+  gAppLog << "ACH: setting section " << s << " to " << c;
+  gAppLog.commitLine();
   settings->setInt(sectionKey(s), static_cast<int>(c));
   saveSettings(settings);
 }
@@ -182,35 +182,36 @@ void AchievementManager::loadFlags(const Storage* settings) {
   }
 }
 
-void AchievementManager::storeAll() {
+bool AchievementManager::storeAll() {
   TRACE("AchievementManager::storeAll");
   if (!statsReceived || !SteamUserStats()) {
-    appLog.log("ERROR: achievement not saved to steam - flag not initialized.");
-    return;
+    gAppLog.log("ERROR: achievement not saved to steam - flag not initialized.");
+    return false;
   }
-  appLog.log("Saving achievements to Steam...");
+  gAppLog.log("Saving achievements to Steam...");
   for (const Achievement& a : achievements)
     if (hasAchievement(a.id)) SteamUserStats()->SetAchievement(a.id.c_str());
   bool ok = SteamUserStats()->StoreStats();
-  appLog.log(ok ? "Achievements saved to Steam." : "ERROR: achievements not saved to Steam");
+  gAppLog.log(ok ? "Achievements saved to Steam." : "ERROR: achievements not saved to Steam");
+  return ok;
 }
 
 void AchievementManager::OnUserStatsReceived(const UserStatsReceived_t& answer) {
   TRACE("AchievementManager::OnUserStatsReceived");
   if (answer.gameId != gameID) return;
   if (answer.result != kSteamResultOK) {
-    appLog << "RequestStats - failed, " << answer.result;
-    appLog.commitLine();
+    gAppLog << "RequestStats - failed, " << answer.result;
+    gAppLog.commitLine();
     return;
   }
-  appLog.log("Received stats and achievements from Steam");
+  gAppLog.log("Received stats and achievements from Steam");
   statsReceived = true;
   Storage* settings = getSettings();
   std::string stored = settings->getString("steamID", "");
   if (!steamID.empty() && !stored.empty() && steamID != stored) {
     // Another Steam user than the one whose flags were kept.
-    appLog << "CLEAR ACHIEVEMENTS: OLD STEAM ID = " << stored << ", CURRENT = " << steamID;
-    appLog.commitLine();
+    gAppLog << "CLEAR ACHIEVEMENTS: OLD STEAM ID = " << stored << ", CURRENT = " << steamID;
+    gAppLog.commitLine();
     for (uint32_t& section : data) section = 0;
   }
   bool failed = false;
@@ -218,13 +219,13 @@ void AchievementManager::OnUserStatsReceived(const UserStatsReceived_t& answer) 
     bool achieved = false;
     const std::string& id = achievements[n].id;
     if (SteamUserStats() && SteamUserStats()->GetAchievement(id.c_str(), &achieved)) {
-      appLog << "ACHIEVEMENT: " << id << " = " << (achieved ? 1 : 0);
-      appLog.commitLine();
+      gAppLog << "ACHIEVEMENT: " << id << " = " << (achieved ? 1 : 0);
+      gAppLog.commitLine();
       if (achieved && n < static_cast<size_t>(kSections * kFlagsPerSection))
         data[n / kFlagsPerSection] |= 1u << (n % kFlagsPerSection);
     } else {
-      appLog << "ERROR: retrieving achievement " << id << " failed!";
-      appLog.commitLine();
+      gAppLog << "ERROR: retrieving achievement " << id << " failed!";
+      gAppLog.commitLine();
       failed = true;
     }
   }
@@ -232,21 +233,21 @@ void AchievementManager::OnUserStatsReceived(const UserStatsReceived_t& answer) 
   settings->setString("steamID", steamID);
   for (int s = 0; s < kSections; ++s) settings->setString(sectionKey(s), std::to_string(data[s]));
   saveSettings(settings);
-  appLog << "Saved achievements to local storage. SteamID = " << steamID;
-  appLog.commitLine();
+  gAppLog << "Saved achievements to local storage. SteamID = " << steamID;
+  gAppLog.commitLine();
 }
 
 void AchievementManager::OnUserStatsStored(const UserStatsStored_t& answer) {
   if (answer.gameId != gameID) return;
   if (answer.result == kSteamResultOK) {
-    appLog.log("Stored stats for Steam");
+    gAppLog.log("Stored stats for Steam");
   } else {
-    appLog << "StatsStored - failed, " << answer.result;
-    appLog.commitLine();
+    gAppLog << "StatsStored - failed, " << answer.result;
+    gAppLog.commitLine();
   }
 }
 
 void AchievementManager::OnAchievementStored(const UserAchievementStored_t& answer) {
   if (answer.gameId != gameID) return;
-  appLog.log("Stored Achievement for Steam");
+  gAppLog.log("Stored Achievement for Steam");
 }

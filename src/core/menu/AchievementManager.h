@@ -48,7 +48,8 @@ public:
   void setFlag(int flag, bool on);
   // Takes the flags kept in the settings (a missing section has none).
   void loadFlags(const Storage* settings);
-  void storeAll();
+  // Sends every local flag to Steam; true when Steam took them (the outcome is logged either way).
+  bool storeAll();
 
   void OnUserStatsReceived(const UserStatsReceived_t& answer);
   void OnUserStatsStored(const UserStatsStored_t& answer);

@@ -59,3 +59,19 @@ int Menu::drawAchievements(Camera* c, int x, int y) {
                              std::to_string(achievementsTotal) + " >");
   return n;
 }
+
+void Menu::showAchievementsTransfer(bool stored) {
+  TRACE("Menu::showAchievementsTransfer");
+  reset();
+  AchievementManager* manager = assets ? assets->achievementManager : nullptr;
+  MenuItems& items = menus[74];
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i]->id != MENU_ACTION_STORE_ACHIEVEMENTS) continue;
+    currentMenu = 74;
+    currentItem = static_cast<int>(i);
+    if (stored) items[i]->setValue(translate("Achievements saved to Steam."));
+    else if (manager && manager->statsReceived) items[i]->setValue(translate("Steam did not take the achievements."));
+    else items[i]->setValue(translate("Not transferred: Steam is not running."));
+    return;
+  }
+}

@@ -9,7 +9,8 @@
 
 namespace {
 
-bool isSmallFontPage(int page) { return page == 3 || page == 6 || page == 7 || page == 18 || page == 80; }
+bool isSmallFontPage(int page) { return page == MENU_PAGE_KEYBOARD || page == MENU_PAGE_PLAY || page == MENU_PAGE_DELETE_SAVES ||
+         page == MENU_PAGE_MOD_UPLOAD || page == MENU_PAGE_LANGUAGE; }
 
 }  // namespace
 
@@ -18,28 +19,21 @@ Menu::Menu() { TRACE("Menu::Menu"); }
 Menu::~Menu() {
   TRACE("Menu::~Menu");
   closeAudioTest();
-  for (auto& [page, items] : menus)
-    for (MenuItem* item : items) delete item;
   menus.clear();
-  delete loadingText;
-  delete creditsText;
-  delete statsText;
-  delete versionText;
-  delete audioTestText;
 }
 
 MenuItem* Menu::addMenu(int page, int id, const std::string& text, const std::string& value) {
-  std::vector<MenuItem*>& items = menus[page];
+  MenuItems& items = menus[page];
   std::string plain = text;
   std::string shown = text;
   std::string shownValue = value;
-  if (translator.languageCode.empty()) {
-    shown = translator.toSmallCaps(text);
-    shownValue = translator.toSmallCaps(value);
+  if (gTranslator.languageCode.empty()) {
+    shown = gTranslator.toSmallCaps(text);
+    shownValue = gTranslator.toSmallCaps(value);
   }
   Font* font = assets ? assets->getFont(isSmallFontPage(page) ? "twentyone" : "main.ttf") : nullptr;
-  MenuItem* item = new MenuItem(camera, font, SDL_Color{250, 250, 230, 255}, id, shown, shownValue);
-  items.push_back(item);
+  MenuItem* item =
+      items.push_back(std::make_unique<MenuItem>(camera, font, SDL_Color{250, 250, 230, 255}, id, shown, shownValue));
   item->plainText = plain;
   return item;
 }
@@ -52,10 +46,10 @@ MenuItem* Menu::getMenuItem(int page, int id) {
   return nullptr;
 }
 
-std::vector<MenuItem*>& Menu::getCurrentMenu() { return menus[currentMenu]; }
+MenuItems& Menu::getCurrentMenu() { return menus[currentMenu]; }
 
 MenuItem* Menu::getCurrentMenuItem() {
-  std::vector<MenuItem*>& items = getCurrentMenu();
+  MenuItems& items = getCurrentMenu();
   if (currentItem < 0 || currentItem >= static_cast<int>(items.size())) return nullptr;
   return items[currentItem];
 }
@@ -63,7 +57,6 @@ MenuItem* Menu::getCurrentMenuItem() {
 void Menu::dropPage(int page) {
   auto it = menus.find(page);
   if (it == menus.end()) return;
-  for (MenuItem* item : it->second) delete item;
   menus.erase(it);
 }
 
@@ -71,7 +64,7 @@ void Menu::reset() {
   TRACE("Menu::reset");
   typing = false;
   waitingForKey = false;
-  currentMenu = 1;
+  currentMenu = MENU_PAGE_MAIN;
   currentItem = 0;
   slideOffset = 0;
 }
@@ -86,12 +79,12 @@ int Menu::getLineHeight() const {
 int Menu::getMenuTop() const {
   int h = camera ? camera->renderHeight : 0;
   switch (currentMenu) {
-    case 80: return (h - 660) / 2;
-    case 3: return 350;
-    case 17:
-    case 18:
-    case 74: return 100;
-    case 75: return h < 900 ? 30 : h / 2;
+    case MENU_PAGE_LANGUAGE: return (h - 660) / 2;
+    case MENU_PAGE_KEYBOARD: return 350;
+    case MENU_PAGE_MODS_FOLDER:
+    case MENU_PAGE_MOD_UPLOAD:
+    case MENU_PAGE_ACHIEVEMENTS: return 100;
+    case MENU_PAGE_CREDITS: return h < 900 ? 30 : h / 2;
     default: return h / 2;
   }
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/KeyBindings.h"
+#include "core/OwnedList.h"
 #include "core/app/EventHandler.h"
 #include "core/app/Joystick.h"
+#include "core/menu/MenuIds.h"
 #include "core/menu/MenuItem.h"
 #include "core/mods/Workshop.h"
 
@@ -18,21 +20,29 @@
 class CachedText;
 class ModLoader;
 
-// Action codes the frame loop acts on (page ids no page uses).
-enum MenuAction : int {
-  MENU_ACTION_DEMO_ROOM = 5,
-  MENU_ACTION_NEW_GAME = 8,
-  MENU_ACTION_LOAD_SLOT = 9,
-  MENU_ACTION_DELETE_SLOT = 10,
-  MENU_ACTION_LOAD_AUTOSAVE = 11,
-  MENU_ACTION_DELETE_AUTOSAVE = 12,
-  MENU_ACTION_APPLY_TEXT_SIZE = 29,
-  MENU_ACTION_APPLY_AUDIO = 43,
-  MENU_ACTION_APPLY_WINDOW = 59,
-  MENU_ACTION_APPLY_GRAPHICS = 64,
-  MENU_ACTION_STORE_ACHIEVEMENTS = 68,
-  MENU_ACTION_CHOOSE_LANGUAGE = 81,
+// The item list of a page as drawn (before the slide): its left edge, the value column, the widest value,
+// the row height and the list's top and bottom.
+struct MenuListLayout {
+  int x0 = 0;
+  int labelCol = 0;
+  int valueW = 0;
+  int lineHeight = 0;
+  int top = 0;
+  int bottom = 0;
+  // The top of each row, then the bottom of the last.
+  std::vector<int> rowTops;
 };
+
+// A page note as drawn: its laid-out text (owned by a text collection) and its rectangle; countFragments
+// says whether it adds its draw count to the frame's count or 1.
+struct MenuNote {
+  CachedText* text = nullptr;
+  SDL_Rect rect{0, 0, 0, 0};
+  bool countFragments = false;
+};
+
+// The items of one menu page, owned by the page and handed out as plain pointers.
+using MenuItems = OwnedList<MenuItem>;
 
 class Menu : public EventHandler {
 public:
@@ -42,7 +52,7 @@ public:
   void init(Camera* camera, AssetManager* assets);
   MenuItem* addMenu(int page, int id, const std::string& text, const std::string& value);
   MenuItem* getMenuItem(int page, int id);
-  std::vector<MenuItem*>& getCurrentMenu();
+  MenuItems& getCurrentMenu();
   MenuItem* getCurrentMenuItem();
   void reset();
   int getLineHeight() const;
@@ -108,11 +118,22 @@ public:
 
   // Drawing.
   int drawLogo(Camera* camera, float dt, int top);
-  int drawPageNotes(Camera* camera, int x, int top, int bottom);
+  // Measures the current page's list on a render w wide (filling in the language percentages and wrapping
+  // the upload statuses on the way).
+  MenuListLayout layoutList(int w);
+  // The notes of the current page and where they go on a w x h render beside or below the list (which
+  // they follow while it slides). Drawing uses exactly these rectangles.
+  std::vector<MenuNote> layoutPageNotes(int w, int h, const MenuListLayout& list);
+  // The language page's notes: a column right of the list, and the folder note below both (or in the
+  // column where the window has no room below).
+  void addLanguageNotes(std::vector<MenuNote>& notes, int w, int h, const MenuListLayout& list);
+  int drawPageNotes(Camera* camera, const MenuListLayout& list);
   int drawAchievements(Camera* camera, int x, int y);
   int drawAudioTest(Camera* camera, int x, int bottom);
   // Closes the audio test's device and frees its sound, when the test left them open.
   void closeAudioTest();
+  // After "Transfer achievements to Steam": back on the achievements page, the item showing the outcome.
+  void showAchievementsTransfer(bool stored);
 
   Camera* camera = nullptr;
   AssetManager* assets = nullptr;
@@ -135,23 +156,29 @@ public:
   int audioBuffer = 2048;
   bool typing = false;
   std::string typedText;
+  // The value text being typed into: an item's own text, never owned here.
   CachedText* typingTarget = nullptr;
-  CachedText* loadingText = nullptr;
-  CachedText* creditsText = nullptr;
-  CachedText* statsText = nullptr;
-  CachedText* versionText = nullptr;
-  CachedText* audioTestText = nullptr;
+  std::unique_ptr<CachedText> loadingText;
+  std::unique_ptr<CachedText> creditsText;
+  std::unique_ptr<CachedText> statsText;
+  std::unique_ptr<CachedText> versionText;
+  std::unique_ptr<CachedText> audioTestText;
   bool waitingForKey = false;
   bool modsFolderReady = false;
   // The page notes that name per-user folders, built when first drawn: asking for the folder touches the disk.
   std::string modsFolderNote;
-  int modsFolderNoteBuiltFor = -1;  // the modsFolderReady the note was built for; -1 not built yet
-  std::string languageFolderNote;
-  std::string languagePlatformFolderNote;
+  // The folder flags the note was built for (1 ready, 2 opened); -1 not built yet.
+  int modsFolderNoteBuiltFor = -1;
+  // The file browser was started on the mods folder (false when the opener could not run).
+  bool modsFolderOpened = false;
   int currentMenu = 1;
   int currentItem = 0;
-  std::map<int, std::vector<MenuItem*>> menus;
+  // The pages by id; each page owns its items.
+  std::map<int, MenuItems> menus;
   SDL_Rect itemsRect{0, 0, 0, 0};
+  // The row tops (and the list's bottom) last drawn, and the page they belong to; the hover test uses them.
+  std::vector<int> rowTops;
+  int rowTopsPage = 0;
   int slideOffset = 0;
   int achievementsShown = 0;
   int achievementsFirst = 1;
@@ -171,6 +198,10 @@ int slotOfSettingKey(const std::string& settingKey);
 
 // A point (render coordinates) on the maker logo in the bottom right corner, which opens the maker's store page.
 bool inMakerLogoCorner(const Camera* camera, int x, int y);
+// Where the maker logo is drawn on a w x h render.
+SDL_Rect makerLogoRect(int w, int h);
+// The sound page's note when the game runs without audio.
+std::string audioOffText();
 
 // The caption of a back item: the arrow and "back" in the current language.
 std::string backText();

@@ -6,6 +6,8 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/FileStream.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -45,7 +47,8 @@ bool loadTestSound(const std::string& path, const SDL_AudioSpec& device) {
   SDL_AudioSpec wavSpec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &wavSpec, &buffer, &length)) return false;
+  SDL_RWops* stream = openFileStream(path, fileLimits::kSound);
+  if (!stream || !SDL_LoadWAV_RW(stream, 1, &wavSpec, &buffer, &length)) return false;
   SDL_AudioCVT cvt;
   int needed = SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq, device.format,
                                  device.channels, device.freq);
@@ -83,10 +86,10 @@ bool loadTestSound(const std::string& path, const SDL_AudioSpec& device) {
 int Menu::drawAudioTest(Camera* c, int x, int bottom) {
   TRACE("Menu::drawAudioTest");
   if (!audioTestText) {
-    audioTestText = new CachedText(c, assets ? assets->getFont("twentyone") : nullptr, SDL_Color{255, 255, 255, 255}, "");
+    audioTestText = std::make_unique<CachedText>(c, assets ? assets->getFont("twentyone") : nullptr, SDL_Color{255, 255, 255, 255}, "");
     audioTestText->shadowOffset = 2;
     std::string r = "Testing raw audio access..\n";
-    appLog.log("Testing raw audio access..");
+    gAppLog.log("Testing raw audio access..");
     SDL_AudioSpec desired{};
     desired.callback = audioTestCallback;
     desired.userdata = nullptr;
@@ -94,31 +97,31 @@ int Menu::drawAudioTest(Camera* c, int x, int bottom) {
     freeTestSound();
     if (SDL_OpenAudio(&desired, &obtained) < 0) {
       std::string error = SDL_GetError();
-      appLog << "Cannot open audio device: " << error;
-      appLog.commitLine();
+      gAppLog << "Cannot open audio device: " << error;
+      gAppLog.commitLine();
       r += "Cannot open audio device: " + error + "\n";
     } else {
       audioTestOpen = true;
       audioTestSilence = obtained.silence;
-      appLog.log("Audio device opened successfully!");
+      gAppLog.log("Audio device opened successfully!");
       r += "Audio device opened successfully!\nLoading test sound...\n";
       std::string path = getDataDir("audio/sfx/") + "ach1.wav";
       if (loadTestSound(path, obtained)) {
-        appLog.log("Sound file opened!");
+        gAppLog.log("Sound file opened!");
         r += "Sound file opened.\n";
         SDL_PauseAudio(0);
-        appLog.log("Waiting for playback to complete...");
+        gAppLog.log("Waiting for playback to complete...");
         r += "Waiting for playback to complete...\n";
       } else {
-        appLog << "Cannot load wav file: " << path;
-        appLog.commitLine();
+        gAppLog << "Cannot load wav file: " << path;
+        gAppLog.commitLine();
         r += "Cannot load wav file: " + path + "\n";
       }
     }
     audioTestText->setTextWrapped(r, 1000);
   } else if (audioTestOpen && audioTestRemaining.load() == 0) {
     std::string r = audioTestText->text;
-    appLog.log("Closing audio device...");
+    gAppLog.log("Closing audio device...");
     r += "Closing audio device...\n";
     closeAudioTest();
     r += "Audio device closed!\n";
@@ -135,5 +138,5 @@ void Menu::closeAudioTest() {
   SDL_CloseAudio();
   freeTestSound();
   audioTestOpen = false;
-  appLog.log("Audio device closed!");
+  gAppLog.log("Audio device closed!");
 }

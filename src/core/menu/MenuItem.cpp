@@ -14,7 +14,7 @@ MenuItem::MenuItem(Camera* camera, Font* font, SDL_Color color, int itemId, cons
 }
 
 void MenuItem::setValue(const std::string& value) {
-  std::string v = translator.languageCode.empty() ? translator.toSmallCaps(value) : value;
+  std::string v = gTranslator.languageCode.empty() ? gTranslator.toSmallCaps(value) : value;
   size_t marker = v.find("***IMG:");
   if (marker != std::string::npos) {
     valueText.setText(v.substr(0, marker));
@@ -22,6 +22,11 @@ void MenuItem::setValue(const std::string& value) {
     return;
   }
   valueText.setText(leftRight != 0 ? "< " + v + " >" : v);
+  valueImage.clear();
+}
+
+void MenuItem::setShownValue(const std::string& shown) {
+  valueText.setText(shown);
   valueImage.clear();
 }
 

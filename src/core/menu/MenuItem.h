@@ -17,6 +17,8 @@ public:
   // Shows a value (small capitals without a language; "< " value " >" on a left-right item;
   // a " ***IMG:" marker splits off an arrow image name).
   void setValue(const std::string& value);
+  // Shows a value exactly as given (no small capitals, arrows or image marker).
+  void setShownValue(const std::string& shown);
   MenuItem* setLeftRight(int width);
 
   int id = 0;

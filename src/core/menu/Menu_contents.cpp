@@ -47,16 +47,16 @@ const KeyRow kKeyRows[] = {
 
 // Languages with a translation file in one folder, in code order; one log line with the codes found.
 void collectLanguages(std::vector<std::string>& names, const std::string& folder, const char* heading) {
-  appLog << heading;
+  gAppLog << heading;
   for (const auto& [code, english] : getLanguageNames()) {
-    appLog << ".";
+    gAppLog << ".";
     if (fileExists(folder + code + ".txt")) {
       names.push_back(english);
-      appLog << code;
+      gAppLog << code;
     }
   }
-  appLog << "Done";
-  appLog.commitLine();
+  gAppLog << "Done";
+  gAppLog.commitLine();
 }
 
 }  // namespace
@@ -72,26 +72,26 @@ void Menu::createFixedTexts() {
   Font* small = assets ? assets->getFont("twentyone") : nullptr;
   Font* big = assets ? assets->getFont("main.ttf") : nullptr;
   if (!creditsText) {
-    appLog.log("Creating Credits text section.");
-    creditsText = new CachedText(camera, small, SDL_Color{255, 255, 255, 255}, "");
+    gAppLog.log("Creating Credits text section.");
+    creditsText = std::make_unique<CachedText>(camera, small, SDL_Color{255, 255, 255, 255}, "");
     creditsText->shadowOffset = 2;
     creditsText->setTextWrapped(getCreditsText(), 800);
   }
   if (!statsText) {
-    appLog.log("Creating Stats text section.");
-    statsText = new CachedText(camera, small, SDL_Color{255, 255, 255, 255}, "");
+    gAppLog.log("Creating Stats text section.");
+    statsText = std::make_unique<CachedText>(camera, small, SDL_Color{255, 255, 255, 255}, "");
     statsText->shadowOffset = 2;
   }
   if (!loadingText) {
-    appLog.log("Creating Loading text.");
-    bool was = translator.smallCaps;
-    translator.smallCaps = true;
-    loadingText = new CachedText(camera, big, SDL_Color{250, 250, 230, 255}, translate("loading..."));
-    translator.smallCaps = was;
+    gAppLog.log("Creating Loading text.");
+    bool was = gTranslator.smallCaps;
+    gTranslator.smallCaps = true;
+    loadingText = std::make_unique<CachedText>(camera, big, SDL_Color{250, 250, 230, 255}, translate("loading..."));
+    gTranslator.smallCaps = was;
   }
   if (!versionText) {
-    appLog.log("Creating Version text.");
-    versionText = new CachedText(camera, small, SDL_Color{250, 250, 230, 255},
+    gAppLog.log("Creating Version text.");
+    versionText = std::make_unique<CachedText>(camera, small, SDL_Color{250, 250, 230, 255},
                                  "v" + std::to_string(VARNHOLLOW_VERSION_MAJOR) + "." +
                                      std::to_string(VARNHOLLOW_VERSION_MINOR) + "." +
                                      std::to_string(VARNHOLLOW_VERSION_PATCH));
@@ -106,26 +106,26 @@ void Menu::init(Camera* c, AssetManager* a) {
   std::vector<std::string> languages;
   collectLanguages(languages, getUserDir(), "Checking for user translation files.");
   collectLanguages(languages, getDataDir("lang/"), "Checking for system translation files");
-  appLog.log("Translation files check complete.");
+  gAppLog.log("Translation files check complete.");
 
   createFixedTexts();
 
-  appLog.log("Menu::loading settings and building menu items...");
+  gAppLog.log("Menu::loading settings and building menu items...");
   Storage* settings = getSettings();
-  appLog.log("Menu::load keyboard settings...");
+  gAppLog.log("Menu::load keyboard settings...");
   keys.load(settings);
 
-  addMenu(1, 6, translate("Play", "start to play the game"), "");
-  appLog.log("Menu::update save slots...START");
+  addMenu(MENU_PAGE_MAIN, MENU_PAGE_PLAY, translate("Play", "start to play the game"), "");
+  gAppLog.log("Menu::update save slots...START");
   updateSaveSlots();
-  appLog.log("Menu::update save slots...DONE");
+  gAppLog.log("Menu::update save slots...DONE");
 
   addModdingPages(*this, *getModLoader());
   workshop.modLoader = getModLoader();
 
   addMainPage();
 
-  appLog.log("Menu::setting up graphics and sfx settings...");
+  gAppLog.log("Menu::setting up graphics and sfx settings...");
   musicVolume = settings->getInt("musicVolume2", 100);
   sfxVolume = settings->getInt("sfxVolume2", 100);
   audioChannels = settings->getInt("audioChannels", 32);
@@ -135,11 +135,11 @@ void Menu::init(Camera* c, AssetManager* a) {
 
   addSettingsPages();
 
-  appLog.log("Menu: adding list of languages.");
-  addMenu(80, 81, "English", "");
-  for (const std::string& name : languages) addMenu(80, 81, name, "");
-  addMenu(80, 83, translate("Translate into your language"), "");
-  addMenu(80, 2, backText(), "")->back = true;
+  gAppLog.log("Menu: adding list of languages.");
+  addMenu(MENU_PAGE_LANGUAGE, MENU_ACTION_CHOOSE_LANGUAGE, "English", "");
+  for (const std::string& name : languages) addMenu(MENU_PAGE_LANGUAGE, MENU_ACTION_CHOOSE_LANGUAGE, name, "");
+  addMenu(MENU_PAGE_LANGUAGE, MENU_ITEM_TRANSLATE, translate("Translate into your language"), "");
+  addMenu(MENU_PAGE_LANGUAGE, MENU_PAGE_SETTINGS, backText(), "")->back = true;
 
   antiAliasing = settings->getBool("aa", true);
   vsync = settings->getBool("vsync", true);
@@ -156,99 +156,99 @@ void Menu::init(Camera* c, AssetManager* a) {
   fullscreen = settings->getBool("fullscreenModified", false);
 
   addResolutionPage();
-  appLog.log("Menu created.");
+  gAppLog.log("Menu created.");
 }
 
 void Menu::addMainPage() {
   TRACE("Menu::addMainPage");
-  addMenu(74, 1, backText(), "")->back = true;
-  addMenu(1, 74, translate("Achievements"), "");
-  addMenu(74, 68, translate("Transfer achievements to Steam", "if game is played in offline mode"), "");
-  addMenu(1, 2, translate("Settings"), "");
-  addMenu(1, 75, translate("Credits", "List of people who made the game"), "");
-  appLog.log("Menu::check NA achievement");
+  addMenu(MENU_PAGE_ACHIEVEMENTS, MENU_PAGE_MAIN, backText(), "")->back = true;
+  addMenu(MENU_PAGE_MAIN, MENU_PAGE_ACHIEVEMENTS, translate("Achievements"), "");
+  addMenu(MENU_PAGE_ACHIEVEMENTS, MENU_ACTION_STORE_ACHIEVEMENTS, translate("Transfer achievements to Steam", "if game is played in offline mode"), "");
+  addMenu(MENU_PAGE_MAIN, MENU_PAGE_SETTINGS, translate("Settings"), "");
+  addMenu(MENU_PAGE_MAIN, MENU_PAGE_CREDITS, translate("Credits", "List of people who made the game"), "");
+  gAppLog.log("Menu::check NA achievement");
   AchievementManager* achievements = assets ? assets->achievementManager : nullptr;
   if (achievements && achievements->hasAchievement("NA"))
-    addMenu(1, 13, translate("Game on Steam (news, reviews...)"), "");
-  addMenu(75, 1, backText(), "")->back = true;
-  addMenu(1, 4, translate("Quit", "exit the game"), "")->back = true;
+    addMenu(MENU_PAGE_MAIN, MENU_ITEM_STORE_PAGE, translate("Game on Steam (news, reviews...)"), "");
+  addMenu(MENU_PAGE_CREDITS, MENU_PAGE_MAIN, backText(), "")->back = true;
+  addMenu(MENU_PAGE_MAIN, MENU_ITEM_QUIT, translate("Quit", "exit the game"), "")->back = true;
 }
 
 void Menu::addSettingsPages() {
   TRACE("Menu::addSettingsPages");
-  addMenu(2, 31, translate("Graphics"), "");
-  addMenu(2, 32, translate("Sound"), "");
-  addMenu(2, 44, translate("Mouse"), "");
-  addMenu(2, 48, translate("Gameplay", "Settings related to the way the game is played. You can use the word: Game"), "");
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_GRAPHICS, translate("Graphics"), "");
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_SOUND, translate("Sound"), "");
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_MOUSE, translate("Mouse"), "");
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_GAMEPLAY, translate("Gameplay", "Settings related to the way the game is played. You can use the word: Game"), "");
 
-  addMenu(48, 50, translate("Auto pause on focus lost"), yesNo(autoPause));
-  addMenu(48, 49, translate("Phone message typing"), getPhoneDelay());
-  addMenu(48, 51, translate("Autosave"), getAutosaveFrequency());
-  addMenu(48, 2, backText(), "");
+  addMenu(MENU_PAGE_GAMEPLAY, MENU_ITEM_AUTO_PAUSE, translate("Auto pause on focus lost"), yesNo(autoPause));
+  addMenu(MENU_PAGE_GAMEPLAY, MENU_ITEM_PHONE_TYPING_DELAY, translate("Phone message typing"), getPhoneDelay());
+  addMenu(MENU_PAGE_GAMEPLAY, MENU_ITEM_AUTOSAVE, translate("Autosave"), getAutosaveFrequency());
+  addMenu(MENU_PAGE_GAMEPLAY, MENU_PAGE_SETTINGS, backText(), "");
 
-  addMenu(2, 3, translate("Keyboard"), "");
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_KEYBOARD, translate("Keyboard"), "");
 
   if (assets && assets->audioEnabled) {
-    addMenu(32, 33, translate("Music volume"), std::to_string(musicVolume) + "%")->setLeftRight(110);
-    addMenu(32, 42, translate("Sound effects volume"), std::to_string(sfxVolume) + "%")->setLeftRight(110);
-    addMenu(32, 38, translate("Audio system settings"), "");
-    addMenu(32, 2, backText(), "");
-    addMenu(38, 35, translate("Audio channels"), std::to_string(audioChannels))->setLeftRight(140);
-    addMenu(38, 36, translate("Audio frequency"), std::to_string(audioFreq))->setLeftRight(140);
-    addMenu(38, 37, translate("Audio buffer size"), std::to_string(audioBuffer))->setLeftRight(140);
-    addMenu(38, 43, applyText(), "");
-    addMenu(38, 32, cancelText(), "")->back = true;
+    addMenu(MENU_PAGE_SOUND, MENU_ITEM_MUSIC_VOLUME, translate("Music volume"), std::to_string(musicVolume) + "%")->setLeftRight(110);
+    addMenu(MENU_PAGE_SOUND, MENU_ITEM_SFX_VOLUME, translate("Sound effects volume"), std::to_string(sfxVolume) + "%")->setLeftRight(110);
+    addMenu(MENU_PAGE_SOUND, MENU_PAGE_AUDIO_SYSTEM, translate("Audio system settings"), "");
+    addMenu(MENU_PAGE_SOUND, MENU_PAGE_SETTINGS, backText(), "");
+    addMenu(MENU_PAGE_AUDIO_SYSTEM, MENU_ITEM_AUDIO_CHANNELS, translate("Audio channels"), std::to_string(audioChannels))->setLeftRight(140);
+    addMenu(MENU_PAGE_AUDIO_SYSTEM, MENU_ITEM_AUDIO_FREQUENCY, translate("Audio frequency"), std::to_string(audioFreq))->setLeftRight(140);
+    addMenu(MENU_PAGE_AUDIO_SYSTEM, MENU_ITEM_AUDIO_BUFFER, translate("Audio buffer size"), std::to_string(audioBuffer))->setLeftRight(140);
+    addMenu(MENU_PAGE_AUDIO_SYSTEM, MENU_ACTION_APPLY_AUDIO, applyText(), "");
+    addMenu(MENU_PAGE_AUDIO_SYSTEM, MENU_PAGE_SOUND, cancelText(), "")->back = true;
   } else {
-    addMenu(32, 34, translate("Run audio test"), "");
-    addMenu(32, 2, backText(), "");
-    addMenu(34, 32, backText(), "")->back = true;
+    addMenu(MENU_PAGE_SOUND, MENU_PAGE_AUDIO_TEST, translate("Run audio test"), "");
+    addMenu(MENU_PAGE_SOUND, MENU_PAGE_SETTINGS, backText(), "");
+    addMenu(MENU_PAGE_AUDIO_TEST, MENU_PAGE_SOUND, backText(), "")->back = true;
   }
 
   int wheel = assets ? assets->wheelSpeed : 30;
   int edge = assets ? assets->edgeScroll : 60;
-  addMenu(44, 45, translate("Mouse wheel speed"), std::to_string(wheel))->setLeftRight(110);
-  addMenu(44, 46, translate("Auto-scroll on screen edge", "automatic scroll when screen edge is reached"),
+  addMenu(MENU_PAGE_MOUSE, MENU_ITEM_WHEEL_SPEED, translate("Mouse wheel speed"), std::to_string(wheel))->setLeftRight(110);
+  addMenu(MENU_PAGE_MOUSE, MENU_ITEM_EDGE_SCROLL, translate("Auto-scroll on screen edge", "automatic scroll when screen edge is reached"),
           std::to_string(edge))
       ->setLeftRight(110);
-  addMenu(44, 47, translate("Reset to defaults"), "");
-  addMenu(44, 2, backText(), "");
+  addMenu(MENU_PAGE_MOUSE, MENU_ITEM_MOUSE_DEFAULTS, translate("Reset to defaults"), "");
+  addMenu(MENU_PAGE_MOUSE, MENU_PAGE_SETTINGS, backText(), "");
 
   for (const KeyRow& row : kKeyRows) {
     std::string caption = row.speedSuffix ? translate("Speed", "game speed") + row.speedSuffix
                                           : (row.comment[0] ? translate(row.text, row.comment) : translate(row.text));
     int slot = slotOfSettingKey(row.settingKey);
-    MenuItem* item = addMenu(3, 40, caption, keyNameTable.getName(slot >= 0 ? keys.keys[slot] : 0));
+    MenuItem* item = addMenu(MENU_PAGE_KEYBOARD, MENU_ITEM_KEY_BINDING, caption, gKeyNameTable.getName(slot >= 0 ? keys.keys[slot] : 0));
     item->settingKey = row.settingKey;
   }
-  addMenu(3, 2, backText(), "")->back = true;
+  addMenu(MENU_PAGE_KEYBOARD, MENU_PAGE_SETTINGS, backText(), "")->back = true;
 
-  addMenu(2, 80, translate("Language", "menu option"), "");
-  addMenu(2, 1, backText(), "")->back = true;
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_LANGUAGE, translate("Language", "menu option"), "");
+  addMenu(MENU_PAGE_SETTINGS, MENU_PAGE_MAIN, backText(), "")->back = true;
 }
 
 void Menu::addGraphicsPages() {
   TRACE("Menu::addGraphicsPages");
   int cursor = assets ? assets->cursorSize : 1;
-  addMenu(31, 52, translate("Fullscreen borderless window"), translate("(recommended)"));
-  addMenu(31, 56, translate("Custom resolution..."), "");
-  addMenu(31, 27, translate("Text size..."), "");
-  addMenu(31, 30, translate("Employee warning text", "followed by color of the warning text in settings"),
+  addMenu(MENU_PAGE_GRAPHICS, MENU_ITEM_BORDERLESS_FULLSCREEN, translate("Fullscreen borderless window"), translate("(recommended)"));
+  addMenu(MENU_PAGE_GRAPHICS, MENU_PAGE_RESOLUTION, translate("Custom resolution..."), "");
+  addMenu(MENU_PAGE_GRAPHICS, MENU_PAGE_TEXT_SIZE, translate("Text size..."), "");
+  addMenu(MENU_PAGE_GRAPHICS, MENU_ITEM_WARNING_TEXT_COLOR, translate("Employee warning text", "followed by color of the warning text in settings"),
           assets ? assets->getWarningTextColorName() : "");
-  addMenu(31, 22, translate("Mouse pointer", "mouse arrow shown on screen"), getCursorSizeName(cursor));
-  addMenu(31, 54, translate("Show FPS"), getFPSsettingName(showFPS));
-  addMenu(31, 2, backText(), "")->back = true;
+  addMenu(MENU_PAGE_GRAPHICS, MENU_ITEM_CURSOR_SIZE, translate("Mouse pointer", "mouse arrow shown on screen"), getCursorSizeName(cursor));
+  addMenu(MENU_PAGE_GRAPHICS, MENU_ITEM_SHOW_FPS, translate("Show FPS"), getFPSsettingName(showFPS));
+  addMenu(MENU_PAGE_GRAPHICS, MENU_PAGE_SETTINGS, backText(), "")->back = true;
 
-  addMenu(27, 28, translate("Text size", "font size"), getFontSizeName(fontScale));
-  addMenu(27, 29, applyText(), "");
-  addMenu(27, 31, cancelText(), "")->back = true;
+  addMenu(MENU_PAGE_TEXT_SIZE, MENU_ITEM_TEXT_SIZE, translate("Text size", "font size"), getFontSizeName(fontScale));
+  addMenu(MENU_PAGE_TEXT_SIZE, MENU_ACTION_APPLY_TEXT_SIZE, applyText(), "");
+  addMenu(MENU_PAGE_TEXT_SIZE, MENU_PAGE_GRAPHICS, cancelText(), "")->back = true;
 }
 
 void Menu::addResolutionPage() {
   TRACE("Menu::addResolutionPage");
-  addMenu(56, 66, translate("Fullscreen"), yesNo(fullscreen));
-  addMenu(56, 57, translate("Width"), std::to_string(windowW))->setLeftRight(100);
-  addMenu(56, 58, translate("Height"), std::to_string(windowH))->setLeftRight(100);
-  addMenu(56, 60, translate("Window border"), windowBorder ? translate("visible") : translate("hidden"));
-  addMenu(56, 59, applyText(), "");
-  addMenu(56, 31, cancelText(), "")->back = true;
+  addMenu(MENU_PAGE_RESOLUTION, MENU_ITEM_FULLSCREEN, translate("Fullscreen"), yesNo(fullscreen));
+  addMenu(MENU_PAGE_RESOLUTION, MENU_ITEM_WINDOW_WIDTH, translate("Width"), std::to_string(windowW))->setLeftRight(100);
+  addMenu(MENU_PAGE_RESOLUTION, MENU_ITEM_WINDOW_HEIGHT, translate("Height"), std::to_string(windowH))->setLeftRight(100);
+  addMenu(MENU_PAGE_RESOLUTION, MENU_ITEM_WINDOW_BORDER, translate("Window border"), windowBorder ? translate("visible") : translate("hidden"));
+  addMenu(MENU_PAGE_RESOLUTION, MENU_ACTION_APPLY_WINDOW, applyText(), "");
+  addMenu(MENU_PAGE_RESOLUTION, MENU_PAGE_GRAPHICS, cancelText(), "")->back = true;
 }

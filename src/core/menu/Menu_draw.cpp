@@ -1,7 +1,6 @@
 // Drawing the main menu: background, logo, version and maker logo, page notes, item rows and the page extras.
 #include "core/menu/Menu.h"
 
-#include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -9,7 +8,6 @@
 #include "core/gfx/Camera.h"
 #include "core/menu/DrawTiles.h"
 #include "core/menu/Menu_mods.h"
-#include "core/menu/PlatformFolderText.h"
 
 #include <algorithm>
 
@@ -25,16 +23,6 @@ int copyRegion(Camera* camera, AtlasImage* image, const SDL_Rect& dst) {
   SDL_Rect src{image->x, image->y, image->w, image->h};
   SDL_RenderCopy(camera->renderer, image->texture, &src, &dst);
   return 1;
-}
-
-int drawNote(AssetManager* assets, const char* collection, const std::string& text, int width, int x, int y,
-             bool countFragments) {
-  CachedTextCollection* texts = assets->getCachedTexts(collection, true);
-  if (!texts) return 0;
-  CachedText* note = texts->get(text, width);
-  if (!note) return 0;
-  int n = note->draw(x, y);
-  return countFragments ? n : 1;
 }
 
 }  // namespace
@@ -58,7 +46,7 @@ void Menu::setFocus(bool gains) {
 }
 
 int Menu::drawLogo(Camera* c, float dt, int top) {
-  if (currentMenu == 74 || !assets) return 0;
+  if (currentMenu == MENU_PAGE_ACHIEVEMENTS || !assets) return 0;
   int w = c->renderWidth;
   AtlasImage* text = assets->getAtlasImage("pack.png", "logoText");
   AtlasImage* hw = assets->getAtlasImage("pack.png", "logoHW");
@@ -79,67 +67,6 @@ int Menu::drawLogo(Camera* c, float dt, int top) {
   return 4;
 }
 
-int Menu::drawPageNotes(Camera* c, int x, int top, int bottom) {
-  if (!assets) return 0;
-  int w = c->renderWidth;
-  int n = 0;
-  switch (currentMenu) {
-    case 56:
-      n += drawNote(assets, "menuhint",
-                    translate("Hint: if the desired resolution isn't listed, instead of moving to the left or right, "
-                              "press enter on the width or height menu item and then enter the desired number "
-                              "manually"),
-                    600, x, bottom + 30, false);
-      break;
-    case 44:
-      n += drawNote(assets, "menuhint", translate("Hint: Set negative wheel speed to reverse scroll direction."), 600,
-                    x, bottom + 30, false);
-      break;
-    case 18:
-      n += drawNote(assets, "thin16silver", getWorkshopAgreementText(), w - 30, 30, bottom + 30, true);
-      break;
-    case 17:
-      if (modsFolderNoteBuiltFor != static_cast<int>(modsFolderReady)) {
-        modsFolderNote = withPlatformFolders(getModsFolderText(modsFolderReady));
-        modsFolderNoteBuiltFor = static_cast<int>(modsFolderReady);
-      }
-      n += drawNote(assets, "menuhint", modsFolderNote, 900, x, bottom + 30, false);
-      break;
-    case 32:
-      n += drawNote(assets, "menuhint",
-                    translate("To change the volume use the left and right arrow keys or move the controller stick."),
-                    600, x, bottom + 50, false);
-      break;
-    case 80: {
-      if (slideOffset != 0) break;
-      CachedTextCollection* texts = assets->getCachedTexts("menuhint", true);
-      if (!texts) break;
-      if (languageFolderNote.empty()) {
-        std::string folderNote =
-            translate("To load a custom translation, copy the downloaded .txt file into the following directory:");
-        languageFolderNote = folderNote + "\n" + getUserDir();
-        languagePlatformFolderNote = folderNote + "\n\n" + getPlatformUserFolder();
-      }
-      if (CachedText* a = texts->get(languageFolderNote, 0)) n += a->draw(w / 2 - a->width / 2, bottom + 30);
-      CachedText* b = texts->get(
-          translate("Note: Most of these translations are provided by other players and may be inaccurate or "
-                    "incomplete. If you wish to improve it or add a translation for a new language, select the last "
-                    "option below."),
-          470);
-      if (b) {
-        b->draw(w / 2 + 50, top);
-        n += 1;
-        // The folder as this platform has it, where other systems name a Windows location.
-        if (CachedText* cNote = texts->get(languagePlatformFolderNote, 470))
-          n += cNote->draw(w / 2 + 50, top + b->height + 50);
-      }
-      break;
-    }
-    default: break;
-  }
-  return n;
-}
-
 unsigned Menu::draw(Camera* c, float dt) {
   TRACE("Menu::draw");
   if (!c) return 0;
@@ -151,7 +78,7 @@ unsigned Menu::draw(Camera* c, float dt) {
       checkLeftRight(stickDirection);
     }
   }
-  if (lastDrawnPage == 34 && currentMenu != 34) closeAudioTest();
+  if (lastDrawnPage == MENU_PAGE_AUDIO_TEST && currentMenu != MENU_PAGE_AUDIO_TEST) closeAudioTest();
   lastDrawnPage = currentMenu;
 
   SDL_SetRenderDrawColor(c->renderer, 18, 34, 44, 255);
@@ -160,13 +87,13 @@ unsigned Menu::draw(Camera* c, float dt) {
   int w = c->renderWidth, h = c->renderHeight;
   int top = getMenuTop();
 
-  if (currentMenu == 18) {
+  if (currentMenu == MENU_PAGE_MOD_UPLOAD) {
     if (CachedTextCollection* texts = assets ? assets->getCachedTexts("twentyone1", true) : nullptr) {
       if (CachedText* heading = texts->get(translate("Select mod to upload:"), 0))
         n += heading->draw(30, top - heading->height - 8);
     }
     updateWorkshopStatus(*this, workshop);
-  } else if (currentMenu != 17 && currentMenu != 80) {
+  } else if (currentMenu != MENU_PAGE_MODS_FOLDER && currentMenu != MENU_PAGE_LANGUAGE) {
     n += drawLogo(c, dt, top);
   }
 
@@ -174,9 +101,9 @@ unsigned Menu::draw(Camera* c, float dt) {
   else if (slideOffset < 0) slideOffset = std::min(0, slideOffset + 60);
 
   if (versionText) n += versionText->draw(w - versionText->width - 10, 10);
-  if (currentMenu != 74 && assets) {
+  if (currentMenu != MENU_PAGE_ACHIEVEMENTS && assets) {
     if (Texture* logo = assets->getTexture("dovrel.png"); logo && logo->texture) {
-      SDL_Rect dst{w - 170, h - 130, 150, 108};
+      SDL_Rect dst = makerLogoRect(w, h);
       SDL_RenderCopy(c->renderer, logo->texture, nullptr, &dst);
     }
     n += 1;
@@ -184,41 +111,22 @@ unsigned Menu::draw(Camera* c, float dt) {
 
   auto page = menus.find(currentMenu);
   if (page == menus.end()) return static_cast<unsigned>(n);
-  std::vector<MenuItem*>& items = page->second;
+  MenuItems& items = page->second;
 
-  int labelW = 0, valueW = 0;
-  for (size_t i = 0; i < items.size(); ++i) {
-    MenuItem* item = items[i];
-    labelW = std::max(labelW, item->text.width);
-    if (currentMenu == 80 && item->valueText.text.empty()) {
-      std::string code = i == 0 ? std::string("en") : getLanguageName(item->plainText);
-      if (!code.empty()) {
-        double percent = i == 0 ? 100.0 : getTranslationCompleteness(code) * 100.0;
-        item->setValue(formatNumber(percent, 2, 0) + "%");
-      }
-    }
-    if (!item->valueText.text.empty())
-      valueW = std::max(valueW, item->valueText.width + (item->valueImage.empty() ? 0 : 23));
-  }
-  int labelCol = labelW + 30;
-  int total = labelCol + valueW;
-  int x0;
-  if (currentMenu == 17 || currentMenu == 18 || currentMenu == 74) x0 = 30;
-  else if (currentMenu == 80) x0 = std::max(20, w / 2 - (labelW + valueW + 80));
-  else x0 = w / 2 - total / 2;
-  if (x0 < 0) x0 = 0;
-  int lineHeight = getLineHeight();
+  MenuListLayout list = layoutList(w);
+  int labelCol = list.labelCol, valueW = list.valueW, bottom = list.bottom;
   int count = static_cast<int>(items.size());
-  itemsRect = SDL_Rect{x0, top, total, lineHeight * count};
-  int x = x0 + slideOffset;
-  int bottom = top + lineHeight * count;
+  itemsRect = SDL_Rect{list.x0, top, list.labelCol + list.valueW, bottom - top};
+  rowTops = list.rowTops;
+  rowTopsPage = currentMenu;
+  int x = list.x0 + slideOffset;
 
-  n += drawPageNotes(c, x, top, bottom);
+  n += drawPageNotes(c, list);
 
-  int y = top;
   Texture* arrows = assets ? assets->getTexture("directions.png") : nullptr;
   for (int i = 0; i < count; ++i) {
     MenuItem* item = items[i];
+    int y = list.rowTops[i];
     double s = item->textScale;
     if (s > 1.0) {
       s -= static_cast<double>(dt * 1.2f);
@@ -248,10 +156,9 @@ unsigned Menu::draw(Camera* c, float dt) {
       SDL_RenderDrawLine(c->renderer, x1, y2, x1, y1);
       n += 4;
     }
-    y += lineHeight;
   }
 
-  if (currentMenu == 75 && creditsText && assets) {
+  if (currentMenu == MENU_PAGE_CREDITS && creditsText && assets) {
     AtlasImage* box = assets->getAtlasImage("pack.png", "whiteBox");
     if (box && box->texture) {
       SDL_SetTextureColorMod(box->texture, 10, 10, 10);
@@ -262,9 +169,9 @@ unsigned Menu::draw(Camera* c, float dt) {
     }
     creditsText->draw(x - 100, bottom + 40);
     n += 2;
-  } else if (currentMenu == 74) {
+  } else if (currentMenu == MENU_PAGE_ACHIEVEMENTS) {
     n += drawAchievements(c, x, bottom);
-  } else if (currentMenu == 34) {
+  } else if (currentMenu == MENU_PAGE_AUDIO_TEST) {
     n += drawAudioTest(c, x, bottom);
   }
 
@@ -282,4 +189,52 @@ int Menu::getCursorShape() {
   SDL_Point m = camera->getMousePosition(&buttons);
   if (!inMakerLogoCorner(camera, m.x, m.y) && !checkMouseOverItem(m.x, m.y)) return CURSOR_POINTER;
   return Camera::isMouseDownLeft(buttons) ? CURSOR_FINGER_CLICKED : CURSOR_FINGER;
+}
+
+MenuListLayout Menu::layoutList(int w) {
+  MenuListLayout list;
+  list.top = getMenuTop();
+  auto page = menus.find(currentMenu);
+  if (page == menus.end()) return list;
+  MenuItems& items = page->second;
+  int labelW = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    MenuItem* item = items[i];
+    labelW = std::max(labelW, item->text.width);
+    if (currentMenu == 80 && item->valueText.text.empty()) {
+      std::string code = i == 0 ? std::string("en") : getLanguageName(item->plainText);
+      if (!code.empty()) {
+        double percent = i == 0 ? 100.0 : getTranslationCompleteness(code) * 100.0;
+        item->setValue(formatNumber(percent, 2, 0) + "%");
+      }
+    }
+  }
+  list.labelCol = labelW + 30;
+  // Upload statuses can be long and hold a path on a line of its own: they wrap inside the page.
+  if (currentMenu == MENU_PAGE_MOD_UPLOAD) {
+    int room = std::max(200, w - 30 - (30 + list.labelCol));
+    for (MenuItem* item : items)
+      if (!item->valueText.text.empty()) item->valueText.setTextWrapped(item->valueText.text, room);
+  }
+  for (MenuItem* item : items)
+    if (!item->valueText.text.empty())
+      list.valueW = std::max(list.valueW, item->valueText.width + (item->valueImage.empty() ? 0 : 23));
+  int total = list.labelCol + list.valueW;
+  if (currentMenu == 17 || currentMenu == 18 || currentMenu == 74) list.x0 = 30;
+  else if (currentMenu == 80) list.x0 = std::max(20, w / 2 - (labelW + list.valueW + 80));
+  else list.x0 = w / 2 - total / 2;
+  if (list.x0 < 0) list.x0 = 0;
+  list.lineHeight = getLineHeight();
+  // Rows are a line high; an upload status of several lines makes its own row taller.
+  int y = list.top;
+  for (MenuItem* item : items) {
+    list.rowTops.push_back(y);
+    int height = list.lineHeight;
+    if (currentMenu == MENU_PAGE_MOD_UPLOAD && item->valueText.lines > 1)
+      height = std::max(height, item->valueText.height + 6);
+    y += height;
+  }
+  list.rowTops.push_back(y);
+  list.bottom = y;
+  return list;
 }

@@ -14,8 +14,8 @@ void Menu::updateMenu() {
     musicVolume = assets->musicVolume;
   }
   std::printf("updateMenu() sfxVolume = %d\n", sfxVolume);
-  if (MenuItem* item = getMenuItem(32, 42)) item->setValue(std::to_string(sfxVolume) + "%");
-  if (MenuItem* item = getMenuItem(32, 33)) item->setValue(std::to_string(musicVolume) + "%");
+  if (MenuItem* item = getMenuItem(MENU_PAGE_SOUND, MENU_ITEM_SFX_VOLUME)) item->setValue(std::to_string(sfxVolume) + "%");
+  if (MenuItem* item = getMenuItem(MENU_PAGE_SOUND, MENU_ITEM_MUSIC_VOLUME)) item->setValue(std::to_string(musicVolume) + "%");
   updateSaveSlots();
 }
 

@@ -7,7 +7,7 @@
 #include "core/TextInputSwitch.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
-#include "platform/WebAddresses.h"
+#include "core/WebAddresses.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/menu/MenuTypedText.h"
@@ -54,6 +54,11 @@ bool Menu::checkMouseOverItem(int x, int y) {
   int height = getLineHeight();
   if (y < top || height <= 0) return false;
   int index = (y - top) / height;
+  // Rows of unequal height (long upload statuses): the rows as last drawn.
+  if (rowTopsPage == currentMenu && rowTops.size() == getCurrentMenu().size() + 1) {
+    index = static_cast<int>(std::upper_bound(rowTops.begin(), rowTops.end(), y) - rowTops.begin()) - 1;
+    if (index < 0) return false;
+  }
   if (index >= static_cast<int>(getCurrentMenu().size())) return false;
   if (x < itemsRect.x || x > itemsRect.x + itemsRect.w) return false;
   currentItem = index;
@@ -83,8 +88,8 @@ void Menu::bindKey(MenuItem* item, int keycode) {
   TRACE("Menu::bindKey");
   Storage* settings = getSettings();
   int slot = slotOfSettingKey(item->settingKey);
-  int oldKey = slot >= 0 ? keys.keys[slot] : keyNameTable.getCode(settings->getString(item->settingKey));
-  std::string name = keyNameTable.getName(keycode);
+  int oldKey = slot >= 0 ? keys.keys[slot] : gKeyNameTable.getCode(settings->getString(item->settingKey));
+  std::string name = gKeyNameTable.getName(keycode);
   item->setValue(name);
   // The key leaves any other control that had it: that control takes the key this one had, so no two
   // controls ever share a key (defaults that were never stored included).
@@ -92,9 +97,9 @@ void Menu::bindKey(MenuItem* item, int keycode) {
     const char* otherKey = keyBindingSlots[other].settingsKey;
     if (!otherKey || other == slot || item->settingKey == otherKey || keys.keys[other] != keycode) continue;
     keys.keys[other] = oldKey;
-    settings->setString(otherKey, oldKey ? keyNameTable.getName(oldKey) : std::string());
+    settings->setString(otherKey, oldKey ? gKeyNameTable.getName(oldKey) : std::string());
     for (MenuItem* shown : menus[3])
-      if (shown->settingKey == otherKey) shown->setValue(oldKey ? keyNameTable.getName(oldKey) : std::string());
+      if (shown->settingKey == otherKey) shown->setValue(oldKey ? gKeyNameTable.getName(oldKey) : std::string());
   }
   settings->setString(item->settingKey, name);
   keys.load(settings);
@@ -114,14 +119,14 @@ bool Menu::onKeyDown(const SDL_Event& event) {
         // The item that showed "press a key" shows its binding again.
         for (MenuItem* shown : menus[3]) {
           int slot = slotOfSettingKey(shown->settingKey);
-          if (slot >= 0) shown->setValue(keyNameTable.getName(keys.keys[slot]));
+          if (slot >= 0) shown->setValue(gKeyNameTable.getName(keys.keys[slot]));
         }
       }
       return true;
     }
     if (key == SDLK_ESCAPE) {
       int slot = slotOfSettingKey(item->settingKey);
-      item->setValue(slot >= 0 ? keyNameTable.getName(keys.keys[slot])
+      item->setValue(slot >= 0 ? gKeyNameTable.getName(keys.keys[slot])
                                : getSettings()->getString(item->settingKey));
     } else {
       bindKey(item, key);
@@ -138,14 +143,14 @@ bool Menu::onKeyDown(const SDL_Event& event) {
       typing = false;
       int n = toInt(typedText);
       int id = item ? item->id : 0;
-      if (id == 57 || id == 58) {
-        int& value = id == 57 ? windowW : windowH;
+      if (id == MENU_ITEM_WINDOW_WIDTH || id == MENU_ITEM_WINDOW_HEIGHT) {
+        int& value = id == MENU_ITEM_WINDOW_WIDTH ? windowW : windowH;
         if (n > 100) value = n;
         item->setValue(std::to_string(value));
-      } else if (id == 46 && assets) {
+      } else if (id == MENU_ITEM_EDGE_SCROLL && assets) {
         assets->edgeScroll = n;
         updateEdgeScroll(0);
-      } else if (id == 45 && assets) {
+      } else if (id == MENU_ITEM_WHEEL_SPEED && assets) {
         assets->wheelSpeed = n;
         updateWheelSpeed(0);
       }
@@ -154,10 +159,10 @@ bool Menu::onKeyDown(const SDL_Event& event) {
       setTextInput(false);
       typing = false;
       int id = item ? item->id : 0;
-      if (id == 57) item->setValue(std::to_string(windowW));
-      else if (id == 58) item->setValue(std::to_string(windowH));
-      else if (id == 45 && assets) item->valueText.setText("< " + std::to_string(assets->wheelSpeed) + " >");
-      else if (id == 46 && assets) item->valueText.setText("< " + std::to_string(assets->edgeScroll) + " >");
+      if (id == MENU_ITEM_WINDOW_WIDTH) item->setValue(std::to_string(windowW));
+      else if (id == MENU_ITEM_WINDOW_HEIGHT) item->setValue(std::to_string(windowH));
+      else if (id == MENU_ITEM_WHEEL_SPEED && assets) item->valueText.setText("< " + std::to_string(assets->wheelSpeed) + " >");
+      else if (id == MENU_ITEM_EDGE_SCROLL && assets) item->valueText.setText("< " + std::to_string(assets->edgeScroll) + " >");
       typingTarget = nullptr;
     }
     return true;
@@ -199,10 +204,10 @@ void Menu::previousMenuItem(Joystick*) {
 
 bool Menu::exitMenu() {
   TRACE("Menu::exitMenu");
-  std::vector<MenuItem*>& items = getCurrentMenu();
+  MenuItems& items = getCurrentMenu();
   if (items.empty()) return true;
   int parent = items.back()->id;
-  if (parent == 4) return false;
+  if (parent == MENU_ITEM_QUIT) return false;
   auto page = menus.find(parent);
   if (page != menus.end() && !page->second.empty()) {
     playMenuSound("pop41.wav");
@@ -215,7 +220,7 @@ bool Menu::exitMenu() {
 
 void Menu::checkLeftRight(int step) {
   TRACE("Menu::checkLeftRight");
-  if (currentMenu == 74 && step != 0) {
+  if (currentMenu == MENU_PAGE_ACHIEVEMENTS && step != 0) {
     if (step > 0) {
       int next = achievementsFirst + achievementsShown;
       if (next > achievementsTotal) {
@@ -234,23 +239,23 @@ void Menu::checkLeftRight(int step) {
   }
   MenuItem* item = getCurrentMenuItem();
   if (!item) return;
-  if (currentMenu == 32) {
-    if (item->id == 33) updateMusicVolume(step);
-    if (item->id == 42) {
+  if (currentMenu == MENU_PAGE_SOUND) {
+    if (item->id == MENU_ITEM_MUSIC_VOLUME) updateMusicVolume(step);
+    if (item->id == MENU_ITEM_SFX_VOLUME) {
       if (step != 0) playMenuSound("select_name.wav");
       updateSfxVolume(step);
     }
   }
-  if (currentMenu == 38) {
+  if (currentMenu == MENU_PAGE_AUDIO_SYSTEM) {
     if (currentItem == 0) updateAudioChannels(step);
     else if (currentItem == 1) updateAudioFrequency(step);
     else if (currentItem == 2) updateAudioBuffer(step);
   }
   switch (item->id) {
-    case 45: updateWheelSpeed(step); break;
-    case 46: updateEdgeScroll(step); break;
-    case 57: updateWindowWidth(step); break;
-    case 58: updateWindowHeight(step); break;
+    case MENU_ITEM_WHEEL_SPEED: updateWheelSpeed(step); break;
+    case MENU_ITEM_EDGE_SCROLL: updateEdgeScroll(step); break;
+    case MENU_ITEM_WINDOW_WIDTH: updateWindowWidth(step); break;
+    case MENU_ITEM_WINDOW_HEIGHT: updateWindowHeight(step); break;
     default: break;
   }
 }

@@ -7,7 +7,7 @@ bool Menu::onJoyButtonDown(Joystick* jp, int button) {
   TRACE("Menu::onJoyButtonDown");
   if (!jp) return true;
   int code = Joystick::buttonToCode(button);
-  if (jp->isConfigured && code == jp->B && jp->B != 0 && currentMenu != 1) {
+  if (jp->isConfigured && code == jp->B && jp->B != 0 && currentMenu != MENU_PAGE_MAIN) {
     exitMenu();
     return true;
   }

@@ -5,7 +5,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
-#include "platform/WebAddresses.h"
+#include "core/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/menu/Menu.h"
 #include "core/mods/ModLoader.h"
@@ -14,6 +14,8 @@
 #include "platform/Opener.h"
 #include "platform/steam/SteamClient.h"
 #include "platform/steam/SteamLocalStore.h"
+
+#include <cctype>
 
 namespace {
 
@@ -48,13 +50,13 @@ std::string getModUploadValue(ModLoader& loader, const ModInfo& mod) {
 
 void addModdingPages(Menu& menu, ModLoader& loader) {
   TRACE("addModdingPages");
-  menu.addMenu(1, MENU_PAGE_MODDING, translate("Modding", "game modding"), "");
+  menu.addMenu(MENU_PAGE_MAIN, MENU_PAGE_MODDING, translate("Modding", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_ACTION_BROWSE_WORKSHOP, translate("Browse mods on Steam", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_PAGE_MODS_FOLDER, translate("Create or edit your mods", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_PAGE_MOD_UPLOAD, translate("Upload your mods to Steam", "game modding"), "");
   menu.addMenu(MENU_PAGE_MODDING, MENU_ACTION_WORKSHOP_TERMS, translate("Steam Workshop terms of service", "game modding"),
                "");
-  menu.addMenu(MENU_PAGE_MODDING, 1, backText(), "")->back = true;
+  menu.addMenu(MENU_PAGE_MODDING, MENU_PAGE_MAIN, backText(), "")->back = true;
   menu.addMenu(MENU_PAGE_MODS_FOLDER, MENU_PAGE_MODDING, backText(), "")->back = true;
   loader.loadActiveModList(false);
   for (const ModInfo& mod : loader.mods)
@@ -65,7 +67,31 @@ void addModdingPages(Menu& menu, ModLoader& loader) {
 void openModsFolder(Menu& menu) {
   TRACE("openModsFolder");
   menu.modsFolderReady = fileExists(getUserDir() + "mods" + "/readme.txt");
-  openUrl(menu.modsFolderReady ? getUserDir() + "mods" : getDataDir("mods"));
+  menu.modsFolderOpened = openUrl(menu.modsFolderReady ? getUserDir() + "mods" : getDataDir("mods")) == 0;
+}
+
+std::string getUploadStatusShown(const std::string& status) {
+  if (!gTranslator.languageCode.empty()) return status;
+  // Small capitals read as capitals: words that name a file or a folder keep their own case.
+  std::string shown;
+  size_t i = 0;
+  while (i < status.size()) {
+    size_t end = status.find_first_of(" \n\t", i);
+    if (end == std::string::npos) end = status.size();
+    std::string word = status.substr(i, end - i);
+    shown += namesFileOrFolder(word) ? word : gTranslator.toSmallCaps(word);
+    if (end < status.size()) shown += status[end];
+    i = end + 1;
+  }
+  return shown;
+}
+
+bool namesFileOrFolder(const std::string& word) {
+  if (word.find_first_of("/\\") != std::string::npos) return true;
+  // A dot followed by a letter or digit, as in "commands.txt" (but not "Uploading...").
+  for (size_t i = 0; i + 1 < word.size(); ++i)
+    if (word[i] == '.' && std::isalnum(static_cast<unsigned char>(word[i + 1]))) return true;
+  return false;
 }
 
 bool runModMenuAction(Menu& menu, Workshop& workshop, ModLoader& loader, int id, bool& handled) {
@@ -80,8 +106,8 @@ bool runModMenuAction(Menu& menu, Workshop& workshop, ModLoader& loader, int id,
   if (id == MENU_ACTION_UPLOAD_MOD) {
     MenuItem* item = menu.getCurrentMenuItem();
     if (!item) return true;
-    item->setValue(translate("Uploading..."));
-    item->setValue(startModUpload(loader, workshop, item->plainText));
+    item->setShownValue(getUploadStatusShown(translate("Uploading...")));
+    item->setShownValue(getUploadStatusShown(startModUpload(loader, workshop, item->plainText)));
     return true;
   }
   handled = false;
@@ -94,15 +120,18 @@ void updateWorkshopStatus(Menu& menu, const Workshop& workshop) {
     auto entry = workshop.uploads.find(item->plainText);
     if (entry == workshop.uploads.end()) continue;
     // Drawing asks every frame: lay the text out again only when it changed.
-    const std::string& status = entry->second.status;
-    std::string shown = translator.languageCode.empty() ? translator.toSmallCaps(status) : status;
-    if (item->valueText.text != shown || !item->valueImage.empty()) item->setValue(status);
+    std::string shown = getUploadStatusShown(entry->second.status);
+    if (item->valueText.text != shown || !item->valueImage.empty()) item->setShownValue(shown);
   }
 }
 
-std::string getModsFolderText(bool folderReady) {
+std::string getModsFolderText(bool folderReady, bool folderOpened) {
   std::string text;
-  if (folderReady) {
+  if (folderReady && !folderOpened) {
+    text = translate("The game could not open the mods directory for you. Open it in your file manager to edit "
+                     "files and set up new mods:") +
+           "\n\n" + getUserDir() + "mods\n\n" + translate("Open the readme.txt file for details.");
+  } else if (folderReady) {
     text = translate("The game has opened a directory where you can edit files to set up new mods. If you run the game in "
                      "full screen, minimize to see it.\n\nOpen the readme.txt file for details.") +
            "\n\n" + getUserDir() + "mods";

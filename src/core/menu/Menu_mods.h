@@ -3,20 +3,13 @@
 
 #include <string>
 
+#include "core/menu/MenuIds.h"
+
 class Menu;
 class ModInfo;
 class ModLoader;
 class Workshop;
 
-// Menu item ids of the mod pages.
-enum ModMenuId : int {
-  MENU_PAGE_MODDING = 16,
-  MENU_PAGE_MODS_FOLDER = 17,
-  MENU_PAGE_MOD_UPLOAD = 18,
-  MENU_ACTION_BROWSE_WORKSHOP = 19,
-  MENU_ACTION_UPLOAD_MOD = 20,
-  MENU_ACTION_WORKSHOP_TERMS = 21,
-};
 
 // Adds, in the menu's building order, the "Modding" item of page 1, page 16, the back item of page 17,
 // then lists the local mods (without Workshop subscriptions) on page 18 and its back item.
@@ -25,7 +18,7 @@ void addModdingPages(Menu& menu, ModLoader& loader);
 std::string getModUploadValue(ModLoader& loader, const ModInfo& mod);
 
 // Before page 17 opens: notes whether the per-user mods folder is ready and shows it (or the
-// program's own copy) in the file browser.
+// program's own copy) in the file browser, noting whether the browser could be started.
 void openModsFolder(Menu& menu);
 // The actions of the mod pages (19, 20, 21) on the current item. handled is false for any other id.
 // The result is false when the program should end (the terms page without the overlay).
@@ -33,6 +26,12 @@ bool runModMenuAction(Menu& menu, Workshop& workshop, ModLoader& loader, int id,
 // Shows each mod's upload status on the current page (drawing runs it on page 18).
 void updateWorkshopStatus(Menu& menu, const Workshop& workshop);
 
-// Page texts drawn under the items: the mods folder note of page 17 and the agreement of page 18.
-std::string getModsFolderText(bool folderReady);
+// An upload status as the page shows it: in small capitals without a language, except the words that
+// name a file or a folder (a path or a name such as "commands.txt" keeps its case).
+std::string getUploadStatusShown(const std::string& status);
+bool namesFileOrFolder(const std::string& word);
+
+// Page texts drawn under the items: the mods folder note of page 17 (folderOpened: the file browser was
+// started on it) and the agreement of page 18.
+std::string getModsFolderText(bool folderReady, bool folderOpened = true);
 std::string getWorkshopAgreementText();

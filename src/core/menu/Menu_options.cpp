@@ -18,10 +18,10 @@ namespace {
 
 // A lookup with the small-capitals fallback on, putting the flag back as it was.
 std::string translateSmallCaps(const std::string& english, const std::string& comment) {
-  bool was = translator.smallCaps;
-  translator.smallCaps = true;
+  bool was = gTranslator.smallCaps;
+  gTranslator.smallCaps = true;
   std::string text = translate(english, comment);
-  translator.smallCaps = was;
+  gTranslator.smallCaps = was;
   return text;
 }
 

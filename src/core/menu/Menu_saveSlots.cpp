@@ -12,7 +12,7 @@ std::pair<bool, std::string> getSaveSlotLabel(int slot) {
   std::string path = getSavePath(slot);
   std::string header;
   bool read = false;
-  if (FILE* f = fopenUtf8(path, "rb")) {
+  if (FILE* f = openRegularFile(path, "rb", fileLimits::kSave)) {
     Storage node;
     node.file = f;
     read = node.readString(header);
@@ -31,24 +31,24 @@ void Menu::updateSaveSlots() {
   for (int n = 1; n <= 9; ++n) {
     auto [empty, label] = getSaveSlotLabel(n);
     if (empty) {
-      addMenu(6, MENU_ACTION_NEW_GAME, label, "");
-      addMenu(7, MENU_ACTION_DELETE_SLOT, "-", "");
+      addMenu(MENU_PAGE_PLAY, MENU_ACTION_NEW_GAME, label, "");
+      addMenu(MENU_PAGE_DELETE_SAVES, MENU_ACTION_DELETE_SLOT, "-", "");
     } else {
       ++count;
-      addMenu(6, MENU_ACTION_LOAD_SLOT, label, "");
-      addMenu(7, MENU_ACTION_DELETE_SLOT, translate("Delete:", "delete save file") + " " + label, "");
+      addMenu(MENU_PAGE_PLAY, MENU_ACTION_LOAD_SLOT, label, "");
+      addMenu(MENU_PAGE_DELETE_SAVES, MENU_ACTION_DELETE_SLOT, translate("Delete:", "delete save file") + " " + label, "");
     }
   }
   auto [autosaveEmpty, autosaveLabel] = getSaveSlotLabel(-1);
   if (!autosaveEmpty) {
     ++count;
-    addMenu(6, MENU_ACTION_LOAD_AUTOSAVE,
+    addMenu(MENU_PAGE_PLAY, MENU_ACTION_LOAD_AUTOSAVE,
             translate("Autosave:", "game save slot for automatic saving") + " " + autosaveLabel, "");
-    addMenu(7, MENU_ACTION_DELETE_AUTOSAVE, translate("Delete autosave:", "delete save file") + " " + autosaveLabel,
+    addMenu(MENU_PAGE_DELETE_SAVES, MENU_ACTION_DELETE_AUTOSAVE, translate("Delete autosave:", "delete save file") + " " + autosaveLabel,
             "");
   }
-  if (count > 0) addMenu(6, 7, translate("Delete saves", "delete saved games"), "");
-  addMenu(7, 6, backText(), "")->back = true;
-  addMenu(6, 1, backText(), "")->back = true;
+  if (count > 0) addMenu(MENU_PAGE_PLAY, MENU_PAGE_DELETE_SAVES, translate("Delete saves", "delete saved games"), "");
+  addMenu(MENU_PAGE_DELETE_SAVES, MENU_PAGE_PLAY, backText(), "")->back = true;
+  addMenu(MENU_PAGE_PLAY, MENU_PAGE_MAIN, backText(), "")->back = true;
   if (count == 0) dropPage(6);
 }

@@ -4,16 +4,29 @@
 #include "core/Trace.h"
 #include "core/mods/ModLoader.h"
 
-const std::string* ModAttributes::find(const std::string& key) const {
-  for (const auto& pair : pairs)
-    if (pair.first == key) return &pair.second;
+const std::pair<std::string, std::string>* ModAttributes::lookup(const std::string& key) const {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    // Pairs erased or replaced behind the index's back: start it again.
+    if (indexed > pairs.size() || attempt == 1) {
+      index.clear();
+      indexed = 0;
+    }
+    for (; indexed < pairs.size(); ++indexed) index.emplace(pairs[indexed].first, indexed);
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    if (pairs[it->second].first == key) return &pairs[it->second];
+  }
   return nullptr;
 }
 
+const std::string* ModAttributes::find(const std::string& key) const {
+  const auto* pair = lookup(key);
+  return pair ? &pair->second : nullptr;
+}
+
 std::string* ModAttributes::find(const std::string& key) {
-  for (auto& pair : pairs)
-    if (pair.first == key) return &pair.second;
-  return nullptr;
+  const auto* pair = lookup(key);
+  return pair ? const_cast<std::string*>(&pair->second) : nullptr;
 }
 
 void ModInfo::setDefaultTags() {

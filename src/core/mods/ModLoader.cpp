@@ -29,9 +29,24 @@ bool ModLoader::loadActiveModList(bool withWorkshop) {
   TRACE("ModLoader::loadActiveModList");
   reset();
   if (withWorkshop) loadSteamMods();
-  modsvc::loadTextFile(modsvc::userDir() + "mods/active.txt", 4000,
-                       [this](const std::string& line) { return addActiveMod(line); });
+  int taken = 0;
+  long skipped = 0;
+  modsvc::loadTextFile(modsvc::userDir() + "mods/active.txt", 4000, fileLimits::kModList,
+                       [this, &taken, &skipped](const std::string& line) {
+                         if (taken >= kMaxActiveMods) {
+                           skipped += 1;
+                           return true;
+                         }
+                         taken += 1;
+                         return addActiveMod(line);
+                       });
+
   for (ModInfo& mod : mods) loadNameAndDescription(mod);
+  if (skipped > 0) {
+    gAppLog << "ERROR: mods/active.txt lists more than " << kMaxActiveMods << " mods; " << skipped
+           << " more lines skipped.";
+    gAppLog.commitLine();
+  }
   return error.empty();
 }
 
@@ -46,7 +61,7 @@ bool ModLoader::addActiveMod(const std::string& line) {
 
 void ModLoader::loadNameAndDescription(ModInfo& mod) {
   TRACE("ModLoader::loadNameAndDescription");
-  modsvc::loadTextFile(mod.path + "commands.txt", 1000, [this, &mod](const std::string& line) {
+  modsvc::loadTextFile(mod.path + "commands.txt", 1000, fileLimits::kModFile, [this, &mod](const std::string& line) {
     auto [key, value] = modsvc::splitKeyValue(line);
     if (key == "name") return setName(mod, value);
     if (key == "description") mod.description = value;
@@ -57,8 +72,8 @@ void ModLoader::loadNameAndDescription(ModInfo& mod) {
 void ModLoader::loadSteamMods() {
   TRACE("ModLoader::loadSteamMods");
   uint32_t count = modsteam::getNumSubscribedItems();
-  appLog << "STEAM.WORKSHOP GetNumSubscribedItems = " << count;
-  appLog.commitLine();
+  gAppLog << "STEAM.WORKSHOP GetNumSubscribedItems = " << count;
+  gAppLog.commitLine();
   if (count == 0) return;
   std::vector<uint64_t> ids(count);
   uint32_t filled = modsteam::getSubscribedItems(ids.data(), count);
@@ -66,13 +81,13 @@ void ModLoader::loadSteamMods() {
   for (uint32_t i = 0; i < filled; i += 1) {
     uint64_t id = ids[i];
     uint32_t state = modsteam::getItemState(id);
-    appLog << "STEAM.WORKSHOP #" << i << ", ID " << id << ", state: " << state;
-    appLog.commitLine();
+    gAppLog << "STEAM.WORKSHOP #" << i << ", ID " << id << ", state: " << state;
+    gAppLog.commitLine();
     if (!modsteam::isUsableItemState(state)) continue;
     std::string folder;
     if (!modsteam::getItemInstallInfo(id, folder)) continue;
-    appLog << "STEAM.WORKSHOP #" << i << ", path: " << folder;
-    appLog.commitLine();
+    gAppLog << "STEAM.WORKSHOP #" << i << ", path: " << folder;
+    gAppLog.commitLine();
     if (folder.empty()) continue;
     if (folder.back() != '/' && folder.back() != '\\') folder += "/";
     ModInfo mod;
@@ -99,7 +114,7 @@ ModInfo* ModLoader::findSteamMod(uint64_t id) {
 std::string ModLoader::getSteamItemID(const std::string& dir) {
   TRACE("ModLoader::getSteamItemID");
   std::string id;
-  modsvc::loadTextFile(modsvc::userDir() + "mods/" + dir + "/steam.txt", 1000, [&id](const std::string& line) {
+  modsvc::loadTextFile(modsvc::userDir() + "mods/" + dir + "/steam.txt", 1000, fileLimits::kSmallText, [&id](const std::string& line) {
     id = line;
     return false;
   });

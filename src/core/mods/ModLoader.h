@@ -22,6 +22,8 @@ public:
   // Limits on reading one item or coin: nesting of "include" and files read in all.
   static constexpr int kMaxIncludeDepth = 16;
   static constexpr int kMaxFilesPerDefinition = 256;
+  // Local mods taken from "mods/active.txt"; the lines after these are skipped with one log line.
+  static constexpr int kMaxActiveMods = 1000;
 
   ModLoader();
 

@@ -40,7 +40,7 @@ bool ModLoader::loadItemAttributes(ModInfo& mod, ModAttributes& list, const std:
   }
   filesRead += 1;
   includeStack.push_back({identity, filePath});
-  int handled = modsvc::loadTextFile(filePath, 1000, [this, &mod, &list, &filePath](const std::string& line) {
+  int handled = modsvc::loadTextFile(filePath, 1000, fileLimits::kModFile, [this, &mod, &list, &filePath](const std::string& line) {
     return parseAttributeLine(mod, list, filePath, line);
   });
   includeStack.pop_back();

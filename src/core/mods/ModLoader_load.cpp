@@ -9,7 +9,7 @@ bool ModLoader::loadMod(ModInfo& mod) {
   TRACE("ModLoader::loadMod");
   mod.items.clear();
   std::string commandsPath = mod.path + "commands.txt";
-  int handled = modsvc::loadTextFile(commandsPath, 1000, [this, &mod, &commandsPath](const std::string& line) {
+  int handled = modsvc::loadTextFile(commandsPath, 1000, fileLimits::kModFile, [this, &mod, &commandsPath](const std::string& line) {
     return runCommand(mod, commandsPath, line);
   });
   if (!error.empty()) return false;

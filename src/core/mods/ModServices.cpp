@@ -14,10 +14,10 @@
 
 namespace modsvc {
 
-bool devTraces = true;
+bool gDevTraces = true;
 
 void devTrace(const std::string& line) {
-  if (!devTraces) return;
+  if (!gDevTraces) return;
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
 }
@@ -26,10 +26,11 @@ std::string userDir() { return getUserDir(); }
 
 std::string dataDir(const std::string& relative) { return getDataDir(relative); }
 
-int loadTextFile(const std::string& path, int bufferSize, const std::function<bool(const std::string&)>& perLine) {
+int loadTextFile(const std::string& path, int bufferSize, int64_t maxBytes,
+                 const std::function<bool(const std::string&)>& perLine) {
   if (bufferSize < 2) bufferSize = 2;
   std::unique_ptr<char[]> buffer(new char[bufferSize]);
-  return ::loadTextFile(path, buffer.get(), bufferSize, true, perLine);
+  return ::loadTextFile(path, buffer.get(), bufferSize, true, perLine, maxBytes);
 }
 
 std::vector<std::string> splitString(const std::string& text, const std::string& delimiter) {

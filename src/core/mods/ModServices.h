@@ -1,6 +1,9 @@
 // The engine services the mod code uses (folders, text files, text splitting, number reading), in one place.
 #pragma once
 
+#include "platform/Files.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,7 +17,8 @@ std::string userDir();
 std::string dataDir(const std::string& relative);
 // Reads a text file line by line (pieces of at most bufferSize - 1 bytes), trailing blanks removed,
 // empty and "#" lines skipped; stops when the callback returns false. Lines handled, or -1.
-int loadTextFile(const std::string& path, int bufferSize, const std::function<bool(const std::string&)>& perLine);
+int loadTextFile(const std::string& path, int bufferSize, int64_t maxBytes,
+                 const std::function<bool(const std::string&)>& perLine);
 
 std::vector<std::string> splitString(const std::string& text, const std::string& delimiter);
 std::pair<std::string, std::string> splitKeyValue(const std::string& line);
@@ -30,7 +34,7 @@ enum class DoubleRead { Ok, NotANumber, OutOfRange };
 DoubleRead readDouble(const std::string& text, double& out);
 
 // Developer traces of the mod code ("MOD COMMAND ..."), written to standard output while enabled.
-extern bool devTraces;
+extern bool gDevTraces;
 void devTrace(const std::string& line);
 
 }  // namespace modsvc

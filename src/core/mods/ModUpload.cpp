@@ -30,8 +30,8 @@ std::string startModUpload(ModLoader& loader, Workshop& workshop, const std::str
   if (folder == "demo")
     return translate("ERROR: Cannot upload example mod. Please create your own mod in a different directory.",
                      "directory = folder on disk");
-  appLog << "MENU: Uploading workshop for " << folder;
-  appLog.commitLine();
+  gAppLog << "MENU: Uploading workshop for " << folder;
+  gAppLog.commitLine();
   ModInfo* mod = loader.findLocalMod(folder);
   if (!mod) return translate("ERROR: cannot find mod.");
   loader.resetCommonData();

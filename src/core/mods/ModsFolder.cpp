@@ -26,18 +26,18 @@ bool isTextCopyName(const std::string& name) {
 
 void initModsIn(const std::string& dataModsDir, const std::string& userDir) {
   TRACE("initModsIn");
-  appLog.log("Init mods :: start");
+  gAppLog.log("Init mods :: start");
   if (!fileExists(userDir + "mods/readme.txt")) {
-    appLog.log("Creating MODS directory.");
+    gAppLog.log("Creating MODS directory.");
     mkdirUtf8(userDir + "mods");
     mkdirUtf8(userDir + "mods/demo");
   }
   if (!fileExists(userDir + "mods/active.txt")) copyModFileIn(dataModsDir, userDir, "active.txt", false);
-  modsvc::loadTextFile(dataModsDir + "files.txt", 4000, [&](const std::string& line) {
+  modsvc::loadTextFile(dataModsDir + "files.txt", 4000, fileLimits::kModList, [&](const std::string& line) {
     copyModFileIn(dataModsDir, userDir, line, !isTextCopyName(line));
     return true;
   });
-  appLog.log("Init mods :: end");
+  gAppLog.log("Init mods :: end");
 }
 
 bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, const std::string& name, bool byteCopy) {
@@ -46,21 +46,26 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
   std::string destination = userDir + "mods/" + name;
   // The copy list comes with the program, but a name leading out of the mods folder is still refused.
   if (!isPlainRelativeName(name)) {
-    appLog << "ERROR: Cannot copy mod file outside the mods folder: " << name;
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot copy mod file outside the mods folder: " << name;
+    gAppLog.commitLine();
     return false;
   }
-  FILE* in = fopenUtf8(source, byteCopy ? "rb" : "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* in = openRegularFile(source, byteCopy ? "rb" : "r", byteCopy ? fileLimits::kImage : fileLimits::kModFile, &why,
+                             nullptr, &error);
   if (!in) {
-    appLog << "ERROR: Cannot open " << source;
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot open " << source;
+    gAppLog.commitLine();
+    gAppLog << "ERROR: The file is " << describeRefusal(why, error);
+    gAppLog.commitLine();
     return false;
   }
   FILE* out = fopenUtf8(destination, byteCopy ? "wb" : "w");
   if (!out) {
     std::fclose(in);
-    appLog << "ERROR: Cannot open " << destination;
-    appLog.commitLine();
+    gAppLog << "ERROR: Cannot open " << destination;
+    gAppLog.commitLine();
     return false;
   }
   bool failed = false;
@@ -78,8 +83,8 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
     while (std::fgets(buffer, sizeof(buffer), in)) {
       int result = std::fputs(buffer, out);
       if (result < 0) {
-        appLog << "ERROR: fput failed. Retval = " << result;
-        appLog.commitLine();
+        gAppLog << "ERROR: fput failed. Retval = " << result;
+        gAppLog.commitLine();
         failed = true;
         break;
       }
@@ -88,14 +93,14 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
   // A full disk may only show when the buffered data is flushed.
   if (!failed && std::fflush(out) != 0) failed = true;
   if (failed) {
-    appLog << "ERROR: Failed to copy " << source << " TO " << destination;
-    appLog.commitLine();
+    gAppLog << "ERROR: Failed to copy " << source << " TO " << destination;
+    gAppLog.commitLine();
   }
   std::fclose(in);
   if (std::fclose(out) != 0 && !failed) {
     failed = true;
-    appLog << "ERROR: Failed to copy " << source << " TO " << destination;
-    appLog.commitLine();
+    gAppLog << "ERROR: Failed to copy " << source << " TO " << destination;
+    gAppLog.commitLine();
   }
   return !failed;
 }

@@ -5,7 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
-#include "platform/WebAddresses.h"
+#include "core/WebAddresses.h"
 #include "core/Translator.h"
 #include "core/mods/ModLoader.h"
 #include "platform/Files.h"
@@ -43,8 +43,8 @@ void Workshop::setItemStatus(WorkshopUpload& entry, const std::string& text) {
 
 void Workshop::createNewItem(const std::string& folder) {
   TRACE("Workshop::createNewItem");
-  appLog << "* * * WORKSHOP: Creating new item for " << folder;
-  appLog.commitLine();
+  gAppLog << "* * * WORKSHOP: Creating new item for " << folder;
+  gAppLog.commitLine();
   WorkshopUpload& entry = uploads[folder];
   // One creation at a time for all mods: a second request would drop the first one's answer.
   if (entry.busy || createResult.isActive()) {
@@ -97,8 +97,8 @@ void Workshop::OnCreateItem(const CreateItemResult_t& result, bool ioFailure) {
     return;
   }
   entry.itemId = result.publishedFileId;
-  appLog << "* * * WORKSHOP: created item #" << entry.itemId;
-  appLog.commitLine();
+  gAppLog << "* * * WORKSHOP: created item #" << entry.itemId;
+  gAppLog.commitLine();
   if (entry.itemId == 0) {
     setItemStatus(entry, translate("Error: no item ID. Check log for details.", kCommentCreate));
     return;
@@ -116,8 +116,8 @@ void Workshop::OnCreateItem(const CreateItemResult_t& result, bool ioFailure) {
 
 void Workshop::updateItem(const std::string& folder, uint64_t itemId) {
   TRACE("Workshop::updateItem");
-  appLog << "* * * WORKSHOP: Updating item " << folder;
-  appLog.commitLine();
+  gAppLog << "* * * WORKSHOP: Updating item " << folder;
+  gAppLog.commitLine();
   WorkshopUpload& entry = uploads[folder];
   if (entry.busy || updateResult.isActive()) {
     entry.status = translate("Already working. Please wait...");
@@ -129,8 +129,8 @@ void Workshop::updateItem(const std::string& folder, uint64_t itemId) {
 
 void Workshop::update(const std::string& folder, uint64_t itemId) {
   TRACE("Workshop::update");
-  appLog << "* * * WORKSHOP update " << itemId << " " << folder;
-  appLog.commitLine();
+  gAppLog << "* * * WORKSHOP update " << itemId << " " << folder;
+  gAppLog.commitLine();
   WorkshopUpload& entry = uploads[folder];
   if (updateResult.isActive() && updatingFolder != folder) {
     // Another mod's upload is in flight; its answer must not be dropped. The id is on disk already.
@@ -146,10 +146,10 @@ void Workshop::update(const std::string& folder, uint64_t itemId) {
     return;
   }
   std::string preview = mod->path + "preview.png";
-  appLog.log("NAME = " + mod->name);
-  appLog.log("DESC = " + mod->description);
-  appLog.log("PREV = " + preview);
-  appLog.log("PATH = " + mod->path);
+  gAppLog.log("NAME = " + mod->name);
+  gAppLog.log("DESC = " + mod->description);
+  gAppLog.log("PREV = " + preview);
+  gAppLog.log("PATH = " + mod->path);
   if (mod->name.empty() || mod->description.empty()) {
     setItemStatus(entry, translate("ERROR: Name or description missing in commands.txt"));
     return;
@@ -166,12 +166,12 @@ void Workshop::update(const std::string& folder, uint64_t itemId) {
     ugc->SetItemPreview(handle, preview.c_str());
     ugc->SetItemContent(handle, mod->path.c_str());
   }
-  appLog << "* * * WORKSHOP updateHandle = " << handle;
-  appLog.commitLine();
+  gAppLog << "* * * WORKSHOP updateHandle = " << handle;
+  gAppLog.commitLine();
   if (!mod->tags.empty()) {
     std::vector<std::string> tags;
     for (const std::string& tag : mod->tags) {
-      appLog.log("TAGS = " + tag);
+      gAppLog.log("TAGS = " + tag);
       tags.push_back(tag);
     }
     if (ugc) ugc->SetItemTags(handle, tags);
@@ -188,8 +188,8 @@ void Workshop::update(const std::string& folder, uint64_t itemId) {
 
 void Workshop::OnUpdateItem(const SubmitItemUpdateResult_t& result, bool ioFailure) {
   TRACE("Workshop::OnUpdateItem");
-  appLog << "* * * WORKSHOP OnUpdateItem " << result.publishedFileId;
-  appLog.commitLine();
+  gAppLog << "* * * WORKSHOP OnUpdateItem " << result.publishedFileId;
+  gAppLog.commitLine();
   updatingFolder.clear();
   WorkshopUpload* entry = nullptr;
   for (auto& [folder, upload] : uploads) {
@@ -206,6 +206,18 @@ void Workshop::OnUpdateItem(const SubmitItemUpdateResult_t& result, bool ioFailu
   if (result.result == kSteamResultOK) {
     entry->busy = false;
     entry->status = translate("Update complete") + " " + GameTime(wallClock()).asString();
+    if (!result.skippedEntries.empty()) {
+      // Links are never followed: what they lead to may be private, or the link may loop.
+      const size_t shown = 3;
+      std::string names;
+      for (size_t i = 0; i < result.skippedEntries.size() && i < shown; ++i)
+        names += (i ? ", " : "") + result.skippedEntries[i];
+      if (result.skippedEntries.size() > shown)
+        names += " (+" + std::to_string(result.skippedEntries.size() - shown) + ")";
+      entry->status += "\n" + translate("Not uploaded (links and special files):") + " " + names;
+      gAppLog << "* * * WORKSHOP skipped " << result.skippedEntries.size() << " links or special files: " << names;
+      gAppLog.commitLine();
+    }
     if (result.userNeedsToAcceptWorkshopLegalAgreement) openWorkshopItemPage(entry->itemId);
     return;
   }
@@ -215,17 +227,17 @@ void Workshop::OnUpdateItem(const SubmitItemUpdateResult_t& result, bool ioFailu
 bool Workshop::saveWorkshopItemToSteamTxt(const std::string& folder, uint64_t itemId) {
   TRACE("Workshop::saveWorkshopItemToSteamTxt");
   std::string path = getFullPath(folder) + "/steam.txt";
-  appLog << "Saving item Steam ID to " << path;
-  appLog.commitLine();
+  gAppLog << "Saving item Steam ID to " << path;
+  gAppLog.commitLine();
   FILE* file = fopenUtf8(path, "w");
   if (!file) {
-    appLog.log("...SAVE FAILED.");
+    gAppLog.log("...SAVE FAILED.");
     return false;
   }
   bool written = std::fprintf(file, "%llu", static_cast<unsigned long long>(itemId)) > 0;
   // A full disk shows only when the file is closed.
   if (std::fclose(file) != 0) written = false;
-  if (!written) appLog.log("...SAVE FAILED.");
+  if (!written) gAppLog.log("...SAVE FAILED.");
   return written;
 }
 
@@ -249,7 +261,7 @@ std::string Workshop::error2string(int code) {
 
 void openWorkshopItemPage(uint64_t itemId) {
   TRACE("openWorkshopItemPage");
-  appLog.log("* * * WORKSHOP: user needs to accept agreement");
+  gAppLog.log("* * * WORKSHOP: user needs to accept agreement");
   std::string id = std::to_string(itemId);
   ISteamUtils* utils = SteamUtils();
   ISteamFriends* friends = SteamFriends();

@@ -1,9 +1,10 @@
 // Label writing: looks each character's mark picture up and lays it beside the previous one.
 #include "objects/catalogue/Marker.h"
 
-Marker::Marker(const PictureLookup& pictures, std::vector<Marking>& target, int layers, uint8_t r, uint8_t g,
-               uint8_t b)
-    : pictures(pictures), target(target), layers(layers), r(r), g(g), b(b) {}
+#include <utility>
+
+Marker::Marker(PictureLookup pictures, std::vector<Marking>& target, int layers, uint8_t r, uint8_t g, uint8_t b)
+    : pictures(std::move(pictures)), target(target), layers(layers), r(r), g(g), b(b) {}
 
 std::string Marker::char2mark(const std::string& character) {
   if (character == ".") return "dot";

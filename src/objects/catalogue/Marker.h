@@ -15,10 +15,11 @@ struct MarkEnd {
 
 class Marker {
 public:
-  Marker(const PictureLookup& pictures, std::vector<Marking>& target, int layers, uint8_t r, uint8_t g, uint8_t b);
+  // The lookup is copied, so a Marker may be built from a temporary one; target must outlive the Marker.
+  Marker(PictureLookup pictures, std::vector<Marking>& target, int layers, uint8_t r, uint8_t g, uint8_t b);
 
-  const PictureLookup& pictures;
-  std::vector<Marking>& target;
+  PictureLookup pictures;
+  std::vector<Marking>& target;  // not owned: the markings of the object being built
   int layers;
   int spacing = 1;
   uint8_t r, g, b;

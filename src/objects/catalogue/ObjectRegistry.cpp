@@ -97,8 +97,8 @@ Object* ObjectRegistry::get(const std::string& key) {
   TRACE("ObjectRegistry::get");
   auto found = objects.find(key);
   if (found != objects.end()) return &found->second;
-  appLog << "ERROR: cannot find definition for object of type [" << key << "].";
-  appLog.commitLine();
+  gAppLog << "ERROR: cannot find definition for object of type [" << key << "].";
+  gAppLog.commitLine();
   return nullptr;
 }
 
@@ -124,8 +124,8 @@ Object& ObjectRegistry::createHeapObject(int width) {
 Object& ObjectRegistry::getHeap(int width) {
   TRACE("ObjectRegistry::getHeap");
   if (Object* heap = get("heap" + std::to_string(width))) return *heap;
-  appLog << "WARNING: no placeholder for object size 1 x " << width << ". Creating...";
-  appLog.commitLine();
+  gAppLog << "WARNING: no placeholder for object size 1 x " << width << ". Creating...";
+  gAppLog.commitLine();
   return createHeapObject(width);
 }
 

@@ -37,6 +37,19 @@ const MinerFanSlot kFPGAFans[] = {
 
 }  // namespace
 
+// What every mining board shares: a case-frame part stacked on top, silent when idle, a full depreciation.
+static void setMinerBoard(Object& board, int subtype, int sizeColsU, int sizeHeightU) {
+  board.type = itCaseFrame;
+  board.subtype = subtype;
+  board.stacking = stackItOnTop;
+  board.sizeColsU = sizeColsU;
+  board.sizeHeightU = sizeHeightU;
+  board.shopImageZoom = 1.0;
+  board.noiseMinDB = 0.0;
+  board.poweredIdle = 0.02;
+  board.depreciationRate = 1.0;
+}
+
 static void addMinerFans(ObjectRegistry& registry, Object& miner, const MinerFanSlot (&fans)[4]) {
   for (const MinerFanSlot& fan : fans) {
     ObjectSlot slot(itFAN, fan.x, fan.y, 32, 110, "");
@@ -75,16 +88,8 @@ void ObjectRegistry::initAsic(const std::string& coin, const std::string& algori
   else
     asic.setPriceWithDropoff(launch, price);
 
-  asic.type = itCaseFrame;
-  asic.subtype = stASIC;
-  asic.stacking = stackItOnTop;
-  asic.sizeColsU = 12;
+  setMinerBoard(asic, stASIC, 12, 8);
   asic.sizeRowsU = 12;
-  asic.sizeHeightU = 8;
-  asic.shopImageZoom = 1.0;
-  asic.noiseMinDB = 0.0;
-  asic.poweredIdle = 0.02;
-  asic.depreciationRate = 1.0;
 
   asic.rigBuildGfx[0] = picture("build.png", "asic");
   const char* letters[] = {"A", "B", "C", "D"};
@@ -107,21 +112,13 @@ void ObjectRegistry::initFPGA(int number) {
   Object& fpga = getOrCreate("fpga-" + std::to_string(number));
   fpga.name = "FPGA " + std::to_string(number);
   fpga.description = translate("Field Programmable Gate Array. FPGA programming skill required.", "FPGA description");
-  fpga.poweredIdle = 0.02;
   fpga.kW = number * 0.15 + 0.4;
   fpga.noiseMaxDB = std::min(85.0, 20.0 * (number + 2));
   if (number == 1)
     fpga.setTechnologyDependencyAndPrice(techFPGAmining, 700.0);
   else
     fpga.setPriceWithDropoff(makeTime(2011, 5, 8, 11, 52, 0) + (number - 1) * 43200000.0, (number + 7) * 100);
-  fpga.type = itCaseFrame;
-  fpga.subtype = stFPGA;
-  fpga.stacking = stackItOnTop;
-  fpga.sizeColsU = 6;
-  fpga.sizeHeightU = 14;
-  fpga.shopImageZoom = 1.0;
-  fpga.noiseMinDB = 0.0;
-  fpga.depreciationRate = 1.0;
+  setMinerBoard(fpga, stFPGA, 6, 14);
 
   fpga.rigBuildGfx[0] = picture("build.png", "fpga");
   for (int o = 0; o < 4; o++) {

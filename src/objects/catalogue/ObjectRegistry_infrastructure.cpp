@@ -3,7 +3,7 @@
 #include "core/TextUtil.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/Tile.h"
+#include "objects/facility/Tile.h"
 
 namespace {
 

@@ -57,6 +57,24 @@ void parseLine(const std::string& line, size_t comma, long long& seconds, double
   if (!(valueText >> value)) value = 0;
 }
 
+// Longest line a data file may hold; a longer one is taken for a damaged file, never for data.
+constexpr size_t kMaxLineLength = 4096;
+
+enum class LineRead { kLine, kEnd, kTooLong, kError };
+
+// Reads one whole line (its line feed dropped, if any) of at most kMaxLineLength characters.
+LineRead readLine(FILE* file, std::string& line) {
+  line.clear();
+  int c;
+  while ((c = std::fgetc(file)) != EOF) {
+    if (c == '\n') return LineRead::kLine;
+    if (line.size() >= kMaxLineLength) return LineRead::kTooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  if (std::ferror(file)) return LineRead::kError;
+  return line.empty() ? LineRead::kEnd : LineRead::kLine;
+}
+
 // True when the given piece and the rest of the file hold nothing but white space.
 bool restIsBlank(const std::string& piece, FILE* file) {
   for (char c : piece)
@@ -71,21 +89,30 @@ bool restIsBlank(const std::string& piece, FILE* file) {
 
 bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
   TRACE("TimeSeries::loadCSV");
-  FILE* file = fopenUtf8(path, "r");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* file = openRegularFile(path, "r", fileLimits::kCsv, &why, nullptr, &error);
   if (!file) {
-    appLog << "ERROR: failed to load file: " << path;
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << path;
+    gAppLog.commitLine();
+    if (why != FileRefusal::Missing) {
+      gAppLog << "ERROR: the file is " << describeRefusal(why, error);
+      gAppLog.commitLine();
+    }
     return false;
   }
-  char buffer[99];
   bool readError = false;
   bool cutShort = false;
+  bool tooLong = false;
+  std::string line;
   for (;;) {
-    if (!std::fgets(buffer, sizeof buffer, file)) {
-      readError = std::ferror(file) != 0;
+    LineRead read = readLine(file, line);
+    if (read == LineRead::kEnd) break;
+    if (read == LineRead::kError || read == LineRead::kTooLong) {
+      readError = read == LineRead::kError;
+      tooLong = read == LineRead::kTooLong;
       break;
     }
-    std::string line(buffer);
     size_t comma = line.find(',');
     if (comma == std::string::npos) {
       // A line without a comma ends the data; anything but blank lines from here on was not read.
@@ -98,18 +125,19 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
     parseLine(line, comma, seconds, value);
     double t = offset + static_cast<double>(seconds);
     if (!(minTime != 0 && t < minTime)) addValue(t, value);
-    if (std::feof(file)) break;
   }
   std::fclose(file);
-  if (readError || cutShort) {
+  if (readError || cutShort || tooLong) {
     // The points read before the stop stay in the series, but the file did not load.
-    appLog << "ERROR: failed to load file: " << path << (readError ? " (read error" : " (line without a comma")
-           << " after " << points.size() << " items)";
-    appLog.commitLine();
+    std::string why = readError ? " (read error"
+                      : tooLong ? " (line longer than " + std::to_string(kMaxLineLength) + " characters"
+                                : " (line without a comma";
+    gAppLog << "ERROR: failed to load file: " << path << why << " after " << points.size() << " items)";
+    gAppLog.commitLine();
     return false;
   }
-  appLog << "INFO: Loaded " << points.size() << " items from " << path;
-  appLog.commitLine();
+  gAppLog << "INFO: Loaded " << points.size() << " items from " << path;
+  gAppLog.commitLine();
   return true;
 }
 
@@ -117,8 +145,8 @@ bool TimeSeries::loadCSVInFolder(const std::string& folder, const std::string& n
   TRACE("TimeSeries::loadCSVInFolder");
   std::string path;
   if (!pathInsideFolder(folder, name, path)) {
-    appLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
-    appLog.commitLine();
+    gAppLog << "ERROR: failed to load file: " << name << " (the name leaves its folder)";
+    gAppLog.commitLine();
     return false;
   }
   return loadCSV(path, minTime, offset);

@@ -52,19 +52,18 @@ double Backlog::getProgress() const {
 BacklogEntry* Backlog::findAnyItemTask() {
   TRACE("Backlog::findAnyItemTask");
   for (BacklogEntry& entry : entries)
-    if (entry.task < 5 && entry.req > entry.spent) return &entry;
+    if (entry.task < jobNone && entry.req > entry.spent) return &entry;
   return nullptr;
 }
 
-Storage* Backlog::save() const {
+std::unique_ptr<Storage> Backlog::save() const {
   TRACE("Backlog::save");
-  Storage* list = new Storage();
+  auto list = std::make_unique<Storage>();
   for (const BacklogEntry& entry : entries) {
-    Storage* node = new Storage();
+    Storage* node = list->items.add();
     node->setInt("t", entry.task);
     node->setDouble("req", entry.req);
     node->setDouble("spent", entry.spent);
-    list->items.push_back(node);
   }
   return list;
 }

@@ -1,13 +1,28 @@
 // The task list of an item: the progress of each job done on it (operating-system installs, set-up work).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 class Storage;
 
+// Job types, shared by the job board, the employees' tasks and the items' backlogs: those below jobNone
+// prepare an item and keep a backlog entry of the same number. Saved as these numbers.
+enum JobType : int {
+  jobSetUpMovedObjects = 0,
+  jobSetUpHardware = 1,
+  jobInstallWinOS = 2,
+  jobInstallLinux = 3,
+  jobConstruction = 4,
+  jobNone = 5,
+  jobSleep = 6,
+  jobGoHome = 7,
+  jobResearch = 8,
+};
+
 // One task's progress on the item; unfinished while req > spent.
 struct BacklogEntry {
-  int task = 0;       // job type number; the item's own tasks are those below 5
+  int task = 0;       // a JobType number; the item's own tasks are those below jobNone
   double req = 0;     // work needed
   double spent = 0;   // work done
 };
@@ -24,11 +39,11 @@ public:
   bool isEmpty() const;
   // Sum of work done over sum of work needed; 0 when nothing is needed.
   double getProgress() const;
-  // The first unfinished entry of a task below 5, or null.
+  // The first unfinished entry of a task below jobNone, or null.
   BacklogEntry* findAnyItemTask();
 
   // A new list node owned by the caller: one child {"t", "req", "spent"} per entry, in order.
-  Storage* save() const;
+  std::unique_ptr<Storage> save() const;
   // Replaces the entries with those of the list node; a null node leaves the list empty.
   void load(const Storage* list);
 };

@@ -4,7 +4,7 @@
 #include "core/Trace.h"
 #include "objects/items/Item.h"
 
-Contents::Contents(const Contents& source) {
+Contents::Contents(const Contents& source) : OwnedList<Item>() {
   TRACE("Contents::Contents");
   copy(source);
 }
@@ -16,15 +16,13 @@ Contents::~Contents() {
 
 void Contents::copy(const Contents& source, std::map<const Item*, Item*>* map) {
   TRACE("Contents::copy");
-  for (const Item* child : source.list) {
-    Item* copied = new Item(*child);
-    list.push_back(copied);
+  for (const Item* child : source) {
+    Item* copied = push_back(std::make_unique<Item>(*child));
     if (map) (*map)[child] = copied;
   }
 }
 
 void Contents::destroy() {
   TRACE("Contents::destroy");
-  for (Item* child : list) delete child;
-  list.clear();
+  clear();
 }

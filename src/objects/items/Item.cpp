@@ -154,13 +154,13 @@ std::string Item::getNameAndWear() const {
 
 void Item::dump() const {
   TRACE("Item::dump");
-  appLog << name << " [" << posX << "," << posY << ", h:" << posH << ", rot:" << ori;
-  if (const Object* t = type()) appLog << ", size:" << t->sizeColsU << " x " << t->sizeRowsU << " x " << t->sizeHeightU;
-  appLog << "]. WSD=" << GameTime(wearStartDate).asString() << ", WOD=" << GameTime(getWearOutDate()).asString()
+  gAppLog << name << " [" << posX << "," << posY << ", h:" << posH << ", rot:" << ori;
+  if (const Object* t = type()) gAppLog << ", size:" << t->sizeColsU << " x " << t->sizeRowsU << " x " << t->sizeHeightU;
+  gAppLog << "]. WSD=" << GameTime(wearStartDate).asString() << ", WOD=" << GameTime(getWearOutDate()).asString()
          << ", accWear=" << formatNumber(wear, 2) << ", heatC=" << formatNumber(heatFromTileC, 1)
          << ", dust01=" << formatNumber(dustFromTile01, 1) << ", Wear=" << formatNumber(getCurrentWear(now()), 1)
          << ", Powered=" << formatNumber(getPowered(), 2) << ", DrawWO=" << (drawWearOutIcon ? 1 : 0);
-  appLog.commitLine();
+  gAppLog.commitLine();
 }
 
 bool isRealGPU(const Object* type) { return type && type->type == itGPU && type->subtype != stRiser; }

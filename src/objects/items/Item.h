@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/SaveTable.h"
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Backlog.h"
@@ -181,7 +182,8 @@ public:
   static void setDesktopPosition(const Object* pc, int deskOrientation, int16_t& x, int16_t& y, int16_t& h);
   bool spanIsFullAtHeight(int height) const;
   bool canRemove(const Item* child) const;
-  void removeComponentWhichCannotBeInHeap(Item* child);
+  // Takes the child out of this item's contents and hands it to the caller (null when it is not a child).
+  [[nodiscard]] std::unique_ptr<Item> removeComponentWhichCannotBeInHeap(Item* child);
   bool canWorkAtDesk(int& status, int& deskX, int& deskY);
   void upgradeDeskStatus(int& status, int newStatus, int& deskX, int& deskY) const;
   bool isMovedByConstruction() const;
@@ -200,14 +202,22 @@ public:
   // --- save format (Item_save.cpp) ----------------------------------------------------------------
   // A new node owned by the caller, or null when the item's type has no key (logged, and the item's
   // name added to lost when given). catalogueEntry writes only the shop's catalogue keys.
-  Storage* save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost = nullptr) const;
+  std::unique_ptr<Storage> save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost = nullptr) const;
 };
 
 // The type exists, is a graphics card and not a riser.
 bool isRealGPU(const Object* type);
-// Where a held item came from, for log lines.
+// Where a held item came from (stored as these numbers).
+enum ItemOrigin : int { originStorage = 0, originShop = 1, originFacility = 2, originBuild = 3, originSoftware = 4 };
+// The origin's name, for log lines.
 std::string origin2string(int origin);
 // The frame of the animation at that time, null when it has no frames.
 const ObjectFrame* getCurrentFrame(const ObjectAnimation& animation, double time);
+// The forms of an item's save node (bits of its save table's fields): the shop's catalogue entry, the
+// full item (entry keys too), and the place keys an item of unknown type keeps up to date.
+enum ItemSaveForm : unsigned { kItemEntryForm = 1, kItemFullForm = 2, kItemPlaceForm = 4 };
+// The item's save table: every scalar key of its node with its member and form.
+SaveTable<Item> itemSaveFields();
+
 // A deep copy of a save node (values, named children, list, header), owned by the caller.
-Storage* copyStorage(const Storage& node);
+std::unique_ptr<Storage> copyStorage(const Storage& node);

@@ -175,14 +175,11 @@ bool Item::canRemove(const Item* child) const {
   return true;
 }
 
-void Item::removeComponentWhichCannotBeInHeap(Item* child) {
+std::unique_ptr<Item> Item::removeComponentWhichCannotBeInHeap(Item* child) {
   TRACE("Item::removeComponentWhichCannotBeInHeap");
-  for (auto it = contents.begin(); it != contents.end(); ++it)
-    if (*it == child) {
-      contents.erase(it);
-      break;
-    }
+  std::unique_ptr<Item> removed = contents.take(child);
   if (GlobalState* state = GlobalState::get()) state->updateWearOutIconForItemInBuild();
+  return removed;
 }
 
 bool Item::canWorkAtDesk(int& status, int& deskX, int& deskY) {
@@ -257,26 +254,26 @@ void Item::sortContentsForDrawing() {
   TRACE("Item::sortContentsForDrawing");
   // The order is not a strict weak ordering for every arrangement, so a plain insertion sort is used:
   // it never reads outside the list whatever the comparator answers, and keeps equal items in place.
-  auto& list = contents.all();
+  auto& list = contents.owned();
   for (size_t i = 1; i < list.size(); i++) {
-    Item* moving = list[i];
+    std::unique_ptr<Item> moving = std::move(list[i]);
     size_t j = i;
-    while (j > 0 && isDrawnBefore(moving, list[j - 1])) {
-      list[j] = list[j - 1];
+    while (j > 0 && isDrawnBefore(moving.get(), list[j - 1].get())) {
+      list[j] = std::move(list[j - 1]);
       j--;
     }
-    list[j] = moving;
+    list[j] = std::move(moving);
   }
 }
 
 std::string origin2string(int origin) {
   TRACE("origin2string");
   switch (origin) {
-    case 0: return "Storage";
-    case 1: return "Shop";
-    case 2: return "Facility";
-    case 3: return "Build";
-    case 4: return "Software";
+    case originStorage: return "Storage";
+    case originShop: return "Shop";
+    case originFacility: return "Facility";
+    case originBuild: return "Build";
+    case originSoftware: return "Software";
     default: return "Unknown " + std::to_string(origin);
   }
 }

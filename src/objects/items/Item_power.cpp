@@ -6,13 +6,6 @@
 #include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
 
-std::string delocalizeMiningTarget(const std::string& text) {
-  TRACE("delocalizeMiningTarget");
-  if (text == translate("Database server")) return "Database server";
-  if (text == translate("Web server")) return "Web server";
-  return text;
-}
-
 double Item::getPowered() const {
   const Object* t = type();
   return t && t->subtype == stSolarPanel ? 1.0 : powered;
@@ -255,8 +248,8 @@ std::string Item::getInstallingOS(Item** installingDrive, BacklogEntry** task, s
   recursiveIterate([&](Item& item) {
     if (!item.type() || item.type()->type != itHDD) return true;
     if (lastDrive) *lastDrive = &item;
-    BacklogEntry* entry = item.backlog.get(2);
-    if (!entry) entry = item.backlog.get(3);
+    BacklogEntry* entry = item.backlog.get(jobInstallWinOS);
+    if (!entry) entry = item.backlog.get(jobInstallLinux);
     if (task) *task = entry;
     if (entry && entry->req > entry->spent && entry->req > 0) {
       result = "install";

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/CircularLog.h"
+#include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
@@ -16,9 +17,9 @@ TypeKeys buildTypeKeys(const ObjectRegistry& catalogue) {
   return keys;
 }
 
-Storage* copyStorage(const Storage& node) {
+std::unique_ptr<Storage> copyStorage(const Storage& node) {
   TRACE("copyStorage");
-  Storage* copy = new Storage();
+  auto copy = std::make_unique<Storage>();
   copy->values = node.values;
   copy->header = node.header;
   for (const auto& [key, child] : node.objects)
@@ -30,18 +31,41 @@ Storage* copyStorage(const Storage& node) {
 
 namespace {
 
-// The keys only a full item's node holds (the shop writes its entries without them).
-const char* const kFullItemValues[] = {"powered", "posX", "posY", "posH", "ori", "batch", "overclock", "wear",
-                                       "purchaseDate", "wearStartDate", "dustFromTile01", "heatFromTileC",
-                                       "drawWearOutIcon"};
+// The item's scalar keys. The shop writes its catalogue entries in the entry form; a full item (storage,
+// cart, facility) adds its state, and an item whose type is unknown keeps its place keys up to date.
+const SaveField<Item> kItemFields[] = {
+    {"name", &Item::name, kItemEntryForm},
+    {"pe", &Item::pe, kItemEntryForm},
+    {"price", &Item::price, kItemEntryForm},
+    {"powered", &Item::powered, kItemFullForm},
+    {"posX", &Item::posX, kItemFullForm | kItemPlaceForm},
+    {"posY", &Item::posY, kItemFullForm | kItemPlaceForm},
+    {"posH", &Item::posH, kItemFullForm | kItemPlaceForm},
+    {"ori", &Item::ori, kItemFullForm | kItemPlaceForm},
+    {"batch", &Item::batch, kItemFullForm},
+    {"overclock", &Item::overclock, kItemFullForm},
+    {"wear", &Item::wear, kItemFullForm},
+    {"purchaseDate", &Item::purchaseDate, kItemFullForm},
+    {"wearStartDate", &Item::wearStartDate, kItemFullForm},
+    {"dustFromTile01", &Item::dustFromTile01, kItemFullForm},
+    {"heatFromTileC", &Item::heatFromTileC, kItemFullForm},
+    {"drawWearOutIcon", &Item::drawWearOutIcon, kItemFullForm},
+};
+
+// The named children only a full item's node holds.
 const char* const kFullItemChildren[] = {"mining", "backlog"};
 
+// A node is a full item's when it holds this key (the entry form never writes it).
+const char* const kFullItemMarker = "powered";
+
+bool isFullItemNode(const Storage& node) { return node.values.count(kFullItemMarker) != 0; }
+
 void stripToCatalogueEntry(Storage& node) {
-  for (const char* key : kFullItemValues) node.values.erase(key);
+  for (const SaveField<Item>& field : kItemFields)
+    if (!(field.form & kItemEntryForm)) node.values.erase(field.key);
   for (const char* key : kFullItemChildren) {
     auto found = node.objects.find(key);
     if (found == node.objects.end()) continue;
-    delete found->second;
     node.objects.erase(found);
   }
   for (Storage* child : node.items)
@@ -50,22 +74,17 @@ void stripToCatalogueEntry(Storage& node) {
 
 // The node of an item whose type is unknown: as loaded, with its present place and name when the
 // loaded node was a full item, or cut to a catalogue entry when the owner saves entries.
-Storage* saveKeptNode(const Item& item, bool catalogueEntry) {
-  Storage* node = copyStorage(*item.loadedNode);
+std::unique_ptr<Storage> saveKeptNode(const Item& item, bool catalogueEntry) {
+  std::unique_ptr<Storage> node = copyStorage(*item.loadedNode);
   if (catalogueEntry) stripToCatalogueEntry(*node);
   node->setString("name", item.name);
-  if (node->values.count("powered")) {
-    node->setInt("posX", item.posX);
-    node->setInt("posY", item.posY);
-    node->setInt("posH", item.posH);
-    node->setInt("ori", item.ori);
-  }
+  if (isFullItemNode(*node)) saveFields<Item>(*node, item, kItemFields, kItemPlaceForm);
   return node;
 }
 
 }  // namespace
 
-Storage* Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) const {
+std::unique_ptr<Storage> Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) const {
   TRACE("Item::save");
   if (loadedNode) return saveKeptNode(*this, catalogueEntry);
   auto found = object ? keys.find(object) : keys.end();
@@ -74,37 +93,21 @@ Storage* Item::save(bool catalogueEntry, const TypeKeys& keys, LostItems* lost) 
     // Written out by hand: "%p" reads differently from one C library to the next.
     std::snprintf(address, sizeof address, "0x%llx",
                   static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(object)));
-    appLog << "FATAL ERROR: No object (" << address << ") found for item " << name;
-    appLog.commitLine();
+    gAppLog << "FATAL ERROR: No object (" << address << ") found for item " << name;
+    gAppLog.commitLine();
     if (lost) lost->push_back(name);
     return nullptr;
   }
-  Storage* node = new Storage();
+  auto node = std::make_unique<Storage>();
   node->setString("oid", found->second);
-  node->setString("name", name);
-  node->setDouble("pe", pe);
-  node->setDouble("price", price);
+  saveFields<Item>(*node, *this, kItemFields, catalogueEntry ? kItemEntryForm : kItemEntryForm | kItemFullForm);
   for (const Item* child : contents)
-    if (Storage* childNode = child->save(catalogueEntry, keys, lost)) node->items.push_back(childNode);
-  Storage* custom = new Storage();
+    node->items.push_back(child->save(catalogueEntry, keys, lost));
+  Storage* custom = node->getObject("customData", true);
   for (const auto& [key, value] : customData) custom->setString(key, value);
-  node->setObject("customData", custom);
   if (!catalogueEntry) {
-    node->setDouble("powered", powered);
-    node->setInt("posX", posX);
-    node->setInt("posY", posY);
-    node->setInt("posH", posH);
-    node->setInt("ori", ori);
-    node->setInt("batch", batch);
-    node->setDouble("overclock", overclock);
-    node->setDouble("wear", wear);
     node->setObject("mining", mining.save());
     node->setObject("backlog", backlog.save());
-    node->setDouble("purchaseDate", purchaseDate);
-    node->setDouble("wearStartDate", wearStartDate);
-    node->setDouble("dustFromTile01", dustFromTile01);
-    node->setDouble("heatFromTileC", heatFromTileC);
-    node->setBool("drawWearOutIcon", drawWearOutIcon);
   }
   return node;
 }
@@ -121,35 +124,18 @@ Item::Item(Storage& node, ObjectRegistry& catalogue) {
     missingTypeKey = key;
     loadedNode = std::shared_ptr<const Storage>(copyStorage(node));
     name = node.getString("name", name);
-    if (node.values.count("powered")) {
-      posX = static_cast<int16_t>(node.getInt("posX", posX));
-      posY = static_cast<int16_t>(node.getInt("posY", posY));
-      posH = static_cast<int16_t>(node.getInt("posH", posH));
-      ori = static_cast<int16_t>(node.getInt("ori", ori));
-    }
+    if (isFullItemNode(node)) loadFields<Item>(node, *this, kItemFields, kItemPlaceForm);
     return;
   }
-  name = node.getString("name", name);
-  pe = node.getDouble("pe", pe);
-  price = node.getDouble("price", price);
+  const bool full = isFullItemNode(node);
+  loadFields<Item>(node, *this, kItemFields, full ? kItemEntryForm | kItemFullForm : kItemEntryForm);
   for (Storage* childNode : node.items)
-    if (childNode) contents.push_back(new Item(*childNode, catalogue));
+    if (childNode) contents.push_back(std::make_unique<Item>(*childNode, catalogue));
   if (const Storage* custom = node.getObject("customData"))
     for (const auto& [customKey, text] : custom->values) customData[customKey] = text;
-  if (!node.values.count("powered")) return;
-  powered = node.getDouble("powered", powered);
-  posX = static_cast<int16_t>(node.getInt("posX", posX));
-  posY = static_cast<int16_t>(node.getInt("posY", posY));
-  posH = static_cast<int16_t>(node.getInt("posH", posH));
-  ori = static_cast<int16_t>(node.getInt("ori", ori));
-  batch = node.getInt("batch", batch);
-  overclock = node.getDouble("overclock", overclock);
-  wear = node.getDouble("wear", wear);
+  if (!full) return;
   mining.load(node.getObject("mining"));
   backlog.load(node.getObject("backlog"));
-  purchaseDate = node.getDouble("purchaseDate", purchaseDate);
-  wearStartDate = node.getDouble("wearStartDate", wearStartDate);
-  dustFromTile01 = node.getDouble("dustFromTile01", dustFromTile01);
-  heatFromTileC = node.getDouble("heatFromTileC", heatFromTileC);
-  drawWearOutIcon = node.getInt("drawWearOutIcon", drawWearOutIcon ? 1 : 0) != 0;
 }
+
+SaveTable<Item> itemSaveFields() { return kItemFields; }

@@ -1,5 +1,7 @@
 // An item's wear in closed form, its heat and dust inputs, noise, value and price, and its pictures.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "objects/items/Item.h"
 
@@ -107,7 +109,8 @@ double Item::getNumberOfDaysToWearOutFrom0to100atCurrentLoad() const {
 int Item::getOverclockWearRate(int p) {
   TRACE("Item::getOverclockWearRate");
   if (p < 10) return 0;
-  if (p > 60) return 2 * p;
+  // Doubled in a wider type: an overclock beyond half the int range is held at the largest rate.
+  if (p > 60) return static_cast<int>(std::min<long long>(2LL * p, std::numeric_limits<int>::max()));
   return kOverclockWearRate[p / 10];
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 
@@ -53,25 +55,26 @@ public:
     for (const auto& [coin, rate] : other.hashRateCoinTHs) hashRateCoinTHs[coin] -= rate;
   }
 
-  Storage* saveHashrates() const {
+  std::unique_ptr<Storage> saveHashrates() const {
     TRACE("Mining::saveHashrates");
     return saveMap(hashRateCoinTHs, "rate");
   }
 
-  Storage* saveMined() const {
+  std::unique_ptr<Storage> saveMined() const {
     TRACE("Mining::saveMined");
     return saveMap(mined, "mined");
   }
 
-  // A new node owned by the caller.
-  Storage* save() const {
+  // The record's scalar keys; the two maps are lists written beside them.
+  static SaveTable<Mining> saveFields();
+
+  // A new node for the caller.
+  std::unique_ptr<Storage> save() const {
     TRACE("Mining::save");
-    Storage* node = new Storage();
-    node->setString("miningTarget", miningTarget);
+    auto node = std::make_unique<Storage>();
+    ::saveFields<Mining>(*node, *this, saveFields());
     node->setObject("hashRateCoinTHs", saveHashrates());
     node->setObject("mined", saveMined());
-    node->setDouble("kW", kW);
-    node->setDouble("kWafterPER", kWafterPER);
     return node;
   }
 
@@ -89,21 +92,23 @@ public:
   void load(const Storage* node) {
     TRACE("Mining::load");
     if (!node) return;
-    miningTarget = delocalizeMiningTarget(node->getString("miningTarget", ""));
+    // A key the node lacks reads as empty or 0, not as what the record held.
+    miningTarget.clear();
+    kW = 0;
+    kWafterPER = 0;
+    loadFields<Mining>(*node, *this, saveFields());
+    miningTarget = delocalizeMiningTarget(miningTarget);
     loadHashrates(node->getObject("hashRateCoinTHs"));
     loadMined(node->getObject("mined"));
-    kW = node->getDouble("kW", 0);
-    kWafterPER = node->getDouble("kWafterPER", 0);
   }
 
 private:
-  static Storage* saveMap(const std::map<std::string, double>& map, const char* valueKey) {
-    Storage* list = new Storage();
+  static std::unique_ptr<Storage> saveMap(const std::map<std::string, double>& map, const char* valueKey) {
+    auto list = std::make_unique<Storage>();
     for (const auto& [coin, value] : map) {
-      Storage* entry = new Storage();
+      Storage* entry = list->items.add();
       entry->setString("coin", coin);
       entry->setDouble(valueKey, value);
-      list->items.push_back(entry);
     }
     return list;
   }
@@ -116,3 +121,4 @@ private:
     }
   }
 };
+

@@ -83,7 +83,7 @@ bool ContextMenu::forgetItem(const Item* gone) {
 
 bool ContextMenu::dropDeadItem() {
   if (!item || !itemAlive.expired()) return false;
-  appLog.log("ERROR: ContextMenu: the item of an open menu was deleted without closing the menu; menu closed");
+  gAppLog.log("ERROR: ContextMenu: the item of an open menu was deleted without closing the menu; menu closed");
   close();
   reset();
   return true;

@@ -39,7 +39,7 @@ void MessageBoxUI::show(AssetManager* newAssets, SDL_Point origin, const std::st
     pictureTexture = picture->texture;
     pictureSource = SDL_Rect{picture->x, picture->y, picture->w, picture->h};
   } else {
-    appLog.log("ERROR: MessageBoxUI::show without a picture");
+    gAppLog.log("ERROR: MessageBoxUI::show without a picture");
     pictureTexture = nullptr;
     pictureSource = SDL_Rect{0, 0, 0, 0};
   }

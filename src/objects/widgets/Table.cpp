@@ -15,7 +15,7 @@ void Table::addRow() {
 void Table::addCell(CachedText* cell) {
   TRACE("Table::addCell");
   if (cells.empty()) {
-    appLog.log("ERROR: Table::addCell without a row; cell dropped");
+    gAppLog.log("ERROR: Table::addCell without a row; cell dropped");
     deleteCell(cell);
     return;
   }

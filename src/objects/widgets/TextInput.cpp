@@ -88,7 +88,7 @@ void TextInput::save() {
   if (target.variable) {
     if (target.alive.expired()) {
       // The variable's owner was deleted while the entry was open: write nothing and run nothing of the opener.
-      appLog.log("ERROR: TextInput: the target of an open entry was deleted without stopping the entry; entry closed");
+      gAppLog.log("ERROR: TextInput: the target of an open entry was deleted without stopping the entry; entry closed");
       target = TextTarget();
       stop();
       return;

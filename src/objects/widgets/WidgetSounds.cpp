@@ -4,12 +4,12 @@
 #include "core/TextInputSwitch.h"
 #include "core/gfx/AssetManager.h"
 
-std::function<void(WidgetSound)> widgetSoundObserver;
-std::function<void(bool)> widgetTextInputObserver;
+std::function<void(WidgetSound)> gWidgetSoundObserver;
+std::function<void(bool)> gWidgetTextInputObserver;
 
 void playWidgetSound(WidgetSound sound) {
-  if (widgetSoundObserver) widgetSoundObserver(sound);
-  AssetManager* assets = currentAssetManager;
+  if (gWidgetSoundObserver) gWidgetSoundObserver(sound);
+  AssetManager* assets = gCurrentAssetManager;
   if (!assets) return;
   switch (sound) {
     case WidgetSound::ButtonClick: assets->playSoundButtonClick(); break;
@@ -21,6 +21,6 @@ void playWidgetSound(WidgetSound sound) {
 }
 
 void setWidgetTextInput(bool on) {
-  if (widgetTextInputObserver) widgetTextInputObserver(on);
+  if (gWidgetTextInputObserver) gWidgetTextInputObserver(on);
   setTextInput(on);
 }

@@ -11,5 +11,5 @@ void playWidgetSound(WidgetSound sound);
 void setWidgetTextInput(bool on);
 
 // Observers for tests: see every sound asked for and every text-input switch.
-extern std::function<void(WidgetSound)> widgetSoundObserver;
-extern std::function<void(bool)> widgetTextInputObserver;
+extern std::function<void(WidgetSound)> gWidgetSoundObserver;
+extern std::function<void(bool)> gWidgetTextInputObserver;

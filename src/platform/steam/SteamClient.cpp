@@ -285,6 +285,7 @@ SteamAPICall_t ISteamUGC::SubmitItemUpdate(UGCUpdateHandle_t handle, const char*
   SubmitItemUpdateResult_t answer;
   answer.publishedFileId = u->item;
   answer.result = s.store.submitUpdate(handle);
+  answer.skippedEntries = s.store.skippedByLastUpload();
   return queueCallResult(answer);
 }
 

@@ -63,6 +63,9 @@ struct SubmitItemUpdateResult_t {
   int result = 0;
   bool userNeedsToAcceptWorkshopLegalAgreement = false;
   PublishedFileId_t publishedFileId = 0;
+  // The local client's own: entries of the content folder it left out (symbolic links, pipes, devices),
+  // as paths relative to the folder.
+  std::vector<std::string> skippedEntries;
 };
 
 // Starts the client; false when no client runs (the default on this platform).

@@ -1,6 +1,7 @@
 // The local Steam client's files: reading and writing the user, stats and Workshop items of its folder.
 #include "platform/steam/SteamLocalStore.h"
 
+#include "platform/Files.h"
 #include "platform/PathText.h"
 
 #include <algorithm>
@@ -20,7 +21,10 @@ fs::path u8(const std::string& path) { return pathFromUtf8(path); }
 
 std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
-  std::ifstream in(u8(path));
+  std::string bytes;
+  // Only a regular file of sensible size; a pipe or device in its place reads as missing.
+  if (!readRegularFile(path, fileLimits::kSmallText, bytes)) return lines;
+  std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
@@ -73,6 +77,29 @@ uint64_t folderSize(const std::string& folder) {
     if (it->is_regular_file(ec)) total += it->file_size(ec);
   }
   return total;
+}
+
+// Copies the folder's regular files and sub-folders. Symbolic links are never followed (what they lead to
+// may lie outside the folder, or loop): they, and pipes or devices, are left out and named in skipped.
+bool copyFolderWithoutLinks(const fs::path& from, const fs::path& to, std::vector<std::string>& skipped,
+                            const fs::path& base) {
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  if (ec) return false;
+  for (auto it = fs::directory_iterator(from, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    fs::file_status status = it->symlink_status(ec);
+    if (ec) return false;
+    fs::path target = to / it->path().filename();
+    if (fs::is_directory(status)) {
+      if (!copyFolderWithoutLinks(it->path(), target, skipped, base)) return false;
+    } else if (fs::is_regular_file(status)) {
+      fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+      if (ec) return false;
+    } else {
+      skipped.push_back(genericUtf8FromPath(it->path().lexically_relative(base)));
+    }
+  }
+  return !ec;
 }
 
 }  // namespace
@@ -209,13 +236,13 @@ int SteamLocalStore::submitUpdate(uint64_t handle) {
   std::string folder = itemFolder(u.item);
   if (!fs::is_directory(u8(folder), ec)) return 9;
   if (!u.contentFolder.empty() && !fs::is_directory(u8(u.contentFolder), ec)) return 9;
-  if (!u.previewFile.empty() && !fs::is_regular_file(u8(u.previewFile), ec)) return 9;
+  // The preview must be a file of its own, not a link to one elsewhere.
+  if (!u.previewFile.empty() && !fs::is_regular_file(fs::symlink_status(u8(u.previewFile), ec))) return 9;
   if (!u.contentFolder.empty()) {
     fs::remove_all(u8(folder + "content"), ec);
-    fs::create_directories(u8(folder + "content"), ec);
-    fs::copy(u8(u.contentFolder), u8(folder + "content"), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-             ec);
-    if (ec) return 2;
+    lastSkipped.clear();
+    if (!copyFolderWithoutLinks(u8(u.contentFolder), u8(folder + "content"), lastSkipped, u8(u.contentFolder)))
+      return 2;
   }
   if (!u.previewFile.empty()) {
     fs::copy_file(u8(u.previewFile), u8(folder + "preview"), fs::copy_options::overwrite_existing, ec);

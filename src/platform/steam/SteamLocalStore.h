@@ -47,8 +47,10 @@ public:
   uint64_t createItem();
   uint64_t startUpdate(uint64_t item);
   SteamItemUpdate* update(uint64_t handle);
-  // Applies and forgets the update; returns a result code (1 success).
+  // Applies and forgets the update; returns a result code (1 success). The content is copied without
+  // following symbolic links; what was left out is in skippedByLastUpload.
   int submitUpdate(uint64_t handle);
+  const std::vector<std::string>& skippedByLastUpload() const { return lastSkipped; }
   std::vector<uint64_t> subscribedItems() const;
   uint32_t itemState(uint64_t item) const;
   bool installInfo(uint64_t item, std::string& folderOut, uint64_t& sizeOut, uint32_t& stampOut) const;
@@ -57,6 +59,7 @@ public:
   std::map<std::string, std::string> readItem(uint64_t item) const;
 
 private:
+  std::vector<std::string> lastSkipped;
   std::string itemFolder(uint64_t item) const;
   bool writeItem(uint64_t item, const std::map<std::string, std::string>& values) const;
 

@@ -15,7 +15,7 @@ TEST(PeopleFigures, SaveTreeRoundTrip) {
   EXPECT_EQ(node->getString("8"), "19");
   // Through the file format, kept under a key of the owner's, as a person's save does.
   Storage owner;
-  owner.setObject("looks", node.release());
+  owner.setObject("looks", std::move(node));
   std::string bytes;
   ASSERT_TRUE(owner.saveToMemory(bytes));
   Storage read;

@@ -276,7 +276,7 @@ TEST(PeopleFigures, Clock) {
 }
 
 TEST(PeopleFigures, RandomLooksStayInRange) {
-  globalRandom.seedFrom(12345);
+  gRandom.seedFrom(12345);
   int glasses = 0, hats = 0, dresses = 0;
   for (int i = 0; i < 400; ++i) {
     const bool male = i % 2 == 0;

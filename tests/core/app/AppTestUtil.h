@@ -47,15 +47,15 @@ inline int runProgram(std::vector<std::string> args, const std::function<void(Ma
   int code = SDL_main(static_cast<int>(args.size()), argv.data());
   resetStartUpHooks();
   // Back to the test program's own log file.
-  appLog.closeFile();
+  gAppLog.closeFile();
   return code;
 }
 
 // The newest line of the log's ring that begins with prefix; empty when none.
 inline std::string lastLogLine(const std::string& prefix) {
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i); i = appLog.getPreviousIndex(i)) {
-    if (appLog.lines[i].rfind(prefix, 0) == 0) return appLog.lines[i];
-    if (i == appLog.getPreviousIndex(i)) break;
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i); i = gAppLog.getPreviousIndex(i)) {
+    if (gAppLog.lines[i].rfind(prefix, 0) == 0) return gAppLog.lines[i];
+    if (i == gAppLog.getPreviousIndex(i)) break;
   }
   return "";
 }

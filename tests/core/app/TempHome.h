@@ -1,6 +1,7 @@
 // Test helper: a fresh per-user folder (XDG_DATA_HOME) for one test, with the settings tree forgotten.
 #pragma once
 
+#include "core/Paths.h"
 #include "core/Settings.h"
 
 #include <cstdlib>
@@ -16,12 +17,14 @@ public:
     char* made = mkdtemp(pattern.data());
     home = made ? made : "";
     setenv("XDG_DATA_HOME", home.c_str(), 1);
+    forgetUserDir();
     resetSettings();
   }
   ~TempHome() {
     resetSettings();
     if (old.empty()) unsetenv("XDG_DATA_HOME");
     else setenv("XDG_DATA_HOME", old.c_str(), 1);
+    forgetUserDir();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
   }

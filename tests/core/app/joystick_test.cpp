@@ -23,8 +23,8 @@ struct Pad {
 
 int logLinesStartingWith(const std::string& prefix, int fromIndex) {
   int n = 0;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i) && i != fromIndex; i = appLog.getPreviousIndex(i))
-    if (appLog.lines[i].rfind(prefix, 0) == 0) ++n;
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i) && i != fromIndex; i = gAppLog.getPreviousIndex(i))
+    if (gAppLog.lines[i].rfind(prefix, 0) == 0) ++n;
   return n;
 }
 
@@ -75,7 +75,7 @@ TEST(Joystick, DPadAsButtons) {
 }
 
 TEST(Joystick, OldXInputEntry) {
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   Pad p(kXInputOldKey);
   EXPECT_TRUE(p.pad.xinputLayout);
   EXPECT_TRUE(p.pad.dpadAsButtons);
@@ -93,7 +93,7 @@ TEST(Joystick, OldXInputEntry) {
 
 TEST(Joystick, EveryNewXInputKeyGivesTheSameLayoutAndLabels) {
   for (const std::string& key : kXInputKeys) {
-    int mark = appLog.getLastIndex();
+    int mark = gAppLog.getLastIndex();
     Pad p(key);
     EXPECT_TRUE(p.pad.xinputLayout);
     EXPECT_FALSE(p.pad.dpadAsButtons);
@@ -110,7 +110,7 @@ TEST(Joystick, EveryNewXInputKeyGivesTheSameLayoutAndLabels) {
 }
 
 TEST(Joystick, DeviceRowsAndExactKeys) {
-  int mark = appLog.getLastIndex();
+  int mark = gAppLog.getLastIndex();
   Pad row8("4c056802000000000000504944564944");
   EXPECT_TRUE(row8.pad.isConfigured);
   EXPECT_FALSE(row8.pad.xinputLayout);

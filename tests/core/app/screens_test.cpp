@@ -22,14 +22,14 @@ protected:
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     camera = new Camera(renderer, 1280, 720);
-    savedOpener = desktopOpener;
-    desktopOpener = [this](const std::vector<std::string>& argv) {
+    savedOpener = gDesktopOpener;
+    gDesktopOpener = [this](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
       return 0;
     };
   }
   void TearDown() override {
-    desktopOpener = savedOpener;
+    gDesktopOpener = savedOpener;
     delete camera;
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

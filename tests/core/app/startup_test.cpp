@@ -78,7 +78,7 @@ TEST(StartUp, SafeModeOnlyForTheExactFirstArgument) {
     for (std::string& a : c.args) argv.push_back(a.data());
     EXPECT_EQ(logCommandLine(static_cast<int>(argv.size()), argv.data()), c.safe) << c.args.back();
   }
-  appLog.closeFile();
+  gAppLog.closeFile();
 }
 
 TEST(StartUp, SafeModeStartsFromDefaultSettings) {
@@ -134,9 +134,9 @@ TEST_F(AudioGuard, AfterSevenCrashesAudioStaysOff) {
   EXPECT_EQ(channels, 0);
   EXPECT_FALSE(opened);
   EXPECT_EQ(s->getInt("audioCrashed2", 0), 7);
-  int last = appLog.getLastIndex();
-  EXPECT_EQ(appLog.lines[last], "Skipped audio setup.");
-  EXPECT_EQ(appLog.lines[appLog.getPreviousIndex(last)],
+  int last = gAppLog.getLastIndex();
+  EXPECT_EQ(gAppLog.lines[last], "Skipped audio setup.");
+  EXPECT_EQ(gAppLog.lines[gAppLog.getPreviousIndex(last)],
             "AUDIO DISABLED because of crashing. Remove settings.storage file to retry.");
 }
 
@@ -335,7 +335,7 @@ TEST(StartUp, LanguageFromTheSettingElseFromSteam) {
   Storage none;
   chooseLanguage(&none, nullptr, nullptr, "german");
   EXPECT_EQ(lastLogLine("Settings language:"), "Settings language:none. Steam language:german. Using: ");
-  translator.loadLanguage("");
+  gTranslator.loadLanguage("");
 }
 
 TEST(StartUp, WithTheLocalSteamClientStatsArriveDuringTheFramesAndSteamShutsDown) {
@@ -359,7 +359,7 @@ TEST(StartUp, WithTheLocalSteamClientStatsArriveDuringTheFramesAndSteamShutsDown
     };
   });
   unsetenv("VARNHOLLOW_STEAM_LOCAL");
-  translator.loadLanguage("");
+  gTranslator.loadLanguage("");
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(received) << "the stats answer is delivered by the frame loop's callback pump";
   EXPECT_TRUE(solar);

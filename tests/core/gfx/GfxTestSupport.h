@@ -71,13 +71,13 @@ inline void writeFile(const std::string& path, const std::string& content) {
 
 // The log lines committed since a mark.
 struct LogMark {
-  int start = appLog.writeIndex;
-  bool wrappedAtStart = appLog.wrapped;
+  int start = gAppLog.writeIndex;
+  bool wrappedAtStart = gAppLog.wrapped;
   std::vector<std::string> lines() const {
     std::vector<std::string> out;
     int i = start;
-    while (i != appLog.writeIndex) {
-      out.push_back(appLog.lines[i]);
+    while (i != gAppLog.writeIndex) {
+      out.push_back(gAppLog.lines[i]);
       i = (i + 1) % CircularLog::kLines;
     }
     return out;

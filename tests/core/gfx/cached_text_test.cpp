@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 struct Piece {
@@ -244,4 +246,56 @@ TEST_F(CachedTextTest, ScaledDrawingAboutTheCentreAndTheSwitches) {
   EXPECT_EQ(t.draw(0, 0), 0);
   camera->skipFrames = 0;
   camera->copyCapture = nullptr;
+}
+
+// A translated line drawn with a fallback font takes its Latin digits from the preset font, whose ascent
+// differs: every glyph box of the mixed line sits on one baseline, outlines hug their glyphs and centring
+// keeps each line together.
+TEST_F(CachedTextTest, MixedLatinAndChineseShareOneBaseline) {
+  const auto& cjkBytes = gfxtest::fileBytes(gfxtest::kNotoCjk);
+  const auto& latinBytes = gfxtest::fileBytes(gfxtest::kNotoRegular);
+  const std::string ideographs = "\xE6\x8C\x96\xE5\x87\xBA\xE4\xB8\xAA\xE6\xAF\x94\xE7\x89\xB9\xE5\xB8\x81";
+  const std::string line = "\xE6\x8C\x96\xE5\x87\xBA" "1000" "\xE4\xB8\xAA\xE6\xAF\x94\xE7\x89\xB9\xE5\xB8\x81";
+  for (int outline : {0, 2}) {
+    SCOPED_TRACE(outline);
+    Font latin("ASCII", gfxtest::kNotoRegular, latinBytes.data(), int(latinBytes.size()), 20, outline);
+    Font cjk("zh", gfxtest::kNotoCjk, cjkBytes.data(), int(cjkBytes.size()), 20, outline);
+    ASSERT_TRUE(latin.handle && cjk.handle);
+    cjk.createAtlas(canvas->renderer, latin.handle, latin.outlineHandle);
+    const int latinAscent = TTF_FontAscent(latin.handle), cjkAscent = TTF_FontAscent(cjk.handle);
+    ASSERT_NE(latinAscent, cjkAscent);  // otherwise the case shows nothing
+
+    CachedText t(camera.get(), &cjk, white, nullptr);
+    t.setText(line);
+    std::set<int> baselines;
+    int mains = 0;
+    for (const CachedTextFragment& f : t.fragments) {
+      EXPECT_GE(f.y, 0);
+      if (f.mainFragment) {
+        // An outline piece lies outline pixels up and left of its glyph.
+        EXPECT_EQ(f.y, f.mainFragment->y - outline);
+        EXPECT_EQ(f.x, f.mainFragment->x - outline);
+        continue;
+      }
+      mains += 1;
+      EXPECT_LE(f.y + f.glyph->rect.h, t.height);
+      bool digit = f.glyph == cjk.atlas->findGlyph("1") || f.glyph == cjk.atlas->findGlyph("0");
+      baselines.insert(f.y + (digit ? latinAscent : cjkAscent));
+    }
+    EXPECT_EQ(mains, 10);
+    EXPECT_EQ(baselines.size(), 1u);
+
+    // Centred over two lines, each line moves as one: its pieces stay side by side.
+    CachedText c(camera.get(), &cjk, white, nullptr);
+    c.setText("1000" + ideographs.substr(0, 3) + "\n" + line);
+    c.centerText();
+    std::map<int, std::vector<const CachedTextFragment*>> lines;
+    for (const CachedTextFragment& f : c.fragments)
+      if (!f.mainFragment) lines[f.lineY].push_back(&f);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.begin()->second.size(), 5u);
+    for (auto& [top, pieces] : lines)
+      for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_EQ(pieces[i]->x, pieces[i - 1]->x + pieces[i - 1]->glyph->rect.w) << top << " " << i;
+  }
 }

@@ -3,11 +3,14 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/GfxTestSupport.h"
+#include "platform/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 // The data folder normally gets its fonts from the data generator; copy the same Debian files when absent.
@@ -24,9 +27,9 @@ protected:
     provideFont("main.ttf", gfxtest::kNotoBold);
     provideFont("NotoSansThai-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf");
     canvas = std::make_unique<gfxtest::Canvas>(8, 8);
-    translator.languageCode.clear();
+    gTranslator.languageCode.clear();
   }
-  void TearDown() override { translator.languageCode.clear(); }
+  void TearDown() override { gTranslator.languageCode.clear(); }
   std::unique_ptr<gfxtest::Canvas> canvas;
 };
 }  // namespace
@@ -49,7 +52,7 @@ TEST_F(FontRegistryTest, FontsAreCachedByNameAndFilesReadOnce) {
 }
 
 TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
-  translator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
+  gTranslator.languageCode = "ko";  // "main.ttf" becomes a Korean file the data folder does not hold
   AssetManager assets(canvas->renderer, false);
   if (std::filesystem::exists(getDataDir("NotoSansKR-Bold.otf"))) GTEST_SKIP() << "Korean font present";
   gfxtest::LogMark first;
@@ -61,7 +64,7 @@ TEST_F(FontRegistryTest, MissingFileIsReportedOnce) {
 }
 
 TEST_F(FontRegistryTest, LanguageFontTakesItsPresetLatinFromTheAsciiFile) {
-  translator.languageCode = "th";
+  gTranslator.languageCode = "th";
   AssetManager assets(canvas->renderer, false);
   gfxtest::LogMark mark;
   Font* font = assets.loadFont("main", "main.ttf", 20, 0);
@@ -70,7 +73,7 @@ TEST_F(FontRegistryTest, LanguageFontTakesItsPresetLatinFromTheAsciiFile) {
   EXPECT_TRUE(mark.contains("FONT: creating atlas from NotoSansThai-Bold.ttf using ASCII from main.ttf"));
   // The preset "W" has the ASCII file's shape, not the Thai file's.
   const FontFileData& ascii = assets.fontFiles["main.ttf"];
-  Font reference("ref", "main.ttf", ascii.bytes, ascii.size, 20, 0);
+  Font reference("ref", "main.ttf", ascii.bytes(), ascii.size(), 20, 0);
   SDL_Surface* s = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
   EXPECT_EQ(font->atlas->findGlyph("W")->rect.w, s->w);
   SDL_FreeSurface(s);
@@ -98,7 +101,7 @@ TEST_F(FontRegistryTest, TextCollections) {
 }
 
 TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs) {
-  translator.languageCode = "th";
+  gTranslator.languageCode = "th";
   AssetManager assets(canvas->renderer, false);
   gfxtest::LogMark prepareMark;
   assets.prepareFont("main", "main.ttf", 20, 0);
@@ -111,7 +114,7 @@ TEST_F(FontRegistryTest, APreparedFontIsTakenByLoadFontWhichLogsWhatItAlwaysLogs
   ASSERT_NE(prepared->atlas, nullptr);
   EXPECT_NE(prepared->atlas->findGlyph("W"), nullptr);  // the preset is in already
   // The preset "W" has the ASCII file's shape, as in a font built in place.
-  Font reference("ref", "main.ttf", assets.fontFiles["main.ttf"].bytes, assets.fontFiles["main.ttf"].size, 20, 0);
+  Font reference("ref", "main.ttf", assets.fontFiles["main.ttf"].bytes(), assets.fontFiles["main.ttf"].size(), 20, 0);
   SDL_Surface* w = TTF_RenderUTF8_Blended(reference.handle, "W", SDL_Color{255, 255, 255, 255});
   EXPECT_EQ(prepared->atlas->findGlyph("W")->rect.w, w->w);
   SDL_FreeSurface(w);
@@ -149,4 +152,47 @@ TEST_F(FontRegistryTest, AFontWhoseFileIsMissingIsNotPreparedAndLoadFontReportsI
   EXPECT_EQ(loadLines, referenceMark.lines());
   EXPECT_NE(std::find(loadLines.begin(), loadLines.end(), "I/O ERROR: Cannot open font file: " + getDataDir(missing)),
             loadLines.end());
+}
+
+TEST_F(FontRegistryTest, AMissingEmptyOrDamagedMenuFontGivesWayToAnotherWithALogLine) {
+  std::string realFont;
+  ASSERT_TRUE(readRegularFile(getDataDir("main.ttf"), fileLimits::kFont, realFont));
+  ASSERT_GT(realFont.size(), 4096u);
+  const std::string name = "menu-font-" + std::to_string(::getpid()) + ".ttf";
+  const std::string path = getDataDir(name);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "I/O ERROR: Cannot open font file: "},
+      {"empty", [&] { gfxtest::writeFile(path, ""); }, "I/O ERROR: The font file is empty: "},
+      {"folder", [&] { std::filesystem::create_directory(path); }, "I/O ERROR: The font file is not a regular file"},
+      {"garbage", [&] { gfxtest::writeFile(path, std::string(5000, 'x')); }, "I/O ERROR: The font file is damaged"},
+      {"cut short", [&] { gfxtest::writeFile(path, realFont.substr(0, 2048)); }, "I/O ERROR: The font file is damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    c.make();
+    AssetManager assets(canvas->renderer, false);
+    gfxtest::LogMark mark;
+    FontFileData* read = assets.readFontFile(name);
+    EXPECT_FALSE(read->usable);
+    EXPECT_EQ(read->size(), 0);
+    bool reported = false;
+    for (const std::string& line : mark.lines()) reported = reported || line.rfind(c.logged, 0) == 0;
+    EXPECT_TRUE(reported) << c.logged;
+    // The menu font read as this file: the next installed font stands in, and the menu has its letters.
+    assets.fontFiles["main.ttf"] = *read;
+    gfxtest::LogMark loadMark;
+    Font* font = assets.loadFont("menu", "main.ttf", 20, 0);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->fileName, "NotoSans-Regular.ttf");
+    ASSERT_NE(font->atlas, nullptr);
+    EXPECT_NE(font->atlas->findGlyph("W"), nullptr);
+    EXPECT_TRUE(loadMark.contains("FONT: using NotoSans-Regular.ttf in place of main.ttf"));
+  }
+  std::filesystem::remove_all(path);
 }

@@ -87,9 +87,9 @@ TEST(FontAtlas, ShelfPackingFitsExactlyAndStartsNewShelvesAndPages) {
   ASSERT_EQ(atlas.archivedPages.size(), 1u);
   EXPECT_EQ(bottom->texture, atlas.archivedPages.front());  // glyphs of the archived page keep its texture
   EXPECT_EQ(atlas.pageTexture, nullptr);
-  const int countBefore = fontTextureCount;
+  const int countBefore = gFontTextureCount;
   atlas.uploadTexture();
-  EXPECT_EQ(fontTextureCount, countBefore + 1);
+  EXPECT_EQ(gFontTextureCount, countBefore + 1);
   EXPECT_TRUE(mark.contains("INFO: new font texture. Total VRAM usage by fonts = " + std::to_string(countBefore + 1) +
                             "MB."));
   EXPECT_EQ(fresh->texture, atlas.pageTexture);
@@ -155,7 +155,7 @@ TEST(FontAtlas, AHeldBuildOnAWorkerEndsLikeABuildInPlace) {
     direct->createAtlas(canvas.renderer, preset->handle, preset->outlineHandle);
     std::vector<std::string> heldLog;
     std::thread worker([&] {
-      traceOffOnThisThread = true;
+      gTraceOffOnThisThread = true;
       held->createAtlasHeld(canvas.renderer, preset->handle, preset->outlineHandle, &heldLog);
     });
     worker.join();

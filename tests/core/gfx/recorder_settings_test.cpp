@@ -9,34 +9,34 @@
 
 TEST(Recorder, WrappersPerformTheirCallsWhileIdle) {
   gfxtest::Canvas canvas(4, 4);
-  ASSERT_EQ(recorder.state, 2);
+  ASSERT_EQ(gRecorder.state, 2);
   SDL_SetRenderDrawColor(canvas.renderer, 10, 20, 30, 255);
-  EXPECT_EQ(recorder.renderClear(canvas.renderer), 0);
+  EXPECT_EQ(gRecorder.renderClear(canvas.renderer), 0);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, 0xFFFFFFFF);
   SDL_Texture* t = SDL_CreateTextureFromSurface(canvas.renderer, s);
   SDL_FreeSurface(s);
-  EXPECT_EQ(recorder.setTextureColorMod(t, 255, 0, 0), 0);
-  EXPECT_EQ(recorder.setTextureAlphaMod(t, 255), 0);
+  EXPECT_EQ(gRecorder.setTextureColorMod(t, 255, 0, 0), 0);
+  EXPECT_EQ(gRecorder.setTextureAlphaMod(t, 255), 0);
   SDL_Rect dst{1, 1, 2, 2};
-  EXPECT_EQ(recorder.renderCopyEx(canvas.renderer, t, nullptr, &dst, 0.0, nullptr, SDL_FLIP_NONE), 0);
-  const uint64_t frame = cachedTextFrame;
-  recorder.renderPresent(canvas.renderer);
-  EXPECT_EQ(cachedTextFrame, frame + 1);  // the present advances the text caches' clock
+  EXPECT_EQ(gRecorder.renderCopyEx(canvas.renderer, t, nullptr, &dst, 0.0, nullptr, SDL_FLIP_NONE), 0);
+  const uint64_t frame = gCachedTextFrame;
+  gRecorder.renderPresent(canvas.renderer);
+  EXPECT_EQ(gCachedTextFrame, frame + 1);  // the present advances the text caches' clock
   EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFF, 0x0A141Eu);
   EXPECT_EQ(canvas.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
 
   // Registering a texture twice gives it the id of the second registration; the list keeps both.
-  const size_t before = recorder.registered.size();
-  recorder.registerTexture("a", t, 1);
-  recorder.registerTexture("b", t, 1);
-  EXPECT_EQ(recorder.textureId(t), int(before) + 1);
-  EXPECT_EQ(recorder.registered.size(), before + 2);
-  recorder.registerTexture(std::string(4001, 'x'), t, 1);  // too long: ignored
-  EXPECT_EQ(recorder.registered.size(), before + 2);
-  recorder.unregisterTexture(t);
-  EXPECT_EQ(recorder.textureId(t), -1);
-  EXPECT_EQ(recorder.registered[before + 1].texture, nullptr);
+  const size_t before = gRecorder.registered.size();
+  gRecorder.registerTexture("a", t, 1);
+  gRecorder.registerTexture("b", t, 1);
+  EXPECT_EQ(gRecorder.textureId(t), int(before) + 1);
+  EXPECT_EQ(gRecorder.registered.size(), before + 2);
+  gRecorder.registerTexture(std::string(4001, 'x'), t, 1);  // too long: ignored
+  EXPECT_EQ(gRecorder.registered.size(), before + 2);
+  gRecorder.unregisterTexture(t);
+  EXPECT_EQ(gRecorder.textureId(t), -1);
+  EXPECT_EQ(gRecorder.registered[before + 1].texture, nullptr);
   SDL_DestroyTexture(t);
 }
 

@@ -201,10 +201,10 @@ TEST_F(SoundTest, CallbackAfterTheManagerIsGoneTouchesNothing) {
   AssetManager* raw = assets.get();
   {
     std::lock_guard<std::mutex> guard(audioLock());
-    EXPECT_EQ(currentAssetManager, raw);
+    EXPECT_EQ(gCurrentAssetManager, raw);
   }
   assets.reset();
-  EXPECT_EQ(currentAssetManager, nullptr);
+  EXPECT_EQ(gCurrentAssetManager, nullptr);
   channelFinishedCallback(c);   // no manager: nothing happens
   channelFinishedCallback(500); // out of the table: ignored
 }

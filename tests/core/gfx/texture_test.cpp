@@ -37,7 +37,7 @@ TEST(Texture, RegistryCachesByNameAndKeepsFailedLoads) {
   EXPECT_EQ(byName->getHeight(), 32);
   EXPECT_EQ(assets.textureBytes, 2 * 64 * 32 * 4);
   EXPECT_EQ(assets.findTexture(byPath->texture), byPath);
-  EXPECT_GE(recorder.textureId(byName->texture), 0);
+  EXPECT_GE(gRecorder.textureId(byName->texture), 0);
 }
 
 TEST(Texture, DestroyingTheManagerForgetsTexturesInTheRecorder) {
@@ -46,17 +46,17 @@ TEST(Texture, DestroyingTheManagerForgetsTexturesInTheRecorder) {
   {
     AssetManager assets(canvas.renderer, false);
     raw = assets.loadAndRegisterTexture("px", kData + "pixels2x2.png", false)->texture;
-    EXPECT_GE(recorder.textureId(raw), 0);
-    EXPECT_EQ(currentAssetManager, &assets);
+    EXPECT_GE(gRecorder.textureId(raw), 0);
+    EXPECT_EQ(gCurrentAssetManager, &assets);
     {
       AssetManager other(canvas.renderer, false);
-      EXPECT_EQ(currentAssetManager, &other);
-      currentAssetManager = &assets;
+      EXPECT_EQ(gCurrentAssetManager, &other);
+      gCurrentAssetManager = &assets;
     }
-    EXPECT_EQ(currentAssetManager, &assets);  // destroying a manager that is not current leaves it
+    EXPECT_EQ(gCurrentAssetManager, &assets);  // destroying a manager that is not current leaves it
   }
-  EXPECT_EQ(currentAssetManager, nullptr);
-  EXPECT_EQ(recorder.textureId(raw), -1);
+  EXPECT_EQ(gCurrentAssetManager, nullptr);
+  EXPECT_EQ(gRecorder.textureId(raw), -1);
 }
 
 TEST(Texture, PixelQueries) {
@@ -124,7 +124,7 @@ TEST(Texture, CopiesKeepAlphaAndAreMadeOnce) {
 TEST(Texture, WarningTextColours) {
   gfxtest::Canvas canvas(2, 2);
   AssetManager assets(canvas.renderer, false);
-  translator.loadLanguage("");
+  gTranslator.loadLanguage("");
   struct Case {
     int value;
     SDL_Color color;
@@ -144,8 +144,8 @@ TEST(Texture, WarningTextColours) {
               (c.color.r << 24) | (c.color.g << 16) | (c.color.b << 8) | c.color.a);
     EXPECT_EQ(assets.getWarningTextColorName(), c.name);
   }
-  EXPECT_FALSE(translator.smallCaps);
-  translator.loadLanguage("");
+  EXPECT_FALSE(gTranslator.smallCaps);
+  gTranslator.loadLanguage("");
 }
 
 TEST(Texture, RegisteringATakenNameLeavesTheEntryAndTheCallersTexture) {

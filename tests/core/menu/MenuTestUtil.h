@@ -104,7 +104,7 @@ inline std::vector<ItemView> pageView(Menu& menu, int page, const std::vector<It
     std::string shown = item->valueText.text;
     if (item->leftRight != 0 && shown.size() >= 4 && shown.rfind("< ", 0) == 0) shown = shown.substr(2, shown.size() - 4);
     // Report the expected text when the shown value is its small-capitals form.
-    if (i < expected.size() && shown == translator.toSmallCaps(expected[i].value)) shown = expected[i].value;
+    if (i < expected.size() && shown == gTranslator.toSmallCaps(expected[i].value)) shown = expected[i].value;
     view.push_back({item->id, item->plainText, shown, item->back});
   }
   return view;

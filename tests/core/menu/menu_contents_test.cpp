@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string keyName(int code) { return keyNameTable.getName(code); }
+std::string keyName(int code) { return gKeyNameTable.getName(code); }
 
 void expectPage(Menu& menu, int page, const std::vector<ItemView>& expected) {
   EXPECT_EQ(pageView(menu, page, expected), expected) << "page " << page;
@@ -225,9 +225,9 @@ TEST(MenuContents, BuildingLogsItsStepsAndTheTextsExist) {
   MenuRig rig;
   Menu& menu = rig.start(false);
   std::vector<std::string> lines;
-  for (int i = appLog.getLastIndex(); appLog.isValidIndex(i); i = appLog.getPreviousIndex(i)) {
-    lines.insert(lines.begin(), appLog.lines[i]);
-    if (i == appLog.getPreviousIndex(i) || lines.size() > 200) break;
+  for (int i = gAppLog.getLastIndex(); gAppLog.isValidIndex(i); i = gAppLog.getPreviousIndex(i)) {
+    lines.insert(lines.begin(), gAppLog.lines[i]);
+    if (i == gAppLog.getPreviousIndex(i) || lines.size() > 200) break;
   }
   std::vector<std::string> order = {"Translation files check complete.",
                                     "Menu::loading settings and building menu items...",
@@ -248,5 +248,5 @@ TEST(MenuContents, BuildingLogsItsStepsAndTheTextsExist) {
   EXPECT_NE(menu.creditsText->text.find("the Varnhollow developers"), std::string::npos);
   EXPECT_EQ(menu.creditsText->text.find("Programming and game design\n  the Varnhollow developers\n\nGraphics"), 0u);
   ASSERT_NE(menu.loadingText, nullptr);
-  EXPECT_EQ(menu.loadingText->text, translator.toSmallCaps("loading..."));
+  EXPECT_EQ(menu.loadingText->text, gTranslator.toSmallCaps("loading..."));
 }

@@ -67,8 +67,8 @@ SDL_Point rowOf(Menu& menu, int index) {
 class MenuInput : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedOpener = desktopOpener;
-    desktopOpener = [this](const std::vector<std::string>& argv) {
+    savedOpener = gDesktopOpener;
+    gDesktopOpener = [this](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
       return 0;
     };
@@ -79,7 +79,7 @@ protected:
   void TearDown() override {
     setTextInput(false);
     rig.reset();
-    desktopOpener = savedOpener;
+    gDesktopOpener = savedOpener;
   }
   Menu& menu() { return rig->menu(); }
 
@@ -222,18 +222,18 @@ TEST_F(MenuInput, RebindingNeverLeavesTwoActionsOnOneKey) {
   key(SDLK_h);  // the heat map's key, a default never stored
   settle(*rig);
   EXPECT_FALSE(menu().waitingForKey);
-  EXPECT_EQ(getSettings()->getString("keySAVE"), keyNameTable.getName(SDLK_h));
-  EXPECT_EQ(getSettings()->getString("keyHEAT"), keyNameTable.getName(SDLK_s)) << "heat takes save's old key";
-  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, translator.toSmallCaps(keyNameTable.getName(SDLK_h)));
-  EXPECT_EQ(menu().menus[3][1]->valueText.text, translator.toSmallCaps(keyNameTable.getName(SDLK_s)));
+  EXPECT_EQ(getSettings()->getString("keySAVE"), gKeyNameTable.getName(SDLK_h));
+  EXPECT_EQ(getSettings()->getString("keyHEAT"), gKeyNameTable.getName(SDLK_s)) << "heat takes save's old key";
+  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, gTranslator.toSmallCaps(gKeyNameTable.getName(SDLK_h)));
+  EXPECT_EQ(menu().menus[3][1]->valueText.text, gTranslator.toSmallCaps(gKeyNameTable.getName(SDLK_s)));
 
   // Speed x0 onto Up, the menu's own up key: Up moves to Speed x0's old key.
   menu().currentItem = 4;
   key(SDLK_RETURN);
   key(SDLK_UP);
   settle(*rig);
-  EXPECT_EQ(getSettings()->getString("keySPEED0"), keyNameTable.getName(SDLK_UP));
-  EXPECT_EQ(getSettings()->getString("keyUP"), keyNameTable.getName(SDLK_SPACE));
+  EXPECT_EQ(getSettings()->getString("keySPEED0"), gKeyNameTable.getName(SDLK_UP));
+  EXPECT_EQ(getSettings()->getString("keyUP"), gKeyNameTable.getName(SDLK_SPACE));
 
   std::set<int> used;
   for (int slot = 0; slot < KeyBindings::kSlots; ++slot) {
@@ -248,8 +248,8 @@ TEST_F(MenuInput, RebindingNeverLeavesTwoActionsOnOneKey) {
   key(SDLK_ESCAPE);
   settle(*rig);
   EXPECT_FALSE(menu().waitingForKey);
-  EXPECT_EQ(getSettings()->getString("keySAVE"), keyNameTable.getName(SDLK_h));
-  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, translator.toSmallCaps(keyNameTable.getName(SDLK_h)));
+  EXPECT_EQ(getSettings()->getString("keySAVE"), gKeyNameTable.getName(SDLK_h));
+  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, gTranslator.toSmallCaps(gKeyNameTable.getName(SDLK_h)));
   EXPECT_EQ(menu().currentMenu, 3);
 
   // A controller moved the selection to the back item while waiting: keys bind nothing, Escape ends the wait.
@@ -260,12 +260,12 @@ TEST_F(MenuInput, RebindingNeverLeavesTwoActionsOnOneKey) {
   key(SDLK_a);
   settle(*rig);
   EXPECT_TRUE(menu().waitingForKey);
-  EXPECT_EQ(getSettings()->getString("keySAVE"), keyNameTable.getName(SDLK_h));
+  EXPECT_EQ(getSettings()->getString("keySAVE"), gKeyNameTable.getName(SDLK_h));
   key(SDLK_ESCAPE);
   settle(*rig);
   EXPECT_FALSE(menu().waitingForKey);
   EXPECT_EQ(menu().currentMenu, 3);
-  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, translator.toSmallCaps(keyNameTable.getName(SDLK_h)));
+  EXPECT_EQ(menu().getMenuItem(3, 40)->valueText.text, gTranslator.toSmallCaps(gKeyNameTable.getName(SDLK_h)));
 }
 
 TEST_F(MenuInput, AVirtualControllerMovesSelectsAndRepeatsAHeldStick) {

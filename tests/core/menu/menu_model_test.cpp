@@ -22,11 +22,11 @@ TEST(MenuModel, PagesAppearWithTheirFirstItemAndItemsAreFoundInOrder) {
 }
 
 TEST(MenuModel, WithoutALanguageTextsShowInSmallCapitals) {
-  ASSERT_TRUE(translator.languageCode.empty());
+  ASSERT_TRUE(gTranslator.languageCode.empty());
   Menu menu;
   MenuItem* item = menu.addMenu(1, 6, "Play", "");
   EXPECT_EQ(item->plainText, "Play");
-  EXPECT_EQ(item->text.text, translator.toSmallCaps("Play"));
+  EXPECT_EQ(item->text.text, gTranslator.toSmallCaps("Play"));
   EXPECT_NE(item->text.text, "Play");
 }
 

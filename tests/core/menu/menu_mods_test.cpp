@@ -18,10 +18,10 @@ namespace {
 class MenuMods : public ::testing::Test {
 protected:
   void SetUp() override {
-    modsvc::devTraces = false;
+    modsvc::gDevTraces = false;
     user = modsvc::userDir();
-    oldOpener = desktopOpener;
-    desktopOpener = [this](const std::vector<std::string>& argv) {
+    oldOpener = gDesktopOpener;
+    gDesktopOpener = [this](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
       return 0;
     };
@@ -37,11 +37,11 @@ protected:
     workshop.wallClock = [] { return 0.0; };
   }
   void TearDown() override {
-    desktopOpener = oldOpener;
-    modsvc::devTraces = true;
+    gDesktopOpener = oldOpener;
+    modsvc::gDevTraces = true;
   }
   void write(const std::string& relative, const std::string& text) { modtest::writeFile(user + "mods/" + relative, text); }
-  std::string shown(const std::string& text) { return translator.toSmallCaps(text); }
+  std::string shown(const std::string& text) { return gTranslator.toSmallCaps(text); }
   // Selects the item whose plain text is given on the current page.
   MenuItem* select(const std::string& plain) {
     auto& items = menu.getCurrentMenu();
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(MenuMods, PagesListTheLocalModsWithTheirStates) {
-  ASSERT_TRUE(translator.languageCode.empty());
+  ASSERT_TRUE(gTranslator.languageCode.empty());
   addModdingPages(menu, loader);
   ASSERT_NE(menu.getMenuItem(1, 16), nullptr);
   std::vector<int> ids;

@@ -28,7 +28,7 @@ protected:
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
-  std::string caps(const std::string& t) { return translator.toSmallCaps(t); }
+  std::string caps(const std::string& t) { return gTranslator.toSmallCaps(t); }
   TempHome home;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -63,7 +63,7 @@ TEST_F(MenuOptions, ValueNamesAndTheirFallbacks) {
   EXPECT_EQ(getFontSizeName(95), caps("Normal"));
   EXPECT_EQ(getFontSizeName(100), caps("Normal"));
   EXPECT_EQ(getFontSizeName(120), caps("Extra large"));
-  EXPECT_FALSE(translator.smallCaps) << "the fallback flag is put back";
+  EXPECT_FALSE(gTranslator.smallCaps) << "the fallback flag is put back";
 }
 
 TEST_F(MenuOptions, VolumesStopAtTheirEndsAndPersistWhenTheyChange) {

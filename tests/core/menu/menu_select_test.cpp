@@ -85,7 +85,7 @@ TEST(MenuSelect, EveryItemKindAsATable) {
        nullptr,
        [](MenuRig& r, auto&) {
          EXPECT_TRUE(r.menu().typing);
-         EXPECT_TRUE(textInputActive);
+         EXPECT_TRUE(gTextInputActive);
          EXPECT_EQ(r.menu().typingTarget, &r.menu().getMenuItem(44, 45)->valueText);
        }},
       {"Wheel speed by mouse points at the wheel", 44, 0, true, false, true, 44, {}, "Use the mouse wheel",
@@ -142,8 +142,8 @@ TEST(MenuSelect, EveryItemKindAsATable) {
     SCOPED_TRACE(c.name);
     TempHome home;
     std::vector<std::string> opened;
-    auto savedOpener = desktopOpener;
-    desktopOpener = [&](const std::vector<std::string>& argv) {
+    auto savedOpener = gDesktopOpener;
+    gDesktopOpener = [&](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
       return 0;
     };
@@ -163,12 +163,12 @@ TEST(MenuSelect, EveryItemKindAsATable) {
       if (c.value.rfind("=", 0) == 0) {
         EXPECT_EQ(shownValue(item), c.value.substr(1)) << "set as it is";
       } else if (!c.value.empty()) {
-        EXPECT_EQ(shownValue(item), translator.toSmallCaps(c.value));
+        EXPECT_EQ(shownValue(item), gTranslator.toSmallCaps(c.value));
       }
       if (c.check) c.check(rig, opened);
       if (menu.typing) setTextInput(false);
     }
-    desktopOpener = savedOpener;
+    gDesktopOpener = savedOpener;
   }
 }
 
@@ -186,7 +186,7 @@ TEST(MenuSelect, APageIdAlwaysOpensItsPageAndTextSizeCycles) {
   }
   std::vector<std::string> expected;
   for (const char* name : {"Large", "Extra large", "Small", "Normal", "Large"})
-    expected.push_back(translator.toSmallCaps(name));
+    expected.push_back(gTranslator.toSmallCaps(name));
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(menu.fontScale, 110);
   menu.currentItem = 2;

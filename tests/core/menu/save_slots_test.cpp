@@ -55,7 +55,7 @@ TEST(SaveSlots, LabelsComeFromTheHeaderOnly) {
   EXPECT_EQ(getSaveSlotLabel(1), std::make_pair(true, emptySlot(1)));
   EXPECT_EQ(getSaveSlotLabel(5), std::make_pair(true, emptySlot(5)));
   EXPECT_EQ(getSaveSlotLabel(6), std::make_pair(true, emptySlot(6)));
-  EXPECT_EQ(appLog.lines[appLog.getLastIndex()], "ERROR: FOUND STRING LONGER THAN 4095 bytes");
+  EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: FOUND STRING LONGER THAN 4095 bytes");
   EXPECT_EQ(getSaveSlotLabel(7), std::make_pair(true, emptySlot(7)));
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/CircularLog.h"
+#include "core/Paths.h"
 
 #include <vector>
 
@@ -19,8 +20,8 @@ inline std::vector<std::string> logSince(int startIndex, bool startWrapped) {
   std::vector<std::string> lines;
   int index = startIndex;
   bool wrapped = startWrapped;
-  while (index != appLog.writeIndex || wrapped != appLog.wrapped) {
-    lines.push_back(appLog.lines[index]);
+  while (index != gAppLog.writeIndex || wrapped != gAppLog.wrapped) {
+    lines.push_back(gAppLog.lines[index]);
     index += 1;
     if (index >= CircularLog::kLines) {
       index = 0;
@@ -32,8 +33,8 @@ inline std::vector<std::string> logSince(int startIndex, bool startWrapped) {
 }
 
 struct LogMark {
-  int index = appLog.writeIndex;
-  bool wrapped = appLog.wrapped;
+  int index = gAppLog.writeIndex;
+  bool wrapped = gAppLog.wrapped;
   std::vector<std::string> lines() const { return logSince(index, wrapped); }
 };
 
@@ -67,10 +68,12 @@ public:
     hadOld = old != nullptr;
     if (old) oldValue = old;
     setenv("XDG_DATA_HOME", root.c_str(), 1);
+    forgetUserDir();
   }
   ~TempUserHome() {
     if (hadOld) setenv("XDG_DATA_HOME", oldValue.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
+    forgetUserDir();
     std::error_code error;
     std::filesystem::remove_all(root, error);
   }

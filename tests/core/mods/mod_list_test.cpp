@@ -2,6 +2,7 @@
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModServices.h"
 #include "core/mods/ModTestSupport.h"
+#include "platform/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@ namespace {
 class ModList : public ::testing::Test {
 protected:
   void SetUp() override {
-    modsvc::devTraces = false;
+    modsvc::gDevTraces = false;
     user = modsvc::userDir();
   }
-  void TearDown() override { modsvc::devTraces = true; }
+  void TearDown() override { modsvc::gDevTraces = true; }
   void write(const std::string& relative, const std::string& text) { modtest::writeFile(user + "mods/" + relative, text); }
 
   modtest::TempUserHome home;
@@ -111,3 +112,32 @@ TEST_F(ModList, DefaultTagsComeFromSubtypesThenTypes) {
 }
 
 }  // namespace
+
+TEST_F(ModList, AnActiveListThatIsNotAFileGivesNoModsAtOnce) {
+  write("readme.txt", "");
+  for (const hostile::Case& c : hostile::allKinds()) {
+    SCOPED_TRACE(c.name);
+    std::string path = user + "mods/active.txt";
+    hostile::remove(path);
+    ASSERT_TRUE(hostile::make(c.kind, path));
+    ModLoader loader;
+    EXPECT_TRUE(loader.loadActiveModList(false));
+    EXPECT_TRUE(loader.mods.empty());
+    hostile::remove(path);
+  }
+}
+
+TEST_F(ModList, ALongActiveListIsCutWithOneLineForTheRest) {
+  std::string list;
+  for (int i = 0; i < ModLoader::kMaxActiveMods + 500; ++i) list += "m" + std::to_string(i) + "\n";
+  write("active.txt", list);
+  modtest::LogMark mark;
+  ModLoader loader;
+  loader.loadActiveModList(false);
+  EXPECT_EQ(loader.mods.size(), static_cast<size_t>(ModLoader::kMaxActiveMods));
+  EXPECT_EQ(loader.mods.back().dir, "m" + std::to_string(ModLoader::kMaxActiveMods - 1));
+  int skipLines = 0;
+  for (const std::string& line : mark.lines())
+    if (line.find("500 more lines skipped") != std::string::npos) skipLines += 1;
+  EXPECT_EQ(skipLines, 1);
+}

@@ -3,6 +3,7 @@
 #include "core/mods/ModPaths.h"
 #include "core/mods/ModServices.h"
 #include "core/mods/ModTestSupport.h"
+#include "platform/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ std::string expand(const std::string& pattern, const std::string& path) {
 
 class ModLoaderFiles : public ::testing::Test {
 protected:
-  void SetUp() override { modsvc::devTraces = false; }
-  void TearDown() override { modsvc::devTraces = true; }
+  void SetUp() override { modsvc::gDevTraces = false; }
+  void TearDown() override { modsvc::gDevTraces = true; }
 };
 
 TEST_F(ModLoaderFiles, EveryErrorTextOfTheCommandAndAttributeFiles) {
@@ -254,6 +255,73 @@ TEST_F(ModLoaderFiles, IncludesAreBoundedEvenWithoutACycle) {
   mod.path = path;
   EXPECT_FALSE(loader.loadMod(mod));
   EXPECT_EQ(loader.error.rfind("793: Too many included files: ", 0), 0u) << loader.error;
+}
+
+TEST_F(ModLoaderFiles, ModFilesThatAreNotFilesFailAtOnce) {
+  modtest::TempUserHome home;
+  const std::string path = home.root.string() + "/mod/";
+  modtest::writeFile(path + "readme.txt", "");
+  for (const hostile::Case& c : hostile::allKinds()) {
+    if (c.kind == hostile::Kind::Empty) continue;
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"commands.txt", "rig.txt"}) {
+      hostile::remove(path + "commands.txt");
+      hostile::remove(path + "rig.txt");
+      if (std::string(name) == "rig.txt") modtest::writeFile(path + "commands.txt", "name=M\nitem=rig\n");
+      ASSERT_TRUE(hostile::make(c.kind, path + name));
+      ModLoader loader;
+      ModInfo mod;
+      mod.path = path;
+      EXPECT_FALSE(loader.loadMod(mod));
+      // Named by its path, or refused earlier as a link leading out of the folder.
+      EXPECT_TRUE(loader.error.find(path + name) != std::string::npos || loader.error.rfind("790: ", 0) == 0)
+          << loader.error;
+    }
+  }
+}
+
+TEST_F(ModLoaderFiles, ManyKeysAreFoundThroughTheIndex) {
+  modtest::TempUserHome home;
+  const std::string path = home.root.string() + "/mod/";
+  std::string rig;
+  const int keys = 40000;
+  for (int i = 0; i < keys; ++i) rig += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  rig += "*k7=overridden\n";
+  modtest::writeFile(path + "commands.txt", "name=Many\nitem=rig\n");
+  modtest::writeFile(path + "rig.txt", rig);
+  ModLoader loader;
+  ModInfo mod;
+  mod.path = path;
+  ASSERT_TRUE(loader.loadMod(mod)) << loader.error;
+  const ModAttributes& list = loader.items["rig"];
+  EXPECT_EQ(list.size(), static_cast<size_t>(keys));
+  ASSERT_NE(list.find("k39999"), nullptr);
+  EXPECT_EQ(*list.find("k39999"), "39999");
+  EXPECT_EQ(*list.find("k7"), "overridden");
+  // A repeated key without "*" is still refused.
+  modtest::writeFile(path + "rig.txt", rig + "k123=again\n");
+  ModLoader again;
+  ModInfo second;
+  second.path = path;
+  EXPECT_FALSE(again.loadMod(second));
+  EXPECT_NE(again.error.find("k123"), std::string::npos);
+}
+
+TEST_F(ModLoaderFiles, TheKeyIndexFollowsPairsChangedDirectly) {
+  ModAttributes list;
+  list.pairs = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
+  EXPECT_EQ(*list.find("b"), "2");
+  list.pairs.erase(list.pairs.begin());
+  EXPECT_EQ(list.find("a"), nullptr);
+  EXPECT_EQ(*list.find("c"), "3");
+  list.pairs.emplace_back("d", "4");
+  EXPECT_EQ(*list.find("d"), "4");
+  list.pairs = {{"x", "1"}, {"y", "2"}, {"z", "3"}};
+  list.reindex();
+  EXPECT_EQ(list.find("b"), nullptr);
+  EXPECT_EQ(*list.find("z"), "3");
+  ModAttributes copy = list;
+  EXPECT_EQ(*copy.find("x"), "1");
 }
 
 }  // namespace

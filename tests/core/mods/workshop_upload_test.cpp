@@ -18,14 +18,14 @@ namespace {
 class WorkshopUploadTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    modsvc::devTraces = false;
+    modsvc::gDevTraces = false;
     user = modsvc::userDir();
     steamFolder = home.root.string() + "/steam/";
     setenv("VARNHOLLOW_STEAM_LOCAL", steamFolder.c_str(), 1);
     ASSERT_TRUE(SteamAPI_Init());
     workshop.wallClock = [] { return 86400.0 * 365 + 3661; };  // 1971-01-01 01:01:01 UTC
-    oldOpener = desktopOpener;
-    desktopOpener = [this](const std::vector<std::string>& argv) {
+    oldOpener = gDesktopOpener;
+    gDesktopOpener = [this](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
       return 0;
     };
@@ -44,8 +44,8 @@ protected:
   void TearDown() override {
     SteamAPI_Shutdown();
     unsetenv("VARNHOLLOW_STEAM_LOCAL");
-    desktopOpener = oldOpener;
-    modsvc::devTraces = true;
+    gDesktopOpener = oldOpener;
+    modsvc::gDevTraces = true;
   }
   void write(const std::string& relative, const std::string& text) { modtest::writeFile(user + "mods/" + relative, text); }
   std::string steamTxt(const std::string& mod) { return modtest::readFile(user + "mods/" + mod + "/steam.txt"); }

@@ -47,7 +47,7 @@ inline PictureLookup sizedPictures(int w, int h, std::set<std::string> missing =
   };
 }
 
-inline std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+inline std::string lastLogLine() { return gAppLog.lines[gAppLog.getLastIndex()]; }
 
 inline const Object& type(const std::string& key) {
   auto found = builtRegistry().objects.find(key);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueTestSupport.h"
-#include "objects/company/Tile.h"
+#include "objects/facility/Tile.h"
 
 using namespace catalogue_test;
 

@@ -72,3 +72,13 @@ TEST(Marker, NothingIsWrittenWithoutAnAtlas) {
   EXPECT_TRUE(marks.empty());
   EXPECT_EQ(end.x, 4);
 }
+
+// A marker keeps its own copy of the lookup: one built from a temporary lookup still finds its pictures.
+TEST(Marker, OutlivesATemporaryLookup) {
+  std::vector<Marking> marks;
+  Marker marker(sizedPictures(4, 6, {}), marks, 1, 0, 0, 0);
+  MarkEnd end = marker.add("mark/9", "AB", 0, 0);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[1].offsetX, 4 + 1);
+  EXPECT_EQ(end.bottom, 6);
+}

@@ -74,9 +74,9 @@ TEST(ObjectRegistry, FindGivesTheKeyOfAnAddress) {
 TEST(ObjectRegistry, HeapsAreMadeOnDemand) {
   ObjectRegistry registry;
   registry.init(namesOnlyPictures());
-  int before = appLog.getLastIndex();
+  int before = gAppLog.getLastIndex();
   Object& two = registry.getHeap(2);
-  EXPECT_EQ(appLog.getLastIndex(), before);  // no log line for an existing width
+  EXPECT_EQ(gAppLog.getLastIndex(), before);  // no log line for an existing width
   EXPECT_EQ(two.type, itHeap);
   EXPECT_EQ(two.stacking, stackHeap);
   EXPECT_EQ(two.sizeColsU, 24);
@@ -86,12 +86,12 @@ TEST(ObjectRegistry, HeapsAreMadeOnDemand) {
 
   Object& five = registry.getHeap(5);
   EXPECT_EQ(lastLogLine(), "WARNING: no placeholder for object size 1 x 5. Creating...");
-  EXPECT_EQ(appLog.lines[appLog.getPreviousIndex(appLog.getLastIndex())],
+  EXPECT_EQ(gAppLog.lines[gAppLog.getPreviousIndex(gAppLog.getLastIndex())],
             "ERROR: cannot find definition for object of type [heap5].");
   EXPECT_EQ(five.getCols(0), 5);
-  before = appLog.getLastIndex();
+  before = gAppLog.getLastIndex();
   EXPECT_EQ(&registry.getHeap(5), &five);
-  EXPECT_EQ(appLog.getLastIndex(), before);
+  EXPECT_EQ(gAppLog.getLastIndex(), before);
 }
 
 TEST(ObjectRegistry, RebuildingAKeyChangesTheTypeInPlace) {

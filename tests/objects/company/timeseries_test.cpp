@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+std::string lastLogLine() { return gAppLog.lines[gAppLog.getLastIndex()]; }
 
 class CsvFiles : public ::testing::Test {
 protected:
@@ -182,12 +182,33 @@ TEST_F(CsvFiles, FileCutShortIsReportedAsAFailure) {
   }
 }
 
-TEST_F(CsvFiles, OverlongLineIsReadInPiecesAndCutsTheFileShort) {
-  std::string longLine = "5," + std::string(120, '1') + "\n6,6\n";
+// Whole lines are read whatever their length up to the cap: a line that fills a small read buffer exactly
+// (98 characters, or 97 before CR LF) must not be taken for two lines.
+TEST_F(CsvFiles, LongLinesAreReadWhole) {
+  struct Case {
+    size_t length;  // characters before the line end
+    const char* end;
+  };
+  const Case cases[] = {{97, "\n"}, {98, "\n"}, {97, "\r\n"}, {98, "\r\n"}, {99, "\n"}, {200, "\n"}, {4096, "\n"}, {98, ""}};
+  for (const Case& c : cases) {
+    // "5," and a value padded with leading zeros to the length: 0...0250.5
+    std::string value = std::string(c.length - 2 - 5, '0') + "250.5";
+    std::string text = "4,4\n5," + value + c.end + (std::string(c.end).empty() ? "" : "6,6\n");
+    TimeSeries series;
+    std::string path = write("long.csv", text);
+    EXPECT_TRUE(series.loadCSV(path, 0, 0)) << c.length << " " << lastLogLine();
+    ASSERT_EQ(series.points.size(), std::string(c.end).empty() ? 2u : 3u) << c.length;
+    EXPECT_EQ(series.points[1].time, 5);
+    EXPECT_DOUBLE_EQ(series.points[1].value, 250.5) << c.length;
+  }
+}
+
+TEST_F(CsvFiles, LineBeyondTheCapFailsAndKeepsWhatCameBefore) {
+  std::string path = write("huge.csv", "4,4\n5," + std::string(5000, '1') + "\n6,6\n");
   TimeSeries series;
-  EXPECT_FALSE(series.loadCSV(write("long.csv", "4,4\n" + longLine), 0, 0));
-  ASSERT_GE(series.points.size(), 2u);
-  EXPECT_EQ(series.points[1].time, 5);
+  EXPECT_FALSE(series.loadCSV(path, 0, 0));
+  ASSERT_EQ(series.points.size(), 1u);
+  EXPECT_EQ(lastLogLine(), "ERROR: failed to load file: " + path + " (line longer than 4096 characters after 1 items)");
 }
 
 TEST_F(CsvFiles, NamesFromModsStayInsideTheirFolder) {

@@ -34,12 +34,10 @@ inline Object* typeOf(const std::string& key) {
 // A new item of the catalogue type (owned by the caller or handed to a parent).
 inline Item* make(const std::string& key) { return new Item(typeOf(key)); }
 
-inline Item* addTo(Item& parent, Item* child) {
-  parent.contents.push_back(child);
-  return child;
-}
+// Hands the child to the parent, which owns it from then on.
+inline Item* addTo(Item& parent, Item* child) { return parent.contents.push_back(std::unique_ptr<Item>(child)); }
 
-inline std::string lastLogLine() { return appLog.lines[appLog.getLastIndex()]; }
+inline std::string lastLogLine() { return gAppLog.lines[gAppLog.getLastIndex()]; }
 
 // What a PC holds; an empty key leaves the part out.
 struct PCParts {
@@ -98,10 +96,8 @@ class CompanyFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     state.datum = 1600000000.0;
-    state.coinMarket.setCoin("BTC", "SHA-256d");
-    state.coinMarket.setCoin("ETH", "Ethash");
-    state.coinMarket.setCoin("XMR", "CryptoNight");
-    state.coinMarket.setCoin("ODD", "NoSuchAlgorithm");
+    // The market starts with the built-in coins (BTC SHA-256d, ETH Ethash, XMR CryptoNight, ...).
+    state.coinMarket.addCoin("ODD", "Odd", "NoSuchAlgorithm", "ODD", 0, false);
     GlobalState::setCurrent(&state);
   }
   void TearDown() override { GlobalState::setCurrent(nullptr); }

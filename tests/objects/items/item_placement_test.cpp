@@ -192,9 +192,10 @@ TEST(ItemPlacement, SpansRemovalAndDrawingOrder) {
   EXPECT_EQ(shuffled.contents.all(), (std::vector<Item*>{left, right, top, bare}));
 
   Item* loose = rack.contents.all()[0];
-  rack.removeComponentWhichCannotBeInHeap(loose);
+  std::unique_ptr<Item> removed = rack.removeComponentWhichCannotBeInHeap(loose);
+  EXPECT_EQ(removed.get(), loose);
   EXPECT_EQ(rack.contents.size(), 3u);
-  delete loose;
+  EXPECT_EQ(rack.removeComponentWhichCannotBeInHeap(loose), nullptr);
 }
 
 TEST(ItemPlacement, DeskWorkStatus) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <variant>
 
 #include "ItemsTestSupport.h"
 #include "core/Storage.h"
@@ -101,7 +104,83 @@ void expectDefaults(const Item& item) {
   for (const Item* child : item.contents) expectDefaults(*child);
 }
 
+// Gives every member of the table a value of its own (none equal to a default) and reads them back.
+template <typename Record>
+void setDistinctValues(Record& record, SaveTable<Record> table) {
+  int n = 0;
+  for (const SaveField<Record>& field : table) {
+    ++n;
+    std::visit(
+        [&](auto member) {
+          using Value = std::remove_cvref_t<decltype(record.*member)>;
+          if constexpr (std::is_same_v<Value, double>) record.*member = 1.0 / (n + 2);
+          else if constexpr (std::is_same_v<Value, bool>) record.*member = true;
+          else if constexpr (std::is_same_v<Value, std::string>) record.*member = std::string("value of ") + field.key;
+          else record.*member = static_cast<Value>(-7 * n);
+        },
+        field.member);
+  }
+}
+
+template <typename Record>
+bool sameMember(const Record& a, const Record& b, const SaveField<Record>& field) {
+  return std::visit([&](auto member) { return a.*member == b.*member; }, field.member);
+}
+
 }  // namespace
+
+TEST(ItemSave, EveryKeyOfTheTableRoundTripsInItsForms) {
+  ObjectRegistry& registry = catalogue();
+  TypeKeys keys = buildTypeKeys(registry);
+  const Item defaults(typeOf("gpu-1060"));
+  struct Form {
+    bool catalogueEntry;
+    unsigned written;
+  } forms[] = {{true, kItemEntryForm}, {false, kItemEntryForm | kItemFullForm}};
+  for (const Form& form : forms) {
+    Item source(typeOf("gpu-1060"));
+    setDistinctValues<Item>(source, itemSaveFields());
+    std::unique_ptr<Storage> node(source.save(form.catalogueEntry, keys));
+    ASSERT_NE(node, nullptr);
+    auto loadedNode = throughFile(*node);
+    Item loaded(*loadedNode, registry);
+    for (const SaveField<Item>& field : itemSaveFields()) {
+      bool written = (field.form & form.written) != 0;
+      EXPECT_EQ(node->values.count(field.key), written ? 1u : 0u) << field.key;
+      EXPECT_TRUE(sameMember(loaded, written ? source : defaults, field)) << field.key << " entry " << form.catalogueEntry;
+    }
+  }
+}
+
+// A file the game wrote before the save tables (shop, storage and facility lists, an item whose type a
+// mod took away): loaded and saved again, it gives the same bytes.
+TEST(ItemSave, AFileSavedEarlierSavesBackByteIdentical) {
+  std::ifstream in(std::string(VARNHOLLOW_TEST_DATA_DIR) + "/items/item_trees.sav", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  Storage root;
+  ASSERT_TRUE(root.loadFromMemory(bytes.data(), bytes.size(), "item_trees.sav"));
+  ObjectRegistry& registry = catalogue();
+  TypeKeys keys = buildTypeKeys(registry);
+  Storage again;
+  again.header = root.header;
+  for (const char* name : {"shop", "storage", "items"}) {
+    Storage* list = root.getObject(name);
+    ASSERT_NE(list, nullptr) << name;
+    Storage* out = again.getObject(name, true);
+    for (Storage* node : list->items) {
+      Item item(*node, registry);
+      std::unique_ptr<Storage> saved = item.save(std::string(name) == "shop", keys);
+      ASSERT_NE(saved, nullptr);
+      out->items.push_back(std::move(saved));
+    }
+  }
+  registry.loadError.clear();
+  std::string resaved;
+  ASSERT_TRUE(again.saveToMemory(resaved));
+  EXPECT_EQ(resaved.size(), bytes.size());
+  EXPECT_TRUE(resaved == bytes);
+}
 
 TEST(ItemSave, ShopGarageAndFacilityFormsRoundTrip) {
   ObjectRegistry& registry = catalogue();
@@ -124,9 +203,8 @@ TEST(ItemSave, ShopGarageAndFacilityFormsRoundTrip) {
     Storage root;
     Storage* list = root.getObject(form.name, true);
     for (const Item* item : {rack.get(), plant.get(), pc.get()}) {
-      Storage* node = item->save(form.catalogueEntry, keys);
+      Storage* node = list->items.push_back(item->save(form.catalogueEntry, keys));
       ASSERT_NE(node, nullptr);
-      list->items.push_back(node);
     }
     if (form.catalogueEntry) {
       // Exactly the catalogue keys, for the item and every child.
@@ -178,9 +256,8 @@ TEST(ItemSave, NodeEdgeCases) {
   full.setString("overclock", "0x1.8p-1");
   full.setString("wear", "not a number");
   Storage* backlog = full.getObject("backlog", true);
-  Storage* entry = new Storage();
+  Storage* entry = backlog->items.add();
   entry->setString("t", " 3xyz");
-  backlog->items.push_back(entry);
   Item item(full, registry);
   EXPECT_EQ(item.powered, 0);
   EXPECT_EQ(item.posX, -25536);

@@ -56,7 +56,8 @@ TEST_F(ItemWear, OverclockWearTable) {
   struct Case {
     int percent;
     int rate;
-  } rates[] = {{0, 0}, {9, 0}, {10, 2}, {19, 2}, {20, 5}, {29, 5}, {30, 10}, {40, 20}, {50, 40}, {59, 40}, {60, 60}, {61, 122}, {100, 200}};
+  } rates[] = {{0, 0}, {9, 0}, {10, 2}, {19, 2}, {20, 5}, {29, 5}, {30, 10}, {40, 20}, {50, 40}, {59, 40}, {60, 60}, {61, 122}, {100, 200},
+                 {1073741823, 2147483646}, {1073741824, 2147483647}, {2147483647, 2147483647}};
   for (const Case& c : rates) EXPECT_EQ(Item::getOverclockWearRate(c.percent), c.rate) << c.percent;
 
   struct Level {

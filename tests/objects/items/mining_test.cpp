@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 
 #include "core/Storage.h"
 #include "core/Translator.h"
@@ -71,6 +72,29 @@ TEST(Mining, SaveAndLoadRoundTripBitForBit) {
   EXPECT_EQ(loaded.kWafterPER, m.kWafterPER);
 }
 
+TEST(Mining, EveryKeyOfTheTableRoundTrips) {
+  Mining m;
+  int n = 0;
+  for (const SaveField<Mining>& field : Mining::saveFields()) {
+    ++n;
+    std::visit(
+        [&](auto member) {
+          using Value = std::remove_cvref_t<decltype(m.*member)>;
+          if constexpr (std::is_same_v<Value, std::string>) m.*member = "coin" + std::to_string(n);
+          else if constexpr (std::is_same_v<Value, double>) m.*member = 1.0 / (n + 2);
+          else m.*member = static_cast<Value>(n);
+        },
+        field.member);
+  }
+  std::unique_ptr<Storage> node(m.save());
+  Mining loaded;
+  loaded.load(node.get());
+  for (const SaveField<Mining>& field : Mining::saveFields()) {
+    EXPECT_EQ(node->values.count(field.key), 1u) << field.key;
+    EXPECT_TRUE(std::visit([&](auto member) { return loaded.*member == m.*member; }, field.member)) << field.key;
+  }
+}
+
 TEST(Mining, LoadEdgeCases) {
   Mining m = record(1, 1, {{"BTC", 1}});
   m.load(nullptr);
@@ -95,10 +119,9 @@ TEST(Mining, LoadEdgeCases) {
 
   Storage withList;
   Storage* rates = withList.getObject("hashRateCoinTHs", true);
-  Storage* entry = new Storage();
+  Storage* entry = rates->items.add();
   entry->setString("coin", translate("Database server"));
   entry->setString("rate", "garbage");
-  rates->items.push_back(entry);
   Mining fromList;
   fromList.load(&withList);
   EXPECT_EQ(fromList.hashRateCoinTHs, (std::map<std::string, double>{{"Database server", 0}}));

@@ -16,12 +16,12 @@ TEST(GeneratedDemoMod, CopiedLoadedAndDefined) {
   const std::string dataMods = std::string(VARNHOLLOW_BUILD_DIR) + "/mods/";
   if (!fileExists(dataMods + "files.txt")) GTEST_SKIP() << "no generated data set";
   modtest::TempUserHome home;
-  modsvc::devTraces = false;
+  modsvc::gDevTraces = false;
   const std::string user = modsvc::userDir();
   initModsIn(dataMods, user);
   EXPECT_TRUE(fileExists(user + "mods/readme.txt"));
   EXPECT_TRUE(fileExists(user + "mods/active.txt"));
-  modsvc::loadTextFile(dataMods + "files.txt", 4000, [&](const std::string& line) {
+  modsvc::loadTextFile(dataMods + "files.txt", 4000, fileLimits::kModList, [&](const std::string& line) {
     EXPECT_EQ(modtest::readFile(user + "mods/" + line), modtest::readFile(dataMods + line)) << line;
     return true;
   });
@@ -53,7 +53,7 @@ TEST(GeneratedDemoMod, CopiedLoadedAndDefined) {
     EXPECT_FALSE(prices.points.empty());
     EXPECT_EQ(checkModCoinPrices(ticker, prices), "ok") << ticker;
   }
-  modsvc::devTraces = true;
+  modsvc::gDevTraces = true;
 }
 
 }  // namespace

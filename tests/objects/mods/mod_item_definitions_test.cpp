@@ -52,8 +52,8 @@ std::string defineFixture(const std::string& name, Object& object, FakePictures&
 
 class ModItems : public ::testing::Test {
 protected:
-  void SetUp() override { modsvc::devTraces = false; }
-  void TearDown() override { modsvc::devTraces = true; }
+  void SetUp() override { modsvc::gDevTraces = false; }
+  void TearDown() override { modsvc::gDevTraces = true; }
 };
 
 TEST_F(ModItems, EveryNumberedErrorText) {

@@ -12,12 +12,12 @@ struct Probe {
   std::vector<WidgetSound> sounds;
   std::vector<bool> textInput;
   Probe() {
-    widgetSoundObserver = [this](WidgetSound s) { sounds.push_back(s); };
-    widgetTextInputObserver = [this](bool on) { textInput.push_back(on); };
+    gWidgetSoundObserver = [this](WidgetSound s) { sounds.push_back(s); };
+    gWidgetTextInputObserver = [this](bool on) { textInput.push_back(on); };
   }
   ~Probe() {
-    widgetSoundObserver = nullptr;
-    widgetTextInputObserver = nullptr;
+    gWidgetSoundObserver = nullptr;
+    gWidgetTextInputObserver = nullptr;
   }
 };
 

@@ -1,13 +1,20 @@
 // Windows only (cmake/Windows.cmake adds it): the shell opener refuses programs and missing paths before ShellExecuteW.
-#include "core/CircularLog.h"
 #include "platform/Opener.h"
+#include "platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+namespace {
+std::vector<std::string> reported;
+}  // namespace
 
 TEST(ShellOpener, OnlyFoldersAndWebAddressesReachTheShell) {
+  PlatformLogSink saved = gPlatformLogSink;
+  gPlatformLogSink = [](const std::string& line) { reported.push_back(line); };
   std::string windows = std::getenv("SystemRoot") ? std::getenv("SystemRoot") : "C:\\windows";
   struct {
     std::string target;
@@ -20,8 +27,11 @@ TEST(ShellOpener, OnlyFoldersAndWebAddressesReachTheShell) {
                  {"file:///C:/windows/system32/notepad.exe", "a file address"},
                  {"C:\\caf\xC3", "not UTF-8"}};
   for (const auto& r : refused) {
-    EXPECT_EQ(desktopOpener({kDesktopOpenerProgram, r.target}), -1) << r.why;
-    EXPECT_NE(appLog.lines[appLog.getLastIndex()].find("ERROR: cannot open ["), std::string::npos) << r.why;
+    reported.clear();
+    EXPECT_EQ(gDesktopOpener({kDesktopOpenerProgram, r.target}), -1) << r.why;
+    ASSERT_EQ(reported.size(), 1u) << r.why;
+    EXPECT_EQ(reported[0].rfind("ERROR: cannot open [", 0), 0u) << r.why;
   }
   EXPECT_EQ(std::string(kDesktopOpenerProgram), "open");
+  gPlatformLogSink = saved;
 }

@@ -1,0 +1,26 @@
+// Mining over a step: each coin's miner share of the facility's hash rate, and the energy drawn.
+#include "objects/facility/Facility.h"
+
+#include "core/Trace.h"
+#include "objects/company/CoinMarket.h"
+#include "objects/company/GlobalState.h"
+
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+
+}  // namespace
+
+void Facility::reapMining(double t0, double t1, CoinMarket& market) {
+  TRACE("Facility::reapMining");
+  const GlobalState* state = GlobalState::get();
+  for (const auto& [ticker, rate] : mining.hashRateCoinTHs) {
+    Coin* coin = market.getCoin(ticker);
+    if (!coin || rate <= 0) continue;
+    double companyRate = state ? state->getTotalPlayerHR(ticker) : rate;
+    double share = coin->getMinerShare(t0, t1, rate, companyRate);
+    coin->addMinedAmount(share);
+    mining.mined[ticker] += share;
+  }
+  meter.kWhThisMonth += (t1 - t0) * mining.kWafterPER / kSecondsPerHour;
+}

@@ -1,0 +1,118 @@
+// The facility's simulation step: wake-up cut, automatic installs, wear-out, mining, people; hash rates and wages.
+#include "objects/facility/Facility.h"
+
+#include "core/Trace.h"
+#include "objects/company/GlobalState.h"
+#include "objects/items/Item.h"
+
+double Facility::update(double t0, double t1, CoinMarket& market) {
+  TRACE("Facility::update");
+  if (mustUpdateOn != 0 && t0 < mustUpdateOn && mustUpdateOn < t1) t1 = mustUpdateOn;
+  mustUpdateOn = 0;
+  updateAutoInstall(t0, t1);
+  updateWearOut();
+  reapMining(t0, t1, market);
+  updatePeople(t0, t1);
+  return t1;
+}
+
+int Facility::simulateUntil(double t, double target, CoinMarket& market, std::ostream& stepLog) {
+  TRACE("Facility::simulateUntil");
+  int steps = 0;
+  while (t < target) {
+    t = update(t, target, market);
+    steps++;
+  }
+  stepLog << "Facility " << building.name << ", simulated steps: " << steps << "\n";
+  return steps;
+}
+
+void Facility::updateAutoInstall(double t0, double t1) {
+  TRACE("Facility::updateAutoInstall");
+  jobs.updateAutoInstall(t0, t1, jobInstallLinux);
+  jobs.updateAutoInstall(t0, t1, jobInstallWinOS);
+}
+
+void Facility::updateWearOut() {
+  TRACE("Facility::updateWearOut");
+  const GlobalState* state = GlobalState::get();
+  if (!state) return;
+  // The company's time at the frame's start, not the end of this step.
+  double now = state->datum;
+  std::map<Item*, std::map<Item*, double>> worn;
+  while (!wear.empty() && wear.front().dt <= now) {
+    const WearOutEntry& due = wear.front();
+    updateWearOutForTile(GridLocation{due.x, due.y}, now, worn);
+  }
+  if (!worn.empty()) alertWornOut(worn, now);
+}
+
+void Facility::updateWearOutForTile(GridLocation location, double now, std::map<Item*, std::map<Item*, double>>& worn) {
+  TRACE("Facility::updateWearOutForTile");
+  Tile* tile = getTileAt(location.x, location.y);
+  Item* item = tile ? tile->items[slotFloor] : nullptr;
+  if (!item) {
+    wear.remove(location);
+    return;
+  }
+  std::map<Item*, double>& group = worn[item];
+  double next = 0;
+  if (item->powerOffIfWornOut(now, next, group)) recomputeHashRate(item, true);
+  // Whatever did not wear out is due after now; should a due time not be, the tile leaves the schedule
+  // rather than being taken again and again by the loop in updateWearOut.
+  wear.set(location, next > now ? next : 0);
+}
+
+// Until the company's alert list is built: the worn items are already switched off and flagged for the
+// wear icon by the check; the phone alert that names them is raised here once alerts exist.
+void Facility::alertWornOut(const std::map<Item*, std::map<Item*, double>>& worn, double now) {
+  TRACE("Facility::alertWornOut");
+  (void)worn;
+  (void)now;
+}
+
+void Facility::updatePeople(double t0, double t1) {
+  TRACE("Facility::updatePeople");
+  // People not using an item first (decided as each is reached), then the others.
+  std::vector<Person*> list;
+  for (const auto& person : people) list.push_back(person.get());
+  std::vector<bool> updated(list.size(), false);
+  auto step = [&](size_t i) {
+    list[i]->update(t0, t1, *this);
+    setMustUpdate(mustUpdateOn, list[i]->mustUpdateOn);
+    updated[i] = true;
+  };
+  for (size_t i = 0; i < list.size(); i++)
+    if (!list[i]->currentJobItem) step(i);
+  for (size_t i = 0; i < list.size(); i++)
+    if (!updated[i]) step(i);
+}
+
+void Facility::recomputeHashRate(Item* item, bool requeueTargets) {
+  TRACE("Facility::recomputeHashRate");
+  if (!item) return;
+  mining.subtract(item->mining);
+  item->computeTotalHashRate(&mining);
+  spreadHeatNoise(item, requeueTargets);
+}
+
+// Until heat and noise spreading on the floor is built: a changed item's tiles are marked so that the
+// heat update hands them their temperature; no contribution is moved yet.
+void Facility::spreadHeatNoise(Item* item, bool requeueTargets) {
+  TRACE("Facility::spreadHeatNoise");
+  (void)requeueTargets;
+  if (!item) return;
+  for (Tile& tile : tiles)
+    if (tile.items[slotFloor] == item) tile.temperatureChanged = true;
+}
+
+double Facility::wagesMonthPassed(bool reset) {
+  TRACE("Facility::wagesMonthPassed");
+  double total = 0;
+  for (const auto& person : people) {
+    if (!person->getsPaidForWork()) continue;
+    total += person->getUnpaidWage();
+    if (reset) person->timeWorkedSinceLastPay = 0;
+  }
+  return total;
+}

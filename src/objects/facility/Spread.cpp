@@ -1,0 +1,124 @@
+// Heat and noise contributions of one tile: writes, cached totals and the save node.
+#include "objects/facility/Spread.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Storage.h"
+#include "core/Trace.h"
+
+std::pair<GridLocation, double>* Spread::find(int x, int y) {
+  for (auto& entry : contributions)
+    if (entry.first.x == x && entry.first.y == y) return &entry;
+  return nullptr;
+}
+
+void Spread::set(int x, int y, double value) {
+  TRACE("Spread::set");
+  invalidate();
+  if (auto* entry = find(x, y)) {
+    entry->second = value;
+    return;
+  }
+  contributions.push_back({GridLocation{x, y}, value});
+}
+
+void Spread::setValueOrRemoveZero(int x, int y, double value) {
+  TRACE("Spread::setValueOrRemoveZero");
+  if (value != 0) {
+    set(x, y, value);
+    return;
+  }
+  auto* entry = find(x, y);
+  if (!entry) return;
+  *entry = contributions.back();
+  contributions.pop_back();
+  invalidate();
+}
+
+double Spread::get(int x, int y) const {
+  TRACE("Spread::get");
+  for (const auto& entry : contributions)
+    if (entry.first.x == x && entry.first.y == y) return entry.second;
+  return 0;
+}
+
+double Spread::sum() const {
+  TRACE("Spread::sum");
+  if (!sumValid) {
+    double total = 0;
+    for (const auto& entry : contributions) total += entry.second;
+    cachedSum = total;
+    sumValid = true;
+    recomputations++;
+  }
+  return cachedSum;
+}
+
+double Spread::sumNoise() const {
+  TRACE("Spread::sumNoise");
+  if (!sumNoiseValid) {
+    double power = 0;
+    for (const auto& entry : contributions)
+      if (entry.second > 0) power += std::pow(10.0, entry.second / 10.0);
+    double decibels = power > 0 ? 10.0 * std::log10(power) : 0;
+    cachedSumNoise = decibels < 0 ? 0 : decibels;
+    sumNoiseValid = true;
+    recomputations++;
+  }
+  return cachedSumNoise;
+}
+
+void Spread::addReached(int x, int y) {
+  TRACE("Spread::addReached");
+  for (const GridLocation& location : reached)
+    if (location.x == x && location.y == y) return;
+  reached.push_back(GridLocation{x, y});
+}
+
+std::unique_ptr<Storage> Spread::save() const {
+  TRACE("Spread::save");
+  auto node = std::make_unique<Storage>();
+  node->setInt("flow", flow);
+  auto from = std::make_unique<Storage>();
+  for (const auto& [source, value] : contributions) {
+    if (value == 0) continue;
+    Storage* entry = from->items.add();
+    entry->setInt("x", source.x);
+    entry->setInt("y", source.y);
+    entry->setDouble("d", value);
+  }
+  node->setObject("from", std::move(from));
+  for (const GridLocation& location : reached) {
+    Storage* entry = node->items.add();
+    entry->setInt("x", location.x);
+    entry->setInt("y", location.y);
+  }
+  return node;
+}
+
+void Spread::load(const Storage* node) {
+  TRACE("Spread::load");
+  if (!node) return;
+  invalidate();
+  flow = node->getInt("flow", kNoFlow);
+  // A saved table may be long: gather it, then keep the last value of each position (as overwriting
+  // one by one would) and the reached positions once each, without a quadratic search.
+  contributions.clear();
+  if (const Storage* from = node->getObject(std::string_view("from")))
+    for (const Storage* entry : from->items) {
+      if (!entry) continue;
+      double value = entry->getDouble("d", 0);
+      if (value != 0) contributions.push_back({GridLocation{entry->getInt("x", 0), entry->getInt("y", 0)}, value});
+    }
+  std::stable_sort(contributions.begin(), contributions.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto last = std::unique(contributions.rbegin(), contributions.rend(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; });
+  contributions.erase(contributions.begin(), last.base());
+  reached.clear();
+  for (const Storage* entry : node->items)
+    if (entry) reached.push_back(GridLocation{entry->getInt("x", 0), entry->getInt("y", 0)});
+  std::sort(reached.begin(), reached.end());
+  reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
+}

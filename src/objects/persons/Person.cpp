@@ -1,0 +1,143 @@
+// A person's construction, copies and moves, kind rules, figure ownership and log line.
+#include "objects/persons/Person.h"
+
+#include <utility>
+
+#include "core/CircularLog.h"
+#include "core/GameTime.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/anim/Sprite.h"
+#include "objects/company/Skill.h"
+#include "objects/items/Item.h"
+
+namespace {
+
+// kind, shifts, paid, hire/fire, research, jail, default skill limit
+const PersonKindRules kKindRules[] = {
+    {personFounder, false, false, false, true, true, 12},
+    {personEmployee, true, true, true, true, false, 12},
+    {personTestSubject, false, true, true, false, false, 1},
+    {personAuditor, true, true, true, true, false, 3},
+};
+
+// Job type -> what a person doing it is said to do.
+struct JobDescription {
+  int jobType;
+  const char* text;
+};
+const JobDescription kJobDescriptions[] = {
+    {0, "Set up moved objects"},
+    {1, "Set up hardware components"},
+    {2, "Install WinOS"},
+    {3, "Install Linux"},
+    {4, "Construction"},
+    {5, "-"},
+    {6, "Sleeping"},
+    {7, "Going home"},
+    {8, "Research and development"},
+};
+
+}  // namespace
+
+const PersonKindRules& personKindRules(int kind) {
+  for (const PersonKindRules& rules : kKindRules)
+    if (rules.kind == kind) return rules;
+  return kKindRules[personEmployee];
+}
+
+std::string getTaskDescription(int jobType) {
+  TRACE("getTaskDescription");
+  for (const JobDescription& row : kJobDescriptions)
+    if (row.jobType == jobType) return translate(row.text);
+  return std::string();
+}
+
+Person::Person(int kind) {
+  TRACE("Person::Person");
+  type = kind;
+  init();
+  shift = worksInShifts() ? 1 : 0;
+}
+
+Person::Person(const Person& other) {
+  TRACE("Person::Person(copy)");
+  copyFrom(other);
+}
+
+Person& Person::operator=(const Person& other) {
+  TRACE("Person::operator=");
+  if (this != &other) copyFrom(other);
+  return *this;
+}
+
+Person::Person(Person&& other) noexcept = default;
+Person& Person::operator=(Person&& other) noexcept = default;
+Person::~Person() = default;
+
+void Person::copyFrom(const Person& other) {
+  // Every field as it is, except the figure: the copy gets its own.
+  type = other.type;
+  name = other.name;
+  isMale = other.isMale;
+  hourlyWageGross = other.hourlyWageGross;
+  dob = other.dob;
+  workforceMarketLevel = other.workforceMarketLevel;
+  mustUpdateOn = other.mustUpdateOn;
+  currentJobType = other.currentJobType;
+  currentJobItem = other.currentJobItem;
+  skills = other.skills;
+  currentResearch = other.currentResearch;
+  stayHomeUntil = other.stayHomeUntil;
+  sleepTime = other.sleepTime;
+  timeSinceLastRest = other.timeSinceLastRest;
+  timeWorkedSinceLastPay = other.timeWorkedSinceLastPay;
+  shift = other.shift;
+  sprite = other.sprite ? std::make_unique<Sprite>(*other.sprite) : nullptr;
+  facility = other.facility;
+  error = other.error;
+  errorCode = other.errorCode;
+  x = other.x;
+  y = other.y;
+  walkTarget = other.walkTarget;
+}
+
+void Person::init() {
+  TRACE("Person::init");
+  isMale = true;
+  hourlyWageGross = 0;
+  workforceMarketLevel = 0;
+  mustUpdateOn = 0;
+  currentJobType = 0;
+  currentJobItem = nullptr;
+  currentResearch = 0;
+  stayHomeUntil = 0;
+  sleepTime = 0;
+  timeSinceLastRest = 0;
+  timeWorkedSinceLastPay = 0;
+  shift = 0;
+  facility = nullptr;
+  error.clear();
+  errorCode = personStatusNone;
+  x = 0;
+  y = 0;
+  walkTarget = GridLocation{-1, -1};
+}
+
+void Person::setSprite(std::unique_ptr<Sprite> figure) {
+  TRACE("Person::setSprite");
+  sprite = std::move(figure);
+}
+
+void Person::dump() const {
+  TRACE("Person::dump");
+  gAppLog << "Person: " << name << ", pos=" << x << "," << y << ", stayHomeUntil=" << GameTime(stayHomeUntil).asString()
+         << ", sleep=" << sleepTime << ", sinceLastRest=" << timeSinceLastRest << ", shift=" << shift
+         << ", currentJobType=" << getTaskDescription(currentJobType)
+         << ", currentJobItem=" << (currentJobItem ? currentJobItem->name : std::string("none"))
+         << ", research=" << getSkillName(currentResearch)
+         << ", orientation=" << (sprite ? sprite->direction : 0) << ", error=" << error << ", layers =";
+  if (sprite)
+    for (int layer : sprite->layers) gAppLog << " " << layer;
+  gAppLog.commitLine();
+}

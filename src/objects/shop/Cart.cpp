@@ -1,0 +1,110 @@
+// The shopping cart: owned lines, counts that stay at least 1, hover state and the truncated total.
+#include "objects/shop/Cart.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "core/TextUtil.h"
+#include "core/Trace.h"
+#include "objects/items/Item.h"
+
+CartItem::CartItem(std::unique_ptr<Item> bought) : item(std::move(bought)) { reset(); }
+
+CartItem::~CartItem() = default;
+
+Cart::Cart() { resetMouse(); }
+
+Cart::~Cart() { clear(); }
+
+CartItem* Cart::addItem(std::unique_ptr<Item> item) {
+  TRACE("Cart::addItem");
+  lines.push_back(std::make_unique<CartItem>(std::move(item)));
+  scrollRequest = static_cast<int>(lines.size()) * cartLineHeight + 5;
+  return lines.back().get();
+}
+
+void Cart::removeItem(CartItem* line) {
+  TRACE("Cart::removeItem");
+  if (!line) return;
+  auto found = std::find_if(lines.begin(), lines.end(), [line](const auto& entry) { return entry.get() == line; });
+  if (found != lines.end()) lines.erase(found);
+}
+
+bool Cart::changeCount(CartItem* line, int delta) {
+  TRACE("Cart::changeCount");
+  auto found = std::find_if(lines.begin(), lines.end(), [line](const auto& entry) { return entry.get() == line; });
+  if (!line || found == lines.end()) return false;
+  // A sum past the int range stays at the largest count.
+  long long count = static_cast<long long>(line->count) + delta;
+  if (count < 1) {
+    removeItem(line);
+    return true;
+  }
+  line->count = static_cast<int>(std::min<long long>(count, INT32_MAX));
+  return true;
+}
+
+bool Cart::setCountFromText(int lineIndex, const std::string& text) {
+  TRACE("Cart::setCountFromText");
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return false;
+  // The whole text must be a number from 1 to the largest count; a longer number is refused, not wrapped.
+  long long count = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, count);
+  if (error != std::errc() || stop != end || count < 1 || count > INT32_MAX) return false;
+  lines[lineIndex]->count = static_cast<int>(count);
+  return true;
+}
+
+void Cart::clear() {
+  TRACE("Cart::clear");
+  lines.clear();
+}
+
+CartItem* Cart::getMouseItem(int& part) const {
+  auto lineAt = [this](int index) -> CartItem* {
+    return index >= 0 && index < static_cast<int>(lines.size()) ? lines[index].get() : nullptr;
+  };
+  if (CartItem* line = lineAt(hoveredMinus)) {
+    part = -1;
+    return line;
+  }
+  if (CartItem* line = lineAt(hoveredPlus)) {
+    part = 1;
+    return line;
+  }
+  if (CartItem* line = lineAt(hoveredLine)) {
+    part = 0;
+    return line;
+  }
+  return nullptr;
+}
+
+void Cart::resetMouse() {
+  mouseInside = false;
+  hoveredLine = -1;
+  hoveredPlus = -1;
+  hoveredMinus = -1;
+  hoveredQuantity = -1;
+  purchaseHovered = false;
+  total = 0;
+  allPriced = true;
+}
+
+void Cart::startNewGame() {
+  TRACE("Cart::startNewGame");
+  clear();
+  resetMouse();
+}
+
+void Cart::sumTotals(const std::function<double(double usd)>& localAmount) {
+  TRACE("Cart::sumTotals");
+  total = 0;
+  allPriced = true;
+  for (const auto& line : lines) {
+    double amount = truncateDecimals(line->count * localAmount(line->item ? line->item->getFullPriceUSD() : 0), 2);
+    if (amount == 0) allPriced = false;
+    total += amount;
+  }
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/CircularLog.h"
+#include "objects/facility/FacilityTestSupport.h"
+#include "objects/facility/Pathfinding.h"
+#include "objects/facility/TiledGrid.h"
+
+namespace {
+
+using facility_test::StateFixture;
+
+class PathTest : public StateFixture {
+protected:
+  // Rows of the floor: '#' a desk, '.' free, 'i' free and indoor (everything else outdoor).
+  void build(const std::vector<std::string>& rows) {
+    grid.setSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 6);
+    for (int y = 0; y < grid.getHeight(); y++)
+      for (int x = 0; x < grid.getWidth(); x++) {
+        char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        if (c == '#') grid.getTileAt(x, y)->addItem(things.make(&desk, x, y));
+        if (c == 'i') grid.getTileAt(x, y)->indoor = true;
+      }
+  }
+
+  Object& desk = types.make(itFurniture, stDesk);
+  TiledGrid grid;
+  PathSearch search;
+};
+
+TEST(PathHelpers, HeuristicAndTileDistance) {
+  EXPECT_EQ(heuristic({2, 5}, {7, 3}), 5);
+  EXPECT_EQ(heuristic({4, 4}, {4, 4}), 0);
+  EXPECT_DOUBLE_EQ(getTileDistance(2.5, 4, 1, 1.25), 1.5);
+  EXPECT_DOUBLE_EQ(getTileDistance(0, 0, -3, 2), 5);
+}
+
+TEST_F(PathTest, StartEqualToGoal) {
+  build({"....", "....", "...."});
+  std::map<GridLocation, GridLocation> cameFrom{{{9, 9}, {8, 8}}};
+  findPath(grid, {1, 1}, {1, 1}, cameFrom);
+  ASSERT_EQ(cameFrom.size(), 1u);
+  EXPECT_EQ(cameFrom.at({1, 1}), (GridLocation{1, 1}));
+}
+
+TEST_F(PathTest, RoutesAroundDesksAndReportsUnreachableGoals) {
+  build({".....",
+         ".###.",
+         ".#.#.",
+         ".###.",
+         "....."});
+  search.run(grid, {0, 0}, {4, 4});
+  std::vector<GridLocation> route = search.route({4, 4});
+  ASSERT_FALSE(route.empty());
+  EXPECT_EQ(route.front(), (GridLocation{0, 0}));
+  EXPECT_EQ(route.back(), (GridLocation{4, 4}));
+  for (size_t i = 1; i < route.size(); i++) {
+    EXPECT_TRUE(grid.canWalkInto(route[i - 1], route[i]));
+    EXPECT_LE(heuristic(route[i - 1], route[i]), 1);
+  }
+  EXPECT_NEAR(search.costSoFar({4, 4}), 8, 1e-9);  // eight straight steps along the rim
+
+  // The walled-in centre cannot be reached; every outside tile can.
+  std::map<GridLocation, GridLocation> cameFrom;
+  findPath(grid, {0, 0}, {2, 2}, cameFrom);
+  EXPECT_EQ(cameFrom.count({2, 2}), 0u);
+  EXPECT_EQ(cameFrom.size(), 16u);
+  search.run(grid, {0, 0}, {2, 2});
+  EXPECT_TRUE(search.route({2, 2}).empty());
+  EXPECT_FALSE(search.reached({2, 2}));
+  EXPECT_FALSE(search.reached({-1, 0}));
+}
+
+// Equal priorities go to the smaller x, then the smaller y: on an open floor the route to a goal
+// straight below bends the same way every time, and the first expansions are fixed.
+TEST_F(PathTest, TieBreaksAreFixed) {
+  build({".....", ".....", ".....", ".....", "....."});
+  std::map<GridLocation, GridLocation> cameFrom;
+  findPath(grid, {2, 0}, {2, 4}, cameFrom);
+  // From (2, 0) the neighbours (1, 1), (2, 1), (3, 1) have priorities 1.01 + 3, 1 + 3, 1.01 + 3:
+  // (2, 1) first; then its neighbours ... the goal is reached straight down.
+  EXPECT_EQ(cameFrom.at({2, 4}), (GridLocation{2, 3}));
+  EXPECT_EQ(cameFrom.at({2, 3}), (GridLocation{2, 2}));
+  EXPECT_EQ(cameFrom.at({1, 1}), (GridLocation{2, 0}));  // reached first from the start, never improved
+
+  // Two routes of equal cost around a desk (diagonals past it cost more): the one over smaller x wins.
+  build({"...", ".#.", "..."});
+  search.run(grid, {1, 0}, {1, 2});
+  std::vector<GridLocation> route = search.route({1, 2});
+  ASSERT_EQ(route.size(), 5u);
+  EXPECT_EQ(route[1], (GridLocation{0, 0}));
+  EXPECT_EQ(route[2], (GridLocation{0, 1}));
+  EXPECT_NEAR(search.costSoFar({1, 2}), 4, 1e-12);
+}
+
+// An improved tile is put back into the frontier only while the frontier holds fewer elements than the
+// limit; past that the search goes on without requeueing and logs its line once.
+TEST_F(PathTest, RequeueLimitAndItsLogLine) {
+  // (1, 1) is first reached diagonally from the start past the desk at (1, 0) (2.01), then more cheaply
+  // over (0, 1) (1 + 1): an improvement, put back into the frontier while there is room.
+  build({".#........", "..........", "..........", "..........", "..........",
+         "..........", "..........", "..........", "..........", ".........."});
+  search.run(grid, {0, 0}, {3, 4});
+  EXPECT_FALSE(search.hitLimit());  // 500 elements on a 10 x 10 floor: far from full
+  ASSERT_TRUE(search.reached({3, 4}));
+  double best = search.costSoFar({3, 4});
+
+  const std::string line = "ERROR: pathfinding [goal: 3,4] reached memory limit.";
+  int before = gAppLog.counters[line];
+  search.run(grid, {0, 0}, {3, 4}, 2);
+  EXPECT_TRUE(search.hitLimit());
+  EXPECT_EQ(gAppLog.counters[line], before + 1);  // once per search
+  EXPECT_TRUE(search.reached({3, 4}));           // the route is still found, maybe a longer one
+  EXPECT_GE(search.costSoFar({3, 4}), best);
+  search.run(grid, {0, 0}, {3, 4}, 2);
+  EXPECT_EQ(gAppLog.counters[line], before + 2);
+}
+
+// The search reads the floor through its own compact copy and keeps one element per tile while it can:
+// its steps agree with canWalkInto and cost, and it visits, links and prices exactly as the search that
+// keeps every outdated element.
+TEST_F(PathTest, FastSearchAgreesWithTheGridAndTheExactSearch) {
+  build({"....i.......", ".#..ii#.....", "..#.iii..#..", ".....ii#....", "..#..i......",
+         "......#..#..", "............", "...##..i....", "............"});
+  for (int x = 0; x < grid.getWidth(); x++)
+    for (int y = 0; y < grid.getHeight(); y++) {
+      grid.getTileAt(x, y)->personCount = static_cast<int16_t>((x * 5 + y * 7) % 4 == 0 ? (x + y) % 3 : 0);
+      if ((x + 2 * y) % 7 == 0) grid.getTileAt(x, y)->indoor = !grid.getTileAt(x, y)->indoor;
+    }
+  grid.ignoredItems[grid.getTileAt(6, 1)->items[0]] = GridLocation{6, 1};
+  grid.ignoredItems[grid.getTileAt(2, 2)->items[0]] = GridLocation{0, 0};
+  grid.getTileAt(9, 5)->addItem(things.make(&types.floorTile(3), 9, 5));
+
+  search.run(grid, {0, 0}, {11, 8});
+  for (int x = -1; x <= grid.getWidth(); x++)
+    for (int y = -1; y <= grid.getHeight(); y++)
+      for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+          if (!dx && !dy) continue;
+          GridLocation a{x, y}, b{x + dx, y + dy};
+          double stepCost = -1;
+          bool walk = search.step(a, b, stepCost);
+          ASSERT_EQ(walk, grid.canWalkInto(a, b)) << x << "," << y << " -> " << b.x << "," << b.y;
+          if (walk) {
+            ASSERT_EQ(stepCost, grid.cost(a, b)) << x << "," << y << " -> " << b.x << "," << b.y;
+          }
+        }
+
+  const GridLocation pairs[][2] = {{{0, 0}, {11, 8}}, {{11, 0}, {0, 8}}, {{5, 4}, {0, 0}},
+                                   {{3, 3}, {3, 3}},  {{0, 8}, {9, 1}},  {{7, 7}, {2, 1}}};
+  PathSearch exact;
+  exact.exactOnly = true;
+  for (const auto& pair : pairs) {
+    std::map<GridLocation, GridLocation> fastLinks, exactLinks;
+    search.run(grid, pair[0], pair[1]);
+    search.exportCameFrom(fastLinks);
+    exact.run(grid, pair[0], pair[1]);
+    exact.exportCameFrom(exactLinks);
+    EXPECT_EQ(fastLinks, exactLinks);
+    EXPECT_EQ(search.expansions(), exact.expansions());
+    for (const auto& [tile, link] : fastLinks) EXPECT_EQ(search.costSoFar(tile), exact.costSoFar(tile));
+  }
+}
+
+// The working memory is reused: a second search on another grid size starts clean.
+TEST_F(PathTest, ReuseAcrossGridsAndSearches) {
+  build({"...", "...", "..."});
+  search.run(grid, {0, 0}, {2, 2});
+  EXPECT_TRUE(search.reached({2, 2}));
+  build({".#...", ".#...", ".#..."});
+  search.run(grid, {0, 0}, {4, 2});
+  EXPECT_FALSE(search.reached({4, 2}));
+  EXPECT_FALSE(search.reached({2, 2}));
+  EXPECT_TRUE(search.reached({0, 2}));
+  // A start off the grid reaches only itself.
+  std::map<GridLocation, GridLocation> cameFrom;
+  findPath(grid, {-3, 1}, {0, 0}, cameFrom);
+  ASSERT_EQ(cameFrom.size(), 1u);
+  EXPECT_EQ(cameFrom.at({-3, 1}), (GridLocation{-3, 1}));
+}
+
+}  // namespace
