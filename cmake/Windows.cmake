@@ -54,7 +54,7 @@ function(varnhollow_windows_targets)
       ${CMAKE_SOURCE_DIR}/tests/platform/windows/*.cpp)
     add_executable(varnhollow_sim_tests ${CMAKE_SOURCE_DIR}/tests/test_main.cpp ${tests})
     target_include_directories(varnhollow_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(varnhollow_sim_tests PRIVATE varnhollow GTest::gtest)
+    target_link_libraries(varnhollow_sim_tests PRIVATE vh_sim GTest::gtest)
     target_compile_definitions(varnhollow_sim_tests PRIVATE
       VARNHOLLOW_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
       VARNHOLLOW_BUILD_DIR="${CMAKE_BINARY_DIR}")

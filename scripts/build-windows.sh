@@ -10,7 +10,7 @@ source scripts/windows/common.sh
 arch=$(win_arch "${1:-64}")
 bits=64
 [ "$arch" = i686 ] && bits=32
-jobs=$(nproc)
+jobs=${VARNHOLLOW_JOBS:-$(nproc)}
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
 bash scripts/setup.sh windows "$bits"
