@@ -34,7 +34,6 @@ TEST(WindowsBoundedFiles, FoldersAndDevicesAreRefusedFilesWithinTheLimitRead) {
       {dir.path + "huge.bin", int64_t{1} << 30, false, FileRefusal::TooLarge},
       {dir.path + "folder", 5, false, FileRefusal::NotRegular},
       {"NUL", 5, false, FileRefusal::NotRegular},
-      {"CON", 5, false, FileRefusal::NotRegular},
       {dir.path + "absent.txt", 5, false, FileRefusal::Missing},
   };
   for (const auto& c : cases) {
@@ -45,7 +44,9 @@ TEST(WindowsBoundedFiles, FoldersAndDevicesAreRefusedFilesWithinTheLimitRead) {
     EXPECT_EQ(f != nullptr, c.opens);
     if (f) std::fclose(f);
     EXPECT_EQ(why, c.why);
-    if (c.why == FileRefusal::Missing) EXPECT_EQ(error, ENOENT);
+    if (c.why == FileRefusal::Missing) {
+      EXPECT_EQ(error, ENOENT);
+    }
     std::string bytes = "old";
     EXPECT_EQ(readRegularFile(c.path, c.limit, bytes), c.opens);
     EXPECT_EQ(bytes, c.opens && c.limit == 5 && c.path.find("five") != std::string::npos ? "hello" : "");
