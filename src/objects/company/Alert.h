@@ -4,6 +4,7 @@
 #include <string>
 
 class Facility;
+class Item;
 class Person;
 
 // Kinds of alerts.
@@ -23,6 +24,7 @@ enum AlertSeverity : int { severityInformation = 1, severityWarning = 2, severit
 struct Alert {
   Facility* facility = nullptr;  // not owned; none for alerts without a facility
   Person* person = nullptr;      // not owned; none for alerts without a person
+  Item* item = nullptr;          // not owned; the floor item of a worn-out alert
   int type = alertWornOut;
   int status = alertNew;
   int severity = severityInformation;

@@ -2,22 +2,37 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "objects/company/Skill.h"
+#include "objects/facility/HeatUpdater.h"
 #include "objects/facility/Job.h"
-#include "objects/facility/PersonStandIn.h"
+#include "objects/facility/ManipulatedObject.h"
 #include "objects/facility/TiledGrid.h"
 #include "objects/facility/WearOutOrder.h"
 #include "objects/items/ItemSelector.h"
 #include "objects/items/Items.h"
 #include "objects/items/Mining.h"
+#include "objects/persons/Person.h"
 
 class CoinMarket;
+class GlobalState;
+class ObjectRegistry;
 class Storage;
+
+// Milliseconds of real time; the game passes the window library's ticks, tests a clock of their own.
+using TickClock = std::function<uint32_t()>;
+
+// What the save-file load counts and shows while facilities load: the items loaded so far and a callback.
+struct ItemLoadProgress {
+  int64_t itemsLoaded = 0;
+  std::function<void(int64_t)> onItem;
+};
 
 // What the building is and what it is worth; set when it is generated or bought. Saved.
 struct FacilityBuilding {
@@ -77,6 +92,8 @@ public:
   ItemSelector selection;
   FacilityDoor door;
   WearOutOrder wear;
+  // Tiles whose heat must spread again (not saved; emptied by a load).
+  HeatUpdater heatUpdater;
 
   // --- record (Facility.cpp) ----------------------------------------------------------------------
   // Writes every tile, the people and the wear schedule to the log.
@@ -105,8 +122,6 @@ public:
   // Checks the floor item tree of one tile at now, collects what broke and reschedules the tile.
   void updateWearOutForTile(GridLocation location, double now, std::map<Item*, std::map<Item*, double>>& worn);
   void alertWornOut(const std::map<Item*, std::map<Item*, double>>& worn, double now);
-  // Heat and noise of a changed floor item.
-  void spreadHeatNoise(Item* item, bool requeueTargets);
 
   // --- mining (Facility_mining.cpp) ---------------------------------------------------------------
   // Credits the coins mined and the energy used over [t0, t1].
@@ -127,10 +142,116 @@ public:
   void addBuilding(int x, int y, int width, int depth, int floorType);
   // Puts the item on every tile its footprint covers.
   void setItemTiles(Item* item);
-  // Takes the item off its tiles, its jobs and the floor list, and deletes it.
-  void removeItem(Item* item);
+  // Takes the item off the floor list (counters updated), every tile slot and its jobs, and hands it to
+  // the caller; null when the item is not on this facility's floor list (it is then only taken off the tiles).
+  std::unique_ptr<Item> removeItem(Item* item);
+  // --- heat, noise and dust (Facility_heat.cpp) ---------------------------------------------------
+  // Recomputes the item's noise over the grid and queues its tiles for heat; drains the queue at once
+  // unless deferred or a drain is already running (which then takes the work).
+  void spreadHeatNoise(Item* item, bool requeueTargets);
+  // Enters a loaded floor item's noise into the tiles (noise is not saved).
+  void spreadNoiseAfterLoad(Item* item);
+  // Drains the heat queue until budgetMs of ticks have passed (0 or no clock: no limit), then refreshes the
+  // heat and wear of the items on every changed tile. True when any tile was processed.
+  bool processHeatUpdate(uint32_t budgetMs, const TickClock& ticks);
+  // Spreads the heat of the source tile at (x, y).
+  void spreadHeat(Tile& tile, int x, int y);
+  // Dust level of a tile; 0 outside the grid.
+  double getTileDust(int x, int y) const;
+  // Gives the tile's floor item tree its dust, then checks its wear.
+  void setItemDustOnTile(int x, int y);
+
+  // --- placing and picking up (Facility_place.cpp) --------------------------------------------------
+  // The selection becomes the held object (source: the floor); the item stays on the floor until placed.
+  void pickUpObject(ManipulatedObject& held);
+  // Carries out a placement the world allowed: takes the held object out of where it was and puts the
+  // selected object into target.item at target's position, or onto the floor; resets held. The facility
+  // owns whatever ends up on its floor list; an item held from elsewhere is handed over by the caller.
+  void placeObject(const ItemSelector& source, const PlacementTarget& target, ManipulatedObject& held);
+  // Takes sub out of parent; recompute refreshes the parent's hash rate (heat work deferred); an emptied
+  // heap other than keep leaves the floor and is deleted. Hands sub's ownership to the caller.
+  std::unique_ptr<Item> removeSubitem(Item* parent, Item* sub, const Item* keep, bool recompute);
+  // Tiles, light over the footprint and dust of an item just put on the floor.
+  void setupItemAfterPlacingOnFloor(Item* item);
+  // The first item in slots 0, 1, 2 of the tile whose type has that sub-type.
+  Item* findSubTypeOnTile(int x, int y, int subType) const;
+  // Some floor item is not moved by construction (anything but floor tiles and doors).
+  bool hasPlayerItems() const;
+
+  // --- save format (Facility_save.cpp) --------------------------------------------------------------
+  // A new node owned by the caller.
+  std::unique_ptr<Storage> save(const TypeKeys& objectKeys) const;
+  // Fills a freshly constructed facility; false (logged) when the grid or its tile list cannot be used, the
+  // facility then keeping what loaded with an empty or fresh floor.
+  bool load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress);
+
+  // --- building generation, walls, light and value (BuildingGenerator.cpp) --------------------------
+  // Generates a building of shape 0..kLastShape and size class (0..2 in the offer list) with a door of
+  // doorType; company (may be null) gives the door's time and prices and the regional value factor. A shape
+  // out of range is refused (logged, false, nothing changed); false also when no door could be placed.
+  bool create(int shape, int sizeClass, const Object* doorType, GlobalState* company);
+  // A 28 x 38 plot with a 4 x 4 building and its door.
+  bool createEmptyPlot(const Object* doorType, GlobalState* company);
+  // Places the door on a free stretch of the top or left edge, never at a corner; false (logged) when the
+  // building offers no stretch or there is no door type.
+  bool addDoor(const Object* doorType, GlobalState* company);
+  // A new item of type standing on the floor (owned by the facility); null without a type.
+  Item* setupObject(const Object* type, GlobalState* company, int orientation, int x, int y, int h);
+  // Recomputes the light of the tiles in columns x0..x1-1 and rows y0..y1-1.
+  void updateLights(int x0, int y0, int x1, int y1);
+  // Recomputes indoorTiles, valueUSD and, when setRent, rentUSD.
+  void updateValue(bool setRent, const GlobalState* company);
+  // The wall-hung item that would lose its wall if the tile at (x, y) became indoor, or null.
+  Item* wouldDestroySupportingWallByPlacingIndoorTile(int x, int y) const;
+  // Lights the pressure-plate tiles under a walking person.
+  void highlightFloor(const Person& person, bool diagonal, GridLocation tile);
+  // The electricity price of a new building: 0.08 to 0.12 USD per kWh.
+  static double electricityPriceDraw();
+  static constexpr int kLastShape = 10;
+  // The floor type the generator chose last (0 = none yet): two buildings in a row never share it.
+  static inline int lastGeneratedFloor = 0;
+
+  // --- door, people and work orders (Facility_door.cpp) ---------------------------------------------
+  // The stored door tile exists and holds a door.
+  bool isDoorCoordinateValid() const;
+  // The door tile, looked up in the floor items when the stored one is not valid: x -2 when there is none
+  // (not looked up again until a door is placed).
+  GridLocation getDoorCoordinate();
+  // A door item was placed: when the stored door is gone, the people away come back at it and it is stored.
+  void moveDoor(const Item* placed, double now);
+  // 0 when the item may be moved, else the skill that is missing (a door needs advanced construction).
+  int canManipulateDoor(const Item* item, double now);
+  // Appends the person (owned from now on) at the door, or at the far corner without one.
+  Person* spawnPerson(std::unique_ptr<Person> person, double now);
+  // Takes the person off its jobs and out of people and hands it to the caller; null when not here.
+  std::unique_ptr<Person> removePerson(Person* person);
+  // The first person with the skill who is present, else the last one with it who is away, else null.
+  Person* findPersonWithSkill(int skill, double now) const;
+  void getPeopleWithSkill(int skill, std::vector<Person*>& list) const;
+  double getResearchBonus() const;
+  // The job the person does of that type, else the next one for it (assigned to it); null when none.
+  Job* getJobToExecute(int jobType, Person* person);
+  void personLeaveJob(Person* person, const Job& job);
+  // Leaves the job and completes it (the job must not be used afterwards).
+  void personCompletedJob(Person* person, Job* job);
+  void resetAnimationForUnusedItem(Item* item);
+
+  // --- wear-out alerts (Facility_wear.cpp) ----------------------------------------------------------
+  // The phone alert text of one floor item's worn items (worn: item -> its temperature when it broke).
+  std::string getWornOutText(const Item* floorItem, const std::map<Item*, double>& worn) const;
+
   // Appends the person (owned from now on) and sets its facility.
   Person* addPerson(std::unique_ptr<Person> person);
+
+
+private:
+  void refreshChangedTiles();
+  // Scratch of the heat walk, sized to the grid and reused (a tile's weight counts when its stamp is current).
+  std::vector<double> walkWeight;
+  std::vector<uint32_t> walkStamp;
+  uint32_t walkSerial = 0;
+  std::vector<GridLocation> walkQueue;
+  std::vector<GridLocation> walkOrder;
 };
 
 // Writes one item tree to the log, children indented.

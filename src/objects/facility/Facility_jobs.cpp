@@ -35,11 +35,11 @@ void Facility::jobComplete(const Job& job) {
   TRACE("Facility::jobComplete");
   Tile* tile = getTileAt(job.location.x, job.location.y);
   if (!tile || !tile->items[slotFloor]) return;
+  // The heat work waits for the world's per-frame drain.
+  HeatDeferral deferral(heatUpdater);
   recomputeHashRate(tile->items[slotFloor], true);
 }
 
-// Until building generation (lights, dust, value) is built: the floor kind and the walls change here;
-// the light and dust of the tile and its neighbours are refreshed there.
 void Facility::mergeTile(Item* floorTile) {
   TRACE("Facility::mergeTile");
   if (!floorTile || !floorTile->type()) return;
@@ -55,7 +55,10 @@ void Facility::mergeTile(Item* floorTile) {
       addBuilding(x, y, 0, 0, kind);
     }
   }
-  removeItem(floorTile);
+  mining.subtract(floorTile->mining);
+  removeItem(floorTile);  // the laid tile is used up here
+  static constexpr int kDustOrder[5][2] = {{0, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+  for (const auto& offset : kDustOrder) setItemDustOnTile(x + offset[0], y + offset[1]);
 }
 
 void Facility::addBuilding(int x, int y, int width, int depth, int floorType) {
@@ -82,6 +85,7 @@ void Facility::addBuilding(int x, int y, int width, int depth, int floorType) {
           tile.walls[k] = 0;
       }
     }
+  updateLights(0, 0, sizeX, sizeY);
 }
 
 void Facility::setItemTiles(Item* item) {
@@ -92,19 +96,4 @@ void Facility::setItemTiles(Item* item) {
   for (int i = 0; i < cols; i++)
     for (int j = 0; j < rows; j++)
       if (Tile* tile = getTileAt(item->posX + i, item->posY + j)) tile->addItem(item);
-}
-
-// Until placing and picking up items is built: the item leaves its tiles, its jobs and the floor list
-// and is deleted; the heat, noise and wear schedule of its tiles follow there.
-void Facility::removeItem(Item* item) {
-  TRACE("Facility::removeItem");
-  if (!item) return;
-  for (Tile& tile : tiles) tile.removeItem(item);
-  jobs.removeItem(item);
-  auto& list = items.getReference();
-  if (std::find(list.begin(), list.end(), item) == list.end()) return;  // not ours to delete
-  mining.subtract(item->mining);
-  items.remove(item);
-  if (selection.item == item) selection = ItemSelector();
-  delete item;
 }

@@ -63,14 +63,6 @@ void Facility::updateWearOutForTile(GridLocation location, double now, std::map<
   wear.set(location, next > now ? next : 0);
 }
 
-// Until the company's alert list is built: the worn items are already switched off and flagged for the
-// wear icon by the check; the phone alert that names them is raised here once alerts exist.
-void Facility::alertWornOut(const std::map<Item*, std::map<Item*, double>>& worn, double now) {
-  TRACE("Facility::alertWornOut");
-  (void)worn;
-  (void)now;
-}
-
 void Facility::updatePeople(double t0, double t1) {
   TRACE("Facility::updatePeople");
   // People not using an item first (decided as each is reached), then the others.
@@ -94,16 +86,6 @@ void Facility::recomputeHashRate(Item* item, bool requeueTargets) {
   mining.subtract(item->mining);
   item->computeTotalHashRate(&mining);
   spreadHeatNoise(item, requeueTargets);
-}
-
-// Until heat and noise spreading on the floor is built: a changed item's tiles are marked so that the
-// heat update hands them their temperature; no contribution is moved yet.
-void Facility::spreadHeatNoise(Item* item, bool requeueTargets) {
-  TRACE("Facility::spreadHeatNoise");
-  (void)requeueTargets;
-  if (!item) return;
-  for (Tile& tile : tiles)
-    if (tile.items[slotFloor] == item) tile.temperatureChanged = true;
 }
 
 double Facility::wagesMonthPassed(bool reset) {

@@ -2,7 +2,7 @@
 #include "objects/facility/Job.h"
 
 #include "core/Trace.h"
-#include "objects/facility/PersonStandIn.h"
+#include "objects/persons/Person.h"
 #include "objects/items/Item.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "objects/catalogue/Object.h"
 #include "objects/company/Skill.h"
 #include "objects/facility/Facility.h"
-#include "objects/facility/PersonStandIn.h"
+#include "objects/persons/Person.h"
 #include "objects/items/Item.h"
 
 namespace {

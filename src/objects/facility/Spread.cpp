@@ -80,8 +80,13 @@ std::unique_ptr<Storage> Spread::save() const {
   TRACE("Spread::save");
   auto node = std::make_unique<Storage>();
   node->setInt("flow", flow);
+  // Both lists in location order, the order a load keeps, so that saving a loaded spread gives the same bytes.
+  std::vector<std::pair<GridLocation, double>> sortedFrom = contributions;
+  std::sort(sortedFrom.begin(), sortedFrom.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<GridLocation> sortedReached = reached;
+  std::sort(sortedReached.begin(), sortedReached.end());
   auto from = std::make_unique<Storage>();
-  for (const auto& [source, value] : contributions) {
+  for (const auto& [source, value] : sortedFrom) {
     if (value == 0) continue;
     Storage* entry = from->items.add();
     entry->setInt("x", source.x);
@@ -89,7 +94,7 @@ std::unique_ptr<Storage> Spread::save() const {
     entry->setDouble("d", value);
   }
   node->setObject("from", std::move(from));
-  for (const GridLocation& location : reached) {
+  for (const GridLocation& location : sortedReached) {
     Storage* entry = node->items.add();
     entry->setInt("x", location.x);
     entry->setInt("y", location.y);

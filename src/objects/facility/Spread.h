@@ -29,6 +29,12 @@ public:
   void setValueOrRemoveZero(int x, int y, double value);
   // The value sent by (x, y), 0 when it sends nothing.
   double get(int x, int y) const;
+  // (x, y) has an entry, also one of value 0.
+  bool has(int x, int y) const {
+    for (const auto& entry : contributions)
+      if (entry.first.x == x && entry.first.y == y) return true;
+    return false;
+  }
   // Plain sum of the values (degrees); recomputed only after a change.
   double sum() const;
   // Decibel sum of the values above 0 (10 log10 of the summed powers, not below 0); cached likewise.

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "objects/facility/GridLocation.h"
+
+class Storage;
 
 struct WearOutEntry {
   int32_t x = 0;
@@ -26,4 +29,8 @@ public:
   void set(GridLocation location, double dt);
   bool empty() const { return entries.empty(); }
   const WearOutEntry& front() const { return entries.front(); }
+  // A node whose list holds one node per entry ("x", "y", "dt"), in schedule order; owned by the caller.
+  std::unique_ptr<Storage> save() const;
+  // Empties the schedule and appends the saved entries in their order; a missing x or y reads -1, dt 0.
+  void load(const Storage* node);
 };

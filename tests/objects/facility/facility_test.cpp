@@ -122,7 +122,9 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   double kW = facility.mining.kWafterPER;
   ASSERT_GT(rate, 0);
   ASSERT_GT(kW, 0);
-  EXPECT_TRUE(facility.getTileAt(0, 0)->temperatureChanged);
+  // The heat was spread at once and the PC took its tile's temperature.
+  EXPECT_EQ(facility.heatUpdater.count(), 0u);
+  EXPECT_DOUBLE_EQ(pc->heatFromTileC, facility.getTileAt(0, 0)->getTemperature(false));
 
   Coin* btc = state.coinMarket.getCoin("BTC");
   ASSERT_NE(btc, nullptr);

@@ -1,0 +1,182 @@
+// The facility's save node: its keys in writing order, the item, people, tile and wear lists, and what a load rebuilds.
+#include "objects/facility/Facility.h"
+
+#include <string>
+
+#include "core/CircularLog.h"
+#include "core/Storage.h"
+#include "core/Trace.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/items/Item.h"
+
+namespace {
+
+// Until the person's own save format is built: the record's identity and pay, enough to keep the
+// facility's people across a save.
+std::unique_ptr<Storage> savePerson(const Person& person) {
+  auto node = std::make_unique<Storage>();
+  node->setInt("type", person.type);
+  node->setString("name", person.name);
+  node->setBool("isMale", person.isMale);
+  node->setDouble("hourlyWageGross", person.hourlyWageGross);
+  node->setDouble("dob", person.dob);
+  node->setDouble("timeWorkedSinceLastPay", person.timeWorkedSinceLastPay);
+  return node;
+}
+
+std::unique_ptr<Person> loadPerson(const Storage& node) {
+  auto person = std::make_unique<Person>(node.getInt("type", personEmployee));
+  person->name = node.getString("name", person->name);
+  person->isMale = node.getBool("isMale", person->isMale);
+  person->hourlyWageGross = node.getDouble("hourlyWageGross", person->hourlyWageGross);
+  person->dob = node.getDouble("dob", person->dob);
+  person->timeWorkedSinceLastPay = node.getDouble("timeWorkedSinceLastPay", person->timeWorkedSinceLastPay);
+  return person;
+}
+
+}  // namespace
+
+std::unique_ptr<Storage> WearOutOrder::save() const {
+  TRACE("WearOutOrder::save");
+  auto node = std::make_unique<Storage>();
+  for (const WearOutEntry& entry : entries) {
+    Storage* child = node->items.add();
+    child->setInt("x", entry.x);
+    child->setInt("y", entry.y);
+    child->setDouble("dt", entry.dt);
+  }
+  return node;
+}
+
+void WearOutOrder::load(const Storage* node) {
+  TRACE("WearOutOrder::load");
+  entries.clear();
+  if (!node) return;
+  for (const Storage* child : node->items)
+    if (child) entries.push_back(WearOutEntry{child->getInt("x", -1), child->getInt("y", -1), child->getDouble("dt", 0)});
+}
+
+std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
+  TRACE("Facility::save");
+  auto node = std::make_unique<Storage>();
+  node->setString("name", building.name);
+  node->setInt("sizeX", sizeX);
+  node->setInt("sizeY", sizeY);
+  node->setInt("sizeH", sizeH);
+  node->setBool("isPlayerRenting", building.isPlayerRenting);
+  node->setBool("isJail", building.isJail);
+  node->setDouble("rentUSD", building.rentUSD);
+  node->setDouble("valueUSD", building.valueUSD);
+  node->setInt("indoorTiles", building.indoorTiles);
+  node->setInt("initialTileType", building.initialTileType);
+  node->setInt("defaultOS", building.defaultOS);
+  node->setInt("initialShape", building.initialShape);
+  node->setInt("thumbnailSize", building.thumbnailSize);
+  node->setInt("doorx", door.x);
+  node->setInt("doory", door.y);
+  node->setDouble("mustUpdateOn", mustUpdateOn);
+  node->setDouble("kWhPriceUSD", meter.kWhPriceUSD);
+  node->setDouble("kWpeakMax", meter.kWpeakMax);
+  node->setDouble("kWovercharge", meter.kWovercharge);
+  node->setDouble("overchargeRate", meter.overchargeRate);
+  node->setDouble("kWhThisMonth", meter.kWhThisMonth);
+  node->setDouble("kWhLastMonth", meter.kWhLastMonth);
+  node->setObject("mining", mining.save());
+  auto itemList = std::make_unique<Storage>();
+  LostItems lost;
+  for (const Item* item : items.items)
+    if (std::unique_ptr<Storage> itemNode = item->save(false, objectKeys, &lost))
+      itemList->items.push_back(std::move(itemNode));
+  for (const std::string& name : lost) gAppLog.log("ERROR: Facility " + building.name + ": item not saved: " + name);
+  node->setObject("items", std::move(itemList));
+  auto peopleList = std::make_unique<Storage>();
+  for (const auto& person : people) peopleList->items.push_back(savePerson(*person));
+  node->setObject("people", std::move(peopleList));
+  auto tileList = std::make_unique<Storage>();
+  for (const Tile& tile : tiles) tileList->items.push_back(tile.save());
+  node->setObject("tiles", std::move(tileList));
+  node->setObject("wear", wear.save());
+  return node;
+}
+
+bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress) {
+  TRACE("Facility::load");
+  heatUpdater.reset();
+  building.name = node.getString("name", building.name);
+  int width = node.getInt("sizeX", sizeX);
+  int depth = node.getInt("sizeY", sizeY);
+  int levels = node.getInt("sizeH", sizeH);
+  bool sized = isSavedGridSizeValid(width, depth);
+  if (!sized) {
+    gAppLog.log("ERROR: Facility size " + std::to_string(width) + " x " + std::to_string(depth) +
+               " in the save file is not valid; the facility keeps an empty floor.");
+    width = 0;
+    depth = 0;
+  }
+  setSize(width, depth, levels);
+  building.isPlayerRenting = node.getBool("isPlayerRenting", building.isPlayerRenting);
+  building.isJail = node.getBool("isJail", building.isJail);
+  building.rentUSD = node.getDouble("rentUSD", building.rentUSD);
+  building.valueUSD = node.getDouble("valueUSD", building.valueUSD);
+  building.indoorTiles = node.getInt("indoorTiles", building.indoorTiles);
+  building.initialTileType = node.getInt("initialTileType", 0);
+  building.defaultOS = node.getInt("defaultOS", 0);
+  building.initialShape = node.getInt("initialShape", building.initialShape);
+  building.thumbnailSize = node.getInt("thumbnailSize", building.thumbnailSize);
+  door.x = node.getInt("doorx", door.x);
+  door.y = node.getInt("doory", door.y);
+  mustUpdateOn = node.getDouble("mustUpdateOn", mustUpdateOn);
+  meter.kWhPriceUSD = node.getDouble("kWhPriceUSD", meter.kWhPriceUSD);
+  meter.kWpeakMax = node.getDouble("kWpeakMax", meter.kWpeakMax);
+  meter.kWovercharge = node.getDouble("kWovercharge", meter.kWovercharge);
+  meter.overchargeRate = node.getDouble("overchargeRate", meter.overchargeRate);
+  meter.kWhThisMonth = node.getDouble("kWhThisMonth", meter.kWhThisMonth);
+  meter.kWhLastMonth = node.getDouble("kWhLastMonth", meter.kWhLastMonth);
+  mining.load(node.getObject(std::string_view("mining")));
+  wear.load(node.getObject(std::string_view("wear")));
+
+  if (Storage* list = node.getObject("items")) {
+    for (Storage* itemNode : list->items) {
+      if (!itemNode) continue;
+      Item* item = new Item(*itemNode, objectLookup);
+      items.push_back(item);
+      if (item->isTypeMissing())
+        gAppLog.log("ERROR: Facility " + building.name + ": unknown item type " + item->missingTypeKey +
+                   "; the item is kept off the floor and saved again as it was.");
+      if (progress) {
+        progress->itemsLoaded++;
+        if (progress->onItem) progress->onItem(progress->itemsLoaded);
+      }
+    }
+  }
+  if (const Storage* list = node.getObject(std::string_view("people")))
+    for (const Storage* personNode : list->items)
+      if (personNode) addPerson(loadPerson(*personNode));
+
+  bool tilesLoaded = sized;
+  if (sized) {
+    const Storage* list = node.getObject(std::string_view("tiles"));
+    size_t count = list ? list->items.size() : 0;
+    if (count == tiles.size()) {
+      for (size_t i = 0; i < count; i++)
+        if (const Storage* tileNode = list->items[i]) tiles[i].load(*tileNode);
+    } else {
+      gAppLog.log("ERROR: Facility size is " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " = " +
+                 std::to_string(tiles.size()) + ", but save file contains " + std::to_string(count) + " tiles.");
+      tilesLoaded = false;
+    }
+  }
+
+  for (Item* floorItem : items) {
+    setItemTiles(floorItem);
+    GridLocation tile{floorItem->posX, floorItem->posY};
+    floorItem->recursiveIterate([&](Item& item) {
+      for (const BacklogEntry& entry : item.backlog.entries) jobs.add(Job(entry.task, &item, tile));
+      return true;
+    });
+    spreadNoiseAfterLoad(floorItem);
+  }
+  // The last column and row keep their saved light.
+  updateLights(0, 0, sizeX - 1, sizeY - 1);
+  return tilesLoaded;
+}
