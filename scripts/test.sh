@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan, runs every test,
-# then gives each fuzz target a short bounded run.
+# then gives each fuzz target a short bounded run, then builds the 64-bit Windows program and runs it under
+# Wine (VARNHOLLOW_WINDOWS_CI=0 leaves that out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,3 +28,11 @@ if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     rm -rf "$corpus"
   done
 fi
+
+# The 64-bit Windows program: cross-built, its simulation tests and the game's smoke run under Wine.
+# On unless VARNHOLLOW_WINDOWS_CI is 0, off, no or false. (The 32-bit one is scripts/test-windows.sh 32;
+# see the README.)
+case "${VARNHOLLOW_WINDOWS_CI:-1}" in
+  0 | off | OFF | no | false) echo "Windows program skipped (VARNHOLLOW_WINDOWS_CI=$VARNHOLLOW_WINDOWS_CI)" ;;
+  *) bash scripts/test-windows.sh 64 ;;
+esac

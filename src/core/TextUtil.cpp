@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
-#include <locale.h>
 #include <sstream>
 
 std::string formatNumber(double value, int decimals, char separator) {
@@ -96,11 +95,6 @@ double toDouble(const std::string& text, double defaultValue) {
   double value = strtodInCLocale(start, &end);
   if (end == start || errno == ERANGE || !std::isfinite(value)) return defaultValue;
   return value;
-}
-
-double strtodInCLocale(const char* text, char** end) {
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return cLocale ? strtod_l(text, end, cLocale) : strtod(text, end);
 }
 
 double toDouble(const std::string& text) {

@@ -1,6 +1,8 @@
 // Numbers to text and back, and cutting texts: the helpers every screen and loader uses.
 #pragma once
 
+#include "platform/CLocaleNumbers.h"
+
 #include <cstdint>
 #include <locale>
 #include <string>
@@ -37,8 +39,7 @@ bool parseInt(const std::string& text, int32_t& out);
 // or when it is out of range, infinite or not a number. Independent of the process locale.
 double toDouble(const std::string& text, double defaultValue);
 double toDouble(const std::string& text);
-// strtod as the "C" locale reads ("." the decimal point), whatever locale the process runs in.
-double strtodInCLocale(const char* text, char** end);
+// strtodInCLocale, the "C" locale's strtod, comes from the platform layer.
 
 // The pieces between the delimiters, empty pieces kept.
 std::vector<std::string> splitString(const std::string& text, const std::string& delimiter);

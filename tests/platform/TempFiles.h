@@ -4,29 +4,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace tempfiles {
 
 // A fresh folder under the system temp folder, removed with everything in it at the end of the test.
 class TempDir {
 public:
+  // Made under a fresh random name (an existing folder is never reused), the same on every system.
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnhollow-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    char* made = mkdtemp(buffer.data());
-    path = made ? std::string(made) + "/" : std::string();
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100 && path.empty() && !ec; ++attempt) {
+      std::filesystem::path candidate = base / ("varnhollow-test-" + std::to_string(seed()));
+      if (std::filesystem::create_directory(candidate, ec)) {
+        folder = candidate;
+        std::u8string text = candidate.generic_u8string();
+        path = std::string(text.begin(), text.end()) + "/";
+      }
+    }
   }
   ~TempDir() {
     std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
-  std::string path;  // ends with '/'
+  std::string path;  // UTF-8, "/" between the parts, ends with '/'
+
+private:
+  std::filesystem::path folder;
 };
 
 inline std::string readFileBytes(const std::string& path) {

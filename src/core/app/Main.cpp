@@ -5,7 +5,7 @@
 #include "core/CrashReport.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
-#include "core/app/CrashGuard.h"
+#include "platform/CrashGuard.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/menu/AchievementManager.h"

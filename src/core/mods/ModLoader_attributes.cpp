@@ -6,6 +6,7 @@
 #include "core/mods/ModErrors.h"
 #include "core/mods/ModPaths.h"
 #include "core/mods/ModServices.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,9 +17,9 @@ namespace {
 // One spelling for every path that names the same file, so that an include cycle is seen.
 std::string fileIdentity(const std::string& path) {
   std::error_code error;
-  std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::path(path), error);
-  if (error) return std::filesystem::path(path).lexically_normal().generic_string();
-  return canonical.generic_string();
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(pathFromUtf8(path), error);
+  if (error) return genericUtf8FromPath(pathFromUtf8(path).lexically_normal());
+  return genericUtf8FromPath(canonical);
 }
 
 }  // namespace

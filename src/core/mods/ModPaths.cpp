@@ -2,6 +2,7 @@
 #include "core/mods/ModPaths.h"
 
 #include "core/Trace.h"
+#include "platform/PathText.h"
 
 #include <filesystem>
 #include <system_error>
@@ -39,13 +40,13 @@ bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   static thread_local std::string lastModPath;
   static thread_local std::string lastRootText;
   if (modPath != lastModPath || lastRootText.empty()) {
-    lastRootText = resolved(std::filesystem::path(modPath)).lexically_normal().generic_string();
+    lastRootText = genericUtf8FromPath(resolved(pathFromUtf8(modPath)).lexically_normal());
     while (lastRootText.size() > 1 && lastRootText.back() == '/') lastRootText.pop_back();
     lastModPath = modPath;
   }
-  std::filesystem::path target = resolved(std::filesystem::path(modPath + name));
+  std::filesystem::path target = resolved(pathFromUtf8(modPath + name));
   const std::string& rootText = lastRootText;
-  auto targetText = target.lexically_normal().generic_string();
+  auto targetText = genericUtf8FromPath(target.lexically_normal());
   if (targetText.size() <= rootText.size()) return false;
   return targetText.compare(0, rootText.size(), rootText) == 0 && targetText[rootText.size()] == '/';
 }

@@ -44,21 +44,22 @@ public:
   bool step(GridLocation a, GridLocation b, double& stepCost);
 
 private:
-  // A frontier element: (priority, x, y) packed into one unsigned 128-bit key whose order is the frontier's
-  // order (smallest priority first, ties by the smaller x, then the smaller y). Priorities are never
-  // negative, and the bits of a non-negative double order as the double does; x and y are on the grid.
-  __extension__ typedef unsigned __int128 Key;
+  // A frontier element: (priority, x, y) packed into two unsigned 64-bit words whose order, high word
+  // first, is the frontier's order (smallest priority first, ties by the smaller x, then the smaller y).
+  // Priorities are never negative, and the bits of a non-negative double order as the double does; x and
+  // y are on the grid. (Two words, not one 128-bit integer, which 32-bit targets lack.)
   struct Entry {
-    Key key;
-    double priority() const { return std::bit_cast<double>(static_cast<uint64_t>(key >> 64)); }
-    int32_t x() const { return static_cast<int32_t>(static_cast<uint32_t>(key >> 32)); }
-    int32_t y() const { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
+    uint64_t high;  // the priority's bits
+    uint64_t low;   // x in the upper half, y in the lower
+    double priority() const { return std::bit_cast<double>(high); }
+    int32_t x() const { return static_cast<int32_t>(static_cast<uint32_t>(low >> 32)); }
+    int32_t y() const { return static_cast<int32_t>(static_cast<uint32_t>(low)); }
   };
   static Entry entry(double priority, int32_t x, int32_t y) {
-    return Entry{(static_cast<Key>(std::bit_cast<uint64_t>(priority)) << 64) |
-                 (static_cast<Key>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y)};
+    return Entry{std::bit_cast<uint64_t>(priority),
+                 (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y)};
   }
-  static bool before(const Entry& a, const Entry& b) { return a.key < b.key; }
+  static bool before(const Entry& a, const Entry& b) { return a.high < b.high || (a.high == b.high && a.low < b.low); }
   // The frontier is a 4-ary min-heap: the same order of removal as any heap under that total order.
   void put(const Entry& entry);
   Entry get();

@@ -1,4 +1,5 @@
 // The save node of an item tree: writing (full item or catalogue entry) and building an item back from it.
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -90,7 +91,9 @@ std::unique_ptr<Storage> Item::save(bool catalogueEntry, const TypeKeys& keys, L
   auto found = object ? keys.find(object) : keys.end();
   if (found == keys.end()) {
     char address[32];
-    std::snprintf(address, sizeof address, "%p", static_cast<const void*>(object));
+    // Written out by hand: "%p" reads differently from one C library to the next.
+    std::snprintf(address, sizeof address, "0x%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(object)));
     gAppLog << "FATAL ERROR: No object (" << address << ") found for item " << name;
     gAppLog.commitLine();
     if (lost) lost->push_back(name);

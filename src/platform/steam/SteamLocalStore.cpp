@@ -2,6 +2,7 @@
 #include "platform/steam/SteamLocalStore.h"
 
 #include "platform/Files.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> readLines(const fs::path& path) {
+// The folder and file names here are UTF-8 text; every one reaches the system through this.
+fs::path u8(const std::string& path) { return pathFromUtf8(path); }
+
+std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
   std::string bytes;
   // Only a regular file of sensible size; a pipe or device in its place reads as missing.
-  if (!readRegularFile(path.string(), fileLimits::kSmallText, bytes)) return lines;
+  if (!readRegularFile(path, fileLimits::kSmallText, bytes)) return lines;
   std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
@@ -65,10 +69,10 @@ std::string unescapeValue(const std::string& v) {
   return out;
 }
 
-uint64_t folderSize(const fs::path& folder) {
+uint64_t folderSize(const std::string& folder) {
   uint64_t total = 0;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+  for (auto it = fs::recursive_directory_iterator(u8(folder), ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (it->is_regular_file(ec)) total += it->file_size(ec);
   }
@@ -92,7 +96,7 @@ bool copyFolderWithoutLinks(const fs::path& from, const fs::path& to, std::vecto
       fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
       if (ec) return false;
     } else {
-      skipped.push_back(it->path().lexically_relative(base).generic_string());
+      skipped.push_back(genericUtf8FromPath(it->path().lexically_relative(base)));
     }
   }
   return !ec;
@@ -103,8 +107,8 @@ bool copyFolderWithoutLinks(const fs::path& from, const fs::path& to, std::vecto
 bool SteamLocalStore::open(const std::string& folder) {
   close();
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) return false;
+  fs::create_directories(u8(folder), ec);
+  if (!fs::is_directory(u8(folder), ec)) return false;
   root = folder;
   if (root.back() != '/') root += '/';
   user = 76561190000000001ULL;
@@ -126,7 +130,7 @@ void SteamLocalStore::close() {
 
 bool SteamLocalStore::loggedOn() const {
   std::error_code ec;
-  return !root.empty() && !fs::exists(root + "logged-off", ec);
+  return !root.empty() && !fs::exists(u8(root + "logged-off"), ec);
 }
 
 std::string SteamLocalStore::language() const {
@@ -136,7 +140,7 @@ std::string SteamLocalStore::language() const {
 
 bool SteamLocalStore::loadStats() {
   std::error_code ec;
-  if (fs::exists(root + "stats-fail", ec)) return false;
+  if (fs::exists(u8(root + "stats-fail"), ec)) return false;
   known.clear();
   for (const std::string& name : readLines(root + "achievements.txt")) known.insert(name);
   achievedStored.clear();
@@ -158,12 +162,12 @@ void SteamLocalStore::setAchieved(const std::string& name, bool on) {
 bool SteamLocalStore::saveStats(std::vector<std::string>& newlySet) {
   std::string temp = root + "stats.txt.temp";
   {
-    std::ofstream out(temp, std::ios::trunc);
+    std::ofstream out(u8(temp), std::ios::trunc);
     for (const std::string& name : achievedNow) out << name << "\n";
     if (!out) return false;
   }
   std::error_code ec;
-  fs::rename(temp, root + "stats.txt", ec);
+  fs::rename(u8(temp), u8(root + "stats.txt"), ec);
   if (ec) return false;
   for (const std::string& name : achievedNow)
     if (!achievedStored.count(name)) newlySet.push_back(name);
@@ -186,22 +190,22 @@ std::map<std::string, std::string> SteamLocalStore::readItem(uint64_t item) cons
 }
 
 bool SteamLocalStore::writeItem(uint64_t item, const std::map<std::string, std::string>& values) const {
-  std::ofstream out(itemFolder(item) + "item.txt", std::ios::trunc);
+  std::ofstream out(u8(itemFolder(item) + "item.txt"), std::ios::trunc);
   for (const auto& [k, v] : values) out << k << "=" << escapeValue(v) << "\n";
   return static_cast<bool>(out);
 }
 
 uint64_t SteamLocalStore::createItem() {
   std::error_code ec;
-  fs::create_directories(root + "workshop", ec);
+  fs::create_directories(u8(root + "workshop"), ec);
   uint64_t next = 1000;
   std::vector<std::string> lines = readLines(root + "workshop/next-id.txt");
   uint64_t stored = 0;
   if (!lines.empty() && parseId(lines[0], stored) && stored > 0) next = stored;
-  while (fs::exists(itemFolder(next), ec)) ++next;
-  if (!fs::create_directories(itemFolder(next), ec)) return 0;
+  while (fs::exists(u8(itemFolder(next)), ec)) ++next;
+  if (!fs::create_directories(u8(itemFolder(next)), ec)) return 0;
   {
-    std::ofstream out(root + "workshop/next-id.txt", std::ios::trunc);
+    std::ofstream out(u8(root + "workshop/next-id.txt"), std::ios::trunc);
     out << (next + 1) << "\n";
   }
   std::map<std::string, std::string> values;
@@ -212,7 +216,7 @@ uint64_t SteamLocalStore::createItem() {
 
 uint64_t SteamLocalStore::startUpdate(uint64_t item) {
   std::error_code ec;
-  if (item == 0 || !fs::is_directory(itemFolder(item), ec)) return 0;
+  if (item == 0 || !fs::is_directory(u8(itemFolder(item)), ec)) return 0;
   uint64_t handle = nextUpdateHandle++;
   updates[handle].item = item;
   return handle;
@@ -230,17 +234,18 @@ int SteamLocalStore::submitUpdate(uint64_t handle) {
   updates.erase(it);
   std::error_code ec;
   std::string folder = itemFolder(u.item);
-  if (!fs::is_directory(folder, ec)) return 9;
-  if (!u.contentFolder.empty() && !fs::is_directory(u.contentFolder, ec)) return 9;
+  if (!fs::is_directory(u8(folder), ec)) return 9;
+  if (!u.contentFolder.empty() && !fs::is_directory(u8(u.contentFolder), ec)) return 9;
   // The preview must be a file of its own, not a link to one elsewhere.
-  if (!u.previewFile.empty() && !fs::is_regular_file(fs::symlink_status(u.previewFile, ec))) return 9;
+  if (!u.previewFile.empty() && !fs::is_regular_file(fs::symlink_status(u8(u.previewFile), ec))) return 9;
   if (!u.contentFolder.empty()) {
-    fs::remove_all(folder + "content", ec);
+    fs::remove_all(u8(folder + "content"), ec);
     lastSkipped.clear();
-    if (!copyFolderWithoutLinks(u.contentFolder, folder + "content", lastSkipped, u.contentFolder)) return 2;
+    if (!copyFolderWithoutLinks(u8(u.contentFolder), u8(folder + "content"), lastSkipped, u8(u.contentFolder)))
+      return 2;
   }
   if (!u.previewFile.empty()) {
-    fs::copy_file(u.previewFile, folder + "preview", fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(u8(u.previewFile), u8(folder + "preview"), fs::copy_options::overwrite_existing, ec);
     if (ec) return 2;
   }
   std::map<std::string, std::string> values = readItem(u.item);
@@ -260,10 +265,10 @@ int SteamLocalStore::submitUpdate(uint64_t handle) {
 std::vector<uint64_t> SteamLocalStore::subscribedItems() const {
   std::vector<uint64_t> items;
   std::error_code ec;
-  for (auto it = fs::directory_iterator(root + "workshop", ec); !ec && it != fs::directory_iterator();
+  for (auto it = fs::directory_iterator(u8(root + "workshop"), ec); !ec && it != fs::directory_iterator();
        it.increment(ec)) {
     uint64_t id = 0;
-    if (!it->is_directory(ec) || !parseId(it->path().filename().string(), id)) continue;
+    if (!it->is_directory(ec) || !parseId(utf8FromPath(it->path().filename()), id)) continue;
     if (itemState(id) & 1) items.push_back(id);
   }
   std::sort(items.begin(), items.end());
@@ -273,10 +278,10 @@ std::vector<uint64_t> SteamLocalStore::subscribedItems() const {
 uint32_t SteamLocalStore::itemState(uint64_t item) const {
   std::error_code ec;
   std::string folder = itemFolder(item);
-  if (item == 0 || !fs::is_directory(folder, ec)) return 0;
+  if (item == 0 || !fs::is_directory(u8(folder), ec)) return 0;
   uint32_t state = 0;
-  if (!fs::exists(folder + "unsubscribed", ec)) state |= 1;
-  if (fs::is_directory(folder + "content", ec)) state |= 4;
+  if (!fs::exists(u8(folder + "unsubscribed"), ec)) state |= 1;
+  if (fs::is_directory(u8(folder + "content"), ec)) state |= 4;
   return state;
 }
 
@@ -286,7 +291,7 @@ bool SteamLocalStore::installInfo(uint64_t item, std::string& folderOut, uint64_
   folderOut = content;
   sizeOut = folderSize(content);
   std::error_code ec;
-  auto when = fs::last_write_time(content, ec);
+  auto when = fs::last_write_time(u8(content), ec);
   stampOut = ec ? 0
                 : static_cast<uint32_t>(
                       std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count());

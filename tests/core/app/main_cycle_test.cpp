@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "core/Trace.h"
 #include "core/app/AppTestUtil.h"
-#include "core/app/CrashGuard.h"
+#include "platform/CrashGuard.h"
 #include "core/app/TempHome.h"
 #include "core/menu/AchievementManager.h"
 

@@ -217,7 +217,9 @@ TEST_F(CsvFiles, NamesFromModsStayInsideTheirFolder) {
   write("sub/hash.csv", "1,2\n");
   std::string outside = (folder.parent_path() / ("vh-outside-" + std::to_string(::getpid()) + ".csv")).string();
   std::ofstream(outside) << "1,2\n";
-  fs::create_symlink(outside, folder / "link.csv");
+  // Systems that cannot make links (Wine, Windows without the privilege) leave that case out.
+  std::error_code linkError;
+  fs::create_symlink(outside, folder / "link.csv", linkError);
 
   struct Case {
     const char* name;
@@ -230,6 +232,7 @@ TEST_F(CsvFiles, NamesFromModsStayInsideTheirFolder) {
       {"C:/x.csv", false},
   };
   for (const Case& c : cases) {
+    if (linkError && std::string(c.name) == "link.csv") continue;
     TimeSeries series;
     EXPECT_EQ(series.loadCSVInFolder(folder.string(), c.name, 0, 0), c.loads) << c.name;
     EXPECT_EQ(series.points.size(), c.loads ? 1u : 0u) << c.name;

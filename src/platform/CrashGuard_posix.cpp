@@ -1,5 +1,6 @@
-// The crash guard: signal handlers and a terminate hook that jump back to the frame's continue point.
-#include "core/app/CrashGuard.h"
+// The crash guard on POSIX: signal handlers and a terminate hook that jump back to the frame's continue point.
+#ifndef _WIN32
+#include "platform/CrashGuard.h"
 
 #include <csetjmp>
 #include <csignal>
@@ -115,3 +116,5 @@ void passFaultOn(const FrameFault& fault) {
   if (previousTerminate) previousTerminate();
   std::abort();
 }
+
+#endif  // !_WIN32

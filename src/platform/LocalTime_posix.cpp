@@ -1,4 +1,5 @@
 // Local calendar time on POSIX: localtime_r, mktime and time, all following the TZ setting.
+#ifndef _WIN32
 #include "platform/LocalTime.h"
 
 #include <limits>
@@ -18,3 +19,5 @@ int64_t localTimeToSeconds(std::tm& calendar) {
 int64_t wallClockSeconds() {
   return static_cast<int64_t>(time(nullptr));
 }
+
+#endif  // !_WIN32
