@@ -79,10 +79,9 @@ struct OpenWindows {
   int gameOverMode = -1;  // -1 no game-over screen
 };
 
-// Until the scenario selection screen is built: the built-in scenarios and the one the player points at.
+// The built-in scenarios the new games start from (their buttons, figures and lock states).
 struct ScenarioChoice {
   ScenarioSet scenarios;
-  int selected = 0;
 };
 
 // A text that rises and fades where money changed hands.
@@ -210,10 +209,6 @@ public:
   // --- drawing what exists so far (World_draw.cpp) ---
   int draw(Camera* camera, float dt);
   bool onMouseDownLeft(SDL_Point position);
-  // Until the scenario selection screen is built: the unlocked scenarios, moving the choice and starting it.
-  std::vector<const ScenarioButton*> selectableScenarios() const;
-  void moveScenarioSelection(int step);
-  void startSelectedScenario();
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();
 

@@ -1,4 +1,4 @@
-// What the world screen draws until the facility view is built: the scenario choice, a status line, failures and save messages.
+// What the world screen draws until the facility view is built: a status line, failures and save messages.
 #include "objects/world/World.h"
 
 #include "core/GameTime.h"
@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kLineHeight = 40;
-constexpr int kListTop = 120;
-
 int drawLine(Camera* camera, AssetManager* assets, const char* collection, const std::string& text, int x, int y, bool centered) {
   if (!camera || !assets || text.empty()) return 0;
   CachedTextCollection* texts = assets->getCachedTexts(collection, false);
@@ -23,23 +20,10 @@ int drawLine(Camera* camera, AssetManager* assets, const char* collection, const
 
 }  // namespace
 
-std::vector<const ScenarioButton*> World::selectableScenarios() const {
-  std::vector<const ScenarioButton*> list;
-  for (const auto& button : scenarioSelector.scenarios.buttons)
-    if (button->unlocked) list.push_back(button.get());
-  return list;
-}
-
 int World::draw(Camera* view, float dt) {
   TRACE("World::draw");
   int ops = 0;
-  if (screenMode == 1) {
-    ops += drawLine(view, assets, "twentyone1", translate("Choose a scenario"), 0, kListTop - kLineHeight * 2, true);
-    std::vector<const ScenarioButton*> list = selectableScenarios();
-    for (size_t i = 0; i < list.size(); i++)
-      ops += drawLine(view, assets, static_cast<int>(i) == scenarioSelector.selected ? "twentyone1" : "thin16silver",
-                      list[i]->name, 0, kListTop + static_cast<int>(i) * kLineHeight, true);
-  } else if (hasLoadFailure()) {
+  if (hasLoadFailure()) {
     ops += drawLine(view, assets, "twentyone1", globalState.loadError, 0, view ? view->renderHeight / 2 : 0, true);
   } else {
     std::string status = globalState.profile.companyName + "   " + GameTime(globalState.datum).asString() + "   " +
@@ -57,34 +41,13 @@ int World::draw(Camera* view, float dt) {
   return ops;
 }
 
-bool World::onMouseDownLeft(SDL_Point position) {
+bool World::onMouseDownLeft(SDL_Point) {
   TRACE("World::onMouseDownLeft");
   if (!globalState.modLoadError.empty() && globalState.modLoadError != globalState.loadError) {
     globalState.modLoadError.clear();
     return true;
   }
-  if (screenMode != 1) return true;
-  int index = (position.y - kListTop) / kLineHeight;
-  std::vector<const ScenarioButton*> list = selectableScenarios();
-  if (position.y >= kListTop && index >= 0 && index < static_cast<int>(list.size())) {
-    scenarioSelector.selected = index;
-    startSelectedScenario();
-  }
   return true;
-}
-
-void World::moveScenarioSelection(int step) {
-  int count = static_cast<int>(selectableScenarios().size());
-  if (count == 0) return;
-  scenarioSelector.selected = (scenarioSelector.selected + step + count) % count;
-}
-
-void World::startSelectedScenario() {
-  TRACE("World::startSelectedScenario");
-  std::vector<const ScenarioButton*> list = selectableScenarios();
-  if (scenarioSelector.selected < 0 || scenarioSelector.selected >= static_cast<int>(list.size())) return;
-  startNewScenario(*list[static_cast<size_t>(scenarioSelector.selected)]);
-  screenMode = 0;
 }
 
 bool World::saveAndExit() {
