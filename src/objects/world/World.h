@@ -26,7 +26,7 @@ class Tile;
 class KeyBindings;
 class ModLoader;
 struct LoadProgress;
-struct PhoneMessage;
+class PhoneMessage;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {
