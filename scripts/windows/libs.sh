@@ -26,7 +26,7 @@ key_versions() {
 versions=$(key_versions) || { as_root apt-get update -qq >&2; versions=$(key_versions); }
 gtest_version=$(dpkg-query -W -f='${Version}' libgtest-dev)
 compiler_version=$(dpkg-query -W -f='${Version}' "gcc-mingw-w64-${arch/_/-}-posix" 2>/dev/null || echo unknown)
-recipe=$(sha256sum "$here/libs.sh" "$root/cmake/mingw-$arch.cmake" | sha256sum | cut -c1-8)
+recipe=$(cat "$here/libs.sh" "$root/cmake/mingw-$arch.cmake" | sha256sum | cut -c1-8)  # contents only: every clone path shares the prefix
 key="$arch${versions}-googletest_${gtest_version}-gcc_${compiler_version}-r${recipe}"
 key=${key//[:~]/_}
 
