@@ -3,19 +3,12 @@
 
 #include <string>
 
+#include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/PhoneContact.h"
-
-namespace {
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-}
-
-}  // namespace
 
 void showContactLine(GlobalState& state, PhoneContact& contact, PhoneMessage& message) {
   TRACE("showContactLine");

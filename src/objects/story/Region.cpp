@@ -1,21 +1,18 @@
 // The regional parameter sets, display names, the name lists and random person names.
 #include "objects/story/Region.h"
 
-#include <fstream>
-
 #include "core/CircularLog.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "platform/Files.h"
 
 namespace {
 
 enum NameChances : int { maleDoubleSurnamePercent = 5, femaleDoubleSurnamePercent = 10 };
 // Longest name piece, as the name files have always been read: a longer line gives several names.
 constexpr size_t kMaxNameBytes = 255;
-// Name files are short lists; a larger one is damaged and is read no further.
-constexpr std::streamsize kMaxNameFileBytes = 4 * 1024 * 1024;
 
 // One regional parameter set: key, id, experts, wages, hardware, media reach, climate, government, real estate.
 struct ParameterSet {
@@ -75,23 +72,23 @@ void appendPieces(std::vector<std::string>& list, const std::string& line) {
   }
 }
 
-// Reads one name file: trailing blanks cut, empty and "#" lines skipped. False when it cannot be opened.
+// Reads one name file: trailing blanks cut, empty and "#" lines skipped. False when it cannot be read (a
+// pipe, folder or device in its place, or a file larger than name lists ever are, counts as unreadable).
 bool readNameFile(const std::string& path, std::vector<std::string>& list) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    gAppLog << "ERROR: cannot open the name list " << path;
+  std::string text;
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  if (!readRegularFile(path, fileLimits::kNameList, text, &why, &error)) {
+    gAppLog << "ERROR: cannot open the name list " << path << " (" << describeRefusal(why, error) << ")";
     gAppLog.commitLine();
     return false;
   }
-  std::string line;
-  std::streamsize read = 0;
-  while (std::getline(in, line)) {
-    read += static_cast<std::streamsize>(line.size()) + 1;
-    if (read > kMaxNameFileBytes) {
-      gAppLog << "ERROR: the name list " << path << " is too large; read no further";
-      gAppLog.commitLine();
-      break;
-    }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
     size_t length = line.find_last_not_of(" \t\r\n");
     if (length == std::string::npos || line[0] == '#') continue;
     line.resize(length + 1);

@@ -11,21 +11,10 @@
 
 void saveStory(GlobalState& state, Storage& company) {
   TRACE("saveStory");
-  ScenarioState& scenario = state.scenario;
-  company.setInt("region", scenario.region.id);
-  auto contacts = std::make_unique<Storage>();
-  for (size_t i = 0; i < scenario.contacts.size(); i++) contacts->items.push_back(scenario.contacts[i]->save(static_cast<int>(i)));
-  company.setObject("contacts", std::move(contacts));
-  auto challenges = std::make_unique<Storage>();
-  for (const auto& record : scenario.challenges) challenges->items.push_back(record->save());
-  company.setObject("challenges", std::move(challenges));
-  auto markers = std::make_unique<Storage>();
-  for (int id : scenario.challengeCompleted) {
-    auto marker = std::make_unique<Storage>();
-    marker->setInt("id", id);
-    markers->items.push_back(std::move(marker));
-  }
-  company.setObject("challengeCompleted", std::move(markers));
+  company.setInt("region", state.scenario.region.id);
+  company.setObject("contacts", state.saveContacts());
+  company.setObject("challenges", state.saveChallenges());
+  company.setObject("challengeCompleted", state.saveChallengeCompleted());
 }
 
 void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, const Storage* challenges, AssetManager* assets) {
@@ -46,8 +35,7 @@ void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, cons
     }
   if (!challenges) return;
   for (const Storage* node : challenges->items) {
-    int type = 0;
-    parseStoredInt(node->getString("id"), type);
+    int type = node->getInt("id", 0);
     scenario.challenges.push_back(Challenge::createByType(type));
     if (!node->values.contains("giver")) continue;
     int giver = node->getInt("giver", 0);
@@ -66,6 +54,5 @@ void loadStory(GlobalState& state, const Storage& company, AssetManager* assets)
   state.scenario.region.load(company.getInt("region", 0));
   loadContactsAndChallenges(state, company.getObject(std::string_view("contacts")), company.getObject(std::string_view("challenges")),
                             assets);
-  if (const Storage* markers = company.getObject(std::string_view("challengeCompleted")))
-    for (const Storage* marker : markers->items) state.scenario.challengeCompleted.insert(marker->getInt("id", 0));
+  state.loadChallengeCompleted(company.getObject(std::string_view("challengeCompleted")));
 }
