@@ -142,8 +142,9 @@ public:
   void addBuilding(int x, int y, int width, int depth, int floorType);
   // Puts the item on every tile its footprint covers.
   void setItemTiles(Item* item);
-  // Takes the item off the floor list (counters updated), every tile slot and its jobs, and hands it to
-  // the caller; null when the item is not on this facility's floor list (it is then only taken off the tiles).
+  // Takes the item off the floor list (counters and the facility's mining sum updated), every tile slot
+  // and its jobs, and hands it to the caller; null when the item is not on this facility's floor list (it
+  // is then only taken off the tiles).
   std::unique_ptr<Item> removeItem(Item* item);
   // --- heat, noise and dust (Facility_heat.cpp) ---------------------------------------------------
   // Recomputes the item's noise over the grid and queues its tiles for heat; drains the queue at once

@@ -55,7 +55,6 @@ void Facility::mergeTile(Item* floorTile) {
       addBuilding(x, y, 0, 0, kind);
     }
   }
-  mining.subtract(floorTile->mining);
   removeItem(floorTile);  // the laid tile is used up here
   static constexpr int kDustOrder[5][2] = {{0, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}};
   for (const auto& offset : kDustOrder) setItemDustOnTile(x + offset[0], y + offset[1]);

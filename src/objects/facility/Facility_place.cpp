@@ -31,7 +31,6 @@ void Facility::placeObject(const ItemSelector& source, const PlacementTarget& ta
   } else if (source.subitem) {
     ownedHere = removeSubitem(source.item, source.subitem, target.item, held.source == heldFromFloor);
   } else if (held.source == heldFromFloor) {
-    mining.subtract(moved->mining);
     ownedHere = removeItem(moved);
     HeatDeferral deferral(heatUpdater);
     spreadHeatNoise(moved, true);
@@ -70,6 +69,7 @@ std::unique_ptr<Item> Facility::removeItem(Item* item) {
   for (Tile& tile : tiles) tile.removeItem(item);
   auto& list = items.getReference();
   if (std::find(list.begin(), list.end(), item) == list.end()) return nullptr;  // not ours to hand out
+  mining.subtract(item->mining);
   jobs.removeItem(item);
   items.remove(item);
   if (selection.item == item) selection = ItemSelector();
@@ -87,7 +87,6 @@ std::unique_ptr<Item> Facility::removeSubitem(Item* parent, Item* sub, const Ite
   }
   const Object* type = parent->type();
   if (type && type->type == itHeap && parent != keep && parent->contents.empty()) {
-    mining.subtract(parent->mining);
     removeItem(parent);  // the emptied heap is deleted here
   }
   return taken;

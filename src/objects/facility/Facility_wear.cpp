@@ -15,11 +15,6 @@ namespace {
 // Above this the alert tells the temperature at which the item broke.
 constexpr double kHotWornOutC = 80;
 
-std::string replaceEvery(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-  return text;
-}
-
 }  // namespace
 
 std::string Facility::getWornOutText(const Item* floorItem, const std::map<Item*, double>& worn) const {
@@ -56,12 +51,17 @@ std::string Facility::getWornOutText(const Item* floorItem, const std::map<Item*
   std::string text;
   if (holder && n == 1)
     text = location + building.name + ", " + floorItem->name + "\n" + details + "\n" + wornOut + first->name;
-  else if (holder)
-    text = replaceEvery(location + building.name + "\n" + details + "\n" + plural, "[NAME]", floorItem->name);
+  else if (holder) {
+    text = location + building.name + "\n" + details + "\n" + plural;
+    replaceAll(text, "[NAME]", floorItem->name);
+  }
   else if (n == 1)
     text = location + building.name + "\n" + details + "\n" + wornOut + first->name;
-  else
-    text = replaceEvery(plural, "[NAME]", building.name) + "\n" + details;
+  else {
+    text = plural;
+    replaceAll(text, "[NAME]", building.name);
+    text += "\n" + details;
+  }
   if (n >= 2) text += "\n\n" + translate("Hint: replace all broken items by right-clicking the facility in the list.");
   return text;
 }

@@ -68,7 +68,7 @@ ItemSelector Tile::getItemToOverrideCursor(const Item* held) const {
     if (heldType && !heldType->showCursorOver(slot->type()->stacking)) continue;
     ItemSelector selector;
     selector.item = slot;
-    if (slot->type()->stacking == stackHeap && !slot->contents.empty()) selector.subitem = slot->contents.all().back();
+    if (slot->type()->stacking == stackHeap && !slot->contents.empty()) selector.subitem = slot->contents.back();
     return selector;
   }
   return ItemSelector();

@@ -87,7 +87,6 @@ TEST_F(FloorTest, OpenHeatIsSharedOutExactlyAndAWallStopsTheWalk) {
   EXPECT_NEAR(total, parts.first + parts.second, 1e-9);
   EXPECT_GT(facility.getTileAt(4, 3)->heat.get(3, 3), 0);  // the front tile takes the largest share
   // Taking the PC off and spreading again zeroes every old contribution.
-  facility.mining.subtract(pc->mining);
   std::unique_ptr<Item> taken = facility.removeItem(pc);
   facility.spreadHeatNoise(pc, true);
   for (const Tile& tile : facility.allTiles()) {
