@@ -92,6 +92,10 @@ void GlobalState::save(Storage& root, const TypeKeys& objectKeys) {
   root.setObject("shop", shop->save(objectKeys));
   root.setObject("storage", garage->save(objectKeys));
   root.setObject("facilities", saveFacilities(objectKeys));
+  // Each type's running item number, so that items made after a load keep counting on.
+  auto counters = std::make_unique<Storage>();
+  for (const auto& [object, key] : objectKeys) counters->setInt(key, object->lastNumber);
+  root.setObject("counters", std::move(counters));
   gAppLog.log("Save complete");
 }
 

@@ -32,21 +32,6 @@ const SaveField<NewsItem> kNewsFields[] = {
     {"image", &NewsItem::image},
 };
 
-// An id stored as decimal text; empty or absent gives 0.
-int readId(const Storage& node, const std::string& key) {
-  int id = 0;
-  parseStoredInt(node.getString(key), id);
-  return id;
-}
-
-// A double read directly: "%lf" when the text is not empty, else 0.
-double readDouble(const Storage& node, const std::string& key) {
-  double value = 0;
-  std::string text = node.getString(key);
-  if (!text.empty() && !parseDouble(text, value)) value = 0;
-  return value;
-}
-
 std::unique_ptr<Storage> saveIds(const std::set<int>& ids, const char* key) {
   auto list = std::make_unique<Storage>();
   for (int id : ids) list->items.add()->setInt(key, id);
@@ -56,7 +41,7 @@ std::unique_ptr<Storage> saveIds(const std::set<int>& ids, const char* key) {
 void loadIds(const Storage* node, const char* key, std::set<int>& ids) {
   ids.clear();
   if (!node) return;
-  for (const Storage* element : node->items) ids.insert(readId(*element, key));
+  for (const Storage* element : node->items) ids.insert(element->getInt(key, 0));
 }
 
 }  // namespace
@@ -121,7 +106,7 @@ void GlobalState::loadNews(const Storage* node) {
   feed.news.clear();
   if (!node) return;
   for (const Storage* element : node->items) {
-    NewsItem item(readDouble(*element, "datum"), element->getString("title"));
+    NewsItem item(element->getDouble("datum", 0), element->getString("title"));
     item.read = element->getInt("read", 1) != 0;
     item.text = element->getString("text");
     item.atlas = element->getString("atlas");
@@ -161,7 +146,7 @@ void GlobalState::loadCompanyTechnologies(const Storage* node) {
   TRACE("GlobalState::loadCompanyTechnologies");
   knowledge.companyTechnologies.clear();
   if (!node) return;
-  for (const Storage* element : node->items) knowledge.companyTechnologies[readId(*element, "tech")] = readDouble(*element, "progress");
+  for (const Storage* element : node->items) knowledge.companyTechnologies[element->getInt("tech", 0)] = element->getDouble("progress", 0);
 }
 
 std::unique_ptr<Storage> GlobalState::saveContacts() {
@@ -214,7 +199,7 @@ void GlobalState::loadHired(const Storage* node) {
   if (!node) return;
   for (const Storage* element : node->items) {
     HiredCandidate hired;
-    hired.hireDate = readDouble(*element, "hireDate");
+    hired.hireDate = element->getDouble("hireDate", 0);
     hired.person = std::make_unique<Person>(*element, nullptr);
     workforce.hired.push_back(std::move(hired));
   }

@@ -1,6 +1,5 @@
 // A person's save node: its keys, the skills list, the figure, the working state and the task order.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/CircularLog.h"
@@ -75,9 +74,7 @@ Person::Person(const Storage& node, AssetManager* assets) {
   for (const Storage* entry : node.items) {
     if (!entry) continue;
     int id = entry->getInt("skill", 0);
-    double progress = 0;
-    std::string text = entry->getString("progress");
-    if (!text.empty() && std::sscanf(text.c_str(), "%lf", &progress) != 1) progress = 0;
+    double progress = entry->getDouble("progress", 0);
     if (!std::isfinite(progress)) progress = 0;
     skills[id] = progress;
   }

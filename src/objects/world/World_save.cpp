@@ -54,15 +54,11 @@ bool World::save(bool autosave) {
   uint32_t t0 = SDL_GetTicks();
   int slot = autosave ? -1 : saveSlot;
   std::string path = getSavePath(slot);
-  TypeKeys keys;
-  for (auto& [key, object] : registry.objects) keys[&object] = key;
+  TypeKeys keys = buildTypeKeys(registry);
   Storage root;
   globalState.save(root, keys);
   uint32_t t1 = SDL_GetTicks();
   std::printf("save() create copy in RAM took %u ms.\n", t1 - t0);
-  auto counters = std::make_unique<Storage>();
-  for (auto& [key, object] : registry.objects) counters->setInt(key, object.lastNumber);
-  root.setObject("counters", std::move(counters));
   if (autosave) root.setInt("autosave", saveSlot);
   bool written = root.saveToFile(path);
   std::printf("save() storing on disk took %u ms.\n", SDL_GetTicks() - t1);
