@@ -69,11 +69,9 @@ int GameOverScreen::drawScene(float dt) {
   AtlasImage* fish = assets ? assets->getAtlasImage("build.png", "fish") : nullptr;
   int pw = fish ? std::max(fish->w, 1) : 1, ph = fish ? std::max(fish->h, 1) : 1;
   SDL_Rect zone = textZone();
-  int ops = 0;
-  SDL_Rect ending = endingRect();
-  if (endingText) ops += endingText->draw(ending.x, ending.y);
+  // The ending text is drawn over the scene by draw(); no picture is placed in its zone.
   int n = std::min(static_cast<int>(timer * kStars / kSceneSeconds), static_cast<int>(kStars));
-  if (n < 1) return ops;
+  if (n < 1) return 0;
   for (int i = 0; i < n; i++) {
     if (pictureScale[i] == 0) placePicture(i, pw, ph, zone, W, H);
     int scale = pictureScale[i];
@@ -82,5 +80,5 @@ int GameOverScreen::drawScene(float dt) {
     SDL_Rect dst{points[i].x, points[i].y, scale * pw, scale * ph};
     SDL_RenderCopy(camera->renderer, fish->texture, &src, &dst);
   }
-  return ops + n;
+  return n;
 }
