@@ -99,7 +99,8 @@ kill -0 "$game" 2>/dev/null && fail "the game did not quit through the menu"
 wait "$game" && rc=0 || rc=$?
 [ "$rc" -eq 0 ] || fail "the game ended with exit code $rc"
 
-expected=("Program start: argc = 1." "Version = 4.1.3" "SDL_GetBasePath = " "getDataDir = " "getUserDir = "
+version=$(sed -n 's/^project(Varnhollow VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+expected=("Program start: argc = 1." "Version = $version" "SDL_GetBasePath = " "getDataDir = " "getUserDir = "
   "sizeof(long) = 4" "sizeof(int)  = 4" "Safe mode = OFF" "SDL init OK" "TTF init OK" "Creating Main"
   "Starting Main menu" "Shutdown complete.")
 for line in "${expected[@]}"; do
