@@ -216,6 +216,8 @@ public:
   // Interface state kept for the world view.
   TileCursor tileCursor;
   PersonsUnderCursor personsUnderCursor;
+  // Seconds of drawn frames that flashes, blinking and bobbing read (the world screen advances it).
+  double effectClock = 0;
   std::string loadError;
   std::string modLoadError;
 

@@ -16,6 +16,7 @@
 #include "objects/facility/GridLocation.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/story/Scenario.h"
+#include "objects/view/ViewState.h"
 #include "objects/world/MusicPlaylist.h"
 
 class AssetManager;
@@ -27,6 +28,9 @@ class KeyBindings;
 class ModLoader;
 struct LoadProgress;
 class PhoneMessage;
+class Object;
+class Person;
+class Shop;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {
@@ -132,6 +136,10 @@ public:
   ModLoader* modLoaderForTests = nullptr;
   // Quit request seen while a load runs (the loading screen returns false): the program ends after it.
   bool quitRequested = false;
+  // The drawing's state (objects/view): layer choices, the facility pass's marks, the hint bar's words.
+  DisplayLayers displayLayers;
+  FacilityFrame facilityFrame;
+  MouseActionHints mouseHints;
 
   // --- start and windows (World.cpp) ---
   // Prepares the world for a game: catalogue, windows and flags.
@@ -208,6 +216,42 @@ public:
 
   // --- drawing what exists so far (World_draw.cpp) ---
   int draw(Camera* camera, float dt);
+
+  // ===== The drawing (objects/view). Each block is one concern's files. =====
+  // --- frame (view/World_frame*.cpp) ---
+  int drawBlackscreen(Camera* camera, int alpha);
+  int drawBankrupt(Camera* camera, float dt);
+
+  // --- facility view, walls and floor (view/World_facility*.cpp, view/FacilityDraw*) ---
+  int drawFacility(Camera* camera, float dt, Facility* facility);
+  int drawFacilityBackground(Camera* camera, float dt, Facility* facility, Item* held, SDL_Point pointer);
+  void markInstallJobs(Facility* facility, int jobType);
+  int drawTileCursor(Camera* camera, Facility* facility, int x, int y);
+  int drawTileCursorSection(Camera* camera, const SDL_Rect& rect, int side, bool partial);
+  int drawFacilityProgressIcons(Camera* camera);
+
+  // --- objects, items on tiles, fans, people (view/World_object*.cpp, World_fans.cpp, World_person*.cpp) ---
+  int drawObject(Camera* camera, Item* item, SDL_Point pos, int orientation, SDL_Color colour, int mode,
+                 const InsidePerson* insidePerson);
+  int drawMotherboard(Camera* camera, Item* item, const Object* type, SDL_Point topLeft, SDL_Color colour, int mode);
+  int drawSlots(Camera* camera, int x, int y, Item* item, SDL_Color colour, const SDL_Point* pointer);
+  int drawManipulatedObjectOnTop(Camera* camera, float dt, Shop* shop);
+  int drawTileContents(Camera* camera, Item* item, Tile* tile, int orientation, int c, int r, const SDL_Rect& rect,
+                       bool lit, const std::vector<Person*>& persons);
+  int drawPerson(Camera* camera, Facility* facility, Person* person, const SDL_Rect& rect, float dt, bool indoor);
+  int drawPersonInfo(Camera* camera, SDL_Point pointer, Facility* facility);
+
+  // --- top bar, side panel, facility list, HUD buttons and layers (view/World_ui*.cpp, World_hud*.cpp) ---
+  int drawUI(Camera* camera, SDL_Point pointer, float dt);
+  int drawFacilityList(Camera* camera, SDL_Point pointer, float dt, const SDL_Rect& panel, int y);
+  void addLayerNumber(Facility* facility, Tile* tile, const SDL_Rect& tileRect, int x, int y);
+
+  // --- hint bar, floating texts, heat line, context menu, item information, challenges (view/World_hints*.cpp, World_context*.cpp) ---
+  int drawMouseActions(Camera* camera, float dt);
+  int drawFloatingTexts(Camera* camera, float dt);
+  int drawHeatUpdate(Camera* camera, Facility* facility);
+  int drawContextMenu(Camera* camera, SDL_Point pointer, float dt);
+  int drawChallenges(Camera* camera);
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();

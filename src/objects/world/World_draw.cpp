@@ -7,6 +7,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "objects/widgets/WorldOverlays.h"
 
 namespace {
 
@@ -57,4 +58,9 @@ bool World::saveAndExit() {
     return true;
   }
   return false;
+}
+
+int World::drawBlackscreen(Camera* view, int alpha) {
+  TRACE("World::drawBlackscreen");
+  return view && assets ? ::drawBlackscreen(*view, assets, alpha) : 0;
 }

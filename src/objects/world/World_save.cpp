@@ -68,7 +68,7 @@ bool World::save(bool autosave) {
 int World::saveWithMessage(Camera* view, float dt, float& timer, bool autosave) {
   TRACE("World::saveWithMessage");
   if (timer == 0) return 0;
-  int ops = view && assets ? drawBlackscreen(*view, assets, 100) : 0;
+  int ops = drawBlackscreen(view, 100);
   float step = dt > 0 ? dt : kDefaultFrameStep;
   int y = view ? view->renderHeight / 2 : 0;
   if (timer == 2) {
