@@ -252,6 +252,9 @@ public:
   int drawHeatUpdate(Camera* camera, Facility* facility);
   int drawContextMenu(Camera* camera, SDL_Point pointer, float dt);
   int drawChallenges(Camera* camera);
+
+  // --- the shop, garage, cart and build screens (view/World_shop*.cpp) ---
+  int drawShop(Camera* camera, Shop* shop, float dt);
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();
