@@ -276,4 +276,13 @@ TEST_F(SteamLocal, AnUploadSkipsLinksAndSpecialFilesAndNeverFollowsThem) {
   EXPECT_TRUE(fs::exists(uploaded / "gfx" / "a.png"));
   for (const char* left : {"private-link", "gfx/secret.txt", "loop", "pipe"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(uploaded / left))) << left;
+
+  // A later update without content reports nothing skipped (not the last upload's list).
+  h = SteamUGC()->StartItemUpdate(app, id);
+  SteamUGC()->SetItemTitle(h, "My mod, renamed");
+  SubmitItemUpdateResult_t second;
+  submitted.set(SteamUGC()->SubmitItemUpdate(h, nullptr), [&](const SubmitItemUpdateResult_t& r, bool) { second = r; });
+  SteamAPI_RunCallbacks();
+  EXPECT_EQ(second.result, kSteamResultOK);
+  EXPECT_TRUE(second.skippedEntries.empty());
 }

@@ -232,6 +232,8 @@ int SteamLocalStore::submitUpdate(uint64_t handle) {
   if (it == updates.end()) return 8;  // invalid parameter
   SteamItemUpdate u = it->second;
   updates.erase(it);
+  // What was skipped describes this upload only, also when it carries no content.
+  lastSkipped.clear();
   std::error_code ec;
   std::string folder = itemFolder(u.item);
   if (!fs::is_directory(u8(folder), ec)) return 9;
@@ -240,7 +242,6 @@ int SteamLocalStore::submitUpdate(uint64_t handle) {
   if (!u.previewFile.empty() && !fs::is_regular_file(fs::symlink_status(u8(u.previewFile), ec))) return 9;
   if (!u.contentFolder.empty()) {
     fs::remove_all(u8(folder + "content"), ec);
-    lastSkipped.clear();
     if (!copyFolderWithoutLinks(u8(u.contentFolder), u8(folder + "content"), lastSkipped, u8(u.contentFolder)))
       return 2;
   }
