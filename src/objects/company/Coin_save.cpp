@@ -1,8 +1,8 @@
 // A coin in a saved game: its save table, the price pushes, and reading it back (with the own coin's history).
 #include <cmath>
-#include <variant>
 
 #include "core/CircularLog.h"
+#include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/company/Coin.h"
@@ -10,56 +10,29 @@
 
 namespace {
 
-// One saved field: its key and the member it holds. Texts are saved as they stand, numbers through
-// setDouble ("%a" text), integers as decimal text and flags as "1" or "0".
-using SavedMember = std::variant<std::string Coin::*, double Coin::*, int32_t Coin::*, bool Coin::*>;
-struct SavedField {
-  const char* key;
-  SavedMember member;
-  // Read by hand in Coin::load, in the order its defaults need; the others read as they stand.
-  bool readByHand;
-};
+// The forms of the coin's save table: every field is written; the ones Coin::load reads by hand, in the
+// order their defaults need, are left out of the table's reading.
+enum CoinFieldForm : unsigned { kWritten = 1, kReadAsSaved = 2, kPlain = kWritten | kReadAsSaved };
 
 // The coin node's values, in the order written.
-const SavedField kCoinFields[] = {
-    {"mark", &Coin::ticker, true},
-    {"name", &Coin::name, true},
-    {"nick", &Coin::nick, true},
-    {"source", &Coin::source, false},
-    {"ssd", &Coin::ssd, false},
-    {"publicStartDate", &Coin::publicStartDate, false},
-    {"wallet", &Coin::wallet, false},
-    {"exchangeDeposit", &Coin::exchangeDeposit, false},
-    {"totalMined", &Coin::totalMined, false},
-    {"start", &Coin::start, false},
-    {"campaign", &Coin::campaign, false},
-    {"initialReward", &Coin::initialReward, false},
-    {"halvingPeriod", &Coin::halvingPeriod, false},
-    {"purpose", &Coin::purpose, true},
-    {"algo", &Coin::algo, false},
-    {"real", &Coin::real, true},
-    {"hasCrashedNews", &Coin::hasCrashedNews, true},
-};
-
-struct WriteField {
-  Storage& node;
-  const Coin& coin;
-  const char* key;
-  void operator()(std::string Coin::*m) const { node.setString(key, coin.*m); }
-  void operator()(double Coin::*m) const { node.setDouble(key, coin.*m); }
-  void operator()(int32_t Coin::*m) const { node.setInt(key, coin.*m); }
-  void operator()(bool Coin::*m) const { node.setBool(key, coin.*m); }
-};
-
-// Missing keys keep the member's present value.
-struct ReadField {
-  const Storage& node;
-  Coin& coin;
-  const char* key;
-  void operator()(std::string Coin::*m) const { coin.*m = node.getString(key, coin.*m); }
-  void operator()(double Coin::*m) const { coin.*m = node.getDouble(key, coin.*m); }
-  void operator()(int32_t Coin::*m) const { coin.*m = node.getInt(key, coin.*m); }
-  void operator()(bool Coin::*m) const { coin.*m = node.getBool(key, coin.*m); }
+const SaveField<Coin> kCoinFields[] = {
+    {"mark", &Coin::ticker, kWritten},
+    {"name", &Coin::name, kWritten},
+    {"nick", &Coin::nick, kWritten},
+    {"source", &Coin::source, kPlain},
+    {"ssd", &Coin::ssd, kPlain},
+    {"publicStartDate", &Coin::publicStartDate, kPlain},
+    {"wallet", &Coin::wallet, kPlain},
+    {"exchangeDeposit", &Coin::exchangeDeposit, kPlain},
+    {"totalMined", &Coin::totalMined, kPlain},
+    {"start", &Coin::start, kPlain},
+    {"campaign", &Coin::campaign, kPlain},
+    {"initialReward", &Coin::initialReward, kPlain},
+    {"halvingPeriod", &Coin::halvingPeriod, kPlain},
+    {"purpose", &Coin::purpose, kWritten},
+    {"algo", &Coin::algo, kPlain},
+    {"real", &Coin::real, kWritten},
+    {"hasCrashedNews", &Coin::hasCrashedNews, kWritten},
 };
 
 }  // namespace
@@ -67,7 +40,7 @@ struct ReadField {
 std::unique_ptr<Storage> Coin::save() const {
   TRACE("Coin::save");
   auto node = std::make_unique<Storage>();
-  for (const SavedField& field : kCoinFields) std::visit(WriteField{*node, *this, field.key}, field.member);
+  saveFields<Coin>(*node, *this, kCoinFields, kWritten);
   for (const TimeSeriesPoint& push : priceAdjustments.getPoints()) {
     Storage* child = node->items.add();
     child->setDouble("dt", push.time);
@@ -84,8 +57,7 @@ void Coin::load(const Storage& node) {
   name = node.getString("name", name);
   nick = node.getString("nick", getDefaultNick());
   ticker = delocalizeMiningTarget(ticker);
-  for (const SavedField& field : kCoinFields)
-    if (!field.readByHand) std::visit(ReadField{node, *this, field.key}, field.member);
+  loadFields<Coin>(node, *this, kCoinFields, kReadAsSaved);
   if (!std::isfinite(wallet)) wallet = kWalletFallback;
   hasCrashedNews = node.getBool("hasCrashedNews", false);
   priceAdjustments.clear();
