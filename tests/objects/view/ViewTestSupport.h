@@ -24,10 +24,7 @@ namespace view_test {
 
 class ViewTest : public ::testing::Test {
 protected:
-  static constexpr int kW = 640;
-  static constexpr int kH = 400;
-
-  ViewTest() : world(4242u) {}
+  explicit ViewTest(int width = 640, int height = 400) : kW(width), kH(height), world(4242u) {}
   void SetUp() override {
     if (!fileExists(getDataDir("gfx/main/pack.atlas"))) GTEST_SKIP() << "the data set was not generated";
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
@@ -89,6 +86,8 @@ protected:
     IMG_SavePNG(surface, (dir + name + ".png").c_str());
   }
 
+  const int kW;
+  const int kH;
   modtest::TempUserHome home;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;

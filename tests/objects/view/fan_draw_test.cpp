@@ -18,7 +18,7 @@ TEST(FanLooks, ColourNamesGiveTintPictureAndSpeed) {
     int speed;
   };
   const Case cases[] = {
-      {"_plain_", {160, 62, 160, 255}, "_plain_", 29},
+      {"_plain_", {125, 62, 160, 255}, "_plain_", 29},  // the thing's tint at 160/255
       {"_rainbow_", {255, 255, 255, 255}, "_rainbow_", 17},
       {"red", {255, 0, 0, 255}, "_glow_", 29},
       {"green", {0, 255, 0, 255}, "_glow_", 29},

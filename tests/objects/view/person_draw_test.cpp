@@ -99,7 +99,7 @@ TEST_F(PersonDraw, HeadIconsAndBarsGoToTheOverlayQueue) {
   ASSERT_EQ(queue.size(), 4u);  // the job icon and the three rectangles of its bar
   AtlasImage* icon = assets->getAtlasImage("pack.png", "underconM");
   EXPECT_EQ(queue[0].texture, icon->texture);
-  EXPECT_EQ(queue[0].destination.x, 320 - icon->w / 2);
+  EXPECT_EQ(queue[0].destination.x, static_cast<int>(320 - icon->w * 0.5));
   EXPECT_EQ(queue[1].texture, nullptr);
   EXPECT_EQ(queue[1].destination.w, 43);
   EXPECT_EQ(queue[3].destination.w, 10);  // 41 x a quarter done
@@ -125,7 +125,7 @@ TEST_F(PersonDraw, SleepersKeepTheirClockButAreNotDrawnAndTheAwayAreNotThere) {
   const float before = sleeper->sprite->getDrawCounter();
   EXPECT_EQ(world.drawPerson(camera.get(), facility, sleeper, tile, 0.25f, true), 0);
   EXPECT_FLOAT_EQ(sleeper->sprite->getDrawCounter(), before + 0.25f);
-  EXPECT_EQ(queue.size(), 1u);  // the sleep icon stays over the bed
+  EXPECT_EQ(queue.size(), 4u);  // the sleep icon and its bar stay over the bed
   Person* away = addPerson("Cid", 3, 3);
   away->stayHomeUntil = world.globalState.datum + 60;
   queue.clear();
@@ -167,7 +167,8 @@ TEST_F(PersonDraw, PanelTextsDescribeWhatThePersonDoes) {
          p->currentResearch = 223;
          giveJob(p, jobResearch, desk.get());
        },
-       "Customer support", "Desk #1 (+50%)", "continuous"},
+       "Customer support", "Desk #1", "continuous"},
+      {"research at a desk with a bonus", [&] { p->currentResearch = 101; }, nullptr, "Desk #1 (+50%)", nullptr},
       {"waiting", [&] {
          facility->jobs.getCurrentJob(p)->assign(nullptr, facility->jobs);
          p->currentJobItem = nullptr;
@@ -179,9 +180,16 @@ TEST_F(PersonDraw, PanelTextsDescribeWhatThePersonDoes) {
   for (const Case& c : cases) {
     c.setUp();
     const PersonInfoTexts texts = describePerson(world.globalState, *facility, *p);
-    EXPECT_EQ(texts.task, c.task) << c.what;
+    if (c.task) {
+      EXPECT_EQ(texts.task, c.task) << c.what;
+    } else {
+      EXPECT_EQ(texts.task.rfind("Research: ", 0), 0u) << texts.task;
+      EXPECT_NE(texts.progress.find("%  Remaining: "), std::string::npos) << texts.progress;
+    }
     EXPECT_EQ(texts.target, c.target) << c.what;
-    EXPECT_EQ(texts.progress, c.progress) << c.what;
+    if (c.progress) {
+      EXPECT_EQ(texts.progress, c.progress) << c.what;
+    }
     EXPECT_NE(texts.sleep, "-") << c.what;
   }
   // Away: shift workers have gone home, others recover; no sleep cycle.

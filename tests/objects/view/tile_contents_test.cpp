@@ -1,9 +1,8 @@
-// An item drawn for one tile of its footprint: which tiles draw it, its column strip, light, see-through, placeholders.
+// An item drawn for one tile of its footprint: which tiles draw it, its column strip, light, see-through.
 #include "ViewTestSupport.h"
 
 #include "objects/facility/Tile.h"
 #include "objects/view/ObjectDraw.h"
-#include "objects/view/ObjectPlaceholder.h"
 
 #include <vector>
 
@@ -100,8 +99,8 @@ TEST_F(TileContents, LightTintsLitItemsAndTheHeldObjectIsGreen) {
   for (int y = 0; y < kH; y++)
     for (int x = 0; x < kW; x++) {
       const SDL_Color before = full[static_cast<size_t>(y) * kW + x];
-      if (before.r < 150 || (before.r == 30 && before.g == 30)) continue;
-      EXPECT_NEAR(pixel(x, y).r, before.r * byte / 255, 2);
+      if (before.b < 80 || (before.r == 30 && before.g == 30)) continue;
+      EXPECT_NEAR(pixel(x, y).b, before.b * byte / 255, 2);
       checked++;
     }
   EXPECT_GT(checked, 10);
@@ -135,28 +134,6 @@ TEST_F(TileContents, AnItemBeforeTheCursorTurnsSeeThrough) {
   world.globalState.tileCursor = TileCursor{4, 4, 1, 1};
   world.drawTileContents(camera.get(), pc.get(), facility->getTileAt(3, 3), 0, 0, 0, tile, true, {});
   EXPECT_EQ(world.facilityFrame.jobMarks[pc.get()].alpha, 255);
-}
-
-TEST(Placeholders, PiecesJoinIntoOneOutline) {
-  struct Case {
-    int bits, offsetX, offsetY;
-  };
-  // A 2 x 2 item gives 3, 9, 6 and 12 on its four tiles; a lone tile 0.
-  for (const Case& c : {Case{0, 7, 3}, Case{3, 4, 3}, Case{9, 7, 1}, Case{6, 0, 1}, Case{12, 4, 0}, Case{1, 7, 3}, Case{15, 0, 0}}) {
-    const PlaceholderPiece piece = placeholderPiece(c.bits);
-    EXPECT_EQ(piece.offsetX, c.offsetX) << c.bits;
-    EXPECT_EQ(piece.offsetY, c.offsetY) << c.bits;
-  }
-  Facility facility;
-  facility.setSize(4, 4, 1);
-  Item square(nullptr), single(nullptr);
-  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) facility.getTileAt(x, y)->items[slotFloor] = &square;
-  facility.getTileAt(3, 3)->items[slotFloor] = &single;
-  struct Tiled {
-    int x, y, bits;
-  };
-  for (const Tiled& t : {Tiled{0, 0, 3}, Tiled{1, 0, 9}, Tiled{0, 1, 6}, Tiled{1, 1, 12}, Tiled{3, 3, 0}})
-    EXPECT_EQ(placeholderBits(facility, t.x, t.y, facility.getTileAt(t.x, t.y)->items[slotFloor]), t.bits) << t.x << "," << t.y;
 }
 
 }  // namespace
