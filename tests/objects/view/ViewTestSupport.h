@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,7 @@ protected:
     assets = std::make_unique<AssetManager>(renderer, false);
     assets->camera = camera.get();
     assets->imageManager.initData();
+    if (!TTF_WasInit()) TTF_Init();
     for (auto [name, file, size] : {std::tuple{"chat", "main.ttf", 16}, {"thin", "regular.ttf", 12}, {"thin16", "regular.ttf", 16}})
       assets->loadFont(name, file, size, 0);
     addTexts("chatGray", "chat", SDL_Color{170, 170, 170, 255});
