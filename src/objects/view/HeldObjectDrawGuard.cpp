@@ -44,9 +44,15 @@ HeldObjectDrawGuard::~HeldObjectDrawGuard() {
   if (savedSubitemObject && subitem) subitem->object = savedSubitemObject;
   if (restoreSubitemName && subitem) subitem->name = savedSubitemName;
   if (container && object) {
-    // Given back, not deleted: the held object stays owned where it was.
-    std::unique_ptr<Item> borrowed = container->contents.take(object);
-    static_cast<void>(borrowed.release());
+    // Given back, not deleted: the held object stays owned where it was. The last entry is the borrowed
+    // one (a sub-item shown back in its own parent is in the list twice).
+    auto& entries = container->contents.owned();
+    if (!entries.empty() && entries.back().get() == object) {
+      static_cast<void>(entries.back().release());
+      entries.pop_back();
+    } else {
+      static_cast<void>(container->contents.take(object).release());
+    }
     object->posX = savedPosX;
     object->posY = savedPosY;
     object->posH = savedPosH;
