@@ -64,7 +64,9 @@ TEST_F(FacilityPassTest, TilesBelowTheViewAreCulledWithTheWallMargin) {
     int copies = view.drawFacility(SDL_Point{-100, 400});
     ASSERT_EQ(World::getTargetRect(view.camera(), 0, 0).y, view.camera().renderHeight + c.belowBottom) << "the camera moved";
     EXPECT_EQ(copies > 0, c.drawn) << "zoom " << c.zoom << ", " << c.belowBottom << " below";
-    if (!c.indoor) EXPECT_EQ(view.world.drawFacilityBackground(&view.camera(), 0, facility, nullptr, SDL_Point{-100, 400}), c.drawn ? 1 : 0);
+    if (!c.indoor) {
+      EXPECT_EQ(view.world.drawFacilityBackground(&view.camera(), 0, facility, nullptr, SDL_Point{-100, 400}), c.drawn ? 1 : 0);
+    }
   }
 }
 
