@@ -59,8 +59,20 @@ struct LayerNumber {
   int32_t value = 0;
 };
 
-// The facility pass's per-frame state, rebuilt at the start of every facility drawing.
+// One side piece of the tile cursor as last drawn: the full piece's picture and where it went.
+struct CursorSide {
+  SDL_Texture* texture = nullptr;  // not owned; null until the side is first drawn
+  SDL_Rect source{0, 0, 0, 0};
+  SDL_Rect destination{0, 0, 0, 0};
+};
+
+// The tile cursor's sides by number: 1 up, 2 down, 3 left, 4 right.
+enum CursorSideKind : int { cursorUp = 1, cursorDown = 2, cursorLeft = 3, cursorRight = 4 };
+
+// The facility pass's per-frame state, rebuilt at the start of every facility drawing (the cursor sides
+// keep their last picture from frame to frame).
 struct FacilityFrame {
+  CursorSide cursorSides[4];  // by side number - 1
   std::map<Item*, JobMark> jobMarks;  // keys not owned
   int32_t seeThroughAlpha = 255;      // 50 while an item that hides the tile cursor is drawn
   std::vector<OverlayEntry> overlayQueue;

@@ -1,14 +1,6 @@
 // Stand-ins for the world's drawing members whose files are still being written; each goes when its concern lands.
 #include "objects/world/World.h"
 
-// --- facility view, walls and floor ---
-int World::drawFacility(Camera*, float, Facility*) { return 0; }
-int World::drawFacilityBackground(Camera*, float, Facility*, Item*, SDL_Point) { return 0; }
-void World::markInstallJobs(Facility*, int) {}
-int World::drawTileCursor(Camera*, Facility*, int, int) { return 0; }
-int World::drawTileCursorSection(Camera*, const SDL_Rect&, int, bool) { return 0; }
-int World::drawFacilityProgressIcons(Camera*) { return 0; }
-
 // --- objects, items on tiles, fans, people ---
 int World::drawObject(Camera*, Item*, SDL_Point, int, SDL_Color, int, const InsidePerson*) { return 0; }
 int World::drawMotherboard(Camera*, Item*, const Object*, SDL_Point, SDL_Color, int) { return 0; }

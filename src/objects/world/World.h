@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,6 +35,7 @@ class PhoneMessage;
 class Object;
 class Person;
 class Shop;
+struct PlacementCheck;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {
@@ -239,6 +241,15 @@ public:
   int drawTileCursor(Camera* camera, Facility* facility, int x, int y);
   int drawTileCursorSection(Camera* camera, const SDL_Rect& rect, int side, bool partial);
   int drawFacilityProgressIcons(Camera* camera);
+  // The facility pass with the pointer given (the frame reads it from the camera; tests pass their own).
+  int drawFacility(Camera* camera, float dt, Facility* facility, SDL_Point pointer, Uint32 buttons);
+  // Tile -> the people drawn on it; advances their figures by dt and marks the tiles they head to.
+  void markPersonTiles(std::multimap<GridLocation, Person*>& tilePersons, Facility* facility, float dt);
+  // Whether the held thing may be put down with its first tile at (x, y), and where (the placement rules).
+  PlacementCheck canPlaceObject(Facility* facility, const ItemSelector& selector, int x, int y);
+  // The person drawing's queued pictures and boxes, and the numbers overlay, drawn after the tiles.
+  int drawOverlayQueue(Camera* camera);
+  int drawLayerNumbers(Camera* camera);
 
   // --- objects, items on tiles, fans, people (view/World_object*.cpp, World_fans.cpp, World_person*.cpp) ---
   int drawObject(Camera* camera, Item* item, SDL_Point pos, int orientation, SDL_Color colour, int mode,
