@@ -98,6 +98,8 @@ int pointInTile(SDL_Point point, const SDL_Rect& tile) {
   if (tile.w == 0) return 0;
   int c = point.x - tile.x;
   int d = point.y - tile.y;
+  // Left of or above the rectangle: outside (scaling down toward zero would pull -1 into column 0).
+  if (c < 0 || d < 0) return 0;
   if (tile.w < kTileWidth) {
     c *= kTileWidth / tile.w;
     d *= kTileWidth / tile.w;
