@@ -10,7 +10,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/PointInTile.h"
+#include "core/gfx/InterfaceHelpers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The tile under the pointer, the tile cursor's side pieces, and the diamond hit test.
-#include "objects/view/PointInTile.h"
+#include "core/gfx/InterfaceHelpers.h"
 #include "objects/view/ViewTestRig.h"
 
 namespace {
