@@ -4,6 +4,7 @@
 #include "core/gfx/Camera.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
+#include "objects/shop/Shop.h"
 
 namespace {
 
