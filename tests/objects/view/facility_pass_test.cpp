@@ -85,6 +85,8 @@ TEST_F(FacilityPassTest, PeopleAreListedOnTheirTiles) {
   };
   std::vector<Person*> people;
   for (const Case& c : cases) people.push_back(view.addPerson(facility, c.x, c.y, c.pose, c.direction));
+  std::vector<float> before;
+  for (Person* p : people) before.push_back(p->sprite->getDrawCounter());
   std::multimap<GridLocation, Person*> tilePersons;
   view.world.markPersonTiles(tilePersons, facility, 0.25f);
   ASSERT_EQ(tilePersons.size(), std::size(cases));
@@ -92,7 +94,7 @@ TEST_F(FacilityPassTest, PeopleAreListedOnTheirTiles) {
     bool found = false;
     for (auto [at, person] : tilePersons) found = found || (person == people[i] && at == cases[i].tile);
     EXPECT_TRUE(found) << i;
-    EXPECT_FLOAT_EQ(people[i]->sprite->getDrawCounter(), 0.25f) << i;
+    EXPECT_NEAR(people[i]->sprite->getDrawCounter(), before[i] + 0.25f, 1e-4) << i;
   }
 }
 
