@@ -26,12 +26,5 @@ int World::drawUI(Camera*, SDL_Point, float) { return 0; }
 int World::drawFacilityList(Camera*, SDL_Point, float, const SDL_Rect&, int) { return 0; }
 void World::addLayerNumber(Facility*, Tile*, const SDL_Rect&, int, int) {}
 
-// --- hint bar, floating texts, heat line, context menu ---
-int World::drawMouseActions(Camera*, float) { return 0; }
-int World::drawFloatingTexts(Camera*, float) { return 0; }
-int World::drawHeatUpdate(Camera*, Facility*) { return 0; }
-int World::drawContextMenu(Camera*, SDL_Point, float) { return 0; }
-int World::drawChallenges(Camera*) { return 0; }
-
 // --- the shop, garage, cart and build screens ---
 int World::drawShop(Camera*, Shop*, float) { return 0; }

@@ -3,6 +3,8 @@
 
 #include "objects/widgets/LifeToken.h"
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,10 +31,12 @@ struct ContextMenuItem {
   bool isDisabled() const { return !disabledReason.empty(); }
 };
 
-// A part of the header picture with its screen rectangle.
+// A part of the header picture: its item, the screen rectangle, and the texture and source it was drawn from.
 struct PicturePart {
   Item* item = nullptr;
   int x = 0, y = 0, w = 0, h = 0;
+  SDL_Texture* texture = nullptr;  // not owned; null when the drawing did not say
+  SDL_Rect source{0, 0, 0, 0};
 };
 
 // Sizes the layout needs, measured from the text collection.
@@ -112,6 +116,10 @@ public:
   std::vector<PicturePart> pictureParts;
   bool recordingParts = false;
   Item* partUnderMouse = nullptr;
+  // Where the menu's item lives (an ItemOrigin: 0 garage, 1 shop, 2 facility floor, 3 build screen, 4 software).
+  int origin = 0;
+  // The information block under the picture; owned, made by the menu drawing on first use.
+  CachedText* infoText = nullptr;
 
 private:
   // True when the menu has an item whose token says it is gone; then the menu is closed and the item dropped.
