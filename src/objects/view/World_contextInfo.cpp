@@ -9,6 +9,7 @@
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
+#include "objects/view/TaskVocabulary.h"
 
 #include <string>
 
@@ -16,8 +17,12 @@ namespace {
 
 // The picture square's side at picture scale 1.
 constexpr int kPictureSide = 68;
-// A fan is drawn alone at this zoom.
+// A fan is drawn alone at this zoom, seen from the front.
 constexpr float kFanZoom = 8.0f;
+constexpr int kMenuFanShape = 0;
+// The object drawing's mode for an item picture in a list.
+constexpr int kListMode = 32;
+const SDL_Color kWhite{255, 255, 255, 255};
 // Inner spacing of the information block.
 constexpr int kInfoInset = 5;
 constexpr int kIconGap = 5;
@@ -31,30 +36,14 @@ const Rgb kFanStrip{64, 64, 64};
 const Rgb kComponentStrip{96, 90, 124};
 const Rgb kItemStrip{200, 165, 130};
 
-// Job type, icon region of "pack.png" (until the people drawing shares its table).
-struct TaskIcon {
-  int jobType;
-  const char* region;
-};
-const TaskIcon kTaskIcons[] = {
-    {jobSetUpMovedObjects, "underconH"}, {jobSetUpHardware, "underconM"}, {jobInstallWinOS, "underconW"},
-    {jobInstallLinux, "underconS"},      {jobConstruction, "underconC"},  {jobNone, "underconM"},
-    {jobSleep, "underconZ"},             {jobGoHome, "underconG"},        {jobResearch, "underconR"},
-};
-
-const char* taskIconRegion(int jobType) {
-  for (const TaskIcon& icon : kTaskIcons)
-    if (icon.jobType == jobType) return icon.region;
-  return "underconM";
-}
-
 // The display form of a mining target: the two server workloads are words, coin tickers stay as they are.
 std::string miningTargetName(const std::string& key) {
   if (key == "Database server" || key == "Web server") return translate(key);
   return key;
 }
 
-// The point drawObject takes (the item's top tile centre) for its picture to sit centred in rect.
+// The point drawObject takes (the item's top tile centre) for its picture to sit centred in rect (the shop's
+// item pictures will share this when their drawing lands).
 SDL_Point centredPicturePoint(const Item& item, const SDL_Rect& rect, float zoom) {
   const Object* type = item.type();
   const int ori = item.ori;
@@ -83,11 +72,12 @@ int World::drawContextMenuItem(Camera* view, SDL_Point, int x, int& y) {
   menu.pictureParts.clear();
   menu.recordingParts = true;
   const float zoomBefore = view->zoom;
-  if (type) {
-    // A fan is drawn by itself, large; until the fan drawing is shared it goes through the object drawing too.
-    view->zoom = fan ? kFanZoom : static_cast<float>(menu.pictureScale * type->shopImageZoom);
-    count += drawObject(view, item, centredPicturePoint(*item, square, view->zoom), item->ori, SDL_Color{255, 255, 255, 255},
-                        32, nullptr);
+  if (fan) {
+    view->zoom = kFanZoom;
+    count += drawFan(view, item, menu.getTargetSubItem(), square, globalState.effectClock, kWhite, kMenuFanShape);
+  } else if (type) {
+    view->zoom = static_cast<float>(menu.pictureScale * type->shopImageZoom);
+    count += drawObject(view, item, centredPicturePoint(*item, square, view->zoom), item->ori, kWhite, kListMode, nullptr);
   }
   menu.recordingParts = false;
   view->zoom = zoomBefore;
@@ -135,7 +125,7 @@ int World::drawContextInfo(Camera* view, Item* item, const SDL_Rect& rect) {
     return true;
   });
   for (const auto& [task, n] : pending) {
-    AtlasImage* icon = assets->getAtlasImage("pack.png", taskIconRegion(task));
+    AtlasImage* icon = assets->getAtlasImage("pack.png", getTaskIcon(task));
     if (!icon || !icon->texture || icon->w <= 0 || icon->h <= 0) continue;
     const SDL_Rect src{icon->x, icon->y, icon->w, icon->h};
     const SDL_Rect dst{rect.x + kInfoInset, above - kIconGap - icon->h, icon->w, icon->h};

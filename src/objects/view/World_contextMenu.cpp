@@ -39,8 +39,8 @@ bool solidUnder(AssetManager* assets, const PicturePart& part, SDL_Point p) {
   if (!part.texture || part.source.w <= 0 || part.source.h <= 0) return true;
   Texture* texture = assets ? assets->findTexture(part.texture) : nullptr;
   if (!texture) return true;
-  const int sx = part.source.x + (p.x - part.x) * part.source.w / part.w;
-  const int sy = part.source.y + (p.y - part.y) * part.source.h / part.h;
+  const int sx = part.source.x + (p.x - part.drawn.x) * part.source.w / part.drawn.w;
+  const int sy = part.source.y + (p.y - part.drawn.y) * part.source.h / part.drawn.h;
   unsigned char rgba[4] = {0, 0, 0, 0};
   return texture->getPixel(sx, sy, rgba) && rgba[3] != 0;
 }
@@ -114,17 +114,17 @@ int World::drawContextMenuMouseOverItem(Camera* view, SDL_Point pointer, float, 
   SDL_Point point{0, 0};
   auto aimAt = [&](const PicturePart& part) {
     haveArrow = true;
-    const int spaceRight = inner.x + inner.w - (part.x + part.w);
-    const int spaceLeft = part.x - inner.x;
+    const SDL_Rect& r = part.drawn;
+    const int spaceRight = inner.x + inner.w - (r.x + r.w);
+    const int spaceLeft = r.x - inner.x;
     onRight = spaceRight < spaceLeft;
-    point = SDL_Point{onRight ? part.x + part.w + kArrowGap : part.x - kArrowGap, part.y + part.h / 2};
+    point = SDL_Point{onRight ? r.x + r.w + kArrowGap : r.x - kArrowGap, r.y + r.h / 2};
   };
   for (auto it = menu.pictureParts.rbegin(); it != menu.pictureParts.rend(); ++it) {
     const PicturePart& part = *it;
-    if (part.item == own || part.w <= 0 || part.h <= 0) continue;
+    if (part.item == own || part.drawn.w <= 0 || part.drawn.h <= 0) continue;
     if (!haveArrow) aimAt(part);
-    const SDL_Rect rect{part.x, part.y, part.w, part.h};
-    if (!SDL_PointInRect(&pointer, &rect) || !solidUnder(assets, part, pointer)) continue;
+    if (!SDL_PointInRect(&pointer, &part.drawn) || !solidUnder(assets, part, pointer)) continue;
     aimAt(part);
     menu.partUnderMouse = part.item;
     break;

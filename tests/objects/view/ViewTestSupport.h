@@ -1,137 +1,100 @@
-// Shared by the view drawing tests: a world drawing on a software canvas with real fonts and small painted atlas pages.
+// Shared by the view tests: a world on a software-rendered canvas with the generated data set's pictures and fonts.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "../../core/gfx/GfxTestSupport.h"
+#include "core/Paths.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
-#include "core/gfx/Font.h"
 #include "core/mods/ModTestSupport.h"
+#include "objects/facility/Facility.h"
+#include "objects/items/Item.h"
 #include "objects/world/World.h"
+#include "platform/Files.h"
 
 namespace view_test {
 
-// One painted region of a test atlas page: a solid colour, or left half transparent when halfClear.
-struct Region {
-  const char* name;
-  SDL_Rect rect;
-  SDL_Color colour;
-  bool halfClear = false;
-};
-
-class ViewScreen : public ::testing::Test {
+class ViewTest : public ::testing::Test {
 protected:
-  static constexpr int kW = 800;
-  static constexpr int kH = 600;
+  static constexpr int kW = 640;
+  static constexpr int kH = 400;
 
-  ViewScreen() : canvas(kW, kH), camera(canvas.renderer, kW, kH), assets(canvas.renderer, false), world(20101u) {}
-
+  ViewTest() : world(4242u) {}
   void SetUp() override {
-    world.init(nullptr, nullptr);
-    world.assets = &assets;
-    addFont("sign", gfxtest::kNotoBold, 16, 2);
-    addFont("thin", gfxtest::kNotoRegular, 12, 0);
-    addFont("chat", gfxtest::kNotoBold, 16, 0);
-    addFont("twentyone", gfxtest::kNotoBold, 21, 0);
-    addFont("thin16", gfxtest::kNotoRegular, 16, 0);
-    addTexts("sign", "sign", {255, 255, 255, 255}, 0);
-    addTexts("signred", "sign", {255, 60, 60, 255}, 0);
-    addTexts("thin12", "thin", {255, 255, 255, 255}, 0);
-    addTexts("thin12black", "thin", {0, 0, 0, 255}, 0);
-    addTexts("contextMenu", "chat", {255, 255, 255, 255}, 1);
-    addTexts("twentyone1", "twentyone", {255, 255, 255, 255}, 1);
-    addTexts("thin16gray", "thin16", {128, 128, 128, 255}, 0);
-    addPage("build.png", 128, 32,
-            {{"mouse-lmb", {0, 0, 12, 20}, {200, 200, 255, 255}},
-             {"mouse-rmb", {12, 0, 12, 20}, {255, 200, 200, 255}},
-             {"mouse-mmb", {24, 0, 12, 20}, {200, 255, 200, 255}},
-             {"mouse-mmb-drag", {36, 0, 12, 20}, {200, 255, 255, 255}},
-             {"key-esc", {48, 0, 16, 12}, {255, 255, 200, 255}},
-             {"key-backspace", {64, 0, 16, 12}, {255, 200, 255, 255}},
-             {"key-return", {80, 0, 16, 12}, {220, 220, 220, 255}},
-             {"arrow-red-right", {96, 0, 10, 8}, {230, 20, 20, 255}},
-             {"arrow-white-left", {106, 0, 10, 8}, {250, 250, 250, 255}}});
-    addPage("pack.png", 64, 16,
-            {{"whiteBox", {0, 0, 4, 4}, {255, 255, 255, 255}},
-             {"underconH", {4, 0, 8, 8}, {250, 150, 50, 255}},
-             {"underconM", {12, 0, 8, 8}, {60, 130, 210, 255}},
-             {"underconW", {20, 0, 8, 8}, {60, 210, 130, 255}},
-             {"underconS", {28, 0, 8, 8}, {210, 60, 130, 255}}});
+    if (!fileExists(getDataDir("gfx/main/pack.atlas"))) GTEST_SKIP() << "the data set was not generated";
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    camera = std::make_unique<Camera>(renderer, kW, kH);
+    assets = std::make_unique<AssetManager>(renderer, false);
+    assets->camera = camera.get();
+    assets->imageManager.initData();
+    for (auto [name, file, size] : {std::tuple{"chat", "main.ttf", 16}, {"thin", "regular.ttf", 12}, {"thin16", "regular.ttf", 16}})
+      assets->loadFont(name, file, size, 0);
+    addTexts("chatGray", "chat", SDL_Color{170, 170, 170, 255});
+    world.init(assets.get(), nullptr);
     clear();
   }
-
-  void addFont(const std::string& name, const char* path, int size, int outline) {
-    const auto& bytes = gfxtest::fileBytes(path);
-    auto font = std::make_unique<Font>(name, path, bytes.data(), static_cast<int>(bytes.size()), size, outline);
-    font->createAtlas(canvas.renderer, font->handle, font->outlineHandle);
-    assets.fonts[name] = std::move(font);
+  void TearDown() override {
+    world.manipulatedObject.reset();
+    world.globalState.reset();
+    assets.reset();
+    camera.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
   }
-  void addTexts(const std::string& name, const std::string& font, SDL_Color colour, int shadow) {
-    auto* texts = new CachedTextCollection();
-    texts->init(&camera, assets.fonts.at(font).get(), colour, shadow);
-    assets.addCachedTexts(name, texts);
+  void addTexts(const char* name, const char* font, SDL_Color colour) {
+    auto* collection = new CachedTextCollection();
+    collection->init(camera.get(), assets->getFont(font), colour, 0);
+    if (!assets->addCachedTexts(name, collection)) delete collection;
   }
-  // Paints the regions into a page and registers it as the atlas page's texture (kept with its pixels).
-  void addPage(const std::string& page, int w, int h, const std::vector<Region>& regions) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(surface, nullptr, 0);
-    for (const Region& r : regions) {
-      SDL_Rect painted = r.rect;
-      if (r.halfClear) {
-        painted.x += painted.w / 2;
-        painted.w -= painted.w / 2;
-      }
-      SDL_FillRect(surface, &painted, SDL_MapRGBA(surface->format, r.colour.r, r.colour.g, r.colour.b, r.colour.a));
-      AtlasImage& image = assets.imageManager.pages[page][r.name];
-      image.kind = 2;
-      image.x = r.rect.x;
-      image.y = r.rect.y;
-      image.w = image.origW = r.rect.w;
-      image.h = image.origH = r.rect.h;
-    }
-    assets.registerTexture("main/" + page, new Texture(canvas.renderer, "main/" + page, true, surface));
-  }
-  SDL_Texture* pageTexture(const std::string& page) { return assets.getTexture("main/" + page)->texture; }
-
   void clear() {
-    SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(canvas.renderer);
+    SDL_SetRenderDrawColor(renderer, 30, 30, 36, 255);
+    SDL_RenderClear(renderer);
+  }
+  // A new item of a catalogue type, owned by the caller.
+  std::unique_ptr<Item> make(const std::string& key) {
+    Object* type = world.registry.get(key);
+    EXPECT_NE(type, nullptr) << key;
+    auto item = std::make_unique<Item>(type);
+    item->name = key;
+    return item;
+  }
+  // Adds a child at a position inside its parent and returns it (owned by the parent).
+  Item* put(Item& parent, const std::string& key, int x, int y, int h) {
+    std::unique_ptr<Item> child = make(key);
+    child->posX = static_cast<int16_t>(x);
+    child->posY = static_cast<int16_t>(y);
+    child->posH = static_cast<int16_t>(h);
+    Item* raw = child.get();
+    parent.contents.push_back(std::move(child));
+    return raw;
   }
   SDL_Color pixel(int x, int y) const {
-    Uint32 p = canvas.pixel(x, y);
-    return SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return SDL_Color{p[0], p[1], p[2], p[3]};
   }
-  // The whole canvas, for comparing two drawings.
-  std::vector<Uint32> picture() const {
-    std::vector<Uint32> out;
-    for (int y = 0; y < kH; y++)
-      for (int x = 0; x < kW; x++) out.push_back(canvas.pixel(x, y));
-    return out;
+  // Writes the canvas to <build>/screen-shots/<name>.png for a look.
+  void saveShot(const std::string& name) const {
+    const std::string dir = std::string(VARNHOLLOW_BUILD_DIR) + "/screen-shots/";
+    std::filesystem::create_directories(dir);
+    IMG_SavePNG(surface, (dir + name + ".png").c_str());
   }
-  CachedText* text(const std::string& collection, const std::string& words) {
-    return assets.getCachedTexts(collection, false)->get(words);
-  }
-  // The pieces a text's draw issues (one render copy each).
-  static int pieces(const CachedText* t) { return static_cast<int>(t->fragments.size()); }
 
   modtest::TempUserHome home;
-  gfxtest::Canvas canvas;
-  Camera camera;
-  AssetManager assets;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Camera> camera;
+  std::unique_ptr<AssetManager> assets;
   World world;
 };
 
-inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
 }  // namespace view_test
-
-inline std::ostream& operator<<(std::ostream& os, const SDL_Color& c) {
-  return os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-}

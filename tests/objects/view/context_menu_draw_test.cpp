@@ -1,12 +1,12 @@
 // The context menu's drawing: geometry, entry colours and pointer results, the item block, pending work, the
 // arrow that picks a part of the picture, and the challenge list.
-#include "ViewTestSupport.h"
+#include "OverlayTestSupport.h"
 
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/story/Challenge.h"
 
-using namespace view_test;
+using namespace overlay_test;
 
 namespace {
 
@@ -230,10 +230,10 @@ TEST_F(MenuDrawing, ArrowPicksTheOpaquePartUnderThePointer) {
   const SDL_Rect inner{100, 100, 300, 300};
   auto setParts = [&] {
     world.contextMenu.pictureParts = {
-        {pc.get(), 150, 150, 100, 100, parts, {0, 0, 20, 20}},  // the menu's own item: never picked
-        {gpu, 150, 150, 40, 40, parts, {0, 0, 20, 20}},          // solid, left half of the picture
-        {fan, 170, 150, 40, 40, parts, {20, 0, 20, 20}},         // topmost, its left half transparent
-        {gpu, 300, 300, 0, 10, parts, {0, 0, 20, 20}},           // no width: skipped
+        {pc.get(), parts, {0, 0, 20, 20}, {150, 150, 100, 100}},  // the menu's own item: never picked
+        {gpu, parts, {0, 0, 20, 20}, {150, 150, 40, 40}},          // solid, left half of the picture
+        {fan, parts, {20, 0, 20, 20}, {170, 150, 40, 40}},         // topmost, its left half transparent
+        {gpu, parts, {0, 0, 20, 20}, {300, 300, 0, 10}},           // no width: skipped
     };
   };
   struct Case {
@@ -257,14 +257,14 @@ TEST_F(MenuDrawing, ArrowPicksTheOpaquePartUnderThePointer) {
     EXPECT_PRED2(sameColour, pixel(c.arrowPixel.x, c.arrowPixel.y), (SDL_Color{250, 250, 250, 255})) << c.name;
   }
   // A part near the right edge gets its arrow on the right, pointing left.
-  world.contextMenu.pictureParts = {{gpu, 330, 150, 40, 40, parts, {0, 0, 20, 20}}};
+  world.contextMenu.pictureParts = {{gpu, parts, {0, 0, 20, 20}, {330, 150, 40, 40}}};
   clear();
   world.drawContextMenuMouseOverItem(&camera, {335, 160}, 0, inner);
   EXPECT_EQ(world.contextMenu.partUnderMouse, gpu);
   EXPECT_PRED2(sameColour, pixel(330 + 40 + 5 + 3 + 1, 170), (SDL_Color{250, 250, 250, 255}));
   EXPECT_PRED2(sameColour, pixel(330 + 40 + 5 + 3 + 10 + 1, 170), (SDL_Color{255, 200, 200, 255}));  // then the icon
   // Only the menu's own item: no arrow.
-  world.contextMenu.pictureParts = {{pc.get(), 150, 150, 100, 100, parts, {0, 0, 20, 20}}};
+  world.contextMenu.pictureParts = {{pc.get(), parts, {0, 0, 20, 20}, {150, 150, 100, 100}}};
   EXPECT_EQ(world.drawContextMenuMouseOverItem(&camera, {160, 160}, 0, inner), 0);
   EXPECT_EQ(world.contextMenu.partUnderMouse, nullptr);
 }

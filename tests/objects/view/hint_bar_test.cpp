@@ -1,11 +1,11 @@
 // The hint bar: its setters, the action row's layout and cache, the title line, the refusal pulse.
-#include "ViewTestSupport.h"
+#include "OverlayTestSupport.h"
 
 #include <functional>
 
 #include "core/CircularLog.h"
 
-using namespace view_test;
+using namespace overlay_test;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Rising labels and the heat-update line: where a label stands over its life, when it goes, and the heat queue's line.
-#include "ViewTestSupport.h"
+#include "OverlayTestSupport.h"
 
 #include <cmath>
 
 #include "core/Easing.h"
 #include "objects/facility/Facility.h"
 
-using namespace view_test;
+using namespace overlay_test;
 
 namespace {
 
