@@ -128,6 +128,15 @@ TEST_F(MenuDrawing, MenuStaysOnScreenAboveTheHintBar) {
   EXPECT_EQ(draw({0, 0}), 0);  // a menu without entries is not drawn
 }
 
+TEST_F(MenuDrawing, ANewGameStartsWithoutAMenu) {
+  std::unique_ptr<Item> item = make("plant");
+  aboutItem(item.get(), nullptr, originFacility);
+  world.resetUI();
+  EXPECT_FALSE(world.contextMenu.isVisible());
+  EXPECT_EQ(world.contextMenu.getTargetItem(), nullptr);
+  EXPECT_EQ(world.drawContextMenu(&camera, {0, 0}, 0), 0);
+}
+
 TEST_F(MenuDrawing, PictureStripColourByKindAndPlaceOfTheEntries) {
   struct Case {
     const char* key;
@@ -212,11 +221,11 @@ TEST_F(MenuDrawing, PendingWorkIsCountedOverTheTreeAndTheParent) {
   const int count = world.drawContextInfo(&camera, pc.get(), SDL_Rect{50, 50, 282, 272});
   // Set-up hardware 3 times (two parts and the parent): one icon and " x 3"; Linux once: an icon alone.
   EXPECT_EQ(count, 2 + pieces(text("thin12black", " x 3")));
-  const SDL_Color setUp{60, 130, 210, 255}, linux{210, 60, 130, 255};
+  const SDL_Color setUp{60, 130, 210, 255}, installLinux{210, 60, 130, 255};
   // Icons stack upwards from 5 pixels above the strip's bottom, 5 apart, in task order.
   EXPECT_PRED2(sameColour, pixel(55, 50 + 272 - 5 - 5 - 8), setUp);
   EXPECT_PRED2(sameColour, pixel(55 + 7, 50 + 272 - 5 - 5 - 1), setUp);
-  EXPECT_PRED2(sameColour, pixel(55, 50 + 272 - 5 - 5 - 8 - 5 - 8), linux);
+  EXPECT_PRED2(sameColour, pixel(55, 50 + 272 - 5 - 5 - 8 - 5 - 8), installLinux);
 }
 
 TEST_F(MenuDrawing, ArrowPicksTheOpaquePartUnderThePointer) {

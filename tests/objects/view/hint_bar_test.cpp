@@ -123,7 +123,8 @@ TEST_F(HintBar, ActionRowLayoutIsCentredAndSpacedByFiftyPixels) {
     EXPECT_EQ(count, expectedCount) << c.name;
     const int left = (kW - width) / 2, top = kH - 78;
     size_t i = 0;
-    for (const auto& [code, verb] : c.verbs) {
+    for (const auto& codeAndVerb : c.verbs) {
+      const int32_t code = codeAndVerb.first;
       if (!hintInputIcon(code)) continue;
       AtlasImage* icon = assets.getAtlasImage("build.png", hintInputIcon(code));
       SDL_Color painted{200, 200, 255, 255};
@@ -179,14 +180,11 @@ TEST_F(HintBar, RowIsRebuiltOnlyWhenItsWordsChangeAndDrawsTheSame) {
   EXPECT_EQ(world.hintBar.row.builds, 3);
   EXPECT_EQ(picture(), firstPicture);
 
-  // A fresh world, whose row is laid out for the first time, draws the very same picture.
-  World other(7u);
-  other.init(nullptr, nullptr);
-  other.assets = &assets;
-  other.mouseHints.addPickUp(1);
-  other.mouseHints.addMoreActions(2);
+  // With the cache dropped, the row laid out anew draws the very same picture.
+  world.hintBar.row = HintRow();
   clear();
-  EXPECT_EQ(other.drawMouseActions(&camera, 0), first);
+  EXPECT_EQ(draw(), first);
+  EXPECT_EQ(world.hintBar.row.builds, 1);
   EXPECT_EQ(picture(), firstPicture);
 }
 

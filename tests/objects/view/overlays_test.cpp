@@ -63,7 +63,7 @@ TEST_F(Overlays, LabelRisesOvershootsAndGoesAtTheEndOfItsDuration) {
 
 TEST_F(Overlays, ExpiredLabelsGoAndTheRestKeepTheirOrder) {
   const char* words[] = {"first", "second", "third"};
-  const float ages[] = {0.95f, 0.0f, 0.99f};
+  const float ages[] = {0.97f, 0.0f, 0.99f};
   for (int i = 0; i < 3; i++) {
     FloatingText label(SDL_Point{50 + 100 * i, 300}, "contextMenu");
     label.text = words[i];
@@ -99,7 +99,7 @@ TEST_F(Overlays, HeatLineTellsTheQueueAndRunsTheWork) {
   uint32_t now = 0;
   world.hintBar.heatTicks = [&now] { return now; };  // the clock stands: the budget never runs out
   EXPECT_EQ(world.drawHeatUpdate(&camera, &facility), 0);
-  EXPECT_EQ(world.hintBar.heat, nullptr);  // nothing queued: not even made
+  EXPECT_EQ(world.hintBar.heat.get(), nullptr);  // nothing queued: not even made
 
   struct Case {
     int tiles;
@@ -112,7 +112,7 @@ TEST_F(Overlays, HeatLineTellsTheQueueAndRunsTheWork) {
     ASSERT_EQ(static_cast<int>(facility.heatUpdater.count()), c.tiles);
     clear();
     const int count = world.drawHeatUpdate(&camera, &facility);
-    ASSERT_NE(world.hintBar.heat, nullptr);
+    ASSERT_NE(world.hintBar.heat.get(), nullptr);
     EXPECT_EQ(world.hintBar.heat->text, c.text);
     EXPECT_EQ(count, pieces(world.hintBar.heat.get())) << c.tiles;
     EXPECT_EQ(world.hintBar.heat->color.r, 250);
