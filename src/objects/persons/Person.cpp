@@ -25,17 +25,19 @@ const PersonKindRules kKindRules[] = {
 struct JobDescription {
   int jobType;
   const char* text;
+  const char* comment;
 };
+// job type, description, translator's comment (null: the description is not translated)
 const JobDescription kJobDescriptions[] = {
-    {0, "Set up moved objects"},
-    {1, "Set up hardware components"},
-    {2, "Install WinOS"},
-    {3, "Install Linux"},
-    {4, "Construction"},
-    {5, "-"},
-    {6, "Sleeping"},
-    {7, "Going home"},
-    {8, "Research and development"},
+    {0, "Set up moved objects", "employee task"},
+    {1, "Set up hardware components", "employee task"},
+    {2, "Install WinOS", "employee task"},
+    {3, "Install Linux", "employee task"},
+    {4, "Construction", "employee task - building floors and walls, etc."},
+    {5, "-", nullptr},
+    {6, "Sleeping", "employee task"},
+    {7, "Going home", "employee task"},
+    {8, "Research and development", "employee task"},
 };
 
 }  // namespace
@@ -49,8 +51,8 @@ const PersonKindRules& personKindRules(int kind) {
 std::string getTaskDescription(int jobType) {
   TRACE("getTaskDescription");
   for (const JobDescription& row : kJobDescriptions)
-    if (row.jobType == jobType) return translate(row.text);
-  return std::string();
+    if (row.jobType == jobType) return row.comment ? translate(row.text, row.comment) : std::string(row.text);
+  return "ERROR: task description missing";
 }
 
 Person::Person(int kind) {

@@ -374,6 +374,6 @@ TEST(TaskDescription, JobTypeTexts) {
   const char* expected[] = {"Set up moved objects", "Set up hardware components", "Install WinOS", "Install Linux",
                             "Construction", "-", "Sleeping", "Going home", "Research and development"};
   for (int jobType = 0; jobType < 9; jobType++) EXPECT_EQ(getTaskDescription(jobType), expected[jobType]);
-  EXPECT_EQ(getTaskDescription(9), "");
-  EXPECT_EQ(getTaskDescription(-1), "");
+  EXPECT_EQ(getTaskDescription(9), "ERROR: task description missing");
+  EXPECT_EQ(getTaskDescription(-1), "ERROR: task description missing");
 }

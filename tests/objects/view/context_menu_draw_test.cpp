@@ -85,7 +85,9 @@ TEST_F(MenuDrawing, EntryColoursAndPointerResults) {
     for (int i = 0; i < 3; i++) {
       const SDL_Rect r = entryRect(i);
       EXPECT_PRED2(sameColour, pixel(r.x + r.w - 1, r.y + r.h - 1), c.fills[i]) << c.name << " entry " << i;
-      if (i < 2) EXPECT_PRED2(sameColour, pixel(r.x + 1, r.y + r.h + world.contextMenu.rowGap - 1), kDark) << c.name << " gap " << i;
+      if (i < 2) {
+        EXPECT_PRED2(sameColour, pixel(r.x + 1, r.y + r.h + world.contextMenu.rowGap - 1), kDark) << c.name << " gap " << i;
+      }
     }
   }
 }
