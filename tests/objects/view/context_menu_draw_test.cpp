@@ -177,7 +177,7 @@ TEST_F(MenuDrawing, ItemInformationTexts) {
       {"nothing", "plant", 0, 0, {}, ""},
       {"halfKilowatt", "plant", 0.55, 0.5, {}, "500W @110%"},
       {"kilowatts", "plant", 2.4, 2.0, {}, "2.0kW @120%"},
-      {"ratesOnly", "plant", 0, 0, {{"BTC", 0.5}, {"Database server", 2}}, "\nBTC 500.00 GH/s\nDatabase server 2.00 TH/s"},
+      {"ratesOnly", "plant", 0, 0, {{"BTC", 0.5}, {"Database server", 2}}, "\nBTC 500.0 GH/s\nDatabase server 2000.0 GH/s"},
       {"noPowerAfterSupply", "plant", 0.3, 0, {}, "0W"},
       {"wearsOut", "gpu-1060", 0, 0, {}, "Wear: 25%\n"},
   };

@@ -244,16 +244,17 @@ TEST_F(HintBar, RefusalPulseRunsDownToOneInEighteenFrames) {
 TEST_F(HintBar, MessageFontsAndMissingCollections) {
   world.mouseHints.setPlain("A plain description");
   clear();
-  EXPECT_EQ(draw(), pieces(text("sign", "A plain description")));
+  // The message is laid out as one wrapped line (spaces are no pieces then).
+  CachedText* message = assets.getCachedTexts("sign", false)->get("A plain description", 4096);
+  EXPECT_EQ(draw(), pieces(message));
   // The message is centred 30 pixels above the bottom: the same picture as the text drawn there by hand.
   const std::vector<Uint32> drawn = picture();
   clear();
-  CachedText* message = text("sign", "A plain description");
   message->draw(kW / 2 - message->width / 2, kH - 30);
   EXPECT_EQ(picture(), drawn);
 
   world.mouseHints.set("Refused", hintHover);
-  EXPECT_EQ(draw(), pieces(text("signred", "Refused")));
+  EXPECT_EQ(draw(), pieces(assets.getCachedTexts("signred", false)->get("Refused", 4096)));
   assets.textCollections.erase("signred");
   EXPECT_EQ(draw(), 0);  // an emphasised message without its red collection is skipped
   assets.textCollections.erase("sign");

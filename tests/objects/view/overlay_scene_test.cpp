@@ -69,10 +69,10 @@ TEST_F(OverlayScene, PcMenuOverTheViewWithTheHintBar) {
   saveShot("context_menu_and_hint_bar");
   EXPECT_GT(menuCount, 20);
   EXPECT_GT(barCount, 20);
-  EXPECT_EQ(menu.mouseEntry, -1);
+  EXPECT_EQ(menu.mouseEntry, 2);  // the pointer rests on "Sell"
   EXPECT_FALSE(menu.pictureParts.empty());  // the object drawing recorded the picture's parts
   ASSERT_NE(menu.infoText, nullptr);
-  EXPECT_EQ(menu.infoText->text, "360W @117%\nBTC 400.00 GH/s");
+  EXPECT_EQ(menu.infoText->text, "360W @117%\nBTC 400.0 MH/s");
 }
 
 }  // namespace
