@@ -1,24 +1,25 @@
-// The game screen's full screens over the world: the new-game selection and the game-over ending, and their hint line.
+// The game screen's full screens over the world: the new-game selection and the game-over ending, and their hint bar.
 #include "core/app/Game.h"
 
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
-#include "core/gfx/CachedText.h"
-#include "core/gfx/Camera.h"
 
 namespace {
 
-// Until the hint bar is built: what the pointer is over, one line at the bottom of the screen.
-int drawHintLine(Camera* camera, AssetManager* assets, const ScreenHints& hints) {
-  std::string line = hints.title;
-  if (!hints.leftAction.empty()) line += (line.empty() ? "" : "   ") + std::string("[LMB] ") + hints.leftAction;
-  if (!hints.leftSubText.empty()) line += " (" + hints.leftSubText + ")";
-  if (!hints.message.empty()) line += (line.empty() ? "" : "   ") + hints.message;
-  if (line.empty() || !assets) return 0;
-  CachedTextCollection* texts = assets->getCachedTexts(hints.pulse ? "signred" : "menuhint", false);
-  CachedText* text = texts ? texts->get(line) : nullptr;
-  if (!text) return 0;
-  return text->draw(camera->renderWidth / 2 - text->width / 2, camera->renderHeight - text->height - 8);
+// The full screens' hints go to the world's hint bar: the title, the left button's verb and its second line,
+// and the message (a refused click pulses it; the screen played its own sound).
+void showScreenHints(MouseActionHints& bar, const ScreenHints& hints) {
+  bar.clear();
+  bar.setTitle(hints.title);
+  bar.setVerb(hintLeftButton, hints.leftAction);
+  bar.setDetails(hintLeftButton, hints.leftSubText);
+  if (hints.message.empty()) return;
+  if (!hints.pulse) {
+    bar.setPlain(hints.message);
+    return;
+  }
+  bar.set(hints.message, hintHover);
+  bar.startPulse();
 }
 
 }  // namespace
@@ -41,13 +42,15 @@ bool Game::drawScreens(Camera* c, float dt, unsigned& calls) {
     calls += static_cast<unsigned>(gameOver.draw(dt));
     ScreenHints hints;
     hints.leftAction = gameOver.exitHint();
-    calls += static_cast<unsigned>(drawHintLine(c, assets, hints));
+    showScreenHints(world.mouseHints, hints);
+    calls += static_cast<unsigned>(world.drawMouseActions(c, dt));
     return true;
   }
   if (world.screenMode != 1) return false;
   calls += static_cast<unsigned>(selector.draw(c, dt, pointer, leftHeld));
   selector.onMouseAction(pointer, pointerHover);
-  calls += static_cast<unsigned>(drawHintLine(c, assets, selector.hints));
+  showScreenHints(world.mouseHints, selector.hints);
+  calls += static_cast<unsigned>(world.drawMouseActions(c, dt));
   return true;
 }
 
@@ -55,7 +58,12 @@ bool Game::screenClick(SDL_Point at, int button, bool& taken) {
   TRACE("Game::screenClick");
   taken = true;
   if (gameOver.isActive()) return gameOver.onMouseAction(button);
-  if (world.screenMode == 1) return selector.onMouseAction(at, button);
+  if (world.screenMode == 1) {
+    const bool stay = selector.onMouseAction(at, button);
+    // A refused click starts the message's pulse, which the following frames' hover passes let run down.
+    if (selector.hints.pulse) showScreenHints(world.mouseHints, selector.hints);
+    return stay;
+  }
   taken = false;
   return true;
 }

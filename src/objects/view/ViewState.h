@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/view/MouseActionHints.h"
+
 class Item;
 class Person;
 struct SDL_Texture;
@@ -83,16 +85,4 @@ struct FacilityFrame {
 struct InsidePerson {
   Person* person = nullptr;  // not owned
   SDL_Rect rect{0, 0, 0, 0};
-};
-
-// The hint bar's words for this frame, filled by the hover pass and drawn at the frame's end.
-struct MouseActionHints {
-  std::string message;
-  std::string titlePart1;
-  std::string titlePart2;
-  std::string titlePart3;
-  std::vector<int32_t> actionVerbs;         // input codes: 1 left, 2 right, 3 middle, 4 middle drag, 5 Esc, 6 Backspace, 7 Return
-  std::vector<std::string> actionDetails;   // one per verb
-  bool emphasised = false;
-  float pulseScale = 0;
 };

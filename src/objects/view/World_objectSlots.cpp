@@ -137,8 +137,7 @@ int World::drawManipulatedObjectOnTop(Camera* view, float, Shop* shop) {
   if (inBuild && shop->build.isActiveTab(buildTabBuild) && !held->isComponent(true)) colour = kRefusedRed;
   if (shop && shop->isVisible() && !shop->isMouseInside() && !inBuild) colour = kRefusedRed;
   if (inBuild) {
-    bool leftVerb = false;
-    for (int32_t code : mouseHints.actionVerbs) leftVerb |= code == 1;
+    const bool leftVerb = mouseHints.actionVerbs.count(hintLeftButton) != 0;
     if (!leftVerb || (mouseHints.emphasised && !mouseHints.message.empty())) colour = kRefusedRed;
   }
 

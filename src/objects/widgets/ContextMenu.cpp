@@ -14,6 +14,7 @@ ContextMenu::ContextMenu() {
 ContextMenu::~ContextMenu() {
   TRACE("ContextMenu::~ContextMenu");
   deleteTitle(titleText);
+  deleteTitle(infoText);
 }
 
 void ContextMenu::addItem(const ContextMenuItem& entry) {

@@ -118,6 +118,10 @@ public:
   // Set while the menu draws its item picture: the object drawing records each part it draws.
   bool recordingParts = false;
   Item* partUnderMouse = nullptr;
+  // Where the menu's item lives (an ItemOrigin: 0 garage, 1 shop, 2 facility floor, 3 build screen, 4 software).
+  int origin = 0;
+  // The information block under the picture; owned, made by the menu drawing on first use.
+  CachedText* infoText = nullptr;
 
 private:
   // True when the menu has an item whose token says it is gone; then the menu is closed and the item dropped.

@@ -44,6 +44,8 @@ void World::resetUI() {
   TRACE("World::resetUI");
   autopilot.mutedAlertKinds.clear();
   manipulatedObject.reset();
+  contextMenu.reset();
+  contextMenu.close();
   autopilot.autopilotBills = 0;
   autopilot.phonePopOut = true;
   phone.visible = false;

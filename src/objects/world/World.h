@@ -17,6 +17,7 @@
 #include "objects/facility/GridLocation.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/story/Scenario.h"
+#include "objects/view/HintBar.h"
 #include "objects/view/HudTexts.h"
 #include "objects/view/PersonInfoPanel.h"
 #include "objects/view/ViewState.h"
@@ -90,15 +91,17 @@ struct ScenarioChoice {
   ScenarioSet scenarios;
 };
 
-// A text that rises and fades where money changed hands.
+// A short label (a money change, a notice) that rises from where it was made and goes after its duration.
 struct FloatingText {
+  // Made at a screen point for a text collection; the maker then sets the text.
+  FloatingText(SDL_Point point, const std::string& font);
   std::string text;
   std::string font;
   float x = 0;
   float y = 0;
-  float rise = 0;
-  float duration = 0;
-  float age = 0;
+  float rise = -30;      // pixels moved over its life; negative is upwards
+  float duration = 1.0f;  // seconds
+  float age = 0;         // seconds of drawn frames since it was made
 };
 
 class World {
@@ -309,7 +312,15 @@ public:
   int drawFloatingTexts(Camera* camera, float dt);
   int drawHeatUpdate(Camera* camera, Facility* facility);
   int drawContextMenu(Camera* camera, SDL_Point pointer, float dt);
+  // The menu item's picture and information block at (x, y); y moves below them.
+  int drawContextMenuItem(Camera* camera, SDL_Point pointer, int x, int& y);
+  int drawContextInfo(Camera* camera, Item* item, const SDL_Rect& rect);
+  // Counts the item's unfinished backlog entries by task id.
+  void drawContextItemBacklog(Camera* camera, Item* item, std::map<int, int>& counts);
+  int drawContextMenuMouseOverItem(Camera* camera, SDL_Point pointer, float dt, const SDL_Rect& inner);
   int drawChallenges(Camera* camera);
+  // The hint bar's and the heat line's texts and the laid-out action row.
+  HintBarTexts hintBar;
 
   // --- the shop, garage, cart and build screens (view/World_shop*.cpp) ---
   int drawShop(Camera* camera, Shop* shop, float dt);

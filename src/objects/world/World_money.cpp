@@ -25,8 +25,9 @@ void World::addMoney(double amount) {
   playSound(amount > 0 ? "CHAIN_Hit_01_mono.wav" : "COINS_Rattle_03_mono.wav");
   globalState.addMoney(amount);
   SDL_Point mouse = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-  floatingTexts.push_back({formatMoneyText(globalState, amount), "contextMenu", static_cast<float>(mouse.x), static_cast<float>(mouse.y),
-                           -30.0f, 1.0f, 0.0f});
+  FloatingText label(mouse, "contextMenu");
+  label.text = formatMoneyText(globalState, amount);
+  floatingTexts.push_back(std::move(label));
 }
 
 NewsItem& World::addNewsItem(double time, const std::string& title, const std::string& text, int kind) {

@@ -84,6 +84,31 @@ protected:
   Main* main = nullptr;
 };
 
+TEST_F(GameScreen, SelectionHintsShowInTheHintBarAndARefusedClickPulses) {
+  choose(MENU_ACTION_NEW_GAME, 0);
+  ASSERT_EQ(main->current, &main->game);
+  World& world = main->game.world;
+  ScenarioSelector& selector = main->game.selector;
+  selector.slideIn = 1;
+  frames(1);
+  ScenarioButton* locked = nullptr;
+  for (auto& button : selector.scenarios.buttons)
+    if (!button->unlocked) locked = button.get();
+  ASSERT_NE(locked, nullptr);
+  const SDL_Point at{locked->box.x + locked->box.w / 2, locked->box.y + locked->box.h / 2};
+  pushMouse(SDL_MOUSEMOTION, at);
+  frames(2);
+  EXPECT_EQ(world.mouseHints.titlePart1, locked->name);
+  EXPECT_EQ(world.mouseHints.actionVerbs, (std::map<int32_t, std::string>{{hintLeftButton, "Start scenario"}}));
+  EXPECT_EQ(world.mouseHints.message.rfind("Locked. ", 0), 0u);
+  EXPECT_EQ(world.mouseHints.pulseScale, 1.0f);
+  pushMouse(SDL_MOUSEBUTTONDOWN, at);
+  frames(1);
+  EXPECT_GT(world.mouseHints.pulseScale, 1.0f);  // the refusal pulses, then runs down over the next frames
+  EXPECT_LE(world.mouseHints.pulseScale, MouseActionHints::kPulseStart);
+  EXPECT_EQ(world.screenMode, 1);
+}
+
 TEST_F(GameScreen, PlayStartsAGameThatSavesOnExitAndContinuesTheSameCompany) {
   choose(MENU_ACTION_NEW_GAME, 0);
   ASSERT_EQ(main->current, &main->game);

@@ -1,0 +1,193 @@
+// The hint bar at the bottom of the game view: the title line, the message with its refusal pulse, the action row.
+#include "objects/world/World.h"
+
+#include "core/CircularLog.h"
+#include "core/Trace.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Camera.h"
+
+#include <algorithm>
+
+namespace {
+
+// Distances from the bottom of the screen and between the row's actions.
+enum HintBarLayout : int {
+  kTitleFromBottom = 109,
+  kTitleArrowFromBottom = 104,
+  kRowFromBottom = 78,
+  kMessageFromBottom = 30,
+  kActionGap = 50,
+  kTitleGap = 2,
+  kIconGap = 2,
+  kDetailsExtra = 3,
+  kMessageWrap = 4096,
+};
+
+const SDL_Color kTitleGrey{170, 170, 170, 255};
+
+AtlasImage* buildImage(AssetManager* assets, const char* region) {
+  AtlasImage* image = assets->getAtlasImage("build.png", region);
+  return image && image->texture && image->w > 0 && image->h > 0 ? image : nullptr;
+}
+
+std::unique_ptr<CachedText> makeTitleText(CachedTextCollection& sign, const SDL_Color* colour) {
+  std::unique_ptr<CachedText> text = sign.newText();
+  if (colour) text->color = *colour;
+  return text;
+}
+
+// The glyph pieces of a text as row entries at (pen x, y), gathered without drawing anything.
+void collectPieces(CachedText& text, Camera& camera, int x, int y, std::vector<OverlayEntry>& out) {
+  const bool before = camera.suppressRendering;
+  camera.suppressRendering = true;
+  text.drawFragments(0, 0, [&](SDL_Rect& r, const CachedTextFragment& piece) {
+    if (!piece.glyph || !piece.glyph->texture) return;
+    out.push_back(OverlayEntry{piece.glyph->texture, piece.glyph->rect, SDL_Rect{r.x + x, r.y + y, r.w, r.h}, piece.color});
+  });
+  camera.suppressRendering = before;
+}
+
+std::vector<SDL_Texture*> iconTextures(AssetManager* assets) {
+  std::vector<SDL_Texture*> out;
+  for (int32_t code = hintLeftButton; code <= hintReturn; ++code) {
+    AtlasImage* icon = buildImage(assets, hintInputIcon(code));
+    out.push_back(icon ? icon->texture : nullptr);
+  }
+  return out;
+}
+
+bool rowIsCurrent(const HintRow& row, const MouseActionHints& hints, const CachedTextCollection* sign,
+                  const CachedTextCollection* thin12, const std::vector<SDL_Texture*>& icons) {
+  return row.valid && row.verbs == hints.actionVerbs && row.details == hints.actionDetails && row.sign == sign &&
+         row.signFont == sign->font && row.thin12 == thin12 && row.thin12Font == (thin12 ? thin12->font : nullptr) &&
+         row.iconTextures == icons;
+}
+
+// Lays the action row out at row coordinates: icon, verb (and its details under it), a gap, the next action.
+void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, AssetManager* assets, CachedTextCollection& sign,
+              CachedTextCollection* thin12) {
+  TRACE("buildRow");
+  row.entries.clear();
+  int x = 0;
+  for (const auto& [code, verb] : hints.actionVerbs) {
+    if (x > 0) x += kActionGap;
+    const char* region = hintInputIcon(code);
+    AtlasImage* icon = region ? buildImage(assets, region) : nullptr;
+    if (!region) {
+      gAppLog << "NO BUTTON GFX. button = " << code << ", action = " << verb;
+      gAppLog.commitLine();
+      continue;
+    }
+    if (icon) {
+      row.entries.push_back(OverlayEntry{icon->texture, SDL_Rect{icon->x, icon->y, icon->w, icon->h},
+                                         SDL_Rect{x, 0, icon->w, icon->h}, SDL_Color{255, 255, 255, 255}});
+      x += icon->w + kIconGap;
+    }
+    int b = 0;
+    CachedText* verbText = sign.get(verb);
+    if (verbText) {
+      collectPieces(*verbText, camera, x, 0, row.entries);
+      b = verbText->width;
+    }
+    auto details = hints.actionDetails.find(code);
+    if (details != hints.actionDetails.end() && thin12) {
+      if (CachedText* detailsText = thin12->get(details->second)) {
+        collectPieces(*detailsText, camera, x, verbText ? verbText->height : 0, row.entries);
+        b = std::max(b, detailsText->width + kDetailsExtra);
+      }
+    }
+    x += b;
+  }
+  row.width = x;
+  row.builds++;
+}
+
+}  // namespace
+
+HintBarTexts::HintBarTexts() = default;
+HintBarTexts::~HintBarTexts() = default;
+
+int World::drawMouseActions(Camera* view, float dt) {
+  TRACE("World::drawMouseActions");
+  if (!view || !assets) return 0;
+  CachedTextCollection* sign = assets->getCachedTexts("sign", false);
+  if (!sign || !sign->font) return 0;
+  const int W = view->renderWidth, H = view->renderHeight;
+  MouseActionHints& hints = mouseHints;
+  int count = 0;
+
+  if (!hintBar.title1) {
+    hintBar.title1 = makeTitleText(*sign, nullptr);
+    hintBar.title2 = makeTitleText(*sign, &kTitleGrey);
+    hintBar.title3 = makeTitleText(*sign, nullptr);
+  }
+  if (!hints.titlePart1.empty()) {
+    CachedText& part1 = *hintBar.title1;
+    CachedText& part2 = *hintBar.title2;
+    CachedText& part3 = *hintBar.title3;
+    part1.setText(hints.titlePart1);
+    part2.setText(hints.titlePart2);
+    part3.setText(hints.titlePart3);
+    AtlasImage* arrow = buildImage(assets, "arrow-red-right");
+    const int arrowW = arrow ? arrow->w : 0;
+    int f = part1.width;
+    if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
+    if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
+    int x = (W - f) / 2;
+    count += part1.draw(x, H - kTitleFromBottom);
+    x += part1.width + kTitleGap;
+    if (!hints.titlePart2.empty()) {
+      count += part2.draw(x, H - kTitleFromBottom);
+      x += part2.width + kTitleGap;
+    }
+    if (!hints.titlePart3.empty()) {
+      if (arrow) {
+        const SDL_Rect src{arrow->x, arrow->y, arrow->w, arrow->h};
+        const SDL_Rect dst{x, H - kTitleArrowFromBottom, arrow->w, arrow->h};
+        count += SDL_RenderCopy(view->renderer, arrow->texture, &src, &dst) == 0 ? 1 : 0;
+      }
+      count += part3.draw(x + arrowW + kTitleGap, H - kTitleFromBottom);
+    }
+  }
+
+  if (!hints.message.empty()) {
+    CachedTextCollection* texts = hints.emphasised ? assets->getCachedTexts("signred", false) : sign;
+    CachedText* message = texts ? texts->get(hints.message, kMessageWrap) : nullptr;
+    if (message) {
+      const int x = W / 2 - message->width / 2, y = H - kMessageFromBottom;
+      if (hints.pulseScale > 1.0f) {
+        hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
+        count += message->drawScaled(x, y, hints.pulseScale);
+      } else {
+        count += message->draw(x, y);
+      }
+    }
+  }
+
+  if (!hints.actionVerbs.empty()) {
+    CachedTextCollection* thin12 = assets->getCachedTexts("thin12", false);
+    if (thin12 && !thin12->font) thin12 = nullptr;
+    std::vector<SDL_Texture*> icons = iconTextures(assets);
+    HintRow& row = hintBar.row;
+    if (!rowIsCurrent(row, hints, sign, thin12, icons)) {
+      buildRow(row, hints, *view, assets, *sign, thin12);
+      row.verbs = hints.actionVerbs;
+      row.details = hints.actionDetails;
+      row.sign = sign;
+      row.signFont = sign->font;
+      row.thin12 = thin12;
+      row.thin12Font = thin12 ? thin12->font : nullptr;
+      row.iconTextures = std::move(icons);
+      row.valid = true;
+    }
+    const int dx = (W - row.width) / 2, dy = H - kRowFromBottom;
+    for (const OverlayEntry& entry : row.entries) {
+      SDL_Rect dst{entry.destination.x + dx, entry.destination.y + dy, entry.destination.w, entry.destination.h};
+      SDL_SetTextureColorMod(entry.texture, entry.colour.r, entry.colour.g, entry.colour.b);
+      view->renderCropped(entry.texture, &entry.source, &dst);
+      ++count;
+    }
+  }
+  return count;
+}

@@ -1,0 +1,265 @@
+// The hint bar: its setters, the action row's layout and cache, the title line, the refusal pulse.
+#include "OverlayTestSupport.h"
+
+#include <functional>
+
+#include "core/CircularLog.h"
+
+using namespace overlay_test;
+
+namespace {
+
+using Codes = std::map<int32_t, std::string>;
+
+TEST(MouseActionHintsSetters, EachSetterWritesItsCodeAndMessage) {
+  struct Case {
+    const char* name;
+    std::function<void(MouseActionHints&)> call;
+    Codes verbs;
+    Codes details;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"closePlain", [](MouseActionHints& h) { h.addClose(1, false); }, {{1, "Close"}}, {}, ""},
+      {"closeShop", [](MouseActionHints& h) { h.addClose(5, true); }, {{5, "Close"}}, {}, "Cancel any purchase and close the shop screen."},
+      {"setForAll", [](MouseActionHints& h) { h.addSetForAll(2); }, {{2, "Set for all"}}, {{2, "of this type"}}, ""},
+      {"moreActions", [](MouseActionHints& h) { h.addMoreActions(2); }, {{2, "More actions"}}, {{2, "configure, sell, details..."}}, ""},
+      {"zoomAddsWheel", [](MouseActionHints& h) { h.addZoom(3); }, {{3, "Zoom"}}, {{3, "scroll the wheel"}}, ""},
+      {"dragOnlyDetails", [](MouseActionHints& h) { h.addClickAndDrag(4); }, {}, {{4, "click and drag"}}, ""},
+      {"fixedAmount", [](MouseActionHints& h) { h.addChangeAmount(1, true); }, {{1, "Change amount"}}, {}, "This field will have a fixed value."},
+      {"rotateCase", [](MouseActionHints& h) { h.addRotate(2, true); }, {{2, "Rotate"}}, {}, "keep rotating for tower/desktop orientation"},
+      {"replaceSameCode", [](MouseActionHints& h) { h.addPickUp(1); h.addSelect(1); }, {{1, "Select"}}, {}, ""},
+      {"two", [](MouseActionHints& h) { h.addAddToCart(1); h.addCancel(2); }, {{1, "Add to cart"}, {2, "Cancel"}}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    MouseActionHints hints;
+    c.call(hints);
+    EXPECT_EQ(hints.actionVerbs, c.verbs) << c.name;
+    EXPECT_EQ(hints.actionDetails, c.details) << c.name;
+    EXPECT_EQ(hints.message, c.message) << c.name;
+    EXPECT_FALSE(hints.emphasised) << c.name;
+  }
+}
+
+TEST(MouseActionHintsSetters, RefusalsPulseOnlyOnALeftClickAndClearKeepsThePulse) {
+  MouseActionHints hints;
+  hints.set("No room here.", hintHover);
+  EXPECT_TRUE(hints.emphasised);
+  EXPECT_EQ(hints.pulseScale, 1.0f);
+  hints.notEnoughMoney(hintRightClick);
+  EXPECT_EQ(hints.message, "Not enough money.");
+  EXPECT_EQ(hints.pulseScale, 1.0f);
+  hints.set("No room here.", hintLeftClick);
+  EXPECT_EQ(hints.pulseScale, 1.3f);
+  hints.setPlain("A rack.");
+  EXPECT_FALSE(hints.emphasised);
+  hints.setTitle("Rack", "(2 PCs)", "Garage");
+  hints.addClose(1, false);
+  hints.clear();
+  EXPECT_TRUE(hints.message.empty() && hints.titlePart1.empty() && hints.titlePart2.empty() && hints.titlePart3.empty());
+  EXPECT_TRUE(hints.actionVerbs.empty() && hints.actionDetails.empty());
+  EXPECT_EQ(hints.pulseScale, 1.3f);  // a click's pulse runs on through the next hover passes
+}
+
+TEST(MouseActionHintsSetters, TargetScreenNamesGoToTheThirdPartOnARightClick) {
+  for (int button : {0, 1, 2}) {
+    MouseActionHints hints;
+    setCartMouseHint(hints, button);
+    EXPECT_EQ(button == 2 ? hints.titlePart3 : hints.titlePart1, "Shopping Cart") << button;
+    EXPECT_EQ(button == 2 ? hints.titlePart1 : hints.titlePart3, "") << button;
+  }
+  MouseActionHints hints;
+  setGarageMouseHint(hints, 1);
+  setShopMouseHint(hints, 2);
+  EXPECT_EQ(hints.titlePart1, "Garage");
+  EXPECT_EQ(hints.titlePart3, "Shop");
+}
+
+class HintBar : public ViewScreen {
+protected:
+  int draw(float dt = 0) { return world.drawMouseActions(&camera, dt); }
+  int iconWidth(int code) { return assets.getAtlasImage("build.png", hintInputIcon(code))->w; }
+};
+
+TEST_F(HintBar, ActionRowLayoutIsCentredAndSpacedByFiftyPixels) {
+  struct Case {
+    const char* name;
+    Codes verbs;
+    Codes details;
+  };
+  const Case cases[] = {
+      {"one", {{1, "Close"}}, {}},
+      {"leftAndRight", {{1, "Pick up"}, {2, "More actions"}}, {}},
+      {"detailsWiderThanVerb", {{1, "Zoom"}, {2, "Rotate"}}, {{1, "scroll the wheel"}}},
+      {"unknownCodeSkipped", {{1, "Select"}, {9, "Dance"}, {5, "Cancel"}}, {}},
+  };
+  for (const Case& c : cases) {
+    world.mouseHints.clear();
+    for (const auto& [code, verb] : c.verbs) world.mouseHints.setVerb(code, verb);
+    for (const auto& [code, details] : c.details) world.mouseHints.setDetails(code, details);
+    gfxtest::LogMark log;
+    clear();
+    const int count = draw();
+
+    // Expected: per known code an icon, 2 pixels, the verb (or its details + 3 when wider); 50 between actions.
+    int width = 0, expectedCount = 0;
+    std::vector<int> iconX;
+    for (const auto& [code, verb] : c.verbs) {
+      if (width > 0) width += 50;
+      if (!hintInputIcon(code)) continue;
+      iconX.push_back(width);
+      width += iconWidth(code) + 2;
+      CachedText* v = text("sign", verb);
+      int b = v->width;
+      expectedCount += 1 + pieces(v);
+      if (c.details.count(code)) {
+        CachedText* d = text("thin12", c.details.at(code));
+        b = std::max(b, d->width + 3);
+        expectedCount += pieces(d);
+      }
+      width += b;
+    }
+    EXPECT_EQ(world.hintBar.row.width, width) << c.name;
+    EXPECT_EQ(count, expectedCount) << c.name;
+    const int left = (kW - width) / 2, top = kH - 78;
+    size_t i = 0;
+    for (const auto& codeAndVerb : c.verbs) {
+      const int32_t code = codeAndVerb.first;
+      if (!hintInputIcon(code)) continue;
+      AtlasImage* icon = assets.getAtlasImage("build.png", hintInputIcon(code));
+      SDL_Color painted{200, 200, 255, 255};
+      if (code == 5) painted = {255, 255, 200, 255};
+      if (code == 2) painted = {255, 200, 200, 255};
+      EXPECT_PRED2(sameColour, pixel(left + iconX[i] + 1, top + 1), painted) << c.name << " icon " << code;
+      EXPECT_PRED2(sameColour, pixel(left + iconX[i] + icon->w - 1, top + icon->h - 1), painted) << c.name << " icon " << code;
+      EXPECT_PRED2(sameColour, pixel(left + iconX[i] - 1, top + 1), (SDL_Color{0, 0, 0, 255})) << c.name << " before icon " << code;
+      ++i;
+    }
+    EXPECT_EQ(log.contains("NO BUTTON GFX. button = 9, action = Dance"), std::string(c.name) == "unknownCodeSkipped") << c.name;
+  }
+}
+
+TEST_F(HintBar, DetailsLineSitsUnderItsVerb) {
+  world.mouseHints.setVerb(3, "Zoom");
+  world.mouseHints.addScrollWheel(3);
+  draw();
+  const std::vector<OverlayEntry>& entries = world.hintBar.row.entries;
+  CachedText* verb = text("sign", "Zoom");
+  CachedText* details = text("thin12", "scroll the wheel");
+  ASSERT_EQ(entries.size(), 1 + verb->fragments.size() + details->fragments.size());
+  const OverlayEntry& firstDetail = entries[1 + verb->fragments.size()];
+  EXPECT_EQ(firstDetail.destination.x, iconWidth(3) + 2 + details->fragments.front().x);
+  EXPECT_EQ(firstDetail.destination.y, verb->height + details->fragments.front().y);
+}
+
+TEST_F(HintBar, RowIsRebuiltOnlyWhenItsWordsChangeAndDrawsTheSame) {
+  world.mouseHints.addPickUp(1);
+  world.mouseHints.addMoreActions(2);
+  const int first = draw();
+  const std::vector<Uint32> firstPicture = picture();
+  EXPECT_EQ(world.hintBar.row.builds, 1);
+  for (int frame = 0; frame < 3; frame++) {
+    // The hover pass refills the same words every frame.
+    world.mouseHints.clear();
+    world.mouseHints.addPickUp(1);
+    world.mouseHints.addMoreActions(2);
+    clear();
+    EXPECT_EQ(draw(), first);
+    EXPECT_EQ(picture(), firstPicture) << frame;
+  }
+  EXPECT_EQ(world.hintBar.row.builds, 1);
+
+  world.mouseHints.addCancel(2);  // another verb under the right button
+  clear();
+  draw();
+  EXPECT_EQ(world.hintBar.row.builds, 2);
+  EXPECT_NE(picture(), firstPicture);
+  world.mouseHints.addMoreActions(2);
+  clear();
+  EXPECT_EQ(draw(), first);
+  EXPECT_EQ(world.hintBar.row.builds, 3);
+  EXPECT_EQ(picture(), firstPicture);
+
+  // With the cache dropped, the row laid out anew draws the very same picture.
+  world.hintBar.row = HintRow();
+  clear();
+  EXPECT_EQ(draw(), first);
+  EXPECT_EQ(world.hintBar.row.builds, 1);
+  EXPECT_EQ(picture(), firstPicture);
+}
+
+TEST_F(HintBar, TitleLinePartsAndArrow) {
+  struct Case {
+    const char* name;
+    std::string p1, p2, p3;
+  };
+  const Case cases[] = {
+      {"onlyFirst", "Rack", "", ""},
+      {"withSecond", "Rack", "(4 PCs)", ""},
+      {"move", "Garage", "", "Office"},
+      {"all", "PC", "(worn)", "Shopping Cart"},
+      {"noFirstNoTitle", "", "(4 PCs)", "Office"},
+  };
+  const int arrowW = assets.getAtlasImage("build.png", "arrow-red-right")->w;
+  for (const Case& c : cases) {
+    world.mouseHints.clear();
+    world.mouseHints.setTitle(c.p1, c.p2, c.p3);
+    clear();
+    const int count = draw();
+    if (c.p1.empty()) {
+      EXPECT_EQ(count, 0) << c.name;
+      continue;
+    }
+    CachedText* t1 = world.hintBar.title1.get();
+    CachedText* t2 = world.hintBar.title2.get();
+    CachedText* t3 = world.hintBar.title3.get();
+    int f = t1->width;
+    if (!c.p2.empty()) f += t2->width + 2;
+    if (!c.p3.empty()) f += t3->width + arrowW + 4;
+    int expected = pieces(t1) + (c.p2.empty() ? 0 : pieces(t2)) + (c.p3.empty() ? 0 : 1 + pieces(t3));
+    EXPECT_EQ(count, expected) << c.name;
+    EXPECT_EQ(t2->color.r, 170) << c.name;
+    if (!c.p3.empty()) {
+      int arrowX = (kW - f) / 2 + t1->width + 2 + (c.p2.empty() ? 0 : t2->width + 2);
+      EXPECT_PRED2(sameColour, pixel(arrowX + 1, kH - 104 + 1), (SDL_Color{230, 20, 20, 255})) << c.name;
+      EXPECT_PRED2(sameColour, pixel(arrowX + arrowW - 1, kH - 104 + 7), (SDL_Color{230, 20, 20, 255})) << c.name;
+    }
+  }
+}
+
+TEST_F(HintBar, RefusalPulseRunsDownToOneInEighteenFrames) {
+  world.mouseHints.set("Not enough money.", hintLeftClick);
+  int frames = 0;
+  while (world.mouseHints.pulseScale > 1.0f && frames < 100) {
+    world.mouseHints.clear();  // the hover passes refill the words; the pulse runs on
+    world.mouseHints.set("Not enough money.", hintHover);
+    EXPECT_GT(draw(1.0f / 60.0f), 0);
+    ++frames;
+  }
+  EXPECT_GE(frames, 18);
+  EXPECT_LE(frames, 19);  // 0.3 s of frames, give or take the float rounding of the last step
+  EXPECT_EQ(world.mouseHints.pulseScale, 1.0f);
+}
+
+TEST_F(HintBar, MessageFontsAndMissingCollections) {
+  world.mouseHints.setPlain("A plain description");
+  clear();
+  // The message is laid out as one wrapped line (spaces are no pieces then).
+  CachedText* message = assets.getCachedTexts("sign", false)->get("A plain description", 4096);
+  EXPECT_EQ(draw(), pieces(message));
+  // The message is centred 30 pixels above the bottom: the same picture as the text drawn there by hand.
+  const std::vector<Uint32> drawn = picture();
+  clear();
+  message->draw(kW / 2 - message->width / 2, kH - 30);
+  EXPECT_EQ(picture(), drawn);
+
+  world.mouseHints.set("Refused", hintHover);
+  EXPECT_EQ(draw(), pieces(assets.getCachedTexts("signred", false)->get("Refused", 4096)));
+  assets.textCollections.erase("signred");
+  EXPECT_EQ(draw(), 0);  // an emphasised message without its red collection is skipped
+  assets.textCollections.erase("sign");
+  world.mouseHints.addClose(1, false);
+  EXPECT_EQ(draw(), 0);  // without "sign" nothing of the bar is drawn
+}
+
+}  // namespace
