@@ -32,6 +32,7 @@ class Object;
 class Person;
 class Shop;
 class BuildPC;
+class Cart;
 struct BuildPosition;
 struct ShopScreenWidgets;
 
@@ -278,6 +279,14 @@ public:
   // (false when the pointer is over no slot); button 0 is the hover pass, 1 a left and 2 a right click.
   bool onDropObjectIntoBuild(BuildPC* build, int button);
   bool onMouseOverBuildSlot(Shop* shop, BuildPC* build, int button);
+  // The pointer over the cart page (world/World_cart.cpp); always true.
+  bool onMouseActionCart(Cart* cart, int button);
+  // Pays the cart's total and ships its lines to the garage.
+  void purchaseCart(Cart& cart);
+  // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
+  bool acceptCartQuantity(int lineIndex, const std::string& text);
+  // Until the pointer dispatch exists: a left click on the cart or build page of the visible shop or garage.
+  bool onMouseDownLeftShop();
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();

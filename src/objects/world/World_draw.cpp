@@ -48,6 +48,7 @@ bool World::onMouseDownLeft(SDL_Point) {
     globalState.modLoadError.clear();
     return true;
   }
+  onMouseDownLeftShop();
   return true;
 }
 
