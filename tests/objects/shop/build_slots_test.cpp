@@ -292,6 +292,16 @@ TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
   EXPECT_EQ(find(*rig, itMotherboard), board);
   EXPECT_EQ(board->getChildrenCount(), boardParts);
 
+  // A module moved to another slot of the same board only changes its place.
+  Item* ram = find(*board, itRAM);
+  ASSERT_NE(ram, nullptr);
+  const int oldSlot = ram->posH;
+  const size_t children = board->contents.size();
+  Item* same = insert(ram, heldFromBuild, board);
+  ASSERT_EQ(same, ram);
+  EXPECT_EQ(board->contents.size(), children);
+  EXPECT_NE(ram->posH, oldSlot);
+
   // A part of a rig without its old owner cannot be taken from anywhere: nothing changes.
   Item* loose = garage.addItem(std::unique_ptr<Item>(make("hdd-2TB")), false);
   EXPECT_EQ(insert(loose, heldFromBuild, nullptr), nullptr);

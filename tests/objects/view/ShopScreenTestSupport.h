@@ -52,6 +52,8 @@ class ShopScreenRig : public ::testing::Test {
 protected:
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
+  // Inside the window but outside every panel (the mouse keeps its place between tests).
+  static constexpr SDL_Point kNowhere{2, kHeight - 5};
 
   void SetUp() override {
     SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -80,7 +82,7 @@ protected:
     for (auto& button : world->scenarioSelector.scenarios.buttons)
       if (button->region.id == 0) world->startNewScenario(*button);
     world->screenMode = 0;
-    pointAt({-50, -50});
+    pointAt(kNowhere);
   }
   void TearDown() override {
     world.reset();

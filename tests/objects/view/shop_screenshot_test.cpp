@@ -83,6 +83,7 @@ protected:
   }
   // The garage's build screen with an empty PC case from the garage on it.
   void drawBuildScene() {
+    pointAt(kNowhere);
     Shop& panel = garage();
     Object* type = world->registry.get("caseBlack");
     ASSERT_NE(type, nullptr);
