@@ -70,6 +70,12 @@ bool World::onMouseActionCart(Cart* cart, int button) {
     if (delta != 0) {
       addVerb(hints, hintLeft,
               translate("Change quantity", "imperative, click to change the quantity of an item in the shopping cart"));
+      if (button == 2) {
+        // A right click removes the line from any part of it, its buttons included.
+        if (assets) assets->playSoundObjectTake();
+        cart->removeItem(line);
+        return true;
+      }
       if (button != 1) return true;
       if (assets) assets->playSoundButtonMinor();
       const bool removed = line->count + delta < 1;

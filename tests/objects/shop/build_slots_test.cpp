@@ -68,6 +68,18 @@ void seat(Item& owner) {
   }
 }
 
+// A CPU that sits in the board's CPU slot.
+std::string cpuFor(const std::string& boardKey) {
+  int generation = -1;
+  for (const ObjectSlot& slot : typeOf(boardKey)->slot)
+    if (slot.type == itCPU) generation = slot.generation;
+  std::string key;
+  ObjectRegistry::iterateCPU([&key, generation](int model, int gen) {
+    if (key.empty() && gen == generation) key = ObjectRegistry::getCPUkey(model, gen);
+  });
+  return key;
+}
+
 }  // namespace
 
 TEST(BuildSlots, DrivesPackIntoABayRowByRow) {
@@ -120,11 +132,13 @@ TEST(BuildSlots, DrivesPackIntoABayRowByRow) {
 TEST(BuildSlots, TheSlotChoiceAndItsRefusals) {
   PCParts parts;
   parts.gpus = 0;
+  parts.cpu = cpuFor(parts.board);
+  ASSERT_FALSE(parts.cpu.empty());
   std::unique_ptr<Item> pc = buildPC(parts);
   seat(*pc);
   Item* board = find(*pc, itMotherboard);
   const Object& gpu = *typeOf("gpu-1060");
-  const Object& cpu = *typeOf("cpu-7-12gen");
+  const Object& cpu = *typeOf(parts.cpu);
   std::vector<BuildPosition> slots = slotsOf(*pc, &gpu);
   const int firstGpu = slotIndexOf(slots, board, itGPU);
   const int secondGpu = slotIndexOf(slots, board, itGPU, 1);
@@ -158,8 +172,8 @@ TEST(BuildSlots, TheSlotChoiceAndItsRefusals) {
   // A GPU over the CPU slot: incompatible, unless an overlapping slot under the pointer takes it.
   slots[cpuSlot].hovered = true;
   BuildDropPlan wrong = planBuildDrop(slots, gpu, 0);
-  EXPECT_EQ(refusalOf(wrong, true), BuildDropRefusal::none) << "free GPU slots still match";
-  EXPECT_TRUE(wrong.incompatible);
+  EXPECT_EQ(refusalOf(wrong, true), BuildDropRefusal::incompatible) << "even with free GPU slots elsewhere";
+  EXPECT_TRUE(wrong.freeMatch);
   std::vector<BuildPosition> onlyCpu{slots[cpuSlot]};
   EXPECT_EQ(refusalOf(planBuildDrop(onlyCpu, gpu, 1), true), BuildDropRefusal::incompatible);
   slots[firstGpu].hovered = true;
@@ -240,13 +254,14 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   EXPECT_EQ(lastLogLine().rfind("Dropped " + board->name + " into " + rig->name + " (x,y,h=", 0), 0u);
 
   // A shop part is copied at the current price times the hardware factor; the catalogue item stays.
-  Item* sample = shop.addItem(Shop::makeCatalogueItem(*typeOf("cpu-7-12gen")), false);
+  const std::string cpuKey = cpuFor("mboard-atx4-9-2");
+  Item* sample = shop.addItem(Shop::makeCatalogueItem(*typeOf(cpuKey)), false);
   sample->price = 1;
   Item* cpu = insert(sample, heldFromShop);
   ASSERT_NE(cpu, nullptr);
   EXPECT_NE(cpu, sample);
   EXPECT_EQ(shop.countItems(), 1);
-  Item fresh(typeOf("cpu-7-12gen"));
+  Item fresh(typeOf(cpuKey));
   EXPECT_DOUBLE_EQ(cpu->price, fresh.setShopPriceUSD(state.datum, 0.5));
   EXPECT_DOUBLE_EQ(sample->price, cpu->price) << "the sample keeps the price it was sold at";
   EXPECT_TRUE(completed(challengePutCPUintoMobo));

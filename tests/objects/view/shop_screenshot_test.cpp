@@ -74,8 +74,10 @@ protected:
     std::vector<Item*> cpus = panel.getCurrentItems();
     ASSERT_GE(cpus.size(), 2u);
     cart().clear();
-    cart().addItem(std::make_unique<Item>(*cpus[0]))->count = 2;
-    cart().addItem(std::make_unique<Item>(*panel.getItems(topTabComponents, 0).at(0)));
+    const double now = world->globalState.datum;
+    const double factor = world->globalState.scenario.region.hardwarePrices;
+    cart().addItem(Shop::copyForSale(*cpus[0], now, factor))->count = 2;
+    cart().addItem(Shop::copyForSale(*panel.getItems(topTabComponents, 0).at(0), now, factor));
     frame(panel);
     pointAt({shop().panelX + 48 + 10 + 5 + 73 + 34, shop().panelY + 67 + 45 + 5 + 34});
     frame(panel);
