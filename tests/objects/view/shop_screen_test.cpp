@@ -219,3 +219,27 @@ TEST_F(ShopScreen, ReleasedItemsShowInTheirSectionWithTheSectionIcon) {
   frame(panel);
   EXPECT_EQ(panel.hoveredItem, released);
 }
+
+TEST_F(ShopScreen, FlyInsMoveWhileShownAndAllEndWhenOneArrives) {
+  Shop& panel = garage();
+  panel.showBuildAndCart();
+  panel.build.close();
+  Item* first = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
+  Item* second = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
+  panel.arrivals[first->uid] = ItemArrival{900, 600, 0.5};
+  panel.arrivals[second->uid] = ItemArrival{900, 600, 1.0};
+  frame(panel, 0.3f);
+  ASSERT_EQ(panel.arrivals.size(), 2u);
+  EXPECT_NEAR(panel.arrivals[first->uid].progress, 0.2, 1e-6);
+  EXPECT_NEAR(panel.arrivals[second->uid].progress, 0.7, 1e-6);
+  EXPECT_LT(panel.arrivals[first->uid].startX, 900) << "the start follows the picture towards its cell";
+  frame(panel, 0.3f);
+  EXPECT_TRUE(panel.arrivals.empty()) << "one arrived: every fly-in ends";
+
+  // A fly-in of an item that left the garage goes with it; a new item never inherits it.
+  panel.arrivals[second->uid] = ItemArrival{900, 600, 1.0};
+  std::unique_ptr<Item> taken = panel.removeItem(second);
+  EXPECT_TRUE(panel.arrivals.empty());
+  Item* next = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
+  EXPECT_NE(next->uid, taken->uid);
+}
