@@ -1,6 +1,7 @@
 // An item's construction, lifetime, tree walks and queries, its name with wear and its log line.
 #include "objects/items/Item.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "core/CircularLog.h"
@@ -22,6 +23,11 @@ Object& unknownItemType() {
     return t;
   }();
   return type;
+}
+
+uint64_t nextItemUid() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
 }
 
 Item::Item(Object* type) : object(type) {

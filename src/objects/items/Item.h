@@ -40,6 +40,9 @@ struct RAMRequirement {
 
 class Item;
 
+// A fresh item id for this run of the program (never 0).
+uint64_t nextItemUid();
+
 // The answer of a placement test.
 struct PlacementCheck {
   bool allowed = false;
@@ -91,6 +94,8 @@ public:
   bool drawWearOutIcon = false;
   double highlightUntil = 0;
   int batch = 0;
+  // Never reused while the program runs, unlike the item's address; a copy gets its own. Not saved.
+  uint64_t uid = nextItemUid();
   // For an item whose type the catalogue lacks: the saved key and the node it was loaded from, written
   // back unchanged (but for its place) so that saving never drops it.
   std::string missingTypeKey;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "core/TextUtil.h"
@@ -45,16 +46,23 @@ bool Cart::changeCount(CartItem* line, int delta) {
   return true;
 }
 
-bool Cart::setCountFromText(int lineIndex, const std::string& text) {
+bool Cart::setCountFromText(int lineIndex, const std::string& text, int cap) {
   TRACE("Cart::setCountFromText");
   if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return false;
-  // The whole text must be a number from 1 to the largest count; a longer number is refused, not wrapped.
-  long long count = 0;
+  // The whole text must be a number from 1 to the cap; a number past the int range is refused, not wrapped.
+  int count = 0;
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, count);
-  if (error != std::errc() || stop != end || count < 1 || count > INT32_MAX) return false;
+  if (error != std::errc() || stop != end || count < 1 || count > cap) return false;
   lines[lineIndex]->count = static_cast<int>(count);
   return true;
+}
+
+int Cart::quantityCap(double localCash, double localUnitPrice) {
+  if (!(localUnitPrice > 0)) return cartQuantityLimit;
+  double affordable = std::floor(localCash / localUnitPrice);
+  if (!(affordable > 0)) return 0;
+  return affordable >= static_cast<double>(cartQuantityLimit) ? static_cast<int>(cartQuantityLimit) : static_cast<int>(affordable);
 }
 
 void Cart::clear() {

@@ -10,7 +10,7 @@ class Item;
 class Shop;
 
 // Pixels between two cart lines.
-enum : int { cartLineHeight = 73 };
+enum : int { cartLineHeight = 73, cartQuantityLimit = 10000 };
 
 // One line of the cart: it owns its item (with its children: a complete PC is one line).
 struct CartItem {
@@ -44,8 +44,12 @@ public:
   // Changes the line's count by delta; a count that drops below 1 removes the line. False when the
   // line is not in the cart.
   bool changeCount(CartItem* line, int delta);
-  // Sets the count from a typed quantity; only an integer above 0 is taken. False when refused.
-  bool setCountFromText(int lineIndex, const std::string& text);
+  // Sets the count from a typed quantity: only a whole number from 1 to the line's cap is taken
+  // (quantityCap); other text, and numbers longer than an int holds, are refused. False when refused.
+  bool setCountFromText(int lineIndex, const std::string& text, int cap);
+  // The most a typed quantity may ask for: what the cash buys at the unit price (both in the player's
+  // currency), never more than cartQuantityLimit; a unit price of 0 or less allows the limit.
+  static int quantityCap(double localCash, double localUnitPrice);
   void clear();
   // The line whose minus (part -1), plus (+1) or body (0) is hovered; null (part untouched) for none.
   CartItem* getMouseItem(int& part) const;

@@ -25,7 +25,7 @@ void Cart::purchase(Shop& shop, Shop& garage, double now, const std::function<vo
         copy->name = type->name + " #" + std::to_string(type->getNextNumber());
       copy->batch = shop.batch;
       Item* shipped = garage.addItem(std::move(copy), true);
-      garage.arrivals[shipped] = ItemArrival{line->x, line->y, 1.0};
+      garage.arrivals[shipped->uid] = ItemArrival{line->x, line->y, 1.0};
     }
     const Object* type = bought.type();
     if (type && type->subtype == stPC && !bought.contents.empty()) shop.pushRecentItem(std::make_unique<Item>(bought));

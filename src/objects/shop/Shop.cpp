@@ -178,7 +178,7 @@ std::unique_ptr<Item> Shop::removeItem(Item* item) {
 void Shop::forget(const Item* item) {
   auto recent = std::find(recentItems.begin(), recentItems.end(), item);
   if (recent != recentItems.end()) recentItems.erase(recent);
-  arrivals.erase(item);
+  if (item) arrivals.erase(item->uid);
   if (hoveredItem == item) hoveredItem = nullptr;
   if (replacement.itemToReplace == item || replacement.replacement == item) resetSelection();
 }
@@ -214,4 +214,23 @@ int Shop::countItems() const {
   int count = 0;
   for (const auto& [type, items] : sections) count += static_cast<int>(items.size());
   return count;
+}
+
+double Shop::priceForSale(Item& item, double now, double hardwareFactor) {
+  TRACE("Shop::priceForSale");
+  if (!item.contents.empty()) return item.getFullPriceUSD();
+  // Without a price series the stored price stands (pricing again would apply the factor twice).
+  if (!item.type() || item.type()->price.points.empty()) return item.price;
+  return item.setShopPriceUSD(now, hardwareFactor);
+}
+
+std::unique_ptr<Item> Shop::copyForSale(Item& item, double now, double hardwareFactor) {
+  TRACE("Shop::copyForSale");
+  priceForSale(item, now, hardwareFactor);
+  return std::make_unique<Item>(item);
+}
+
+std::string getComponentShopIcon(int side) {
+  static const char* const kIcons[] = {"case", "mobo", "cpu", "gpu", "ram", "hdd", "psu", "fan"};
+  return side >= 0 && side < 8 ? kIcons[side] : std::string();
 }

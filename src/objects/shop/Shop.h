@@ -33,7 +33,7 @@ enum : int {
   shopListLineLimit = 510,
 };
 
-// The fly-in of a newly bought garage item.
+// The fly-in of a newly bought garage item (kept by the item's uid).
 struct ItemArrival {
   int startX = 0;
   int startY = 0;
@@ -86,8 +86,8 @@ public:
   Item* hoveredItem = nullptr;  // borrowed
   bool mouseOverGrid = false;
   bool buyButtonHovered = false;
-  // Borrowed keys: the garage items flying in.
-  std::map<const Item*, ItemArrival> arrivals;
+  // The garage items flying in, by Item::uid.
+  std::map<uint64_t, ItemArrival> arrivals;
   // Set when the grid is to scroll back to the top; the drawing clears it.
   bool scrollToTopRequested = false;
 
@@ -142,6 +142,12 @@ public:
   std::vector<Item*> releaseDueItems(ObjectRegistry& registry, double now);
   // A catalogue item of the type: a new item named after it.
   static std::unique_ptr<Item> makeCatalogueItem(Object& type);
+  // The price of a catalogue item now, in US dollars, stored in the item so that every copy made
+  // afterwards carries it: a single part is priced from its type's series (times the hardware factor
+  // for cases and parts); a complete PC keeps its parts' prices and costs their sum.
+  static double priceForSale(Item& item, double now, double hardwareFactor);
+  // An owned copy of a catalogue item at its current price (the catalogue item stays).
+  static std::unique_ptr<Item> copyForSale(Item& item, double now, double hardwareFactor);
 
   // --- lookups (Shop_find.cpp) --------------------------------------------------------------------
   Item* findMatchingItem(Object& object, ObjectRegistry& registry, int wantedBatch);
@@ -167,6 +173,10 @@ private:
   ShopColor medium;
   ShopColor light;
 };
+
+// Icon name of a component side tab (0 to 7): "case", "mobo", "cpu", "gpu", "ram", "hdd", "psu", "fan";
+// empty for any other index.
+std::string getComponentShopIcon(int side);
 
 // Reads the shop list: hands every entry (trailing blanks, tabs and line breaks cut, empty lines and
 // lines starting with '#' skipped) to the callback. A line longer than the limit is logged and skipped

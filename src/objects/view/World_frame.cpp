@@ -143,9 +143,13 @@ bool World::onMouseDownLeft(SDL_Point position) {
     return true;
   }
   // Until the pointer dispatch is built: the bankruptcy screen leaves for the main menu on a click after
-  // 5 seconds, and a left click on a HUD button runs its callback.
+  // 5 seconds, a left click reaches the shop's cart and build pages, or runs a HUD button's callback.
   if (bankruptcyTimer != 0) return bankruptcyTimer <= kBankruptcyExitSeconds;
-  if (screenMode == 0 && !hasLoadFailure() && bankruptcyTimer == 0 && !windows.pauseVisible) clickHudButton(position);
+  if (screenMode == 0 && !hasLoadFailure() && bankruptcyTimer == 0 && !windows.pauseVisible) {
+    // The open shop's cart and build pages take the click first.
+    if (onMouseDownLeftShop()) return true;
+    clickHudButton(position);
+  }
   return true;
 }
 

@@ -41,6 +41,14 @@ class Shop;
 struct PlacementCheck;
 class BuildPC;
 class Contents;
+class Cart;
+struct BuildPosition;
+struct ShopScreenWidgets;
+
+// Deletes the shop screens' widgets where their type is known (objects/view).
+struct ShopScreenWidgetsDeleter {
+  void operator()(ShopScreenWidgets* widgets) const;
+};
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {
@@ -324,6 +332,29 @@ public:
 
   // --- the shop, garage, cart and build screens (view/World_shop*.cpp) ---
   int drawShop(Camera* camera, Shop* shop, float dt);
+  int drawCartAndBuild(Camera* camera, Shop* shop, float dt);
+  int drawCart(Camera* camera, Shop* shop, const SDL_Rect& panel);
+  int drawBuild(Camera* camera, Shop* shop, const SDL_Rect& panel, SDL_Point mouse, float dt);
+  int drawBuildSelection(Camera* camera, BuildPC* build);
+  // An item's picture centred in the rectangle at the camera's zoom; 0 for an item without a type.
+  int drawItemInRect(Camera* camera, Item* item, const SDL_Rect& rect, int mode);
+  // The price of a shop item now (US dollars), stored in it so that copies made afterwards carry it.
+  double shopPriceUSD(Item& item);
+  // The widgets the shop screens keep between frames (scroll bars, close buttons, texts), made on first use.
+  ShopScreenWidgets& shopScreenWidgets();
+  std::unique_ptr<ShopScreenWidgets, ShopScreenWidgetsDeleter> shopWidgets;
+  // A held object over the build screen (false when nothing is held) and empty hands over a build slot
+  // (false when the pointer is over no slot); button 0 is the hover pass, 1 a left and 2 a right click.
+  bool onDropObjectIntoBuild(BuildPC* build, int button);
+  bool onMouseOverBuildSlot(Shop* shop, BuildPC* build, int button);
+  // The pointer over the cart page (world/World_cart.cpp); always true.
+  bool onMouseActionCart(Cart* cart, int button);
+  // Pays the cart's total and ships its lines to the garage.
+  void purchaseCart(Cart& cart);
+  // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
+  bool acceptCartQuantity(int lineIndex, const std::string& text);
+  // Until the pointer dispatch exists: a left click on the cart or build page of the visible shop or garage.
+  bool onMouseDownLeftShop();
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();

@@ -41,6 +41,17 @@ TEST(Cart, LinesOwnTheirItemsAndScrollToTheEnd) {
   EXPECT_TRUE(cart.empty());
 }
 
+TEST(Cart, TypedQuantityCapIsWhatTheCashBuysUpToTenThousand) {
+  struct Case {
+    double cash;
+    double unit;
+    int cap;
+  } cases[] = {
+      {1000, 10, 100}, {1005.99, 10, 100}, {9.99, 10, 0}, {-50, 10, 0}, {1e12, 0.5, 10000}, {100, 0, 10000}, {100, -1, 10000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cart::quantityCap(c.cash, c.unit), c.cap) << c.cash << " / " << c.unit;
+}
+
 TEST(Cart, CountsChangeByButtonsAndTypedQuantities) {
   Cart cart;
   CartItem* line = cart.addItem(priced("fanRed", 10));
@@ -52,18 +63,22 @@ TEST(Cart, CountsChangeByButtonsAndTypedQuantities) {
 
   struct Case {
     const char* text;
+    int cap;
     bool taken;
     int count;
   } cases[] = {
-      {"7", true, 7}, {"0", false, 7}, {"-3", false, 7}, {"abc", false, 7}, {"2147483647", true, 2147483647},
-      {"", false, 2147483647}, {"12", true, 12}, {"4x", false, 12}, {"99999999999", false, 12}, {"2147483648", false, 12},
+      {"7", 100, true, 7},          {"0", 100, false, 7},          {"-3", 100, false, 7},
+      {"abc", 100, false, 7},       {"10000", 10000, true, 10000}, {"10001", 10000, false, 10000},
+      {"", 100, false, 10000},      {"12", 100, true, 12},         {"4x", 100, false, 12},
+      {"99999999999", 10000, false, 12}, {"2147483648", 10000, false, 12}, {"101", 100, false, 12},
+      {"1", 0, false, 12},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cart.setCountFromText(0, c.text), c.taken) << c.text;
+    EXPECT_EQ(cart.setCountFromText(0, c.text, c.cap), c.taken) << c.text;
     EXPECT_EQ(line->count, c.count) << c.text;
   }
-  EXPECT_FALSE(cart.setCountFromText(1, "3"));
-  EXPECT_FALSE(cart.setCountFromText(-1, "3"));
+  EXPECT_FALSE(cart.setCountFromText(1, "3", 100));
+  EXPECT_FALSE(cart.setCountFromText(-1, "3", 100));
 
   line->count = 1;
   EXPECT_TRUE(cart.changeCount(line, -1));  // below 1: the line goes, with its item
@@ -200,10 +215,10 @@ TEST(CartPurchase, LinesShipToTheGarageWithBatchesNumbersAndFlyIns) {
     EXPECT_EQ(shipped[i]->name, gpuType.name + " #" + std::to_string(firstNumber + i));
     EXPECT_EQ(shipped[i]->batch, 5);
     EXPECT_EQ(shipped[i]->purchaseDate, 1600000000.0);
-    ASSERT_EQ(garage.arrivals.count(shipped[i]), 1u);
-    EXPECT_EQ(garage.arrivals[shipped[i]].startX, 40);
-    EXPECT_EQ(garage.arrivals[shipped[i]].startY, 50);
-    EXPECT_EQ(garage.arrivals[shipped[i]].progress, 1.0);
+    ASSERT_EQ(garage.arrivals.count(shipped[i]->uid), 1u);
+    EXPECT_EQ(garage.arrivals[shipped[i]->uid].startX, 40);
+    EXPECT_EQ(garage.arrivals[shipped[i]->uid].startY, 50);
+    EXPECT_EQ(garage.arrivals[shipped[i]->uid].progress, 1.0);
   }
   const auto& cases = garage.sections[itCaseFrame].all();
   ASSERT_EQ(cases.size(), 2u);

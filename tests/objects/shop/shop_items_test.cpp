@@ -132,13 +132,13 @@ TEST(ShopItems, RemovedItemsLeaveEveryListAndBelongToTheCaller) {
   Shop garage(true);
   Item* pc = garage.addItem(buildPC(), true);
   garage.addItem(std::unique_ptr<Item>(make("fanRed")), true);
-  garage.arrivals[pc] = ItemArrival{5, 6, 1.0};
+  garage.arrivals[pc->uid] = ItemArrival{5, 6, 1.0};
   garage.hoveredItem = pc;
   std::unique_ptr<Item> owned = garage.removeItem(pc);
   EXPECT_EQ(owned.get(), pc);
   EXPECT_EQ(indexIn(garage, itCaseFrame, pc), -1);
   EXPECT_EQ(garage.recentItems.size(), 1u);
-  EXPECT_EQ(garage.arrivals.count(pc), 0u);
+  EXPECT_EQ(garage.arrivals.count(pc->uid), 0u);
   EXPECT_EQ(garage.hoveredItem, nullptr);
   EXPECT_EQ(garage.removeItem(nullptr), nullptr);
   Item stranger(typeOf("fanRed"));

@@ -1,0 +1,229 @@
+// The shop panel's item grid with its fly-ins, the empty-garage notice and the hovered item's details.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/TextUtil.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Camera.h"
+#include "objects/catalogue/Object.h"
+#include "objects/items/Item.h"
+#include "objects/view/ShopDraw.h"
+#include "objects/widgets/ButtonDraw3D.h"
+#include "objects/world/World.h"
+
+namespace {
+
+// Loose PC parts and floor tiles sit on a plain box; everything else on the "ItemBack" picture.
+bool onPlainBox(const Object& type) { return type.isComponent(false) || type.subtype == stFloorTile; }
+
+// The gold of the detail lines.
+constexpr SDL_Color kDetailGold{255, 215, 0, 255};
+
+}  // namespace
+
+void ShopDraw::drawItems(World& world) {
+  TRACE("ShopDraw::drawItems");
+  shop->buyButtonHovered = false;
+  drawColoredBox(grid, toSdlColor(shop->getDarkColor()));
+  if (!camera) return;
+  std::vector<Item*> items = shop->getCurrentItems();
+  const int n = static_cast<int>(items.size());
+  if (n == 0) {
+    if (!shop->isShop) drawEmptyGarageNotice();
+    return;
+  }
+  ScrollBar& bar = widgets.scroll;
+  if (shop->scrollToTopRequested) {
+    bar.resetPosition();
+    shop->scrollToTopRequested = false;
+  }
+  const int contentHeight = (n + columns - 1) / columns * shopCellPitch + 5;
+  const int viewHeight = grid.h;
+  renderCount += drawScrollBar(*camera, grid.x + columns * shopCellPitch + 5, grid.y + 4, contentHeight, viewHeight, bar,
+                               pointer.x, pointer.y);
+  const int s = bar.pos();
+  bool arrivalsDone = false;
+  for (int i = s / shopCellPitch * columns; i < n; i++) {
+    camera->setCropRect(&grid);
+    Item* item = items[i];
+    if (!item || !item->type()) continue;
+    const Object& type = *item->type();
+    SDL_Rect cell{grid.x + shopCellInset + (i % columns) * shopCellPitch,
+                  grid.y + shopCellInset + (i / columns) * shopCellPitch - s, shopCellSize, shopCellSize};
+    // A fly-in advances only while its cell shows; when one arrives they all end (after the walk).
+    auto arrival = shop->arrivals.find(item->uid);
+    if (arrival != shop->arrivals.end() && !arrivalsDone && SDL_HasIntersection(&cell, &grid)) {
+      ItemArrival& fly = arrival->second;
+      fly.progress -= frameTime;
+      if (fly.progress <= 0) {
+        arrivalsDone = true;
+      } else {
+        camera->setCropRect(nullptr);
+        const double p = fly.progress;
+        cell.x = static_cast<int>((1 - p) * cell.x + p * fly.startX);
+        cell.y = static_cast<int>((1 - p) * cell.y + p * fly.startY);
+        fly.startX = cell.x;
+        fly.startY = cell.y;
+      }
+    }
+    SDL_Rect visible{0, 0, 0, 0};
+    if (selectionAllowed && SDL_IntersectRect(&cell, &grid, &visible) && pointInRect(pointer, visible))
+      shop->hoveredItem = item;
+    if (shop->hoveredItem == item && assets)
+      renderCount += drawAtlasImage(*camera, assets->getAtlasImage("pack.png", "shopCursor"), cell.x - 5, cell.y - 5);
+    bool drawn = false;
+    if (onPlainBox(type)) {
+      drawn = camera->renderCroppedBox(cell, kComponentBoxColour.r, kComponentBoxColour.g, kComponentBoxColour.b, 255);
+    } else if (itemBack && itemBack->texture) {
+      const SDL_Rect src{itemBack->x, itemBack->y, itemBack->w, itemBack->h};
+      drawn = camera->renderCropped(itemBack->texture, &src, &cell);
+    }
+    if (!drawn) {
+      // Below the view: the rest of the section lies lower still.
+      if (cell.y >= grid.y + grid.h) break;
+      continue;
+    }
+    renderCount += 1;
+    camera->zoom = static_cast<float>(type.shopImageZoom);
+    renderCount += world.drawItemInRect(camera, item, cell, shopPictureMode);
+  }
+  if (arrivalsDone) shop->arrivals.clear();
+  camera->zoom = savedZoom;
+  camera->setCropRect(nullptr);
+}
+
+void ShopDraw::drawEmptyGarageNotice() {
+  CachedTextCollection* body = assets ? assets->getCachedTexts("thin16silver", false) : nullptr;
+  CachedText* notice = body ? body->get(translate("(no items)", "shown in empty storage")) : nullptr;
+  if (!notice || !camera) return;
+  const int centre = grid.x + grid.w / 2;
+  if (shop->topTab > topTabFurniture) {
+    renderCount += notice->draw(centre - notice->width / 2, grid.y + grid.h / 2 - notice->height);
+    return;
+  }
+  renderCount += notice->draw(centre - notice->width / 2, grid.y + grid.h / 3 - notice->height);
+  AtlasImage* image = assets->getAtlasImage("pack.png", "buttons/shop-press");
+  CachedTextCollection* labels = assets->getCachedTexts("contextMenu", false);
+  const int imageW = image ? image->w : 0;
+  const int imageH = image ? image->h : 0;
+  CachedText* label = labels ? labels->get(translate("Want to buy some?"), grid.w - imageW - 60) : nullptr;
+  if (!label) return;
+  const int w = imageW + label->width + 36;
+  const int h = std::max(imageH, label->height) + 24;
+  const SDL_Rect rect{centre - w / 2, grid.y + grid.h / 2, w, h};
+  ButtonDraw3D button(camera, grid, pointer.x, pointer.y);
+  button.textOffset = imageW + 24;
+  renderCount += button.draw(rect.x, rect.y, rect.w, rect.h, label, &shop->buyButtonHovered);
+  renderCount += drawAtlasImage(*camera, image, rect.x + 12, rect.y + h / 2 - imageH / 2);
+}
+
+void ShopDraw::drawSelectedItemInfo(World& world) {
+  TRACE("ShopDraw::drawSelectedItemInfo");
+  Item* item = shop->hoveredItem;
+  if (!item || !item->type() || !camera || !assets) return;
+  const Object& type = *item->type();
+  const int backW = itemBack ? itemBack->w : shopCellSize;
+  const int backH = itemBack ? itemBack->h : shopCellSize;
+  const SDL_Rect picture{grid.x, grid.y + grid.h + 11, backW, backH};
+  if (!onPlainBox(type)) {
+    if (itemBack && itemBack->texture) {
+      const SDL_Rect src{itemBack->x, itemBack->y, itemBack->w, itemBack->h};
+      renderCount += camera->renderCropped(itemBack->texture, &src, &picture) ? 1 : 0;
+    }
+  } else if (type.type != itMotherboard) {
+    renderCount += fillRect(*camera, picture, kComponentBoxColour);
+  }
+  camera->zoom = static_cast<float>(type.shopImageZoom * 2);
+  renderCount += world.drawItemInRect(camera, item, picture, shopPictureMode);
+  camera->zoom = savedZoom;
+
+  CachedTextCollection* bold = assets->getCachedTexts("twentyone0", false);
+  CachedTextCollection* small = assets->getCachedTexts("thin12", false);
+  if (!bold || !small) return;
+  if (!widgets.nameText) widgets.nameText = std::make_unique<CachedText>(camera, bold->font, bold->color, "");
+  if (!widgets.detailText) widgets.detailText = std::make_unique<CachedText>(camera, small->font, kDetailGold, "");
+  const int wrap = gridFrame.w - picture.w - 40;
+  const int column = picture.x + picture.w + 10;
+  CachedText& name = *widgets.nameText;
+  name.setTextWrapped(item->name, wrap);
+  renderCount += name.draw(column, picture.y);
+  int line = picture.y + name.height;
+  const bool completeBuild = shop->isShop && type.subtype == stPC && !item->contents.empty();
+  if (type.type == itCPU) {
+    CachedText* label = small->get(translate("Noise at full load:"));
+    CachedText* value = small->get(formatNumber(type.noiseMaxDB, 1) + " dB");
+    if (label && value) {
+      renderCount += label->draw(column, line);
+      renderCount += value->draw(column + label->width + 8, line);
+      line += value->height;
+    }
+  }
+  if (!completeBuild && !type.description.empty()) {
+    if (CachedText* description = small->get(type.description, wrap)) {
+      renderCount += description->draw(column, line);
+      line += description->height;
+    }
+  }
+  CachedText* power = nullptr;
+  const bool miner = type.type == itCPU || isRealGPU(&type) || type.subtype == stASIC || type.subtype == stFPGA;
+  if (miner) {
+    line += 3;
+    power = small->get(std::to_string(static_cast<long long>(type.kW * 1000)) + "W");
+    CachedText& value = *widgets.detailText;
+    int columnWidth = 0;
+    for (const auto& [algorithm, rate] : type.hashRate) {
+      value.setText(GlobalState::formatHashRateTHs(rate / 1000000.0));
+      CachedText* label = small->get(algorithm);
+      columnWidth = std::max(columnWidth, value.width + 10 + (label ? label->width : 0));
+    }
+    for (const auto& [algorithm, rate] : type.hashRate) {
+      value.setText(GlobalState::formatHashRateTHs(rate / 1000000.0));
+      CachedText* label = small->get(algorithm);
+      if (label) renderCount += label->draw(column, line);
+      renderCount += value.draw(column + columnWidth - value.width, line);
+      line += std::max(value.height, label ? label->height : 0);
+    }
+  }
+  if (!completeBuild && (type.subtype == stPC || type.subtype == stRack)) {
+    if (type.subtype == stPC) {
+      int fans = 0;
+      for (const ObjectSlot& slot : type.slot) fans += slot.type == itFAN;
+      std::string removal = Translator::insertNumber(translate("#% heat removal", "percent of heat removed by fans"),
+                                                     static_cast<int>(item->getFanHeatRemoved() * 100));
+      CachedText* text =
+          small->get(translatePlural(fans, "# fan", "# fans", "Number of fans in PC case") + " (" + removal + ")");
+      if (text) {
+        renderCount += text->draw(column, line + 3);
+        line += 3 + text->height;
+      }
+    }
+    std::string dust = Translator::insertNumber(translate("#% dust reduction."), static_cast<int>(type.dustReduction01 * 100));
+    if (CachedText* text = small->get(dust)) {
+      renderCount += text->draw(column, line);
+      if (type.noiseMaxDB != 0) {
+        std::string noise = Translator::insertNumber(translate("Keeps noise under # dB."), static_cast<int>(type.noiseMaxDB));
+        if (CachedText* under = small->get(noise)) renderCount += under->draw(column, line + text->height);
+      }
+    }
+  }
+  if (completeBuild) {
+    CachedText* parts = small->get(translatePlural(item->getChildrenCount(), "+ # component", "+ # components",
+                                                   "hardware with components. Example: motherboard + 3 components like "
+                                                   "RAM, GPU, CPU plugged into it"));
+    if (parts) renderCount += parts->draw(column, line + 10);
+  }
+  int bottom = picture.y + picture.h;
+  const int right = grid.x + grid.w - 5;
+  if (shop->isShop) {
+    CachedText* price = bold->get(world.globalState.getLocalAmountAsString(world.shopPriceUSD(*item)));
+    if (price) {
+      renderCount += price->draw(right - price->width, bottom - price->height);
+      bottom -= price->height;
+    }
+  }
+  if (power) renderCount += power->draw(right - power->width, bottom - power->height);
+}

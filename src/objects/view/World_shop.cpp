@@ -1,0 +1,123 @@
+// The shop-family panel of the world: the shop or garage frame, the tab strip beside it, item pictures fitted into boxes.
+#include <algorithm>
+
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Camera.h"
+#include "objects/catalogue/Object.h"
+#include "objects/items/Item.h"
+#include "objects/shop/Shop.h"
+#include "objects/view/ShopDraw.h"
+#include "objects/widgets/Button.h"
+#include "objects/world/World.h"
+
+void ShopScreenWidgetsDeleter::operator()(ShopScreenWidgets* widgets) const { delete widgets; }
+
+ShopScreenWidgets& World::shopScreenWidgets() {
+  if (!shopWidgets) shopWidgets.reset(new ShopScreenWidgets());
+  return *shopWidgets;
+}
+
+double World::shopPriceUSD(Item& item) {
+  TRACE("World::shopPriceUSD");
+  return Shop::priceForSale(item, globalState.datum, globalState.scenario.region.hardwarePrices);
+}
+
+int World::drawShop(Camera* view, Shop* shop, float dt) {
+  TRACE("World::drawShop");
+  if (!view || !shop) return 0;
+  ShopDraw frame(assets, view, shop, shopScreenWidgets().panelOf(*shop), dt);
+  frame.checkSelectionFixed(manipulatedObject);
+  frame.drawInterface();
+  frame.drawSectionName();
+  frame.drawContents(*this);
+  int count = frame.get();
+  if (shop->build.isVisible()) {
+    const float zoom = view->zoom;
+    view->zoom = 1;
+    count += drawCartAndBuild(view, shop, dt);
+    view->zoom = zoom;
+  }
+  return count;
+}
+
+int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
+  TRACE("World::drawCartAndBuild");
+  BuildPC& build = shop->build;
+  build.resetMouse();
+  Uint32 buttons = 0;
+  const SDL_Point mouse = view->getMousePosition(&buttons);
+  const int x0 = shop->panelX + 96 + shopCellPitch * Shop::getColumns();
+  const int y0 = shop->panelY;
+  const SDL_Rect body{x0, y0 + 52, BuildPC::getWidth(), BuildPC::getHeight()};
+  const SDL_Rect header{x0, y0 - 5, BuildPC::getWidth(), 60};
+  const SDL_Color dark = toSdlColor(shop->getDarkColor());
+  const SDL_Color medium = toSdlColor(shop->getMediumColor());
+  const SDL_Color light = toSdlColor(shop->getLightColor());
+  int count = fillRect(*view, header, dark);
+  if (pointInRect(mouse, header) || pointInRect(mouse, body)) build.mouseInside = true;
+  count += fillRect(*view, body, light);
+  CachedTextCollection* titles = assets ? assets->getCachedTexts("twentyone1", false) : nullptr;
+  if (!titles) return count;
+  if (shop->mode == shopReplaceHardware) {
+    CachedText* title = titles->get(translate("Replace hardware", "Hardware replacement screen title"));
+    if (title) {
+      count += fillRect(*view, {x0, y0, title->width + 38, 52}, light);
+      count += title->draw(x0 + 19, y0 + 27 - title->height / 2);
+    }
+    // The replacement screen's own drawing goes into the body once that screen is built.
+  } else {
+    AtlasImage* buildIcon = assets->getAtlasImage("build.png", "icons/build");
+    AtlasImage* cartIcon = assets->getAtlasImage("build.png", "icons/cart");
+    CachedText* buildTitle = titles->get(translate("BUILD", "Mining rig and PC build screen title"));
+    CachedText* cartTitle = titles->get(translate("CART", "Shopping cart screen title"));
+    if (!buildTitle || !cartTitle) return 0;
+    const int buildIconW = buildIcon ? buildIcon->w : 0;
+    const int buildIconH = buildIcon ? buildIcon->h : 0;
+    const bool cartActive = build.isActiveTab(buildTabCart);
+    const SDL_Rect buildTab{x0, y0, buildTitle->width + buildIconW + 44, 52};
+    count += fillRect(*view, buildTab, cartActive ? medium : light);
+    count += drawAtlasImage(*view, buildIcon, buildTab.x + 17, buildTab.y + 29 - buildIconH / 2);
+    count += buildTitle->draw(buildTab.x + buildIconW + 29, buildTab.y + 27 - buildTitle->height / 2);
+    if (pointInRect(mouse, buildTab)) build.hoveredTab = buildTabBuild;
+    if (build.isActiveTab(buildTabBuild)) count += drawBuild(view, shop, body, mouse, dt);
+    if (cartActive) count += drawCart(view, shop, body);
+    if (shop->isShop) {
+      const int cartIconW = cartIcon ? cartIcon->w : 0;
+      const int cartIconH = cartIcon ? cartIcon->h : 0;
+      const SDL_Rect cartTab{buildTab.x + buildTab.w + 5, y0, cartTitle->width + cartIconW + 42, 52};
+      count += fillRect(*view, cartTab, cartActive ? light : medium);
+      count += drawAtlasImage(*view, cartIcon, cartTab.x + 15, cartTab.y + 29 - cartIconH / 2);
+      count += cartTitle->draw(cartTab.x + cartIconW + 27, cartTab.y + 27 - cartTitle->height / 2);
+      if (pointInRect(mouse, cartTab)) build.hoveredTab = buildTabCart;
+    }
+  }
+  ShopScreenWidgets& widgets = shopScreenWidgets();
+  if (!widgets.buildCloseButton) {
+    widgets.buildCloseButton = std::make_unique<Button>();
+    widgets.buildCloseButton->loadCloseButton(assets);
+  }
+  Button& close = *widgets.buildCloseButton;
+  close.x = body.x + body.w - close.width - 5;
+  close.y = y0;
+  count += close.draw(*view);
+  return count;
+}
+
+int World::drawItemInRect(Camera* view, Item* item, const SDL_Rect& rect, int mode) {
+  TRACE("World::drawItemInRect");
+  const Object* type = item ? item->type() : nullptr;
+  if (!view || !type) return 0;
+  const double z = view->zoom;
+  const int orientation = std::clamp<int>(item->ori, 0, 3);
+  const ImageRef& picture = type->gfx.background(orientation);
+  ObjectPoint corner{static_cast<int>(rect.x + rect.w / 2 - picture.w * z / 2),
+                     static_cast<int>(rect.y + rect.h / 2 - picture.h * z / 2)};
+  ObjectPoint anchor = type->topLeftCorner2topTileCenter(orientation, corner, z);
+  const ObjectPoint offset = type->offset[orientation];
+  anchor.x -= static_cast<int>(offset.x * z);
+  anchor.y -= static_cast<int>((offset.y - 2 * item->posH) * z);
+  return drawObject(view, item, SDL_Point{anchor.x, anchor.y}, orientation, SDL_Color{255, 255, 255, 255}, mode, nullptr);
+}

@@ -1,0 +1,127 @@
+// Shared by the shop screen tests: a world on a software renderer with the game's fonts, art and a pointer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Camera.h"
+#include "core/mods/ModTestSupport.h"
+#include "objects/shop/Cart.h"
+#include "objects/shop/Shop.h"
+#include "objects/view/ShopDraw.h"
+#include "objects/world/World.h"
+
+namespace shop_screen_test {
+
+// The fonts and text styles of the game's screens.
+struct FontRow {
+  const char* name;
+  const char* file;
+  int size;
+  int outline;
+};
+inline const FontRow kFonts[] = {
+    {"chat", "main.ttf", 16, 0},     {"twentyone", "main.ttf", 21, 0}, {"thin", "regular.ttf", 12, 0},
+    {"thin16", "regular.ttf", 16, 0}, {"thin20", "regular.ttf", 20, 0},
+};
+struct StyleRow {
+  const char* name;
+  const char* font;
+  SDL_Color color;
+  int shadow;
+};
+inline const StyleRow kStyles[] = {
+    {"thin12", "thin", {255, 255, 255, 255}, 0},          {"thin16silver", "thin16", {192, 192, 192, 255}, 0},
+    {"thin20black", "thin20", {0, 0, 0, 255}, 0},         {"twentyone1", "twentyone", {255, 255, 255, 255}, 1},
+    {"twentyonesilver", "twentyone", {192, 192, 192, 255}, 0}, {"twentyone0", "chat", {255, 255, 255, 255}, 0},
+    {"contextMenu", "chat", {255, 255, 255, 255}, 1},
+};
+
+// A world drawn into a 1280 x 720 canvas; the pointer is moved through a hidden window.
+class ShopScreenRig : public ::testing::Test {
+protected:
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+  // Inside the window but outside every panel (the mouse keeps its place between tests).
+  static constexpr SDL_Point kNowhere{2, kHeight - 5};
+
+  void SetUp() override {
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    static bool libraries = [] {
+      TTF_Init();
+      IMG_Init(IMG_INIT_PNG);
+      return true;
+    }();
+    (void)libraries;
+    window = SDL_CreateWindow("shop", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    assets = std::make_unique<AssetManager>(renderer, false);
+    camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
+    assets->camera = camera.get();
+    assets->imageManager.initData();
+    for (const FontRow& f : kFonts) assets->loadFont(f.name, f.file, f.size, f.outline);
+    for (const StyleRow& s : kStyles) {
+      auto* collection = new CachedTextCollection();
+      collection->init(camera.get(), assets->getFont(s.font), s.color, s.shadow);
+      if (!assets->addCachedTexts(s.name, collection)) delete collection;
+    }
+    world = std::make_unique<World>(20101u);
+    world->achieve = [](const std::string&) { return true; };
+    world->init(assets.get(), nullptr);
+    for (auto& button : world->scenarioSelector.scenarios.buttons)
+      if (button->region.id == 0) world->startNewScenario(*button);
+    world->screenMode = 0;
+    pointAt(kNowhere);
+  }
+  void TearDown() override {
+    world.reset();
+    assets.reset();
+    camera.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_DestroyWindow(window);
+  }
+
+  void pointAt(SDL_Point at) {
+    SDL_WarpMouseInWindow(window, at.x, at.y);
+    SDL_PumpEvents();
+  }
+  // Clears the canvas and draws the panel once.
+  int frame(Shop& panel, float dt = 0) {
+    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+    SDL_RenderClear(renderer);
+    return world->drawShop(camera.get(), &panel, dt);
+  }
+  SDL_Color pixel(int x, int y) const {
+    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    SDL_Color c{0, 0, 0, 255};
+    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
+    return c;
+  }
+  Shop& shop() { return *world->globalState.shop; }
+  Shop& garage() { return *world->globalState.garage; }
+  Cart& cart() { return *world->globalState.cart; }
+
+  modtest::TempUserHome home;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<AssetManager> assets;
+  std::unique_ptr<Camera> camera;
+  std::unique_ptr<World> world;
+};
+
+inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+}  // namespace shop_screen_test

@@ -1,0 +1,245 @@
+// The shop, garage, cart and build screens drawn by the software renderer: placement, hover, badge, cart total and purchase button.
+#include <gtest/gtest.h>
+
+#include "ShopScreenTestSupport.h"
+#include "objects/catalogue/Object.h"
+#include "objects/company/GlobalState.h"
+#include "objects/items/Item.h"
+
+using namespace shop_screen_test;
+
+namespace {
+
+// Panel geometry at 1280 x 720: the shop and the 560-wide cart and build screen centred together.
+constexpr int kShopX = 108;
+constexpr int kShopY = 35;
+constexpr int kGridX = kShopX + 48 + 10;
+constexpr int kGridY = kShopY + 67 + 45;
+constexpr int kCartScreenX = kShopX + 96 + 5 * 73;
+
+SDL_Point topTab(int i) { return {kShopX + 48 + 69 * i + 32, kShopY + 35}; }
+SDL_Point sideTab(int i) { return {kShopX + 25, kShopY + 112 + 50 * i + 24}; }
+SDL_Point cell(int column, int row, int scroll = 0) {
+  return {kGridX + 5 + 73 * column + 34, kGridY + 5 + 73 * row - scroll + 34};
+}
+
+// A priced cart line of a catalogue type.
+std::unique_ptr<Item> priced(World& world, const std::string& key, double usd) {
+  auto item = std::make_unique<Item>(world.registry.get(key));
+  item->name = item->object->name;
+  item->price = usd;
+  return item;
+}
+
+}  // namespace
+
+class ShopScreen : public ShopScreenRig {};
+
+TEST_F(ShopScreen, PanelSitsBesideTheCartAndTracksTheHoveredTabsAndItem) {
+  Shop& panel = shop();
+  panel.showBuildAndCart();
+  frame(panel);
+  EXPECT_EQ(panel.panelX, kShopX);
+  EXPECT_EQ(panel.panelY, kShopY);
+  EXPECT_TRUE(sameColour(pixel(kShopX + 300, kShopY - 3), toSdlColor(panel.getDarkColor()))) << "top bar";
+  EXPECT_TRUE(sameColour(pixel(kShopX + 50, kShopY + 560), toSdlColor(panel.getLightColor()))) << "grid frame";
+  EXPECT_TRUE(sameColour(pixel(kShopX + 40, kShopY - 3), SDL_Color{44, 41, 39, 255})) << "left of the top bar";
+  EXPECT_FALSE(panel.isMouseInside());
+
+  struct Case {
+    const char* what;
+    SDL_Point at;
+    int top;
+    int side;
+  } cases[] = {
+      {"an inactive top tab", topTab(2), 2, -1},
+      {"the selected top tab", topTab(0), 0, -1},
+      {"an inactive side tab", sideTab(3), -1, 3},
+      {"the selected side tab", sideTab(0), -1, 0},
+  };
+  for (const Case& c : cases) {
+    pointAt(c.at);
+    frame(panel);
+    EXPECT_EQ(panel.hoveredTopTab, c.top) << c.what;
+    EXPECT_EQ(panel.hoveredSideTab, c.side) << c.what;
+    EXPECT_TRUE(panel.isMouseInside()) << c.what;
+  }
+
+  // The side bar counts as the panel on every top tab.
+  panel.topTab = topTabFurniture;
+  pointAt(sideTab(5));
+  frame(panel);
+  EXPECT_TRUE(panel.isMouseInside());
+  EXPECT_EQ(panel.hoveredSideTab, -1) << "the side tabs are not drawn";
+  panel.topTab = topTabComponents;
+
+  std::vector<Item*> cases0 = panel.getCurrentItems();
+  ASSERT_GE(cases0.size(), 2u);
+  Item* second = cases0[1];
+  second->price = 0;
+  pointAt(cell(1, 0));
+  frame(panel);
+  EXPECT_EQ(panel.hoveredItem, second);
+  EXPECT_TRUE(panel.mouseOverGrid);
+  Item fresh(second->object);
+  EXPECT_DOUBLE_EQ(second->price, fresh.setShopPriceUSD(world->globalState.datum, world->globalState.scenario.region.hardwarePrices))
+      << "drawing the details stores the price";
+
+  // Holding an object: nothing in the grid can be hovered.
+  world->manipulatedObject.setItemSubitem(cases0[0], nullptr);
+  world->manipulatedObject.source = heldFromShop;
+  frame(panel);
+  EXPECT_EQ(panel.hoveredItem, nullptr);
+  world->manipulatedObject.reset();
+}
+
+TEST_F(ShopScreen, RecentItemsBadgeShowsUntilTheTabIsOpened) {
+  Shop& panel = shop();
+  panel.showBuildAndCart();
+  panel.build.close();
+  frame(panel);
+  const int without = frame(panel);
+  panel.recentBadge = 3;
+  const int with = frame(panel);
+  EXPECT_GE(with, without + 2) << "the pill and its number";
+  EXPECT_EQ(panel.recentBadge, 3);
+  panel.topTab = topTabRecent;
+  frame(panel);
+  EXPECT_EQ(panel.recentBadge, 0);
+}
+
+TEST_F(ShopScreen, CartTotalAndThePurchaseButton) {
+  Shop& panel = shop();
+  panel.showBuildAndCart();
+  panel.build.setActive(buildTabCart);
+  world->globalState.finance.exchangeRate = 1;
+  const SDL_Point buttonFace{kCartScreenX + 15 + 530 - 6, kShopY + 52 + 15 + 410 + 20 + 10};
+  const SDL_Color green{0, 120, 0, 255};
+  const SDL_Color red{120, 0, 0, 255};
+  struct Line {
+    const char* key;
+    double usd;
+    int count;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Line> lines;
+    double cash;
+    double total;
+    bool enabled;
+  } cases[] = {
+      {"cash equal to the total", {{"fanRed", 10.5, 2}, {"caseBlack", 3.25, 1}}, 24.25, 24.25, true},
+      {"a cent short", {{"fanRed", 10.5, 2}, {"caseBlack", 3.25, 1}}, 24.24, 24.25, false},
+      {"a line that cuts to 0.00", {{"fanRed", 10.5, 1}, {"caseBlack", 0.004, 1}}, 1000, 10.5, false},
+      {"an empty cart", {}, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    cart().clear();
+    for (const Line& line : c.lines) cart().addItem(priced(*world, line.key, line.usd))->count = line.count;
+    world->globalState.finance.usd = c.cash;
+    frame(panel);
+    EXPECT_DOUBLE_EQ(cart().total, c.total) << c.what;
+    EXPECT_TRUE(sameColour(pixel(buttonFace.x, buttonFace.y), c.enabled ? green : red)) << c.what;
+    EXPECT_EQ(cart().checkPurchase(world->globalState.getLocalCash()).empty(), c.enabled && !c.lines.empty()) << c.what;
+  }
+
+  // The line's buttons: minus, plus and the quantity box between them.
+  cart().clear();
+  cart().addItem(priced(*world, "fanRed", 1));
+  frame(panel);
+  const int rowY = kShopY + 52 + 15 + 5 + 5 + 10;
+  const int bandX = kCartScreenX + 15 + 5;
+  struct Hover {
+    SDL_Point at;
+    int minus;
+    int plus;
+    int quantity;
+  } hovers[] = {
+      {{bandX + 363 + 5, rowY}, 0, -1, -1},
+      {{bandX + 463 + 5, rowY}, -1, 0, -1},
+      {{bandX + 430, rowY}, -1, -1, 0},
+  };
+  for (const Hover& h : hovers) {
+    pointAt(h.at);
+    frame(panel);
+    EXPECT_EQ(cart().hoveredMinus, h.minus) << h.at.x;
+    EXPECT_EQ(cart().hoveredPlus, h.plus) << h.at.x;
+    EXPECT_EQ(cart().hoveredQuantity, h.quantity) << h.at.x;
+  }
+}
+
+TEST_F(ShopScreen, TheGarageHasNoCartTab) {
+  CachedText* build = assets->getCachedTexts("twentyone1", false)->get("BUILD");
+  AtlasImage* icon = assets->getAtlasImage("build.png", "icons/build");
+  ASSERT_NE(build, nullptr);
+  ASSERT_NE(icon, nullptr);
+  const int cartTabOffset = build->width + icon->w + 44 + 5 + 10;
+  struct Case {
+    Shop* panel;
+    int cartTab;
+  } cases[] = {{&shop(), buildTabCart}, {&garage(), 0}};
+  for (const Case& c : cases) {
+    c.panel->showBuildAndCart();
+    c.panel->build.setActive(buildTabBuild);
+    frame(*c.panel);  // the shop's corner is placed by its first frame
+    const int x0 = c.panel->panelX + 96 + 5 * 73;
+    pointAt({x0 + 10, c.panel->panelY + 20});
+    frame(*c.panel);
+    EXPECT_EQ(c.panel->build.hoveredTab, buildTabBuild) << c.panel->isShop;
+    pointAt({x0 + cartTabOffset, c.panel->panelY + 20});
+    frame(*c.panel);
+    EXPECT_EQ(c.panel->build.hoveredTab, c.cartTab) << c.panel->isShop;
+    c.panel->close();
+  }
+}
+
+TEST_F(ShopScreen, ReleasedItemsShowInTheirSectionWithTheSectionIcon) {
+  Shop& panel = shop();
+  panel.showBuildAndCart();
+  panel.build.close();
+  const std::string key = "gpu-1060";
+  panel.activationRequired.clear();
+  panel.schedule(world->globalState.datum - 5, key);
+  const size_t before = world->globalState.feed.news.size();
+  world->updateShop();
+  ASSERT_EQ(world->globalState.feed.news.size(), before + 1);
+  EXPECT_EQ(world->globalState.feed.news.back().atlas, "build.png");
+  EXPECT_EQ(world->globalState.feed.news.back().image, "icons/gpu");
+
+  panel.setSideTab(itGPU);
+  std::vector<Item*> items = panel.getCurrentItems();
+  ASSERT_FALSE(items.empty());
+  Item* released = items.back();
+  EXPECT_EQ(released->object, world->registry.get(key));
+  const int index = static_cast<int>(items.size()) - 1;
+  world->shopScreenWidgets().shop.scroll.skip(index / 5 * 73);
+  frame(panel);
+  const int scroll = world->shopScreenWidgets().shop.scroll.pos();
+  pointAt(cell(index % 5, index / 5, scroll));
+  frame(panel);
+  EXPECT_EQ(panel.hoveredItem, released);
+}
+
+TEST_F(ShopScreen, FlyInsMoveWhileShownAndAllEndWhenOneArrives) {
+  Shop& panel = garage();
+  panel.showBuildAndCart();
+  panel.build.close();
+  Item* first = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
+  Item* second = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
+  panel.arrivals[first->uid] = ItemArrival{900, 600, 0.5};
+  panel.arrivals[second->uid] = ItemArrival{900, 600, 1.0};
+  frame(panel, 0.3f);
+  ASSERT_EQ(panel.arrivals.size(), 2u);
+  EXPECT_NEAR(panel.arrivals[first->uid].progress, 0.2, 1e-6);
+  EXPECT_NEAR(panel.arrivals[second->uid].progress, 0.7, 1e-6);
+  EXPECT_LT(panel.arrivals[first->uid].startX, 900) << "the start follows the picture towards its cell";
+  frame(panel, 0.3f);
+  EXPECT_TRUE(panel.arrivals.empty()) << "one arrived: every fly-in ends";
+
+  // A fly-in of an item that left the garage goes with it; a new item never inherits it.
+  panel.arrivals[second->uid] = ItemArrival{900, 600, 1.0};
+  std::unique_ptr<Item> taken = panel.removeItem(second);
+  EXPECT_TRUE(panel.arrivals.empty());
+  Item* next = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
+  EXPECT_NE(next->uid, taken->uid);
+}
