@@ -104,10 +104,11 @@ Image baseRoom() {
   // front-left foot follows the tile's lower-left edge (down to the right), the front-right foot its
   // lower-right edge (up to the right); the floor drawn next covers their top edge.
   auto foot = [&](float x0, float slope, Rgba face) {
-    float yTop0 = 171 + (slope > 0 ? 0 : 12), yTop1 = yTop0 + 12 * slope;
+    // The top edge runs just above the floor diamond's lowest pixels, so no gap opens under its edge.
+    float yTop0 = 171 + (slope > 0 ? 0 : 10.5f), yTop1 = yTop0 + 21 * slope;
     fillPolygon(img, {{x0, yTop0}, {x0 + 24, yTop1}, {x0 + 24, yTop1 + 28}, {x0, yTop0 + 28}}, [=](int x, int y) {
       float down = y + 0.5f - (yTop0 + slope * (x + 0.5f - x0));
-      if (down < 3) return shade(cap, 0.95f);       // the cut top of the wall
+      if (down < 4) return shade(cap, 0.95f);       // the cut top of the wall
       if (down > 22) return shade(face, 0.55f);     // its foot in shadow
       return shade(face, 0.8f - 0.006f * down);
     });
@@ -629,13 +630,31 @@ Image plant(int style) {
   isoBox(img, iso, 0.32f, 0.32f, 0, 0.68f, 0.68f, 6, BoxLook{pot});
   Pt base = iso.pt(0.5f, 0.5f, 6);
   if (style == 2) {
-    for (int i = 0; i < 34; ++i) fillRect(img, (int)base.x - 1 + (i % 5 == 0), (int)base.y - i, 3, 1, rgb(140, 100, 60));
-    Pt top{base.x, base.y - 34};
-    for (int k = 0; k < 7; ++k) {
-      float a = -3.14159f + k * 3.14159f / 6;
-      Pt tip{top.x + std::cos(a) * 22, top.y + std::sin(a) * 9 + 10};
-      drawThickLine(img, top.x, top.y, tip.x, tip.y, 3, rgb(60, 150, 60));
+    // The palm: a ringed trunk leaning a little, and a crown of drooping fronds with leaflets.
+    for (int i = 0; i < 36; ++i) {
+      float lean = i * i * 0.0015f;
+      Rgba bark = i % 4 == 0 ? rgb(110, 80, 50) : rgb(150, 110, 70);
+      fillRect(img, (int)(base.x - 2 + lean), (int)base.y - i, i < 20 ? 4 : 3, 1, bark);
     }
+    Pt top{base.x + 36 * 36 * 0.0015f, base.y - 36};
+    for (int k = 0; k < 9; ++k) {
+      float ang = -3.14159f + k * 3.14159f / 8 + (k % 2) * 0.15f;
+      float len = k % 2 ? 15.0f : 19.0f;
+      Rgba green = k % 3 == 0 ? rgb(50, 130, 55) : k % 3 == 1 ? rgb(70, 160, 70) : rgb(90, 175, 80);
+      Pt prev = top;
+      for (int s = 1; s <= 8; ++s) {
+        float t = s / 8.0f;
+        Pt p{top.x + std::cos(ang) * len * t, top.y + std::sin(ang) * len * 0.45f * t - 6 * t + 12 * t * t};
+        drawThickLine(img, prev.x, prev.y, p.x, p.y, 2.2f - t, green);
+        // Leaflets hanging from the frond.
+        if (s % 2 == 0) {
+          drawLine(img, p.x, p.y, p.x - 2, p.y + 4, shade(green, 0.85f));
+          drawLine(img, p.x, p.y, p.x + 2, p.y + 4, shade(green, 0.85f));
+        }
+        prev = p;
+      }
+    }
+    fillEllipse(img, top.x, top.y + 1, 3, 2, rgb(110, 80, 40));
   } else if (style == 1) {
     for (int i = 0; i < 40; ++i) fillRect(img, (int)base.x, (int)base.y - i, 1, 1, rgb(60, 110, 40));
     for (int k = 0; k < 6; ++k) {
