@@ -426,7 +426,7 @@ void officeChair(Image& img, const Iso& iso, float cx, float cy, float bx, float
   isoBox(img, iso, cx - 0.2f, cy - 0.2f, 5, cx + 0.2f, cy + 0.2f, 6.5f, BoxLook{pad});
   float x0 = bx != 0 ? cx + bx * 0.17f : cx - 0.2f, x1 = bx != 0 ? cx + bx * 0.24f : cx + 0.2f;
   float y0 = by != 0 ? cy + by * 0.17f : cy - 0.2f, y1 = by != 0 ? cy + by * 0.24f : cy + 0.2f;
-  isoBox(img, iso, std::min(x0, x1), std::min(y0, y1), 6.5f, std::max(x0, x1), std::max(y0, y1), 15, BoxLook{pad});
+  isoBox(img, iso, std::min(x0, x1), std::min(y0, y1), 6.5f, std::max(x0, x1), std::max(y0, y1), 14, BoxLook{pad});
 }
 
 // A workstation: a 2 x 2 desk with a monitor and a keyboard, and an office chair on its working side
@@ -441,7 +441,9 @@ Image deskLayer(int o, bool front, Rgba top, Rgba legs) {
   Rgba pad = shade(legs, 0.9f);
   // The working side's direction and the chair's seat centre.
   float dx = o == 0 ? 1.0f : o == 2 ? -1.0f : 0.0f, dy = o == 1 ? 1.0f : o == 3 ? -1.0f : 0.0f;
-  float cx = 1.0f + dx * 1.2f, cy = 1.0f + dy * 1.2f;
+  // Behind the desk the chair stands a little closer, so its backrest stays inside the picture.
+  float reach = o >= 2 ? 1.1f : 1.2f;
+  float cx = 1.0f + dx * reach, cy = 1.0f + dy * reach;
   if (!front) {
     if (o >= 2) officeChair(img, iso, cx, cy, dx, dy, pad);
     // Far legs, modesty panel and the desk top.
@@ -457,14 +459,15 @@ Image deskLayer(int o, bool front, Rgba top, Rgba legs) {
     float kx = 1.0f + dx * 0.45f, ky = 1.0f + dy * 0.45f;
     float kw = dx != 0 ? 0.14f : 0.4f, kd = dy != 0 ? 0.14f : 0.4f;
     isoBox(img, iso, kx - kw, ky - kd, 12, kx + kw, ky + kd, 12.6f, BoxLook{rgb(60, 62, 70)});
-    float mx = 1.0f - dx * 0.55f, my = 1.0f - dy * 0.55f;
-    float mw = dx != 0 ? 0.05f : 0.5f, md = dy != 0 ? 0.05f : 0.5f;
-    isoBox(img, iso, mx - 0.08f, my - 0.08f, 12, mx + 0.08f, my + 0.08f, 15, BoxLook{rgb(50, 52, 60)});
-    isoBox(img, iso, mx - mw, my - md, 15, mx + mw, my + md, 26, BoxLook{rgb(40, 42, 50)});
+    // The monitor stands mid-desk so that it stays inside the picture's 12 height units of headroom.
+    float mx = 1.0f - dx * 0.3f, my = 1.0f - dy * 0.3f;
+    float mw = dx != 0 ? 0.05f : 0.4f, md = dy != 0 ? 0.05f : 0.4f;
+    isoBox(img, iso, mx - 0.06f, my - 0.06f, 12, mx + 0.06f, my + 0.06f, 14, BoxLook{rgb(50, 52, 60)});
+    isoBox(img, iso, mx - mw, my - md, 14, mx + mw, my + md, 19.5f, BoxLook{rgb(40, 42, 50)});
     // The screen shows on the monitor's face toward the viewer when the working side is in front.
-    auto screen = [](int, int y) { return mix(rgb(110, 200, 255), rgb(30, 80, 170), (y % 12) / 12.0f); };
-    if (o == 0) fillPolygon(img, faceX(iso, mx + mw, my - md + 0.06f, my + md - 0.06f, 16, 25), screen);
-    if (o == 1) fillPolygon(img, faceY(iso, my + md, mx - mw + 0.06f, mx + mw - 0.06f, 16, 25), screen);
+    auto screen = [](int x, int y) { return (x + 2 * y) % 7 == 0 ? rgb(200, 240, 255) : mix(rgb(110, 200, 255), rgb(40, 100, 190), (y % 10) / 10.0f); };
+    if (o == 0) fillPolygon(img, faceX(iso, mx + mw, my - md + 0.05f, my + md - 0.05f, 14.8f, 19), screen);
+    if (o == 1) fillPolygon(img, faceY(iso, my + md, mx - mw + 0.05f, mx + mw - 0.05f, 14.8f, 19), screen);
   } else {
     // The near leg and the front edge of the top, drawn over whatever stands at the desk.
     isoBox(img, iso, 1.8f, 1.8f, 0, 1.8f + l, 1.8f + l, 11, BoxLook{legs});
