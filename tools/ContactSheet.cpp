@@ -166,7 +166,7 @@ int writeContactSheet(const std::string& outPng) {
   AtlasBuilder pack("pack.png"), people("people.png");
   drawPackPage(pack);
   drawPeoplePage(people);
-  Image sheet(1560, 1240);
+  Image sheet(1560, 1440);
   fillRect(sheet, 0, 0, sheet.w, sheet.h, rgb(28, 30, 38));
 
   // The furnished room at zoom 1, and the same room with low walls.
@@ -215,6 +215,27 @@ int writeContactSheet(const std::string& outPng) {
            0, y, 4);
   sheetRow(sheet, pack, {"tiles/K3", "tiles/O5", "tiles/A1", "tiles/E2"}, 500, y, 2);
   sheetRow(sheet, pack, {"BaseRoom"}, 1290, 0, 2);
+  // People at zoom 2: several looks, each direction's standing pose and a walking frame.
+  {
+    const std::vector<std::string> looks[] = {
+        kMan,
+        kWoman,
+        {"Male_Hair_25_B", "Male_Skin_05", "Male_Eyes_03", "Male_Shirt_09", "Male_Hair_25_A", "Male_Shoes_04", "Male_Pants_05", "Unisex_Hat2"},
+        {"Female_Skin_01", "Female_Eyes_03", "Female_Shirt_14", "Female_Hair_12", "Female_Shoes_02"},
+    };
+    Image strip(1040, 100);
+    fillRect(strip, 0, 0, strip.w, strip.h, rgb(60, 64, 74));
+    Scene sp{pack, people, strip, 0, 0};
+    for (int i = 0; i < 16; ++i) {
+      const std::vector<std::string>& look = looks[i % 4];
+      int d = i / 2 % 8, f = i % 2 ? 4 : 0;
+      // Stand each figure at its own x; the tile maths is not needed here.
+      sp.ox = 32 + i * 64 - 0 + 24 - 24;
+      sp.oy = 70;
+      sp.person(0, 0, d, f, look);
+    }
+    drawScaled(sheet, strip, 0, 0, strip.w, strip.h, 0, 1240, 2);
+  }
   if (!savePng(sheet, outPng)) return 1;
   return 0;
 }
