@@ -14,7 +14,7 @@
 #include "core/gfx/Camera.h"
 #include "core/gfx/Recorder.h"
 #include "core/menu/AchievementManager.h"
-#include "core/menu/DrawTiles.h"
+#include "core/gfx/DrawTiles.h"
 #include "objects/facility/Facility.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
-#include "core/menu/DrawTiles.h"
+#include "core/gfx/DrawTiles.h"
 #include "core/menu/Menu_mods.h"
 
 #include <algorithm>

@@ -20,7 +20,7 @@ int Button::updateState(int mouseX, int mouseY, bool leftDown) {
 }
 
 std::string Button::lookForState() const {
-  if (state == BUTTON_PRESSED || (!isPushButton() && selected)) return "pressed";
+  if (state == BUTTON_PRESSED || (!isPushButton() && pressed)) return "pressed";
   return state == BUTTON_HOVER ? "hover" : "idle";
 }
 
@@ -32,6 +32,12 @@ void Button::applyLook(int previousState) {
   } else {
     looks->setAnimation(lookForState(), 0, 0);
   }
+}
+
+void Button::setPressed(bool value) {
+  TRACE("Button::setPressed");
+  pressed = value;
+  if (looks) looks->setAnimation(value ? "pressed" : "idle", 0, 0);
 }
 
 void Button::addLook(const std::string& page, const SDL_Rect& region, const std::string& look) {

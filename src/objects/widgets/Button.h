@@ -39,8 +39,10 @@ public:
   void loadMainMenuButton(AssetManager* assetManager, const std::string& name);
   void loadSpeedButton(AssetManager* assetManager, int speed);
   void loadLayerButton(AssetManager* assetManager, const std::string& iconName);
-  // True for groups 5 to 8, the push buttons; every other group is a toggle whose selection shows.
+  // True for groups 5 to 8, the push buttons; every other group is a toggle whose pressed flag shows.
   bool isPushButton() const { return group >= 5 && group <= 8; }
+  // Sets the pressed flag and switches the look at once: "pressed" when set, "idle" when cleared.
+  void setPressed(bool value);
 
   std::unique_ptr<AnimatedSprite> looks;
   int x = 0;
@@ -52,6 +54,8 @@ public:
   std::string title;
   std::string shortcut;
   std::string description;
-  bool selected = false;
+  // The option the button stands for is the current one (a speed, a display layer); not the hover state.
+  bool pressed = false;
+  // 0 to 4 the speeds, 5 the plain main buttons, 6 the phone, 7 the scenario target, 9 to 14 the layers.
   int group = 5;
 };

@@ -35,6 +35,7 @@ void World::init(AssetManager* newAssets, KeyBindings* newKeys) {
     scenarioSelector.scenarios.loadButtons(achievementQueries);
   }
   setChallengeHooks();
+  initButtons();
   resetUI();
 }
 
@@ -49,8 +50,8 @@ void World::resetUI() {
   windows = OpenWindows();
   floatingTexts.clear();
   saveMessages = SaveMessages();
-  hud.bankruptcyTimer = 0;
-  hud.goalsOpened = false;
+  bankruptcyTimer = 0;
+  goalsOpened = false;
   quitRequested = false;
   onButtonSpeed(1);
 }
@@ -99,7 +100,7 @@ bool World::closeScreens() {
 
 bool World::closeGame() {
   TRACE("World::closeGame");
-  if (screenMode == 0 && !windows.pauseVisible && saveSlot != 0 && windows.gameOverMode < 0 && hud.bankruptcyTimer == 0) {
+  if (screenMode == 0 && !windows.pauseVisible && saveSlot != 0 && windows.gameOverMode < 0 && bankruptcyTimer == 0) {
     onButtonSettings(true);
     return false;
   }
@@ -113,21 +114,6 @@ void World::resume(int speed) {
       onButtonSpeed(i);
       return;
     }
-}
-
-void World::onButtonSpeed(int index) {
-  TRACE("World::onButtonSpeed");
-  if (index < 0 || index > 4) return;
-  hud.pressedSpeed = index;
-  globalState.clock.speed = kGameSpeeds[index];
-}
-
-void World::onButtonSettings(bool withSound) {
-  TRACE("World::onButtonSettings");
-  speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
-  onButtonSpeed(0);
-  if (withSound && assets) assets->playSoundWindowOpen();
-  windows.pauseVisible = true;
 }
 
 void World::playSound(const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,7 +17,10 @@
 #include "objects/facility/GridLocation.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/story/Scenario.h"
+#include "objects/view/HudTexts.h"
 #include "objects/view/ViewState.h"
+#include "objects/widgets/Button.h"
+#include "objects/widgets/ScrollBar.h"
 #include "objects/world/MusicPlaylist.h"
 
 class AssetManager;
@@ -31,6 +35,7 @@ class PhoneMessage;
 class Object;
 class Person;
 class Shop;
+struct PlacementCheck;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {
@@ -54,13 +59,6 @@ struct RememberedSpeeds {
 
 // The five simulation speeds, by speed button index.
 constexpr double kGameSpeeds[5] = {0, 1, 60, 3600, 28800};
-
-// Until the HUD buttons are built: which speed button is pressed, and the flags the HUD keeps.
-struct HudState {
-  int pressedSpeed = 1;
-  bool goalsOpened = false;
-  float bankruptcyTimer = 0;
-};
 
 // Until the phone is built: whether it shows, on which screen, its unread alerts, its contact and songs.
 struct PhoneState {
@@ -121,8 +119,16 @@ public:
   PhoneState phone;
   OpenWindows windows;
   ScenarioChoice scenarioSelector;
-  HudState hud;
+  // The bankruptcy screen's clock: 0 while the company runs, started at 1 by "End the game".
+  float bankruptcyTimer = 0;
   std::vector<FloatingText> floatingTexts;
+  // The HUD: the eight window buttons, the five speeds and the nineteen layer buttons, in creation order
+  // (buttons of one group stand next to each other in value order).
+  std::vector<std::unique_ptr<Button>> hudButtons;
+  // Set when the scenario goals window was opened from its button (its badge shows until then).
+  bool goalsOpened = false;
+  // The top bar's and the facility list's laid-out texts, rebuilt only when what they show changes.
+  HudTexts hudTexts;
   RememberedSpeeds speeds;
   // Real seconds of drawn frames (the game screen adds each frame's time).
   double realTime = 0;
@@ -140,6 +146,13 @@ public:
   DisplayLayers displayLayers;
   FacilityFrame facilityFrame;
   MouseActionHints mouseHints;
+  // What the side panel's drawing found under the pointer (read by the panel's pointer handling).
+  bool mouseOverSidePanel = false;
+  Facility* hoveredFacility = nullptr;  // not owned
+  FacilityListLayout facilityList;
+  ScrollBar facilityListScroll;
+  // Set by the held object's hover pass when it offers Shift and Ctrl placing; the frame draws the hint box.
+  bool modifierHint = false;
 
   // --- start and windows (World.cpp) ---
   // Prepares the world for a game: catalogue, windows and flags.
@@ -151,8 +164,6 @@ public:
   // Asked when the window closes: true lets the program quit at once.
   bool closeGame();
   void resume(int speed);
-  void onButtonSpeed(int index);
-  void onButtonSettings(bool playSound);
   // The world's company view of the running game: hooks the company's rules call back into.
   CompanyEventHooks eventHooks();
 
@@ -214,13 +225,14 @@ public:
   // The tile's temperature, noise and dust as the pointer handlers show them.
   std::string getTileInfo(const Facility& facility, const Tile& tile, int x, int y) const;
 
-  // --- drawing what exists so far (World_draw.cpp) ---
-  int draw(Camera* camera, float dt);
-
   // ===== The drawing (objects/view). Each block is one concern's files. =====
   // --- frame (view/World_frame*.cpp) ---
+  // The in-game screen's frame: background, facility, panels, the window in front, hints; render operations.
+  int draw(Camera* camera, float dt);
   int drawBlackscreen(Camera* camera, int alpha);
   int drawBankrupt(Camera* camera, float dt);
+  // The box beside the pointer that offers placing several items with Shift and Ctrl.
+  int drawModifierBox(Camera* camera, SDL_Point pointer);
 
   // --- facility view, walls and floor (view/World_facility*.cpp, view/FacilityDraw*) ---
   int drawFacility(Camera* camera, float dt, Facility* facility);
@@ -229,6 +241,15 @@ public:
   int drawTileCursor(Camera* camera, Facility* facility, int x, int y);
   int drawTileCursorSection(Camera* camera, const SDL_Rect& rect, int side, bool partial);
   int drawFacilityProgressIcons(Camera* camera);
+  // The facility pass with the pointer given (the frame reads it from the camera; tests pass their own).
+  int drawFacility(Camera* camera, float dt, Facility* facility, SDL_Point pointer, Uint32 buttons);
+  // Tile -> the people drawn on it; advances their figures by dt and marks the tiles they head to.
+  void markPersonTiles(std::multimap<GridLocation, Person*>& tilePersons, Facility* facility, float dt);
+  // Whether the held thing may be put down with its first tile at (x, y), and where (the placement rules).
+  PlacementCheck canPlaceObject(Facility* facility, const ItemSelector& selector, int x, int y);
+  // The person drawing's queued pictures and boxes, and the numbers overlay, drawn after the tiles.
+  int drawOverlayQueue(Camera* camera);
+  int drawLayerNumbers(Camera* camera);
 
   // --- objects, items on tiles, fans, people (view/World_object*.cpp, World_fans.cpp, World_person*.cpp) ---
   int drawObject(Camera* camera, Item* item, SDL_Point pos, int orientation, SDL_Color colour, int mode,
@@ -244,7 +265,28 @@ public:
   // --- top bar, side panel, facility list, HUD buttons and layers (view/World_ui*.cpp, World_hud*.cpp) ---
   int drawUI(Camera* camera, SDL_Point pointer, float dt);
   int drawFacilityList(Camera* camera, SDL_Point pointer, float dt, const SDL_Rect& panel, int y);
+  // The top bar's cash and coin prices from the left edge; render operations.
+  int drawTopBar(Camera* camera);
   void addLayerNumber(Facility* facility, Tile* tile, const SDL_Rect& tileRect, int x, int y);
+  // The HUD buttons (view/World_hud*.cpp): built at every game start, their click actions and the layers.
+  void initButtons();
+  Button* initLayerButton(int group, const std::string& iconKey, const std::string& tooltip, int value);
+  void onButtonSpeed(int index);
+  void onButtonLayer(int group, int value, Button& button);
+  // The heat, dust and noise keys: kind 1 temperature, 2 dust, 3 noise.
+  void toggleLayer(int kind);
+  void onButtonShop();
+  void onButtonGarage();
+  void onButtonCoinmarket();
+  void onButtonPhone();
+  void onButtonHR();
+  void onButtonMarketing();
+  void onButtonTarget();
+  void onButtonSettings(bool playSound);
+  // "Shortcut:" and the name of the key bound to the settings key (keySPEED0, keyHEAT, ...).
+  std::string shortcutText(const std::string& settingsKey) const;
+  // Until the pointer dispatch is built: runs the callback of the HUD button under the point; true when one ran.
+  bool clickHudButton(SDL_Point position);
 
   // --- hint bar, floating texts, heat line, context menu, item information, challenges (view/World_hints*.cpp, World_context*.cpp) ---
   int drawMouseActions(Camera* camera, float dt);

@@ -51,7 +51,7 @@ TEST(Button, HitTestIsHalfOpen) {
 TEST(Button, LookTable) {
   struct Case {
     int group;
-    bool selected;
+    bool pressed;
     int state;
     const char* look;
   };
@@ -64,9 +64,9 @@ TEST(Button, LookTable) {
   for (const Case& c : cases) {
     Button b;
     b.group = c.group;
-    b.selected = c.selected;
+    b.pressed = c.pressed;
     b.state = c.state;
-    EXPECT_EQ(b.lookForState(), c.look) << c.group << " " << c.selected << " " << c.state;
+    EXPECT_EQ(b.lookForState(), c.look) << c.group << " " << c.pressed << " " << c.state;
   }
 }
 
@@ -84,7 +84,7 @@ TEST(Button, LooksFollowTheMouse) {
   EXPECT_EQ(shownLook(b), "idle");
   // Toggle of group 9, selected: pressed on and off the button.
   b.group = 9;
-  b.selected = true;
+  b.pressed = true;
   b.applyLook(b.updateState(5, 5, false));
   EXPECT_EQ(shownLook(b), "pressed");
   b.applyLook(b.updateState(500, 5, false));

@@ -154,7 +154,8 @@ TEST_F(WorldUpdate, PauseTwiceResumesTheEarlierSpeedAndUnknownSpeedsChangeNothin
   EXPECT_EQ(world.globalState.clock.speed, 60);
   world.resume(7);
   EXPECT_EQ(world.globalState.clock.speed, 60);
-  EXPECT_EQ(world.hud.pressedSpeed, 2);
+  for (const auto& button : world.hudButtons)
+    if (button->group >= 0 && button->group <= 4) EXPECT_EQ(button->pressed, button->group == 2) << button->group;
 }
 
 }  // namespace

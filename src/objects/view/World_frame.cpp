@@ -1,0 +1,159 @@
+// The in-game screen's frame: the order of its drawing steps, the dimming layer and the Shift/Ctrl placing hint box.
+#include "objects/world/World.h"
+
+#include <algorithm>
+
+#include "core/GameTime.h"
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
+#include "core/gfx/Camera.h"
+#include "core/gfx/DrawTiles.h"
+#include "objects/shop/Shop.h"
+#include "objects/widgets/WorldOverlays.h"
+
+namespace {
+
+// The effect clock (pulses, flashes, blinking marks) runs at one effect second per real second of drawn
+// frames; it stands still only while no frame is drawn.
+constexpr double kEffectClockRate = 1.0;
+
+// Dimming of the screen behind the window in front, by window.
+// The bankruptcy screen takes a click to leave once it has run this long.
+constexpr float kBankruptcyExitSeconds = 5;
+
+enum DimAlpha : int { dimPhone = 80, dimMessageBox = 100, dimShop = 130, dimWindow = 180 };
+
+// A text of the collection centred across the view at the height y; wrapped at three quarters of the view
+// so that a long failure text stays on screen.
+int drawCentredLine(Camera* camera, AssetManager* assets, const char* collection, const std::string& text, int y) {
+  if (!camera || !assets || text.empty()) return 0;
+  CachedTextCollection* texts = assets->getCachedTexts(collection, true);
+  CachedText* line = texts ? texts->get(text, camera->renderWidth * 3 / 4) : nullptr;
+  if (!line) return 0;
+  return line->draw(camera->renderWidth / 2 - line->width / 2, y);
+}
+
+}  // namespace
+
+int World::draw(Camera* view, float dt) {
+  TRACE("World::draw");
+  globalState.effectClock += static_cast<double>(dt) * kEffectClockRate;
+  int ops = 0;
+  // Whether the story's secret entry may be offered this frame is decided before anything is drawn; the
+  // entry box waits until the story's secret entry is built.
+  ops += drawTiles(view, assets, dt, "menu2.png");
+  const SDL_Point pointer = view ? view->getMousePosition() : SDL_Point{-1, -1};
+  Shop* drawnShop = nullptr;
+  const int height = view ? view->renderHeight : 0;
+  if (hasLoadFailure()) {
+    ops += drawCentredLine(view, assets, "twentyone1", globalState.loadError, height / 2);
+  } else if (!globalState.modLoadError.empty()) {
+    ops += drawCentredLine(view, assets, "twentyone1", globalState.modLoadError, height / 2);
+  } else if (bankruptcyTimer != 0) {
+    ops += drawBankrupt(view, dt);
+  } else if (windows.gameOverMode >= 0) {
+    // The game-over screen is drawn by the game screen, which holds it until the World does.
+  } else if (screenMode == 0) {
+    Facility* facility = globalState.getCurrentFacility();
+    ops += drawFacility(view, dt, facility);
+    // The heat line also pauses while the facility window's remote task runs, once the facility window is built.
+    if (facility) ops += drawHeatUpdate(view, facility);
+    ops += drawUI(view, pointer, dt);
+    ops += drawPersonInfo(view, pointer, facility);
+    // The window in front: the first that shows is drawn, no other.
+    Shop* shop = globalState.shop.get();
+    Shop* garage = globalState.garage.get();
+    if (phone.visible) {
+      // Until the phone is built its stand-in draws nothing, but it still wins the order.
+    } else if (shop && shop->isVisible()) {
+      ops += drawBlackscreen(view, dimShop);
+      ops += drawShop(view, shop, dt);
+      drawnShop = shop;
+    } else if (garage && garage->isVisible()) {
+      // The real estate, software, person, HR, marketing, facility, autopilot, scenario goals and coin
+      // market windows come before the garage in this order, until they are built.
+      ops += drawShop(view, garage, dt);
+      drawnShop = garage;
+    }
+    // The skill window is drawn here, until the skill window is built.
+    // Until the World holds its context menu, the menu's drawing finds out itself whether it has entries.
+    ops += drawContextMenu(view, pointer, dt);
+    // The message box (dimmed by 100) shows here, until the message box is built; its stand-in draws nothing.
+    if (windows.pauseVisible) {
+      // Until the settings window is built: the pause stand-in's line over the dimmed view.
+      ops += drawBlackscreen(view, dimWindow);
+      ops += drawCentredLine(view, assets, "twentyone1",
+                             translate("Paused") + "  -  Esc: " + translate("Resume") + "   Enter: " + translate("Save and exit"), height / 3);
+    }
+  }
+  // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
+  // The text entry is drawn here, until the text entry is built.
+  // The hover pass fills the hint bar here, until the pointer dispatch is built; the held object's pass sets
+  // the modifier hint during it.
+  modifierHint = false;
+  if (modifierHint) ops += drawModifierBox(view, pointer);
+  if (screenMode == 0 && windows.gameOverMode < 0) ops += drawManipulatedObjectOnTop(view, dt, drawnShop);
+  ops += drawMouseActions(view, dt);
+  ops += drawFloatingTexts(view, dt);
+  ops += saveWithMessage(view, dt, saveMessages.autosaveMessageTimer, true);
+  ops += saveWithMessage(view, dt, saveMessages.saveMessageTimer, false);
+  return ops;
+}
+
+int World::drawBlackscreen(Camera* view, int alpha) {
+  TRACE("World::drawBlackscreen");
+  return view ? ::drawBlackscreen(*view, assets, alpha) : 1;
+}
+
+int World::drawModifierBox(Camera* view, SDL_Point pointer) {
+  TRACE("World::drawModifierBox");
+  if (!view || !assets) return 0;
+  AtlasImage* shift = assets->getAtlasImage("build.png", "key-shift");
+  AtlasImage* ctrl = assets->getAtlasImage("build.png", "key-ctrl");
+  CachedTextCollection* texts = assets->getCachedTexts("thin12silver", true);
+  CachedText* first = texts ? texts->get(translate("Hold SHIFT to place multiple")) : nullptr;
+  CachedText* second = texts ? texts->get(translate("Hold CTRL to fill the rack")) : nullptr;
+  if (!shift || !ctrl || !first || !second) return 0;
+  const int mx = pointer.x, my = pointer.y;
+  const SDL_Rect shiftRect{mx + 35, my + 28, shift->w, shift->h};
+  const SDL_Rect ctrlRect{mx + 35, my + shift->h + first->height + 40, ctrl->w, ctrl->h};
+  const SDL_Rect box{mx + 27, my + 20, std::max({shift->w, ctrl->w, first->width, second->width}) + 16,
+                     second->height + first->height + ctrl->h + shift->h + 32};
+  view->renderCroppedBox(box, 61, 61, 31, 255);
+  if (view->renderer) {
+    SDL_SetRenderDrawColor(view->renderer, 121, 121, 121, 255);
+    SDL_RenderDrawRect(view->renderer, &box);
+  }
+  int ops = 0;
+  const SDL_Rect shiftSource{shift->x, shift->y, shift->w, shift->h};
+  const SDL_Rect ctrlSource{ctrl->x, ctrl->y, ctrl->w, ctrl->h};
+  ops += view->renderCropped(shift->texture, &shiftSource, &shiftRect) ? 1 : 0;
+  ops += view->renderCropped(ctrl->texture, &ctrlSource, &ctrlRect) ? 1 : 0;
+  ops += first->draw(mx + 35, shiftRect.y + shift->h + 4);
+  ops += second->draw(mx + 35, ctrlRect.y + ctrl->h + 4);
+  return ops;
+}
+
+bool World::onMouseDownLeft(SDL_Point position) {
+  TRACE("World::onMouseDownLeft");
+  if (!globalState.modLoadError.empty() && globalState.modLoadError != globalState.loadError) {
+    globalState.modLoadError.clear();
+    return true;
+  }
+  // Until the pointer dispatch is built: the bankruptcy screen leaves for the main menu on a click after
+  // 5 seconds, and a left click on a HUD button runs its callback.
+  if (bankruptcyTimer != 0) return bankruptcyTimer <= kBankruptcyExitSeconds;
+  if (screenMode == 0 && !hasLoadFailure() && bankruptcyTimer == 0 && !windows.pauseVisible) clickHudButton(position);
+  return true;
+}
+
+bool World::saveAndExit() {
+  TRACE("World::saveAndExit");
+  if (saveSlot >= 1 && saveSlot != 999 && !save(false)) {
+    saveMessages.saveMessageTimer = -1;
+    return true;
+  }
+  return false;
+}
