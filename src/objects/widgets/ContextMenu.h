@@ -3,6 +3,8 @@
 
 #include "objects/widgets/LifeToken.h"
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,10 +31,13 @@ struct ContextMenuItem {
   bool isDisabled() const { return !disabledReason.empty(); }
 };
 
-// A part of the header picture with its screen rectangle.
+// A part of the header picture as the object drawing drew it: the item, the texture, the source
+// rectangle in it and the rectangle drawn on screen (both cut to the crop rectangle).
 struct PicturePart {
-  Item* item = nullptr;
-  int x = 0, y = 0, w = 0, h = 0;
+  Item* item = nullptr;  // not owned
+  SDL_Texture* texture = nullptr;  // not owned
+  SDL_Rect source{0, 0, 0, 0};
+  SDL_Rect drawn{0, 0, 0, 0};
 };
 
 // Sizes the layout needs, measured from the text collection.
@@ -110,6 +115,7 @@ public:
   int rowWidth = 0;
   int rowHeight = 0;
   std::vector<PicturePart> pictureParts;
+  // Set while the menu draws its item picture: the object drawing records each part it draws.
   bool recordingParts = false;
   Item* partUnderMouse = nullptr;
 

@@ -30,6 +30,7 @@ void World::init(AssetManager* newAssets, KeyBindings* newKeys) {
     registry.init(*assets);
   else
     registry.init(namesOnlyPictures());
+  personInfoPanel.init(assets);
   if (scenarioSelector.scenarios.buttons.empty()) {
     scenarioSelector.scenarios.assets = assets;
     scenarioSelector.scenarios.loadButtons(achievementQueries);

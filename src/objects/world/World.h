@@ -18,8 +18,10 @@
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/story/Scenario.h"
 #include "objects/view/HudTexts.h"
+#include "objects/view/PersonInfoPanel.h"
 #include "objects/view/ViewState.h"
 #include "objects/widgets/Button.h"
+#include "objects/widgets/ContextMenu.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/world/MusicPlaylist.h"
 
@@ -35,6 +37,8 @@ class PhoneMessage;
 class Object;
 class Person;
 class Shop;
+class BuildPC;
+class Contents;
 struct PlacementCheck;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
@@ -153,6 +157,10 @@ public:
   ScrollBar facilityListScroll;
   // Set by the held object's hover pass when it offers Shift and Ctrl placing; the frame draws the hint box.
   bool modifierHint = false;
+  // The item context menu; while it draws its picture the object drawing records the parts it draws.
+  ContextMenu contextMenu;
+  // The employee panel shown beside the pointer for the people under the tile cursor.
+  PersonInfoPanel personInfoPanel;
 
   // --- start and windows (World.cpp) ---
   // Prepares the world for a game: catalogue, windows and flags.
@@ -218,6 +226,10 @@ public:
   static SDL_Rect getTargetRect(const Camera& camera, int x, int y);
   static SDL_Rect getFacilityDrawRect(const Camera& camera, const Facility& facility);
   static void centerFacilityCamera(Camera* camera, const Facility& facility);
+  // True when the item's picture drawn from origin (its tile point as the tile drawing computes it) meets rect.
+  static bool itemInRect(const Camera& camera, const Item* item, int orientation, const SDL_Rect& rect, SDL_Point origin);
+  // The build screen in use: the shop's while the shop shows, else the garage's while shown; null otherwise.
+  BuildPC* getActiveBuild();
   void centerOnTile(int x, int y);
   // Edge scrolling by frame; edgeScroll is the setting, mouseEdge the direction from the window edge.
   static void updateFacilityCamera(Camera& camera, double dt, const Facility& facility, int edgeScroll, SDL_Point mouseEdge);
@@ -259,6 +271,10 @@ public:
   int drawManipulatedObjectOnTop(Camera* camera, float dt, Shop* shop);
   int drawTileContents(Camera* camera, Item* item, Tile* tile, int orientation, int c, int r, const SDL_Rect& rect,
                        bool lit, const std::vector<Person*>& persons);
+  int drawFans(Camera* camera, Item* caseItem, const Object* type, const Contents& children, SDL_Point topLeft, int orientation,
+               SDL_Color colour);
+  // rect: w 0 puts the picture's corner at (x, y), else it is centred in rect; t the animation time in seconds.
+  int drawFan(Camera* camera, Item* fan, Item* parent, const SDL_Rect& rect, double t, SDL_Color colour, int shape);
   int drawPerson(Camera* camera, Facility* facility, Person* person, const SDL_Rect& rect, float dt, bool indoor);
   int drawPersonInfo(Camera* camera, SDL_Point pointer, Facility* facility);
 
