@@ -27,7 +27,6 @@ const TaskWords kTaskWords[] = {
     {jobResearch, "Research and development", "employee task", "underconR"},
 };
 
-const char* const kMissingDescription = "ERROR: task description missing";
 const char* const kDefaultIcon = "underconM";
 
 const TaskWords* find(int jobType) {
@@ -38,12 +37,6 @@ const TaskWords* find(int jobType) {
 
 }  // namespace
 
-std::string getTaskDescription(int jobType) {
-  TRACE("getTaskDescription");
-  const TaskWords* row = find(jobType);
-  if (!row) return kMissingDescription;
-  return row->comment ? translate(row->description, row->comment) : row->description;
-}
 
 std::string getTaskIcon(int jobType) {
   const TaskWords* row = find(jobType);

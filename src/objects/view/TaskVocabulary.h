@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The translated description of a job type; "ERROR: task description missing" for an unknown one.
-std::string getTaskDescription(int jobType);
+// getTaskDescription (the translated description of a job type) is the person model's, in objects/persons/Person.h.
+#include "objects/persons/Person.h"
+
 // The icon region of a job type in "pack.png"; "underconM" for an unknown one.
 std::string getTaskIcon(int jobType);

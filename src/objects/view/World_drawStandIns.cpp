@@ -1,6 +1,7 @@
 // Stand-ins for the world's drawing members whose files are still being written; each goes when its concern lands.
 #include "objects/world/World.h"
 
+
 // --- hint bar, floating texts, heat line, context menu ---
 int World::drawMouseActions(Camera*, float) { return 0; }
 int World::drawFloatingTexts(Camera*, float) { return 0; }

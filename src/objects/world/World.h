@@ -37,9 +37,9 @@ class PhoneMessage;
 class Object;
 class Person;
 class Shop;
+struct PlacementCheck;
 class BuildPC;
 class Contents;
-struct PlacementCheck;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {

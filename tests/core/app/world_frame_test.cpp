@@ -7,6 +7,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/DrawTiles.h"
 #include "core/gfx/Texture.h"
+#include "objects/facility/Facility.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
 #include "objects/world/World.h"
