@@ -103,18 +103,26 @@ Image baseRoom() {
   // Front wall feet: the cut-away front walls, seen from outside below the floor's front edges. The
   // front-left foot follows the tile's lower-left edge (down to the right), the front-right foot its
   // lower-right edge (up to the right); the floor drawn next covers their top edge.
-  auto foot = [&](float x0, float slope, Rgba face) {
-    // The top edge runs just above the floor diamond's lowest pixels, so no gap opens under its edge.
-    float yTop0 = 171 + (slope > 0 ? 0 : 10.5f), yTop1 = yTop0 + 21 * slope;
-    fillPolygon(img, {{x0, yTop0}, {x0 + 24, yTop1}, {x0 + 24, yTop1 + 28}, {x0, yTop0 + 28}}, [=](int x, int y) {
-      float down = y + 0.5f - (yTop0 + slope * (x + 0.5f - x0));
-      if (down < 4) return shade(cap, 0.95f);       // the cut top of the wall
-      if (down > 22) return shade(face, 0.55f);     // its foot in shadow
-      return shade(face, 0.8f - 0.006f * down);
-    });
+  auto foot = [&](int x0, int firstTileColumn, Rgba face) {
+    for (int c = 0; c < 24; ++c) {
+      // The floor diamond's lowest row in this tile column (as fillTileDiamond draws it), 12 rows above
+      // the foot's own top: the foot starts on that row, which the floor then covers.
+      int col = firstTileColumn + c, lowest = 0;
+      for (int y = 0; y < 23; ++y) {
+        int half = y <= 11 ? 2 * (y + 1) : 2 * (23 - y);
+        if (col >= 24 - half && col < 24 + half) lowest = y;
+      }
+      int top = std::max(0, lowest - 12);
+      for (int down = 0; down < 28 && top + down < 40; ++down) {
+        Rgba colour = down < 4 ? shade(cap, 0.95f)                  // the cut top of the wall
+                      : down > 22 ? shade(face, 0.55f)             // its foot in shadow
+                                  : shade(face, 0.8f - 0.006f * down);
+        img.set(x0 + c, 171 + top + down, colour);
+      }
+    }
   };
-  foot(12, 0.5f, leftWall);
-  foot(88, -0.5f, rightWall);
+  foot(12, 0, leftWall);
+  foot(88, 24, rightWall);
   return img;
 }
 
