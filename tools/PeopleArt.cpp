@@ -1,5 +1,4 @@
 // The people.png page: every layer of the person figures in 72 frames (8 directions x stand + 8 walk).
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -242,12 +241,7 @@ Image hairLayer(const Pose& p, int style, Rgba c, int part) {
         default:
           in = capPixel(px, py, hairline);
       }
-      if (in) {
-        // Lit from the upper left, with fine strands running down.
-        float lu = (px - hx) / (rx + 4), lv = (py - hy) / (ry + 4);
-        float light = 1.06f - 0.22f * (lu + lv) + 0.07f * hashNoise(17u + static_cast<uint32_t>(style), x, y / 3);
-        img.set(x, y, shade(c, std::clamp(light, 0.7f, 1.25f)));
-      }
+      if (in) img.set(x, y, (x + y) % 5 == 0 ? dark : c);
     }
   if (style == 3)  // spikes
     for (int k = -2; k <= 2; ++k) fillPolygon(img, {{hx + k * 3 - 2, hy - 6}, {hx + k * 3 + 0.5f, hy - ry - 4}, {hx + k * 3 + 3, hy - 6}}, c);
