@@ -54,6 +54,13 @@ void AtlasBuilder::alias(const std::string& name, const std::string& existing) {
   put(r);
 }
 
+AtlasBuilder::View AtlasBuilder::find(const std::string& name) const {
+  auto it = index.find(name);
+  if (it == index.end()) return {};
+  const Region& r = regions[it->second];
+  return View{&images[r.image], r.offsetX, r.offsetY, r.origW, r.origH};
+}
+
 void AtlasBuilder::put(const Region& r) {
   auto it = index.find(r.name);
   if (it != index.end()) {

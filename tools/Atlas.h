@@ -20,6 +20,12 @@ public:
   void alias(const std::string& name, const std::string& existing);
   bool has(const std::string& name) const { return index.count(name) > 0; }
   size_t regionCount() const { return regions.size(); }
+  // A region's picture and its trim (offset from the bottom-left of the untrimmed orig size), for previews.
+  struct View {
+    const Image* img = nullptr;
+    int offsetX = 0, offsetY = 0, origW = 0, origH = 0;
+  };
+  View find(const std::string& name) const;
   // Packs every picture and writes <dir>/<page> and <dir>/<atlasName>.atlas; false on a write error.
   bool write(const std::string& dir, const std::string& atlasName, int pageWidth) const;
 

@@ -27,3 +27,5 @@ void drawPeoplePage(AtlasBuilder& atlas);
 void writeWholeImages(GenContext& ctx);
 void writeCursors(GenContext& ctx);
 void writeAtlases(GenContext& ctx);
+// Renders the room view's pictures (a furnished room, floor colouring, each picture) into one PNG.
+int writeContactSheet(const std::string& outPng);

@@ -578,8 +578,14 @@ void drawPackInterface(AtlasBuilder& atlas) {
   for (const char* code : {"A1", "B1", "C4", "D1", "D2", "E2", "G1", "H1", "K3", "O5", "S4", "V1", "V2"})
     atlas.add(std::string("tiles/") + code, floorTile(code));
   {
+    // White, so the colour modulation shows the overlay colour as it is; its lower edges are a little
+    // darker, so a tinted floor still shows its tile grid and reads as a floor.
     Image t(48, 23);
-    fillTileDiamond(t, [](int, int) { return kWhite; });
+    fillTileDiamond(t, [](int x, int y) {
+      float px = x + 0.5f, py = y + 0.5f;
+      float u = (py / 11.5f - (px - 24) / 24) / 2, v = (py / 11.5f + (px - 24) / 24) / 2;
+      return u > 0.94f || v > 0.94f ? rgb(212, 212, 212) : kWhite;
+    });
     atlas.add("tiles/tile", t);
   }
   for (int bits = 0; bits < 16; ++bits) atlas.add("tiles/object" + std::to_string(bits), objectOutline(bits));

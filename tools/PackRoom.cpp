@@ -1,4 +1,5 @@
 // Room-view pictures of pack.png: the wall corner, hardware, racks, furniture, plants, solar panels.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,11 +100,29 @@ Image baseRoom() {
   fillRect(img, 39, 177, 14, 34, rgb(0, 0, 0, 0));
   fillPolygon(img, {{41, 183}, {53, 177}, {53, 205}, {41, 211}}, leftWall);  // low left end
   fillPolygon(img, {{72, 159}, {84, 165}, {84, 193}, {72, 187}}, rightWall);  // low right end
-  // Front wall feet: short wall stubs with a cap, seen from the room side.
-  fillPolygon(img, {{12, 183}, {36, 171}, {36, 199}, {12, 211}}, shade(leftWall, 0.9f));
-  drawLine(img, 12, 183, 36, 171, cap);
-  fillPolygon(img, {{88, 171}, {112, 183}, {112, 211}, {88, 199}}, shade(rightWall, 0.9f));
-  drawLine(img, 88, 171, 112, 183, cap);
+  // Front wall feet: the cut-away front walls, seen from outside below the floor's front edges. The
+  // front-left foot follows the tile's lower-left edge (down to the right), the front-right foot its
+  // lower-right edge (up to the right); the floor drawn next covers their top edge.
+  auto foot = [&](int x0, int firstTileColumn, Rgba face) {
+    for (int c = 0; c < 24; ++c) {
+      // The floor diamond's lowest row in this tile column (as fillTileDiamond draws it), 12 rows above
+      // the foot's own top: the foot starts on that row, which the floor then covers.
+      int col = firstTileColumn + c, lowest = 0;
+      for (int y = 0; y < 23; ++y) {
+        int half = y <= 11 ? 2 * (y + 1) : 2 * (23 - y);
+        if (col >= 24 - half && col < 24 + half) lowest = y;
+      }
+      int top = std::max(0, lowest - 12);
+      for (int down = 0; down < 28 && top + down < 40; ++down) {
+        Rgba colour = down < 4 ? shade(cap, 0.95f)                  // the cut top of the wall
+                      : down > 22 ? shade(face, 0.55f)             // its foot in shadow
+                                  : shade(face, 0.8f - 0.006f * down);
+        img.set(x0 + c, 171 + top + down, colour);
+      }
+    }
+  };
+  foot(12, 0, leftWall);
+  foot(88, 24, rightWall);
   return img;
 }
 
@@ -242,7 +261,7 @@ Image rack(int o, bool front, bool enclosed) {
   Image& img = cv.img;
   const Iso& iso = cv.iso;
   float X = cv.c, Y = cv.r;
-  Rgba body = enclosed ? rgb(52, 56, 66) : rgb(96, 100, 112);
+  Rgba body = enclosed ? rgb(52, 56, 66) : rgb(168, 174, 186);
   Rgba post = shade(body, 0.8f);
   const float t = 0.08f;  // post thickness in tiles
   if (!front) {
@@ -260,6 +279,15 @@ Image rack(int o, bool front, bool enclosed) {
     isoBox(img, iso, 0, 0, 0, t, t, 45, BoxLook{post});
     isoBox(img, iso, X - t, 0, 0, X, t, 45, BoxLook{post});
     isoBox(img, iso, 0, Y - t, 0, t, Y, 45, BoxLook{post});
+    if (!enclosed) {
+      // The open frame's far rails: cross bars on the back sides and a yellow safety strip at the foot.
+      for (float z : {15.0f, 30.0f}) {
+        isoBox(img, iso, 0, t, z, t, Y - t, z + 1, BoxLook{post});
+        isoBox(img, iso, t, 0, z, X - t, t, z + 1, BoxLook{post});
+      }
+      isoBox(img, iso, 0, t, 0, t, Y - t, 1.5f, BoxLook{rgb(230, 190, 60)});
+      isoBox(img, iso, t, 0, 0, X - t, t, 1.5f, BoxLook{rgb(230, 190, 60)});
+    }
     return img;
   }
   // Front layer: near posts, top frame, the door.
@@ -273,6 +301,9 @@ Image rack(int o, bool front, bool enclosed) {
     isoBox(img, iso, 0, Y - t, 44, X, Y, 45, BoxLook{post});
     isoBox(img, iso, X - t, 0, 0, X, t, 45, BoxLook{post});
     isoBox(img, iso, 0, Y - t, 0, t, Y, 45, BoxLook{post});
+    // Near foot rails with the yellow safety strip.
+    isoBox(img, iso, X - t, t, 0, X, Y - t, 1.5f, BoxLook{rgb(230, 190, 60)});
+    isoBox(img, iso, t, Y - t, 0, X - t, Y, 1.5f, BoxLook{rgb(230, 190, 60)});
     return img;
   }
   // Doors: the front of the rack carries the perforated glass door with a handle; the visible side a panel.
@@ -324,55 +355,135 @@ Image shelfDouble(int o) {
 
 // ---- Air conditioner -------------------------------------------------------------------------------
 
+// A floor-standing air conditioner: a tall white cabinet with a louvred outlet on top, a big round fan
+// grille on its front, intake slats on its side and a cool blue band; powered, it blows cold air.
 Image hvac(int mode) {  // 0 still / unpowered look, 1 off, 2 powered (blue light)
   Canvas3 cv(1, 1, 40);
-  Rgba body = rgb(226, 228, 232);
-  isoBox(cv.img, cv.iso, 0.12f, 0.12f, 0, 0.88f, 0.88f, 40, BoxLook{body});
-  // Grilles on both visible faces.
-  stripesX(cv.img, cv.iso, 0.88f, 0.2f, 0.8f, 4, 30, 10, rgb(150, 154, 160));
-  stripesY(cv.img, cv.iso, 0.88f, 0.2f, 0.8f, 4, 30, 10, rgb(130, 134, 140));
-  // Display panel.
-  Rgba light = mode == 2 ? rgb(80, 180, 255) : mode == 1 ? rgb(60, 60, 70) : rgb(110, 120, 130);
-  fillPolygon(cv.img, faceY(cv.iso, 0.88f, 0.3f, 0.7f, 33, 37), light);
+  Image& img = cv.img;
+  const Iso& iso = cv.iso;
+  const float a = 0.12f, b = 0.88f;
+  Rgba body = rgb(232, 236, 240), dark = rgb(56, 62, 74);
+  Rgba accent = mode == 2 ? rgb(70, 170, 255) : mode == 1 ? rgb(70, 90, 110) : rgb(110, 150, 190);
+  isoBox(img, iso, a, a, 0, b, b, 40, BoxLook{body});
+  // Plinth and the blue band below the outlet.
+  fillPolygon(img, faceX(iso, b, a, b, 0, 2), shade(dark, 1.2f));
+  fillPolygon(img, faceY(iso, b, a, b, 0, 2), dark);
+  fillPolygon(img, faceX(iso, b, a, b, 30, 31.5f), shade(accent, 0.85f));
+  fillPolygon(img, faceY(iso, b, a, b, 30, 31.5f), accent);
+  // The outlet: a dark slot with slanted louvres on both faces and on the top.
+  fillPolygon(img, faceX(iso, b, a + 0.06f, b - 0.06f, 33, 38.5f), dark);
+  fillPolygon(img, faceY(iso, b, a + 0.06f, b - 0.06f, 33, 38.5f), shade(dark, 0.85f));
+  stripesX(img, iso, b, a + 0.06f, b - 0.06f, 33, 38.5f, 3, rgb(170, 178, 190));
+  stripesY(img, iso, b, a + 0.06f, b - 0.06f, 33, 38.5f, 3, rgb(150, 158, 170));
+  fillPolygon(img, faceTop(iso, a + 0.12f, a + 0.12f, b - 0.12f, b - 0.12f, 40), rgb(150, 158, 170));
+  for (int i = 1; i < 5; ++i) {
+    float t = a + 0.12f + (b - a - 0.24f) * i / 5;
+    Pt p0 = iso.pt(t, a + 0.12f, 40), p1 = iso.pt(t, b - 0.12f, 40);
+    drawLine(img, p0.x, p0.y, p1.x, p1.y, shade(dark, 1.3f));
+  }
+  // The front fan grille: a dark disc with a ring and spokes, the mark of a cooling unit.
+  const float fc = 0.5f, fz = 15, rx = 0.3f, rz = 10;
+  fillPolygon(img, discY(iso, b, fc, fz, rx + 0.04f, rz + 1.2f), rgb(196, 202, 210));
+  fillPolygon(img, discY(iso, b, fc, fz, rx, rz), dark);
+  strokePolygon(img, discY(iso, b, fc, fz, rx * 0.62f, rz * 0.62f), rgb(120, 130, 145));
+  for (int k = 0; k < 6; ++k) {
+    float ang = k * 1.0472f + 0.3f;
+    Pt p0 = iso.pt(fc, b, fz), p1 = iso.pt(fc + rx * 0.95f * std::cos(ang), b, fz + rz * 0.95f * std::sin(ang));
+    drawLine(img, p0.x, p0.y, p1.x, p1.y, rgb(150, 160, 175));
+  }
+  Pt hub = iso.pt(fc, b, fz);
+  fillEllipse(img, hub.x, hub.y, 2, 2, accent);
+  // Intake slats on the side.
+  for (int i = 0; i < 9; ++i) {
+    float z = 5 + i * 2.6f;
+    fillPolygon(img, faceX(iso, b, a + 0.14f, b - 0.14f, z, z + 1.1f), rgb(168, 176, 188));
+  }
+  // The display beside the outlet.
+  Rgba light = mode == 2 ? rgb(120, 220, 255) : mode == 1 ? rgb(50, 56, 66) : rgb(120, 130, 140);
+  fillPolygon(img, faceY(iso, b, 0.55f, 0.8f, 26, 28.5f), light);
   if (mode == 2) {
-    for (int i = 0; i < 4; ++i) {
-      Pt p = cv.iso.pt(0.5f + 0.12f * i, 0.95f, 2 + i * 0.5f);
-      fillEllipse(cv.img, p.x, p.y, 5.0f - i, 1.5f, rgb(120, 200, 255, 70));
+    // Cold air pouring from the outlet and the foot.
+    for (int i = 0; i < 5; ++i) {
+      Pt p = iso.pt(b + 0.05f + 0.06f * i, 0.5f + 0.08f * i, 37 - i * 1.2f);
+      fillEllipse(img, p.x, p.y, 4.5f - 0.5f * i, 1.6f, rgb(140, 215, 255, 90 - 12 * i));
+      Pt q = iso.pt(0.5f + 0.08f * i, b + 0.06f + 0.07f * i, 37 - i * 1.2f);
+      fillEllipse(img, q.x, q.y, 4.5f - 0.5f * i, 1.6f, rgb(140, 215, 255, 90 - 12 * i));
+    }
+    for (int i = 0; i < 3; ++i) {
+      Pt p = iso.pt(0.6f + 0.12f * i, 0.98f, 1 + i * 0.4f);
+      fillEllipse(img, p.x, p.y, 6.0f - i, 1.5f, rgb(140, 215, 255, 80));
     }
   }
-  return cv.img;
+  return img;
 }
 
 // ---- Furniture -------------------------------------------------------------------------------------
 
+// An office chair on the working side of a desk: a dark star foot, a post, a padded seat and a
+// backrest on the side away from the desk. (cx, cy) is the seat centre; (bx, by) points away from the desk.
+void officeChair(Image& img, const Iso& iso, float cx, float cy, float bx, float by, Rgba pad) {
+  Rgba metal = rgb(70, 72, 80);
+  Pt foot = iso.pt(cx, cy, 0);
+  fillEllipse(img, foot.x, foot.y, 9, 4.5f, rgb(0, 0, 0, 60));
+  for (int k = 0; k < 5; ++k) {
+    float ang = k * 1.2566f + 0.4f;
+    Pt tip = iso.pt(cx + 0.2f * std::cos(ang), cy + 0.2f * std::sin(ang), 0.5f);
+    drawThickLine(img, foot.x, foot.y - 1, tip.x, tip.y, 1.5f, metal);
+  }
+  isoBox(img, iso, cx - 0.03f, cy - 0.03f, 0.5f, cx + 0.03f, cy + 0.03f, 5, BoxLook{metal});
+  isoBox(img, iso, cx - 0.2f, cy - 0.2f, 5, cx + 0.2f, cy + 0.2f, 6.5f, BoxLook{pad});
+  float x0 = bx != 0 ? cx + bx * 0.17f : cx - 0.2f, x1 = bx != 0 ? cx + bx * 0.24f : cx + 0.2f;
+  float y0 = by != 0 ? cy + by * 0.17f : cy - 0.2f, y1 = by != 0 ? cy + by * 0.24f : cy + 0.2f;
+  isoBox(img, iso, std::min(x0, x1), std::min(y0, y1), 6.5f, std::max(x0, x1), std::max(y0, y1), 14, BoxLook{pad});
+}
+
+// A workstation: a 2 x 2 desk with a monitor and a keyboard, and an office chair on its working side
+// (+x in orientation 0, +y in 1, -x in 2, -y in 3). The back layer holds the far legs, the top, the
+// monitor and, when the working side is behind the desk, the chair; the front layer the near leg, the
+// top's front edge and the chair on the viewer's side, drawn over a person seated there.
 Image deskLayer(int o, bool front, Rgba top, Rgba legs) {
   Canvas3 cv(2, 2, 12);
+  Image& img = cv.img;
+  const Iso& iso = cv.iso;
   const float l = 0.1f;
+  Rgba pad = shade(legs, 0.9f);
+  // The working side's direction and the chair's seat centre.
+  float dx = o == 0 ? 1.0f : o == 2 ? -1.0f : 0.0f, dy = o == 1 ? 1.0f : o == 3 ? -1.0f : 0.0f;
+  // Behind the desk the chair stands a little closer, so its backrest stays inside the picture.
+  float reach = o >= 2 ? 1.1f : 1.2f;
+  float cx = 1.0f + dx * reach, cy = 1.0f + dy * reach;
   if (!front) {
+    if (o >= 2) officeChair(img, iso, cx, cy, dx, dy, pad);
     // Far legs, modesty panel and the desk top.
-    isoBox(cv.img, cv.iso, 0.1f, 0.1f, 0, 0.1f + l, 0.1f + l, 11, BoxLook{legs});
-    isoBox(cv.img, cv.iso, 1.8f, 0.1f, 0, 1.8f + l, 0.1f + l, 11, BoxLook{legs});
-    isoBox(cv.img, cv.iso, 0.1f, 1.8f, 0, 0.1f + l, 1.8f + l, 11, BoxLook{legs});
+    isoBox(img, iso, 0.1f, 0.1f, 0, 0.1f + l, 0.1f + l, 11, BoxLook{legs});
+    isoBox(img, iso, 1.8f, 0.1f, 0, 1.8f + l, 0.1f + l, 11, BoxLook{legs});
+    isoBox(img, iso, 0.1f, 1.8f, 0, 0.1f + l, 1.8f + l, 11, BoxLook{legs});
     if (o % 2 == 0)
-      isoBox(cv.img, cv.iso, 0.1f, 0.12f, 4, 1.9f, 0.16f, 11, BoxLook{shade(legs, 1.1f)});
+      isoBox(img, iso, 0.1f, 0.12f, 4, 1.9f, 0.16f, 11, BoxLook{shade(legs, 1.1f)});
     else
-      isoBox(cv.img, cv.iso, 0.12f, 0.1f, 4, 0.16f, 1.9f, 11, BoxLook{shade(legs, 1.1f)});
-    isoBox(cv.img, cv.iso, 0.05f, 0.05f, 11, 1.95f, 1.95f, 12, BoxLook{top});
+      isoBox(img, iso, 0.12f, 0.1f, 4, 0.16f, 1.9f, 11, BoxLook{shade(legs, 1.1f)});
+    isoBox(img, iso, 0.05f, 0.05f, 11, 1.95f, 1.95f, 12, BoxLook{top});
+    // Keyboard toward the working side, monitor on the far side facing it.
+    float kx = 1.0f + dx * 0.45f, ky = 1.0f + dy * 0.45f;
+    float kw = dx != 0 ? 0.14f : 0.4f, kd = dy != 0 ? 0.14f : 0.4f;
+    isoBox(img, iso, kx - kw, ky - kd, 12, kx + kw, ky + kd, 12.6f, BoxLook{rgb(60, 62, 70)});
+    // The monitor stands mid-desk so that it stays inside the picture's 12 height units of headroom.
+    float mx = 1.0f - dx * 0.3f, my = 1.0f - dy * 0.3f;
+    float mw = dx != 0 ? 0.05f : 0.4f, md = dy != 0 ? 0.05f : 0.4f;
+    isoBox(img, iso, mx - 0.06f, my - 0.06f, 12, mx + 0.06f, my + 0.06f, 14, BoxLook{rgb(50, 52, 60)});
+    isoBox(img, iso, mx - mw, my - md, 14, mx + mw, my + md, 19.5f, BoxLook{rgb(40, 42, 50)});
+    // The screen shows on the monitor's face toward the viewer when the working side is in front.
+    auto screen = [](int x, int y) { return (x + 2 * y) % 7 == 0 ? rgb(200, 240, 255) : mix(rgb(110, 200, 255), rgb(40, 100, 190), (y % 10) / 10.0f); };
+    if (o == 0) fillPolygon(img, faceX(iso, mx + mw, my - md + 0.05f, my + md - 0.05f, 14.8f, 19), screen);
+    if (o == 1) fillPolygon(img, faceY(iso, my + md, mx - mw + 0.05f, mx + mw - 0.05f, 14.8f, 19), screen);
   } else {
     // The near leg and the front edge of the top, drawn over whatever stands at the desk.
-    isoBox(cv.img, cv.iso, 1.8f, 1.8f, 0, 1.8f + l, 1.8f + l, 11, BoxLook{legs});
-    fillPolygon(cv.img, faceX(cv.iso, 1.95f, 0.05f, 1.95f, 11, 12), shade(top, 0.8f));
-    fillPolygon(cv.img, faceY(cv.iso, 1.95f, 0.05f, 1.95f, 11, 12), shade(top, 0.65f));
-    // A small chair on the working side.
-    float cx = o == 0 ? 2.25f : o == 1 ? 1.0f : o == 2 ? -0.25f : 1.0f;
-    float cy = o == 0 ? 1.0f : o == 1 ? 2.25f : o == 2 ? 1.0f : -0.25f;
-    if (o < 2) {
-      Canvas3 chair(2, 2, 12);
-      (void)chair;
-      isoBox(cv.img, cv.iso, cx - 0.2f, cy - 0.2f, 4, std::min(cx + 0.2f, 2.0f), std::min(cy + 0.2f, 2.0f), 5, BoxLook{rgb(50, 50, 60)});
-    }
+    isoBox(img, iso, 1.8f, 1.8f, 0, 1.8f + l, 1.8f + l, 11, BoxLook{legs});
+    fillPolygon(img, faceX(iso, 1.95f, 0.05f, 1.95f, 11, 12), shade(top, 0.8f));
+    fillPolygon(img, faceY(iso, 1.95f, 0.05f, 1.95f, 11, 12), shade(top, 0.65f));
+    if (o < 2) officeChair(img, iso, cx, cy, dx, dy, pad);
   }
-  return cv.img;
+  return img;
 }
 
 Image bed(int o, bool full) {
@@ -530,13 +641,31 @@ Image plant(int style) {
   isoBox(img, iso, 0.32f, 0.32f, 0, 0.68f, 0.68f, 6, BoxLook{pot});
   Pt base = iso.pt(0.5f, 0.5f, 6);
   if (style == 2) {
-    for (int i = 0; i < 34; ++i) fillRect(img, (int)base.x - 1 + (i % 5 == 0), (int)base.y - i, 3, 1, rgb(140, 100, 60));
-    Pt top{base.x, base.y - 34};
-    for (int k = 0; k < 7; ++k) {
-      float a = -3.14159f + k * 3.14159f / 6;
-      Pt tip{top.x + std::cos(a) * 22, top.y + std::sin(a) * 9 + 10};
-      drawThickLine(img, top.x, top.y, tip.x, tip.y, 3, rgb(60, 150, 60));
+    // The palm: a ringed trunk leaning a little, and a crown of drooping fronds with leaflets.
+    for (int i = 0; i < 36; ++i) {
+      float lean = i * i * 0.0015f;
+      Rgba bark = i % 4 == 0 ? rgb(110, 80, 50) : rgb(150, 110, 70);
+      fillRect(img, (int)(base.x - 2 + lean), (int)base.y - i, i < 20 ? 4 : 3, 1, bark);
     }
+    Pt top{base.x + 36 * 36 * 0.0015f, base.y - 36};
+    for (int k = 0; k < 9; ++k) {
+      float ang = -3.14159f + k * 3.14159f / 8 + (k % 2) * 0.15f;
+      float len = k % 2 ? 15.0f : 19.0f;
+      Rgba green = k % 3 == 0 ? rgb(50, 130, 55) : k % 3 == 1 ? rgb(70, 160, 70) : rgb(90, 175, 80);
+      Pt prev = top;
+      for (int s = 1; s <= 8; ++s) {
+        float t = s / 8.0f;
+        Pt p{top.x + std::cos(ang) * len * t, top.y + std::sin(ang) * len * 0.45f * t - 6 * t + 12 * t * t};
+        drawThickLine(img, prev.x, prev.y, p.x, p.y, 2.2f - t, green);
+        // Leaflets hanging from the frond.
+        if (s % 2 == 0) {
+          drawLine(img, p.x, p.y, p.x - 2, p.y + 4, shade(green, 0.85f));
+          drawLine(img, p.x, p.y, p.x + 2, p.y + 4, shade(green, 0.85f));
+        }
+        prev = p;
+      }
+    }
+    fillEllipse(img, top.x, top.y + 1, 3, 2, rgb(110, 80, 40));
   } else if (style == 1) {
     for (int i = 0; i < 40; ++i) fillRect(img, (int)base.x, (int)base.y - i, 1, 1, rgb(60, 110, 40));
     for (int k = 0; k < 6; ++k) {
@@ -549,14 +678,28 @@ Image plant(int style) {
       }
     }
   } else {
-    const Rgba leaf = rgb(50, 140, 70);
-    for (int k = 0; k < 9; ++k) {
-      float a = -2.6f + k * 0.65f;
-      Pt tip{base.x + std::cos(a) * 13, base.y - 16 + std::sin(a) * 14};
-      fillPolygon(img, {{base.x, base.y - 2}, {tip.x - 3, tip.y}, {tip.x, tip.y - 3}, {tip.x + 3, tip.y}}, shade(leaf, 0.8f + 0.05f * (k % 3)));
+    // The office plant: a full, rounded crown of broad leaves over the pot, lit from the upper left.
+    const Rgba leaf = rgb(56, 150, 70);
+    for (int i = 0; i < 14; ++i) fillRect(img, (int)base.x, (int)base.y - i, 1, 1, rgb(90, 70, 40));
+    struct Clump {
+      float dx, dy, r;
+    };
+    const Clump clumps[] = {{-9, -16, 8}, {9, -16, 8}, {0, -14, 8}, {-6, -26, 9}, {7, -27, 9}, {0, -36, 8}, {-10, -34, 6}, {10, -36, 6}, {1, -44, 6}};
+    for (const Clump& k : clumps) {
+      Pt c{base.x + k.dx, base.y + k.dy};
+      fillEllipse(img, c.x, c.y, k.r + 1, k.r * 0.85f + 1, shade(leaf, 0.45f));
     }
-    fillEllipse(img, base.x, base.y - 20, 10, 10, shade(leaf, 1.1f));
-    speckle(img, 77, 0.0f);
+    for (const Clump& k : clumps) {
+      Pt c{base.x + k.dx, base.y + k.dy};
+      fillEllipse(img, c.x, c.y, k.r, k.r * 0.85f, [&](int x, int y) {
+        float lx = (x + 0.5f - c.x) / k.r, ly = (y + 0.5f - c.y) / k.r;
+        float light = 1.15f - 0.35f * (lx + ly);
+        float n = hashNoise(91, x, y);
+        return shade(leaf, std::clamp(light + 0.12f * n, 0.6f, 1.45f));
+      });
+      // A leaf vein catching the light.
+      drawLine(img, c.x - k.r * 0.4f, c.y - k.r * 0.2f, c.x + k.r * 0.1f, c.y - k.r * 0.5f, shade(leaf, 1.5f));
+    }
   }
   return img;
 }

@@ -1,6 +1,8 @@
 // The data generator's entry: writes the whole data folder the game reads, deterministically.
 #include <SDL.h>
 
+#include <string>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,8 +42,14 @@ void writeAtlases(GenContext& ctx) {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--contact-sheet") {
+    if (!textInit()) std::fprintf(stderr, "gamedata: label fonts missing: pictures get no labels\n");
+    int rc = writeContactSheet(argv[2]);
+    textShutdown();
+    return rc;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <data folder> <name lists folder>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <data folder> <name lists folder>\n       %s --contact-sheet <out.png>\n", argv[0], argv[0]);
     return 2;
   }
   GenContext ctx;
