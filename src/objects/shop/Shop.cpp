@@ -229,8 +229,3 @@ std::unique_ptr<Item> Shop::copyForSale(Item& item, double now, double hardwareF
   priceForSale(item, now, hardwareFactor);
   return std::make_unique<Item>(item);
 }
-
-std::string getComponentShopIcon(int side) {
-  static const char* const kIcons[] = {"case", "mobo", "cpu", "gpu", "ram", "hdd", "psu", "fan"};
-  return side >= 0 && side < 8 ? kIcons[side] : std::string();
-}

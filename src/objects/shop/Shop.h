@@ -174,9 +174,6 @@ private:
   ShopColor light;
 };
 
-// Icon name of a component side tab (0 to 7): "case", "mobo", "cpu", "gpu", "ram", "hdd", "psu", "fan";
-// empty for any other index.
-std::string getComponentShopIcon(int side);
 
 // Reads the shop list: hands every entry (trailing blanks, tabs and line breaks cut, empty lines and
 // lines starting with '#' skipped) to the callback. A line longer than the limit is logged and skipped

@@ -6,12 +6,12 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/InterfaceHelpers.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/items/Item.h"
 #include "objects/shop/BuildPC.h"
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/widgets/CountPill.h"
 #include "objects/world/World.h"
 
 namespace {
@@ -158,7 +158,7 @@ void ShopDraw::drawTopTabsInactive() {
     SDL_Rect icon{0, 0, 0, 0};
     renderCount += drawIconCentred("build.png", region, rect.x, rect.y, 65, 67, current ? 1 : 0, &icon);
     if (i == topTabRecent && shop->recentBadge > 0 && camera)
-      renderCount += drawPill(icon.x + icon.w + 17, icon.y - 2, *camera, assets, shop->recentBadge);
+      renderCount += drawPill(icon.x + icon.w + 17, icon.y - 2, camera, assets, shop->recentBadge);
   }
 }
 

@@ -13,15 +13,13 @@
 
 namespace {
 
-// Input codes of the hint bar's verbs.
-enum HintInput : int { hintLeft = 1, hintRight = 2 };
 // The pulse a refused click starts.
 constexpr float kRefusalPulse = 1.3f;
 
-// Until the hint bar's own setters are built: the verbs and messages the build screen shows.
+// The verbs the build screen shows, with their second lines.
 void addVerb(MouseActionHints& hints, int input, const std::string& verb, const std::string& detail = std::string()) {
-  hints.actionVerbs.push_back(input);
-  hints.actionDetails.push_back(verb + (detail.empty() ? std::string() : "\n" + detail));
+  hints.setVerb(input, verb);
+  hints.setDetails(input, detail);
 }
 
 void setPlain(MouseActionHints& hints, const std::string& text) {
@@ -58,8 +56,8 @@ bool World::onDropObjectIntoBuild(BuildPC* build, int button) {
     return true;
   }
   if (type->type == itCaseFrame) {
-    addVerb(hints, hintRight, translate("Build", "place/screen where you craft mining rigs (ex. assemble PC)"));
-    addVerb(hints, hintLeft, translate("Set up", "imperative. Add components to PC rig before mining."));
+    addVerb(hints, hintRightButton, translate("Build", "place/screen where you craft mining rigs (ex. assemble PC)"));
+    addVerb(hints, hintLeftButton, translate("Set up", "imperative. Add components to PC rig before mining."));
     const char* context = "ex. drop the PC case into the setup area to start adding GPUs, CPUs, etc.";
     if (build->getCurrentItem() && build->origin == originShop)
       setPlain(hints, translate("Discard the current build and start a new one.", "ex. PC or mining rig build"));
@@ -80,7 +78,7 @@ bool World::onDropObjectIntoBuild(BuildPC* build, int button) {
   if (plan.offered) {
     const BuildPosition& offer = build->positions[plan.offeredSlot];
     hints.titlePart3 = offer.parent ? offer.parent->name : std::string();
-    addVerb(hints, hintLeft, translate("Insert", "imperative. ex. Insert motherboard into PC case. Insert RAM into slot."),
+    addVerb(hints, hintLeftButton, translate("Insert", "imperative. ex. Insert motherboard into PC case. Insert RAM into slot."),
             shiftHeld() ? translate("and grab another", "Place an object and grab another of the same type from a garage "
                                                         "immediately. Use: grab more, take more, take next, etc. but make it short")
                         : std::string());
@@ -104,7 +102,7 @@ bool World::onDropObjectIntoBuild(BuildPC* build, int button) {
     return true;
   }
   if (plan.freeMatch || plan.fullMatch)
-    addVerb(hints, hintRight,
+    addVerb(hints, hintRightButton,
             translate("Quick Insert", "quick insert action. imperative. ex. Insert RAM into slot. The game picks a free slot "
                                       "automatically."),
             translate("into the first available slot", "quick insert action. this is shown as a second line with a smaller text "
@@ -145,7 +143,7 @@ bool World::onMouseOverBuildSlot(Shop* shop, BuildPC* build, int button) {
     const Object* type = child->type();
     hints.titlePart1 = owner->name;
     hints.titlePart3 = child->getNameAndWear();
-    addVerb(hints, hintLeft, translate("Pick up", "ex. pick up item from the shop to place it in the cart."));
+    addVerb(hints, hintLeftButton, translate("Pick up", "ex. pick up item from the shop to place it in the cart."));
     const int watts = type ? static_cast<int>(type->kW * 1000) : 0;
     if (watts > 0) {
       std::string text = translate("Electric power required: [NUMBER]W at 100% load", "electric power, ex. 100W");
@@ -172,7 +170,7 @@ bool World::onMouseOverBuildSlot(Shop* shop, BuildPC* build, int button) {
   hints.titlePart1 = slot->getSlotName();
   const char* context =
       "click to open the appropriate tab on the left side of the screen to show items that fit into this slot.";
-  addVerb(hints, hintLeft,
+  addVerb(hints, hintLeftButton,
           shop->isShop ? translate("Switch to shop tab with matching items", context)
                        : translate("Switch to garage tab with matching items", context));
   if (button == 1) {

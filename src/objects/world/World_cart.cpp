@@ -10,15 +10,13 @@
 
 namespace {
 
-enum HintInput : int { hintLeft = 1, hintRight = 2 };
 constexpr float kRefusalPulse = 1.3f;
 // Challenges a purchase completes whether or not they run.
 enum CartChallenge : int { challengeBuyWorkstation = 15, challengeBuyQuantumFabricators = 45 };
 
-// Until the hint bar's own setters are built: the verbs and messages the cart shows.
+// The verbs the cart shows.
 void addVerb(MouseActionHints& hints, int input, const std::string& verb) {
-  hints.actionVerbs.push_back(input);
-  hints.actionDetails.push_back(verb);
+  hints.setVerb(input, verb);
 }
 
 }  // namespace
@@ -38,7 +36,7 @@ bool World::onMouseActionCart(Cart* cart, int button) {
   if (Item* held = manipulatedObject.getItem()) {
     hints.titlePart1 = held->name;
     hints.titlePart3 = translate("Shopping Cart");
-    addVerb(hints, hintLeft, translate("Add to cart", "imperative. add the item to the shopping cart"));
+    addVerb(hints, hintLeftButton, translate("Add to cart", "imperative. add the item to the shopping cart"));
     const bool fromRig = manipulatedObject.source == heldFromBuild && manipulatedObject.sourceParent;
     if (fromRig) {
       hints.message = translate("Move from the rig into the shopping cart.",
@@ -66,9 +64,9 @@ bool World::onMouseActionCart(Cart* cart, int button) {
   int delta = 0;
   if (CartItem* line = cart->getMouseItem(delta)) {
     hints.titlePart1 = line->getItem() ? line->getItem()->name : std::string();
-    addVerb(hints, hintRight, translate("Remove", "Remove item from the shopping cart"));
+    addVerb(hints, hintRightButton, translate("Remove", "Remove item from the shopping cart"));
     if (delta != 0) {
-      addVerb(hints, hintLeft,
+      addVerb(hints, hintLeftButton,
               translate("Change quantity", "imperative, click to change the quantity of an item in the shopping cart"));
       if (button == 2) {
         // A right click removes the line from any part of it, its buttons included.
@@ -84,7 +82,7 @@ bool World::onMouseActionCart(Cart* cart, int button) {
       return true;
     }
     if (cart->hoveredLine >= 0 && cart->hoveredLine < static_cast<int>(cart->getLines().size())) {
-      addVerb(hints, hintLeft,
+      addVerb(hints, hintLeftButton,
               translate("Change quantity", "imperative, click to change the quantity of an item in the shopping cart"));
       if (button == 1) {
         if (assets) assets->playSoundButtonClick();
@@ -100,7 +98,7 @@ bool World::onMouseActionCart(Cart* cart, int button) {
     return true;
   }
   if (!cart->purchaseHovered) return true;
-  addVerb(hints, hintLeft, translate("Complete the purchase", "imperative"));
+  addVerb(hints, hintLeftButton, translate("Complete the purchase", "imperative"));
   const double cash = globalState.getLocalCash();
   if (cart->empty()) {
     refuse(translate("The cart is empty. Add some items first."));
