@@ -277,10 +277,11 @@ void World::onButtonTarget() {
 
 bool World::clickHudButton(SDL_Point position) {
   TRACE("World::clickHudButton");
-  // The drawing leaves every button it did not draw idle, so a button that is not idle was under the pointer.
+  // The drawing puts every button where it drew it this frame (a layer button it did not draw off the
+  // screen); the place decides, so a click that comes before a frame has shown the hover still counts.
   for (const auto& button : hudButtons) {
     const SDL_Rect area{button->x, button->y, button->width, button->height};
-    if (button->state == BUTTON_IDLE || !SDL_PointInRect(&position, &area)) continue;
+    if (!SDL_PointInRect(&position, &area)) continue;
     button->onClick(*this, *button);
     return true;
   }

@@ -31,6 +31,8 @@ constexpr int kLayerColumnStep = 30;
 constexpr int kLayerLeft = 9;
 constexpr int kLayerRowStep = 31;
 constexpr int kLayerRowBase = 239;
+// Where a layer button the collapsed panel does not show is put: off the screen.
+constexpr int kHiddenButtonX = -10000;
 // The top bar: cash at (8, 1), the coins from its right edge + 30, 22 pixels apart.
 constexpr int kCashX = 8;
 constexpr int kCashY = 1;
@@ -115,8 +117,9 @@ int World::drawUI(Camera* view, SDL_Point pointer, float dt) {
         if (button.pressed != (m == chosenValue)) button.setPressed(m == chosenValue);
         column += 1;
       } else {
-        // Not drawn: not under the pointer either.
+        // Not drawn: nowhere on the screen, so neither hovered nor clicked.
         button.state = BUTTON_IDLE;
+        button.x = kHiddenButtonX;
       }
       m += 1;
     }

@@ -312,7 +312,7 @@ public:
   void onButtonSettings(bool playSound);
   // "Shortcut:" and the name of the key bound to the settings key (keySPEED0, keyHEAT, ...).
   std::string shortcutText(const std::string& settingsKey) const;
-  // Until the pointer dispatch is built: runs the callback of the HUD button under the point; true when one ran.
+  // Until the pointer dispatch is built: runs the callback of the HUD button drawn under the point; true when one ran.
   bool clickHudButton(SDL_Point position);
 
   // --- hint bar, floating texts, heat line, context menu, item information, challenges (view/World_hints*.cpp, World_context*.cpp) ---

@@ -161,10 +161,12 @@ TEST_F(WorldFrame, GameViewLaysOutThePanelAndTheEffectClockRuns) {
     EXPECT_EQ(hudButton(g).x, g * 41 + panelX + 19);
     EXPECT_GT(hudButton(g).y, world->hudButtons[4]->y + 57);
   }
-  // The collapsed layer panel shows each group's chosen button in column 0 of the group's row.
+  // The collapsed layer panel shows each group's chosen button in column 0 of the group's row; the others
+  // are off the screen, out of reach of a click.
   for (int g = 9; g <= 14; g++) {
     EXPECT_EQ(hudButton(g).x, 9) << g;
     EXPECT_EQ(hudButton(g).y, kH - g * 31 + 239) << g;
+    EXPECT_LT(hudButton(g, 1).x, -1000) << g;
   }
   // Zooming (as the wheel does) moves the chosen zoom button in the same frame; an open panel shows them all.
   camera->zoom = 3;
@@ -222,6 +224,17 @@ TEST_F(WorldFrame, HudTextsAreLaidOutOnlyWhenWhatTheyShowChanges) {
   const int changed = world->hudTexts.layouts - beforeTick;
   EXPECT_GE(changed, 1);
   EXPECT_LE(changed, 1 + static_cast<int>(world->hudTexts.coins.size()));
+}
+
+TEST_F(WorldFrame, ModifierBoxBesideThePointer) {
+  startNorthAmerica();
+  frame();
+  const int texts = textCost("thin12silver", "Hold SHIFT to place multiple") + textCost("thin12silver", "Hold CTRL to fill the rack");
+  EXPECT_EQ(world->drawModifierBox(camera, SDL_Point{300, 200}), 2 + texts);
+  // The box from (327, 220): its outline and, inside, its fill where no icon or text lies.
+  EXPECT_EQ(pixel(327, 230), 0x797979FFu);
+  EXPECT_EQ(pixel(329, 222), 0x3D3D1FFFu);
+  EXPECT_NE(pixel(326, 230), 0x797979FFu);
 }
 
 }  // namespace

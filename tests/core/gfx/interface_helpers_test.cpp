@@ -19,10 +19,10 @@ TEST(InterfaceHelpers, PointInTileQuarters) {
   };
   const SDL_Rect one{0, 0, 48, 23}, two{0, 0, 96, 46}, half{0, 0, 24, 12}, moved{100, 50, 48, 23};
   const Case cases[] = {
-      {24, 11, one, 3},  {0, 0, one, 0},     {48, 22, two, 3},  {0, 11, one, 4},   {23, 0, one, 0},   {23, 1, one, 1},
-      {10, 6, one, 1},   {10, 4, one, 0},    {30, 3, one, 2},   {40, 3, one, 0},   {30, 20, one, 3},  {46, 21, one, 0},
+      {24, 11, one, 3},  {0, 0, one, 0},     {48, 22, two, 3},  {0, 11, one, 4},   {23, 0, one, 1},   {21, 0, one, 0},
+      {10, 6, one, 1},   {10, 4, one, 0},    {30, 3, one, 2},   {40, 3, one, 0},   {30, 20, one, 0}, {26, 20, one, 3},  {46, 21, one, 0},
       {10, 15, one, 4},  {6, 20, one, 0},    {48, 11, one, 0},  {-1, 11, one, 0},  {24, 23, one, 0},  {124, 61, moved, 3},
-      {12, 5, half, 3},  {100, 61, moved, 4}, {-1, 11, two, 0}, {47, -1, two, 0}, {5, 5, SDL_Rect{0, 0, 0, 23}, 0},
+      {12, 5, half, 2}, {12, 6, half, 3},  {100, 61, moved, 4}, {-1, 11, two, 0}, {47, -1, two, 0}, {5, 5, SDL_Rect{0, 0, 0, 23}, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(pointInTile(SDL_Point{c.x, c.y}, c.tile), c.quarter) << c.x << "," << c.y << " in width " << c.tile.w;

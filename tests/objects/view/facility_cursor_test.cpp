@@ -22,6 +22,7 @@ TEST(PointInTile, QuartersOfTheDiamondAtZoomOneAndTwo) {
       {{48, 22}, {0, 0, 96, 46}, 3},    // zoom 2: the centre
       {{-1, 22}, {0, 0, 96, 46}, 0},    // zoom 2: one pixel left of the rectangle stays outside
       {{110, 59}, {100, 50, 48, 23}, 1},  // an offset rectangle
+      {{110, 61}, {100, 50, 48, 23}, 4},  // an offset rectangle: row 11 already belongs to the lower half
       {{5, 5}, {0, 0, 0, 0}, 0},        // no width
   };
   for (const Case& c : cases) EXPECT_EQ(pointInTile(c.point, c.tile), c.quarter) << c.point.x << "," << c.point.y;

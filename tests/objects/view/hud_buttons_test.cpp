@@ -41,7 +41,7 @@ TEST_F(Hud, ButtonsStandInCreationOrderWithTheirFirstStates) {
   EXPECT_EQ(world.hudButtons[0]->title, "Shop");
   EXPECT_EQ(world.hudButtons[3]->description, "Messages and apps");
   EXPECT_EQ(world.hudButtons[9]->description, "Speed: 1x (real time)");
-  EXPECT_EQ(world.hudButtons[8]->shortcut, "Shortcut: Space");
+  EXPECT_EQ(world.hudButtons[8]->shortcut, "Shortcut: SPACE");
   EXPECT_EQ(world.hudButtons[18]->title, "Numbers overlay: temperature in degrees");
   EXPECT_EQ(world.hudButtons[18]->shortcut, "Shortcut: H");
   EXPECT_EQ(world.hudButtons[17]->shortcut, "");
@@ -183,20 +183,23 @@ TEST_F(Hud, LayerNumbersByOverlayKind) {
   }
 }
 
-TEST_F(Hud, ClickRunsOnlyAButtonThePointerWasOver) {
+TEST_F(Hud, ClickRunsTheButtonUnderThePointer) {
   startGame(0);
+  for (const auto& button : world.hudButtons) button->x = -10000;  // nothing drawn yet
   Button& fastest = *group(4)[0];
   fastest.x = 100;
   fastest.y = 100;
   fastest.width = 40;
   fastest.height = 30;
-  fastest.state = BUTTON_IDLE;  // not drawn under the pointer
-  EXPECT_FALSE(world.clickHudButton(SDL_Point{110, 110}));
+  EXPECT_FALSE(world.clickHudButton(SDL_Point{140, 110}));
+  EXPECT_FALSE(world.clickHudButton(SDL_Point{110, 130}));
   EXPECT_EQ(world.globalState.clock.speed, 1);
-  fastest.state = BUTTON_HOVER;
-  EXPECT_FALSE(world.clickHudButton(SDL_Point{90, 110}));
   EXPECT_TRUE(world.onMouseDownLeft(SDL_Point{110, 110}));
   EXPECT_EQ(world.globalState.clock.speed, 28800);
+  // Not while the pause stand-in shows.
+  world.onButtonSettings(false);
+  world.onMouseDownLeft(SDL_Point{110, 110});
+  EXPECT_EQ(world.globalState.clock.speed, 0);
   // The target button remembers that the goals were seen; the shop button opens the shop.
   world.hudButtons[6]->onClick(world, *world.hudButtons[6]);
   EXPECT_TRUE(world.goalsOpened);

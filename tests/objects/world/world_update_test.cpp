@@ -154,8 +154,11 @@ TEST_F(WorldUpdate, PauseTwiceResumesTheEarlierSpeedAndUnknownSpeedsChangeNothin
   EXPECT_EQ(world.globalState.clock.speed, 60);
   world.resume(7);
   EXPECT_EQ(world.globalState.clock.speed, 60);
-  for (const auto& button : world.hudButtons)
-    if (button->group >= 0 && button->group <= 4) EXPECT_EQ(button->pressed, button->group == 2) << button->group;
+  for (const auto& button : world.hudButtons) {
+    if (button->group >= 0 && button->group <= 4) {
+      EXPECT_EQ(button->pressed, button->group == 2) << button->group;
+    }
+  }
 }
 
 }  // namespace
