@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,14 @@ constexpr int kCallgrindFrames = 600;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// Milliseconds of CPU time this thread has used: on a shared machine the wall clock also counts the time
+// the thread waited for a core, so both are printed.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 long peakRssKB() {
   rusage usage{};
@@ -121,7 +130,7 @@ FrameResult runFrame(World& world, const Clock::time_point& programStart) {
     shown->processHeatUpdate(kHeatBudgetMs, ticks);
     result.heatDrainMs = msSince(drain);
   }
-  if (world.saveMessages.autosaveMessageTimer == 2) {
+  if (world.saveMessages.autosaveMessageTimer != 0) {
     auto save = Clock::now();
     world.saveWithMessage(nullptr, static_cast<float>(kFrameSeconds), world.saveMessages.autosaveMessageTimer, true);
     result.autosaveMs = msSince(save);
@@ -172,7 +181,7 @@ int loadRssMode(const std::string& home) {
     std::fprintf(stderr, "load failed: %s\n", bench.world.globalState.loadError.c_str());
     return 1;
   }
-  std::printf("%ld %ld\n", before, peakRssKB());
+  std::printf("RSS %ld %ld\n", before, peakRssKB());
   return 0;
 }
 
@@ -218,7 +227,7 @@ int callgrindMode(const std::string& self, const std::string& home, int frames) 
     bool measured = false;
     while (std::getline(in, line)) {
       if (line.rfind("desc: Trigger:", 0) == 0) measured = line.find("frames") != std::string::npos;
-      if (measured && (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)) {
+      if (measured && line.rfind("totals:", 0) == 0) {
         instructions = std::atoll(line.substr(line.find(':') + 1).c_str());
         break;
       }
@@ -292,15 +301,19 @@ int main(int argc, char** argv) {
                                             first.day(), first.hour(), 0, 0));
   FacilityStepTimers timers;
   gFacilityStepTimers = &timers;
-  std::vector<double> frameMs, drainMs;
+  std::vector<double> frameMs, frameCpuMs, drainMs;
   std::vector<long> steps;
   double autosaveMs = -1;
+  double autosaveCpuMs = -1;
+  size_t autosaveFrame = 0, autosaveDoneFrame = 0;
   auto programStart = Clock::now();
   double updateTotalMs = 0;
   while (frames > 0 ? static_cast<int>(frameMs.size()) < frames : world.globalState.datum < end) {
     auto frame = Clock::now();
+    double frameCpu = threadCpuMs();
     world.update(kFrameSeconds);
     double updateMs = msSince(frame);
+    frameCpuMs.push_back(threadCpuMs() - frameCpu);
     updateTotalMs += updateMs;
     steps.push_back(stepsOfLastFrame(world));
     // What runFrame does after the step, timed apart from it.
@@ -315,10 +328,20 @@ int main(int argc, char** argv) {
       timers.heatMs = heatBefore;  // the drawn frame's drain is reported on its own
     }
     drainMs.push_back(drain);
-    if (world.saveMessages.autosaveMessageTimer == 2) {
+    float& timer = world.saveMessages.autosaveMessageTimer;
+    if (timer != 0) {
+      bool starts = timer == 2 && !world.pendingSave;
       auto save = Clock::now();
-      world.saveWithMessage(nullptr, static_cast<float>(kFrameSeconds), world.saveMessages.autosaveMessageTimer, true);
-      autosaveMs = msSince(save);
+      double saveCpu = threadCpuMs();
+      world.saveWithMessage(nullptr, static_cast<float>(kFrameSeconds), timer, true);
+      if (starts) {
+        autosaveMs = msSince(save);
+        autosaveCpuMs = threadCpuMs() - saveCpu;
+        std::printf("autosave on %s: the frame stalled %.1f ms (CPU %.1f ms)\n",
+                    GameTime(world.globalState.datum).asDateString().c_str(), autosaveMs, autosaveCpuMs);
+      }
+      if (timer == 1) autosaveDoneFrame = frameMs.size();
+      if (starts) autosaveFrame = frameMs.size();
     }
     frameMs.push_back(updateMs);
   }
@@ -329,7 +352,9 @@ int main(int argc, char** argv) {
   for (long s : steps) totalSteps += s;
   std::printf("\nWorld::update at speed 28800, %zu frames of 16 ms (%s to %s):\n", frameMs.size(),
               GameTime(start).asDateString().c_str(), GameTime(world.globalState.datum).asDateString().c_str());
+  Stats c = statsOf(frameCpuMs);
   std::printf("  ms per frame: mean %.3f, p95 %.3f, max %.3f (frame %zu) (target: max <= 16)\n", f.mean, f.p95, f.max, f.maxAt);
+  std::printf("  CPU ms per frame: mean %.3f, p95 %.3f, max %.3f (frame %zu)\n", c.mean, c.p95, c.max, c.maxAt);
   std::printf("  simulated facility steps per frame: %.1f (all frames %ld)\n",
               static_cast<double>(totalSteps) / static_cast<double>(frameMs.size()), totalSteps);
   double rest = updateTotalMs - timers.heatMs - timers.peopleMs - timers.miningMs - timers.wearMs;
@@ -337,15 +362,21 @@ int main(int argc, char** argv) {
   std::printf("  share of the step: heat %.1f%%, persons %.1f%%, mining %.1f%%, wear %.1f%%, checks and the rest %.1f%%\n",
               share(timers.heatMs), share(timers.peopleMs), share(timers.miningMs), share(timers.wearMs), share(rest));
   std::printf("  heat drain of the drawn frame (budget %u ms): mean %.3f, max %.3f ms\n", kHeatBudgetMs, d.mean, d.max);
-  if (autosaveMs >= 0) std::printf("  autosave frame stall: %.1f ms (target < 100)\n", autosaveMs);
+  if (autosaveMs >= 0)
+    std::printf("  autosave frame stall: %.1f ms (CPU %.1f ms) (target < 100)\n", autosaveMs, autosaveCpuMs);
+  if (autosaveDoneFrame > autosaveFrame)
+    std::printf("  the autosave's file was written by the worker %zu frames later\n", autosaveDoneFrame - autosaveFrame);
+  world.finishSaving();
 
   // Save and load beside plain I/O of the same bytes.
   std::printf("\nSave and load of the company after the month:\n");
   TypeKeys keys = buildTypeKeys(world.registry);
   auto treeStart = Clock::now();
+  double treeCpu = threadCpuMs();
   Storage root;
   world.globalState.save(root, keys);
   double treeMs = msSince(treeStart);
+  treeCpu = threadCpuMs() - treeCpu;
   std::string path = getSavePath(reference_company::kSlot);
   auto writeStart = Clock::now();
   bool written = root.saveToFile(path);
@@ -360,8 +391,10 @@ int main(int argc, char** argv) {
   again.modLoaderForTests = &loader;
   again.init(nullptr, nullptr);
   auto loadStart = Clock::now();
+  double loadCpu = threadCpuMs();
   again.load(reference_company::kSlot, nullptr);
   double loadMs = msSince(loadStart);
+  loadCpu = threadCpuMs() - loadCpu;
   if (!again.globalState.loadError.empty()) {
     std::fprintf(stderr, "the load failed: %s\n", again.globalState.loadError.c_str());
     return 1;
@@ -370,6 +403,7 @@ int main(int argc, char** argv) {
   double freadMs = plainReadMs(home + "/plain.bin", bytes.size());
   std::printf("  bytes %zu; tree built in %.1f ms, written in %.1f ms, loaded in %.1f ms\n", bytes.size(), treeMs, writeMs,
               loadMs);
+  std::printf("  CPU: tree built in %.1f ms, loaded in %.1f ms\n", treeCpu, loadCpu);
   std::printf("  plain fwrite (with flush to disk and rename) %.1f ms, fread %.1f ms\n", fwriteMs, freadMs);
   std::printf("  save / plain write %.1fx, load / plain read %.1fx (target <= 3x)\n", (treeMs + writeMs) / fwriteMs,
               loadMs / freadMs);
@@ -379,7 +413,9 @@ int main(int argc, char** argv) {
   FILE* child = popen(command.c_str(), "r");
   long before = 0, after = 0;
   if (child) {
-    if (std::fscanf(child, "%ld %ld", &before, &after) != 2) before = after = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, child))
+      if (std::sscanf(line, "RSS %ld %ld", &before, &after) == 2) break;
     pclose(child);
   }
   std::printf("  peak RSS of a process that loads it: %.1f MB (%.1f MB before the load; save tree bytes %.1f MB, no "

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "objects/catalogue/Object.h"
+#include "objects/company/Coin.h"
 #include "objects/company/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Job.h"
@@ -42,7 +43,7 @@ struct Part {
   const char* parent;  // "case" or "board"
 };
 const Part kPCParts[] = {
-    {"mboard-atx4-9-2", "case"}, {"cpu-7-12gen", "board"}, {"ram-ddr4-16gb", "board"}, {"ram-ddr4-16gb", "board"},
+    {"mboard-atx4-9-2", "case"}, {"cpu-7-9gen", "board"}, {"ram-ddr4-16gb", "board"}, {"ram-ddr4-16gb", "board"},
     {"gpu-1060", "board"},       {"gpu-1060", "board"},    {"hdd-2TB", "case"},         {"psu-700-80-18", "case"},
 };
 
@@ -107,7 +108,7 @@ void chooseCoins(World& world, Item& pc, size_t offset) {
   pc.recursiveIterate([&](Item& part) {
     for (size_t i = 0; i < coins.size() && part.mining.miningTarget.empty(); i++) {
       const Coin& coin = coins[(offset + i) % coins.size()];
-      if (!coin.active) continue;
+      if (!coin.active || coin.purpose != kPurposeCoin) continue;  // not the servers' simulated coins
       part.setMiningTargetIfPossible(coin.ticker, coin.algo);
     }
     return true;

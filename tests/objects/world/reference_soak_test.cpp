@@ -111,14 +111,16 @@ TEST(ReferenceSoak, RunsAtTheFastestSpeedWithPaidBillsBalancedBooksAndSteadyMemo
     }
     // The drawn frame's part: the heat queue of the facility on screen, and the autosave a month's end asks for.
     if (Facility* shown = state.getCurrentFacility(); shown && shown->heatUpdater.count() > 0) shown->processHeatUpdate(0, {});
-    if (world.saveMessages.autosaveMessageTimer == 2) {
-      world.saveWithMessage(nullptr, static_cast<float>(kFrameSeconds), world.saveMessages.autosaveMessageTimer, true);
-      ASSERT_GE(world.saveMessages.autosaveMessageTimer, 0) << "the autosave failed";
-      autosaves++;
+    float& timer = world.saveMessages.autosaveMessageTimer;
+    if (timer != 0) {
+      autosaves += timer == 2 && !world.pendingSave;
+      world.saveWithMessage(nullptr, static_cast<float>(kFrameSeconds), timer, true);
+      ASSERT_GE(timer, 0) << "the autosave failed";
     }
     if (settledHeap == 0 && state.datum >= settled) settledHeap = heapBytesInUse();
     if (settledHeap > 0) peakHeap = std::max(peakHeap, heapBytesInUse());
   }
+  EXPECT_TRUE(world.finishSaving());
   SCOPED_TRACE(GameTime(start).asDateString() + " to " + GameTime(state.datum).asDateString());
 
   // Every month that ended was billed and paid, and nothing else touched the cash.
