@@ -248,6 +248,10 @@ bool build(World& world, std::string* error) {
     person->hourlyWageGross = kHourlyWage + (i % 5);
     person->shift = i % 3;
     person->addSkill(skillLinuxUserAdvanced);
+    // Both basic system skills: the one a loaded employee is granted by a random draw is then held already,
+    // so a loaded company saves the same bytes.
+    person->addSkill(skillWindowsUser);
+    person->addSkill(skillLinuxUser);
     if (i % 2) {
       person->currentResearch = techSupport;
       person->moveTask(static_cast<int>(person->tasks.size()) - 1, -static_cast<int>(person->tasks.size()) + 1);

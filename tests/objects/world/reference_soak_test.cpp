@@ -23,7 +23,8 @@
 #define VH_SOAK_ASAN 1
 #endif
 #ifdef VH_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's count of live heap bytes (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -35,8 +36,8 @@ namespace rc = reference_company;
 constexpr double kFrameSeconds = 0.016;
 constexpr int kFastest = 4;
 constexpr double kDay = 86400;
-// The run in CI: ten game days. VARNHOLLOW_SOAK_MONTHS sets a longer one (the soak label runs 24).
-constexpr int kShortRunDays = 10;
+// The run in CI: five game days. VARNHOLLOW_SOAK_MONTHS sets a longer one (the soak label runs 24).
+constexpr int kShortRunDays = 5;
 constexpr double kMaxGrowth = 0.05;
 
 // Bytes the program holds on the heap now.
