@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutfcpp-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   libboost-graph-dev  # the baseline of bench/pathfinding_bench only
+  valgrind  # the callgrind mode of bench/world_bench only
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth xdg-utils
 )

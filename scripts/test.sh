@@ -11,7 +11,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLLOW_SANITIZE
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
+# The long runs (the soak's two game years, the 200 kills) carry the label "long" and are left out here.
+(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600 -LE long)
 
 # Fuzzers: clang with libFuzzer, each for a few seconds from a fresh corpus seeded with the checked-in
 # valid files of tests/fuzz/corpus/<target>/ (so that a short run starts from real shapes).

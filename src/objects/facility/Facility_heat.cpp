@@ -10,6 +10,7 @@
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
 #include "objects/company/GlobalState.h"
+#include "objects/facility/FacilityStepTimer.h"
 #include "objects/facility/Pathfinding.h"
 #include "objects/items/Item.h"
 
@@ -44,6 +45,7 @@ bool flowsFace(int a, int b) { return a <= 3 && b <= 3 && std::abs(a - b) == 2; 
 
 void Facility::spreadHeatNoise(Item* item, bool requeueTargets) {
   TRACE("Facility::spreadHeatNoise");
+  FacilityStepTimer timer(&FacilityStepTimers::heatMs);
   if (!item || !item->type()) return;
   const Object* type = item->type();
   if (type->subtype == stSolarPanel) return;
@@ -144,6 +146,7 @@ void Facility::spreadAllNoiseAfterLoad() {
 
 bool Facility::processHeatUpdate(uint32_t budgetMs, const TickClock& ticks) {
   TRACE("Facility::processHeatUpdate");
+  FacilityStepTimer timer(&FacilityStepTimers::heatMs);
   if (heatUpdater.draining) return false;  // the running drain takes what was queued
   heatUpdater.draining = true;
   bool timed = budgetMs != 0 && ticks;

@@ -2,16 +2,26 @@
 #include "objects/facility/Facility.h"
 
 #include "core/Trace.h"
+#include "objects/facility/FacilityStepTimer.h"
 #include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
+
+FacilityStepTimers* gFacilityStepTimers = nullptr;
 
 double Facility::update(double t0, double t1, CoinMarket& market) {
   TRACE("Facility::update");
   if (mustUpdateOn != 0 && t0 < mustUpdateOn && mustUpdateOn < t1) t1 = mustUpdateOn;
   mustUpdateOn = 0;
-  updateAutoInstall(t0, t1);
-  updateWearOut();
-  reapMining(t0, t1, market);
+  {
+    FacilityStepTimer timer(&FacilityStepTimers::wearMs);
+    updateAutoInstall(t0, t1);
+    updateWearOut();
+  }
+  {
+    FacilityStepTimer timer(&FacilityStepTimers::miningMs);
+    reapMining(t0, t1, market);
+  }
+  FacilityStepTimer timer(&FacilityStepTimers::peopleMs);
   updatePeople(t0, t1);
   return t1;
 }

@@ -4,6 +4,7 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/shop/Shop.h"
+#include "objects/world/PendingSave.h"
 
 World::World(uint32_t seed) {
   TRACE("World::World");
@@ -13,6 +14,7 @@ World::World(uint32_t seed) {
 
 World::~World() {
   TRACE("World::~World");
+  finishSaving();
   manipulatedObject.reset();
   if (GlobalState::get() == &globalState) GlobalState::setCurrent(nullptr);
 }

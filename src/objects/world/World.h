@@ -35,6 +35,7 @@ class KeyBindings;
 class ModLoader;
 struct LoadProgress;
 class PhoneMessage;
+struct PendingSave;
 class Object;
 class Person;
 class Shop;
@@ -49,6 +50,7 @@ struct ShopScreenWidgets;
 struct ShopScreenWidgetsDeleter {
   void operator()(ShopScreenWidgets* widgets) const;
 };
+class Storage;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
 struct AutopilotChoices {
@@ -157,6 +159,9 @@ public:
   ModLoader* modLoaderForTests = nullptr;
   // Quit request seen while a load runs (the loading screen returns false): the program ends after it.
   bool quitRequested = false;
+  // The autosave being written to disk by a worker thread after its tree was built (World_save.cpp);
+  // null when none is.
+  std::unique_ptr<PendingSave> pendingSave;
   // The drawing's state (objects/view): layer choices, the facility pass's marks, the hint bar's words.
   DisplayLayers displayLayers;
   FacilityFrame facilityFrame;
@@ -210,6 +215,14 @@ public:
   // Performs a requested save and returns the render calls of its message (0 when idle).
   int saveWithMessage(Camera* camera, float dt, float& timer, bool autosave);
   void load(int slot, LoadProgress* progress);
+  // Waits for an autosave whose file a worker thread still writes, logs its result and forgets it; false
+  // when that write failed (true when there was none).
+  bool finishSaving();
+  // The save tree of the running game for the slot or the autosave file (its path set); null, logged, when
+  // this game may not be saved.
+  std::unique_ptr<Storage> buildSaveTree(bool autosave, std::string& path);
+  // Builds the autosave's tree and its bytes now and leaves the file to a worker thread; false when refused.
+  bool startAutosave();
   // True when the company holds no game because a load failed (the view shows the failure text).
   bool hasLoadFailure() const { return !globalState.loadError.empty(); }
 

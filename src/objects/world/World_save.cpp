@@ -4,17 +4,23 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "core/CircularLog.h"
 #include "core/MathUtil.h"
 #include "core/Paths.h"
 #include "core/Storage.h"
+#include "core/StorageBuffer.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "objects/widgets/WorldOverlays.h"
+#include "objects/world/PendingSave.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -37,6 +43,21 @@ int drawCentered(Camera* camera, AssetManager* assets, const char* collection, c
   return line->height;
 }
 
+// Writes the bytes under path + ".part", brings them to the disk and renames the file over path, as
+// Storage::saveToFile does; a failed write removes the ".part" file. Logs nothing (it runs on a worker).
+PendingSave::Result writeReplacing(const std::string& path, const std::string& bytes, bool (*writeFault)()) {
+  std::string partPath = path + ".part";
+  FILE* file = fopenUtf8(partPath, "w+b");
+  if (!file) return PendingSave::Result::notOpened;
+  bool ok = (!writeFault || writeFault()) && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = ok && std::fflush(file) == 0 && syncFileToDisk(file);
+  ok = std::fclose(file) == 0 && ok;
+  ok = ok && renameFileUtf8(partPath, path);
+  if (ok) return PendingSave::Result::written;
+  removeFileUtf8(partPath);
+  return PendingSave::Result::notWritten;
+}
+
 }  // namespace
 
 void World::quickSave() {
@@ -44,24 +65,85 @@ void World::quickSave() {
   if (saveSlot >= 1 && saveSlot != noSaveSlot() && saveMessages.saveMessageTimer == 0) saveMessages.saveMessageTimer = 2;
 }
 
+PendingSave::PendingSave(std::string path, std::string bytes, uint32_t startTicks, bool (*writeFault)())
+    : path(std::move(path)), bytes(std::move(bytes)), startTicks(startTicks), writeFault(writeFault) {
+  worker = std::thread([this] {
+    gTraceOffOnThisThread = true;
+    result = writeReplacing(this->path, this->bytes, this->writeFault);
+    done.store(true, std::memory_order_release);
+  });
+}
+
+PendingSave::~PendingSave() { join(); }
+
+void PendingSave::join() {
+  if (worker.joinable()) worker.join();
+}
+
 bool World::save(bool autosave) {
   TRACE("World::save");
+  // One writer at a time: an autosave still being written ends first.
+  finishSaving();
+  std::string path;
+  uint32_t t0 = SDL_GetTicks();
+  std::unique_ptr<Storage> root = buildSaveTree(autosave, path);
+  if (!root) return false;
+  uint32_t t1 = SDL_GetTicks();
+  std::printf("save() create copy in RAM took %u ms.\n", t1 - t0);
+  bool written = root->saveToFile(path);
+  std::printf("save() storing on disk took %u ms.\n", SDL_GetTicks() - t1);
+  return written;
+}
+
+std::unique_ptr<Storage> World::buildSaveTree(bool autosave, std::string& path) {
+  TRACE("World::buildSaveTree");
   // The demo room is never saved, and a company whose load failed holds no game to write over the slot.
   if (saveSlot == 0 || hasLoadFailure()) {
     gAppLog.log("ERROR: Game save refused: no game to save in this slot");
+    return nullptr;
+  }
+  path = getSavePath(autosave ? -1 : saveSlot);
+  TypeKeys keys = buildTypeKeys(registry);
+  auto root = std::make_unique<Storage>();
+  globalState.save(*root, keys);
+  if (autosave) root->setInt("autosave", saveSlot);
+  return root;
+}
+
+bool World::startAutosave() {
+  TRACE("World::startAutosave");
+  finishSaving();
+  std::string path;
+  uint32_t t0 = SDL_GetTicks();
+  std::unique_ptr<Storage> root = buildSaveTree(true, path);
+  if (!root) return false;
+  // The tree becomes the file's bytes here; the worker only writes them, so the game runs on meanwhile.
+  std::string bytes;
+  if (!root->saveToMemory(bytes)) {
+    gAppLog.log("ERROR: Failed saving data to: " + path);
     return false;
   }
-  uint32_t t0 = SDL_GetTicks();
-  int slot = autosave ? -1 : saveSlot;
-  std::string path = getSavePath(slot);
-  TypeKeys keys = buildTypeKeys(registry);
-  Storage root;
-  globalState.save(root, keys);
+  root.reset();
   uint32_t t1 = SDL_GetTicks();
   std::printf("save() create copy in RAM took %u ms.\n", t1 - t0);
-  if (autosave) root.setInt("autosave", saveSlot);
-  bool written = root.saveToFile(path);
-  std::printf("save() storing on disk took %u ms.\n", SDL_GetTicks() - t1);
+  pendingSave = std::make_unique<PendingSave>(path, std::move(bytes), t1, StorageBuffer::instance().fileWriteFault);
+  return true;
+}
+
+bool World::finishSaving() {
+  TRACE("World::finishSaving");
+  if (!pendingSave) return true;
+  pendingSave->join();
+  std::printf("save() storing on disk took %u ms.\n", SDL_GetTicks() - pendingSave->startTicks);
+  bool written = pendingSave->result == PendingSave::Result::written;
+  // The same lines as a save written at once.
+  if (pendingSave->result == PendingSave::Result::notOpened)
+    gAppLog.log("ERROR: Saving failed. File: " + pendingSave->path);
+  else if (!written)
+    gAppLog.log("ERROR: Failed saving data to: " + pendingSave->path);
+  else
+    gAppLog.log("Saved data to: " + pendingSave->path);
+  pendingSave.reset();
   return written;
 }
 
@@ -77,7 +159,14 @@ int World::saveWithMessage(Camera* view, float dt, float& timer, bool autosave) 
       drawCentered(view, assets, "thin16silver", translate("you can adjust the frequency in the settings", "frequency of auto save feature"),
                    y + height + 3, ops);
     if (view && view->renderer) SDL_RenderPresent(view->renderer);
-    timer = save(autosave) ? 1 : -1;
+    if (!autosave) {
+      timer = save(false) ? 1 : -1;
+    } else if (!pendingSave) {
+      // The autosave's file is written by a worker while the message stays up; a later frame shows how it ended.
+      if (!startAutosave()) timer = -1;
+    } else if (pendingSave->isDone()) {
+      timer = finishSaving() ? 1 : -1;
+    }
     return ops;
   }
   if (timer > 0) {
@@ -94,6 +183,7 @@ int World::saveWithMessage(Camera* view, float dt, float& timer, bool autosave) 
 
 void World::load(int slot, LoadProgress* progress) {
   TRACE("World::load");
+  finishSaving();
   saveSlot = slot;
   manipulatedObject.reset();
   globalState.reset();

@@ -42,7 +42,8 @@ protected:
     return *facility.addPerson(std::move(person));
   }
 
-  GlobalState state;
+  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
+  GlobalState state{20240u};
 };
 
 }  // namespace company_test

@@ -69,7 +69,8 @@ protected:
   }
   void TearDown() override { GlobalState::setCurrent(nullptr); }
 
-  GlobalState state;
+  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
+  GlobalState state{20240u};
   Types types;
   Things things;
 };

@@ -215,6 +215,10 @@ TEST_F(FloorTest, SaveLoadSaveGivesTheSameBytesAndRebuildsTheFloor) {
   original.wear.set(GridLocation{3, 3}, 1700000000.0);
   auto person = std::make_unique<Person>(personEmployee);
   person->name = "Ada";
+  // Loading a shift worker grants a basic system skill drawn from the company's random numbers; with both
+  // the grant changes nothing, so the bytes never depend on the draw.
+  person->addSkill(skillWindowsUser);
+  person->addSkill(skillLinuxUser);
   original.addPerson(std::move(person));
   TypeKeys keys = buildTypeKeys(items_test::catalogue());
   std::string first = bytesOf(original.save(keys));

@@ -102,7 +102,8 @@ protected:
   }
   void TearDown() override { GlobalState::setCurrent(nullptr); }
 
-  GlobalState state;
+  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
+  GlobalState state{20240u};
 };
 
 }  // namespace items_test

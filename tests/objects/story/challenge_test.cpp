@@ -34,7 +34,8 @@ protected:
     return out;
   }
 
-  GlobalState state;
+  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
+  GlobalState state{20240u};
   std::vector<int> ended;
   ChallengeHooks hooks;
 };

@@ -67,7 +67,8 @@ protected:
   }
   void runFrame() { state.update(1.0); }
 
-  GlobalState state;
+  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
+  GlobalState state{20240u};
   ScenarioSet scenarios;
   std::vector<std::string> achieved;
   std::vector<int> lost;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/CircularLog.h"
 #include "core/Paths.h"
 #include "core/Storage.h"
 #include "core/StorageBuffer.h"
@@ -11,6 +12,7 @@
 #include "core/mods/ModTestSupport.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
+#include "objects/world/PendingSave.h"
 #include "objects/world/WorldTestSupport.h"
 
 namespace {
@@ -192,6 +194,48 @@ TEST_F(WorldSave, AFailedWriteShowsTheErrorAndKeepsThePreviousFile) {
   EXPECT_EQ(world.saveMessages.saveMessageTimer, 1);
   world.saveWithMessage(nullptr, 0, world.saveMessages.saveMessageTimer, false);
   EXPECT_FLOAT_EQ(world.saveMessages.saveMessageTimer, 1 - 0.16f * 0.5f) << "a frame without a time counts 0.16 s";
+}
+
+TEST_F(WorldSave, TheAutosaveFileIsWrittenByAWorkerWhileItsMessageStays) {
+  startGame(0, 5);
+  float& timer = world.saveMessages.autosaveMessageTimer;
+  timer = 2;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  ASSERT_NE(world.pendingSave, nullptr);
+  EXPECT_EQ(timer, 2) << "the message stays while the file is written";
+  world.pendingSave->join();
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  EXPECT_EQ(timer, 1);
+  EXPECT_EQ(world.pendingSave, nullptr);
+  EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "Saved data to: " + getSavePath(-1));
+  std::string previous = bytesOf(getSavePath(-1));
+
+  // A failed write: the previous file stays, no ".part" is left, the failure is shown and logged.
+  world.globalState.profile.companyName = "Changed Name Inc";
+  StorageBuffer::instance().fileWriteFault = failEveryWrite;
+  timer = 2;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  ASSERT_NE(world.pendingSave, nullptr);
+  world.pendingSave->join();
+  StorageBuffer::instance().fileWriteFault = nullptr;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  EXPECT_EQ(timer, -1) << "a failed write is never reported as success";
+  EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: Failed saving data to: " + getSavePath(-1));
+  EXPECT_EQ(bytesOf(getSavePath(-1)), previous);
+  EXPECT_FALSE(std::filesystem::exists(getSavePath(-1) + ".part"));
+
+  // A save, a load or the world's end while the autosave is written waits for it.
+  timer = 2;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  ASSERT_TRUE(world.save(false));
+  EXPECT_EQ(world.pendingSave, nullptr);
+  EXPECT_NE(bytesOf(getSavePath(-1)), previous);
+  timer = 2;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "");
+  EXPECT_EQ(world.saveSlot, 5);
+  EXPECT_EQ(world.globalState.profile.companyName, "Changed Name Inc");
 }
 
 TEST_F(WorldSave, AModCoinThatCannotWorkIsRefusedWithItsModError) {
