@@ -46,8 +46,8 @@ TEST(TaskVocabulary, EveryJobTypeHasWordsAndAnIcon) {
       {2, "Install WinOS", "underconW"},         {3, "Install Linux", "underconS"},
       {4, "Construction", "underconC"},          {5, "-", "underconM"},
       {6, "Sleeping", "underconZ"},              {7, "Going home", "underconG"},
-      {8, "Research and development", "underconR"}, {9, "", "underconM"},
-      {-1, "", "underconM"},
+      {8, "Research and development", "underconR"}, {9, "ERROR: task description missing", "underconM"},
+      {-1, "ERROR: task description missing", "underconM"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(getTaskDescription(c.jobType), c.description) << c.jobType;

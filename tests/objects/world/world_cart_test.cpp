@@ -35,7 +35,10 @@ protected:
     cart().purchaseHovered = true;
   }
   MouseActionHints& hints() { return world.mouseHints; }
-  void clearHints() { world.mouseHints = MouseActionHints(); }
+  void clearHints() {
+    world.mouseHints.clear();
+    world.mouseHints.pulseScale = 1.0f;
+  }
 };
 
 }  // namespace
@@ -63,7 +66,7 @@ TEST_F(WorldCart, PurchaseButtonRefusalsAndThePurchase) {
     world.onMouseActionCart(&cart(), 0);
     EXPECT_EQ(hints().message, c.message) << c.what;
     EXPECT_EQ(hints().emphasised, c.emphasised) << c.what;
-    EXPECT_EQ(hints().pulseScale, 0) << c.what << ": no pulse on the hover pass";
+    EXPECT_EQ(hints().pulseScale, 1.0f) << c.what << ": no pulse on the hover pass";
     EXPECT_FALSE(cart().empty() && c.withLine) << c.what << ": the hover pass buys nothing";
   }
 
