@@ -23,6 +23,8 @@
 #include "objects/view/ViewState.h"
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ContextMenu.h"
+#include "objects/widgets/MessageBoxUI.h"
+#include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/world/MusicPlaylist.h"
 
@@ -45,6 +47,8 @@ class Contents;
 class Cart;
 struct BuildPosition;
 struct ShopScreenWidgets;
+class ScrollBar;
+struct SoftwareRow;
 
 // Deletes the shop screens' widgets where their type is known (objects/view).
 struct ShopScreenWidgetsDeleter {
@@ -371,6 +375,87 @@ public:
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();
+
+  // ===== Playing: pointer, keys and controller, and what a click does. Each block is one concern's files. =====
+  // Every pointer handler takes (position or the window it serves, button): button 0 is the hover pass (hints
+  // only), 1 a left and 2 a right click; true when it took the event.
+  // --- dispatch, HUD, end screens, text entry, message box, keys, wheel and controller (world/World_dispatch*.cpp,
+  //     world/World_keys.cpp) ---
+  // The one entry of every pointer event of the game screen; empties the hint bar and hands over by priority.
+  bool onMouseAction(SDL_Point position, int button);
+  bool onMouseDownRight(SDL_Point position);
+  bool onMouseActionUI(int button);
+  bool onMouseActionTextInput(SDL_Point position, int button);
+  bool onMouseActionStarfield(SDL_Point position, int button);
+  bool onMouseActionScrollbar(ScrollBar& bar, int button);
+  bool onMouseActionSlider(ScrollBar& bar, int button);
+  bool onKeyDown(SDL_Keycode key);
+  bool onControllerInput(int code);
+  bool isPhoneShown() const;
+  // The text entry and the message box in front of the game (drawn by the frame, fed by the dispatch).
+  TextInput textInput;
+  MessageBoxUI messageBox;
+
+  // --- facility view pointer handling: pick, rotate, place, floors, people (world/World_facilityPointer*.cpp) ---
+  bool onMouseActionFacility(Facility* facility, int button);
+  bool onMouseActionFacilityOverEmptyTile(Facility* facility, int button);
+  bool onMouseActionFacilityWhileHoldingItem(Facility* facility, int button);
+
+  // --- placement rules and placing, skill and research gates (world/World_place*.cpp, world/World_gates.cpp) ---
+  // Empty when the tile may take this floor, else the refusal; sets whether the floor and the tile are indoor.
+  std::string canPlaceFloorTile(Facility* facility, int x, int y, Item* floorTile, bool& indoorFloor, bool& tileIndoor);
+  void replaceFloorTile(Facility* facility, int x, int y, Item* floorTile);
+  // Puts the held thing down as the check says (the caller has made sure it is allowed).
+  void placeObjectIntoFacility(Facility* facility, const ItemSelector& selector, const PlacementCheck& check);
+  void fetchAfterPlacingWithShift(const ItemSelector& selector, const PlacementCheck& check, int containerType);
+  void fillTheRackWithCtrl(Facility* facility, const ItemSelector& selector, const PlacementCheck& check);
+  // Takes from the garage an item like the given one, turned like it; null when the garage has none.
+  Item* grabSimilarItemFromGarage(Item* item);
+  // Sends the held thing back to the garage (or lets it go) and empties the hands.
+  void dropManipulatedIntoGarage(Item* item);
+  // Switches the shown facility, settling the held object first.
+  void setCurrentFacility(Facility* facility, bool letGo);
+  void triggerOSinstall(Facility* facility, Item* item, GridLocation position);
+  // The missing-skill refusal in the hint bar; a left click also opens the skills window.
+  void requireSkill(int skill, int button);
+  // "SkillOK" when the person may learn or research the skill (0 stops the research), else the refusal.
+  std::string tryResearch(Person* person, int skill, int apply);
+
+  // --- item, device, furniture menus, pick-up and sales, context menu and close button pointer handling
+  //     (world/World_menu*.cpp, world/World_sell*.cpp, world/World_contextPointer.cpp) ---
+  // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
+  void popContextMenuForItem(Item* item, Item* parent, int origin);
+  void updateContextMenuWithItem();
+  bool onMouseActionContextMenu(SDL_Point position, int button);
+  bool onMouseActionContextMenuWithItem(SDL_Point position, int button);
+  // False when the panel's close button is idle.
+  bool onMouseActionCloseButton(Shop* shop, BuildPC* build, int button);
+  void changePowered(Item* top, Item* target, bool on, bool withChildren);
+  void popPickupItem();
+  void clearRack();
+  bool onContextMenuSellItem(double localAmount);
+  bool onContextMenuSellMultipleFromGarage(const Object* type);
+
+  // --- overclock, facility menus, mass mining set-up and mining targets, text-entry callbacks
+  //     (world/World_overclock.cpp, world/World_facilityMenu.cpp, world/World_mining*.cpp, world/World_entries.cpp) ---
+  // row: the software screen's row (component and rig) or null; type: a component type for every such part.
+  void popContextOverclock(const SoftwareRow* row, const Object* type);
+  void popContextFacility(Facility* facility);
+  void popContextFacilityList(Person* person);
+  void removeFacility(Facility* facility);
+  void showEmployees(Facility* facility);
+  bool setForAllItemsInRack(int itemType, int subType, int overclockPercent, const std::function<bool(Item*)>& isAlreadySet,
+                            const std::function<void(Item*)>& apply);
+  void checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType);
+
+  // --- the shop, garage and build pages' pointer handling (world/World_shopPointer*.cpp) ---
+  bool onMouseActionShop(SDL_Point position, int button);
+  bool onMouseActionShopUI(Shop* shop, int button);
+  bool onMouseActionStorage(int button);
+  bool onMouseActionBuild(Shop* shop, BuildPC* build, int button);
+
+  // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
+  bool onMouseActionSettings(SDL_Point position, int button);
 
 private:
   void playSound(const std::string& name);
