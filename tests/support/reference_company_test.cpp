@@ -1,7 +1,10 @@
 // The reference company: what it holds, that it mines every coin, that the seed fixes it, and that it saves and loads whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "core/Paths.h"
@@ -109,17 +112,49 @@ TEST_F(ReferenceCompany, TheSeedFixesIt) {
   }
 }
 
-// Left out of the default run until the difference a load makes to this company is found (a played month
-// of a small company does save the same bytes after a load, see world_save_test.cpp).
-TEST_F(ReferenceCompany, DISABLED_ItLoadsToTheSameBytes) {
-  std::string first = saveBytes(world);
+// The company's save apart from its coin list, and each coin's node on its own, sorted. A load rebuilds the
+// market from the built-in and mod coins and appends the stored workload targets and the company's own coin
+// after them, so the list's order may change once; what each coin holds may not.
+struct SavedCompany {
+  std::string rest;
+  std::vector<std::string> coins;
+};
+
+SavedCompany savedCompany(World& world) {
+  Storage root;
+  world.globalState.save(root, buildTypeKeys(world.registry));
+  SavedCompany saved;
+  auto market = root.objects.find("coinMarket");
+  if (market != root.objects.end()) {
+    for (Storage* coin : market->second->items) EXPECT_TRUE(coin->saveToMemory(saved.coins.emplace_back()));
+    market->second = std::make_unique<Storage>();
+  }
+  std::sort(saved.coins.begin(), saved.coins.end());
+  EXPECT_TRUE(root.saveToMemory(saved.rest));
+  return saved;
+}
+
+TEST_F(ReferenceCompany, ItLoadsToTheSameCompany) {
+  SavedCompany first = savedCompany(world);
   ASSERT_TRUE(world.save(false));
   World loaded{1u};
   loaded.modLoaderForTests = &loader;
   loaded.init(nullptr, nullptr);
   loaded.load(rc::kSlot, nullptr);
   ASSERT_EQ(loaded.globalState.loadError, "");
-  EXPECT_TRUE(saveBytes(loaded) == first) << "save -> load -> save changed the company";
+  SavedCompany second = savedCompany(loaded);
+  EXPECT_TRUE(second.rest == first.rest) << "save -> load -> save changed the company";
+  EXPECT_TRUE(second.coins == first.coins) << "save -> load -> save changed a coin";
+
+  // Once loaded, the market's order stays: a second round gives the same bytes.
+  std::string loadedBytes = saveBytes(loaded);
+  ASSERT_TRUE(loaded.save(false));
+  World again{2u};
+  again.modLoaderForTests = &loader;
+  again.init(nullptr, nullptr);
+  again.load(rc::kSlot, nullptr);
+  ASSERT_EQ(again.globalState.loadError, "");
+  EXPECT_TRUE(saveBytes(again) == loadedBytes) << "a second save -> load changed the company";
 }
 
 }  // namespace
