@@ -233,9 +233,11 @@ double Item::setShopPriceUSD(double time, double componentFactor) {
   TRACE("Item::setShopPriceUSD");
   const Object* t = type();
   if (!t) return price;
+  // A type without dated prices leaves the price as it is; the factor belongs to a list price only, so that
+  // asking again (the shop asks every frame) never scales the same price twice.
   double listPrice = 0;
-  if (listPriceAt(t->price, time, listPrice)) price = listPrice;
-  if (t->isComponent(true)) price *= componentFactor;
+  if (!listPriceAt(t->price, time, listPrice)) return price;
+  price = t->isComponent(true) ? listPrice * componentFactor : listPrice;
   return price;
 }
 

@@ -203,6 +203,11 @@ TEST_F(ItemWear, ValueAndPrice) {
   plant.price = 7;
   plant.setShopPriceUSD(0, 0.5);
   EXPECT_DOUBLE_EQ(plant.price, 80);  // furniture takes no component factor
+  // A component without dated prices keeps its price, however often the shop asks.
+  Object unpriced = card;
+  Item spare(&unpriced);
+  spare.price = 40;
+  for (int frame = 0; frame < 3; frame++) EXPECT_DOUBLE_EQ(spare.setShopPriceUSD(1500, 0.5), 40);
 
   Item item(&part);
   item.price = 100;
