@@ -118,8 +118,15 @@ void discoverOwnTechnology(GlobalState& state, ObjectRegistry& registry, int id,
 }  // namespace
 
 double getTechnologyPublicDate(int tech) {
-  for (const PublicDate& row : kPublicDates)
-    if (row.tech == tech) return static_cast<double>(makeTime(row.year, row.month, row.day, row.hour, row.minute, 0));
+  // The dates are worked out once: the technology check asks for them every frame.
+  static const std::vector<std::pair<int, double>> dates = [] {
+    std::vector<std::pair<int, double>> out;
+    for (const PublicDate& row : kPublicDates)
+      out.emplace_back(row.tech, static_cast<double>(makeTime(row.year, row.month, row.day, row.hour, row.minute, 0)));
+    return out;
+  }();
+  for (const auto& [id, date] : dates)
+    if (id == tech) return date;
   return 0;
 }
 
