@@ -41,8 +41,8 @@ int World::draw(Camera* view, float dt) {
   TRACE("World::draw");
   globalState.effectClock += static_cast<double>(dt) * kEffectClockRate;
   int ops = 0;
-  // Whether the story's secret entry may be offered this frame is decided before anything is drawn; the
-  // entry box waits until the story's secret entry is built.
+  // Whether the story's secret entry may be offered this frame is decided before anything is drawn.
+  const bool offerSecret = screenMode == 0 && globalState.profile.playerSecret.empty();
   ops += drawTiles(view, assets, dt, "menu2.png");
   const SDL_Point pointer = view ? view->getMousePosition() : SDL_Point{-1, -1};
   Shop* drawnShop = nullptr;
@@ -89,7 +89,9 @@ int World::draw(Camera* view, float dt) {
     }
   }
   // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
-  // The text entry is drawn here, until the text entry is built.
+  // The text entry is drawn here, until the text entry is built; while none is open the story's secret
+  // entry opens (once the player has answered, the secret is no longer empty).
+  if (!textInput.active && offerSecret && !windows.appearanceEditorVisible) popSecretEntryBox(view);
   // The hover pass fills the hint bar here, until the pointer dispatch is built; the held object's pass sets
   // the modifier hint during it.
   modifierHint = false;

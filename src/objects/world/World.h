@@ -244,6 +244,11 @@ public:
   void addMoney(double amount);
   NewsItem& addNewsItem(double time, const std::string& title, const std::string& text, int kind);
   void processSpecialPhoneMessage(const PhoneMessage& message);
+  // At the start of a game: asks for the secret fact the story quotes back (Latin America: the brother's
+  // name) in the text entry, written straight into the company's secret; nothing without a founder elsewhere.
+  void popSecretEntryBox(Camera* camera);
+  // The text entry's targets that live as long as the World (the company's secret).
+  LifeToken lifeToken;
 
   // --- mods (World_mods.cpp) ---
   bool loadMods(double date, bool match);

@@ -5,7 +5,12 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/anim/Sprite.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/ImageManager.h"
+#include "core/gfx/Texture.h"
+#include "core/TextUtil.h"
 #include "objects/company/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
@@ -78,4 +83,35 @@ void World::processSpecialPhoneMessage(const PhoneMessage& message) {
     }
     default: break;
   }
+}
+
+void World::popSecretEntryBox(Camera* camera) {
+  TRACE("World::popSecretEntryBox");
+  enum SecretLimits : int { secretMinLength = 2, secretMaxLength = 500 };
+  std::string& secret = globalState.profile.playerSecret;
+  const bool latinAmerica = globalState.scenario.region.id == regionLatinAmerica;
+  Person* founder = globalState.buildings.founder;
+  if (!latinAmerica && !founder) return;
+  if (latinAmerica) {
+    textInput.start(translate("Your younger brother is in a hospital. Enter his name:"), TextTarget(secret, lifeToken),
+                    translate("Confirm", "imperative. Confirm after editing some text."), "Pedro");
+    if (Texture* picture = assets ? assets->getTexture("hospital.png") : nullptr) {
+      textInput.image = picture->texture;
+      textInput.imageSource = SDL_Rect{0, 0, picture->width, picture->height};
+    }
+  } else {
+    std::string prompt = translate("Please enter a secret fact that only [PERSON_NAME] knows:",
+                                   "PERSON_NAME will be replaced with a name like John Smith.");
+    replaceAll(prompt, "[PERSON_NAME]", founder->name);
+    textInput.start(prompt, TextTarget(secret, lifeToken), translate("Whisper!", "imperative. Tell some secret"), "");
+    if (AtlasImage* picture = assets ? assets->getAtlasImage("pack.png", "secret") : nullptr) {
+      textInput.image = picture->texture;
+      textInput.imageSource = SDL_Rect{picture->x, picture->y, picture->w, picture->h};
+    }
+    if (!textInput.imageCaption && camera && assets && assets->getFont("main.ttf"))
+      textInput.imageCaption = new CachedText(camera, assets->getFont("main.ttf"), SDL_Color{255, 255, 255, 255}, "");
+    if (textInput.imageCaption) textInput.imageCaption->setText(translate("Psst!", "shown over an image of a girl whispering a secret to someone"));
+  }
+  textInput.minLength = secretMinLength;
+  textInput.maxLength = secretMaxLength;
 }

@@ -129,3 +129,39 @@ TEST_F(WorldNewGame, TheDemoRoomIsASandboxThatIsNeverSaved) {
 }
 
 }  // namespace
+
+// The story's secret: asked once at the start in the text entry, written straight into the company.
+TEST_F(WorldNewGame, TheSecretEntryAsksOnceAndWritesTheCompanysSecret) {
+  struct {
+    int region;
+    std::string initial;
+    std::string promptHas;
+  } cases[] = {{0, "", "Please enter a secret fact that only "}, {1, "Pedro", "Your younger brother is in a hospital."}};
+  for (const auto& c : cases) {
+    startGame(c.region);
+    world.globalState.profile.playerSecret.clear();
+    world.popSecretEntryBox(nullptr);
+    TextInput& entry = world.textInput;
+    ASSERT_TRUE(entry.active) << c.region;
+    EXPECT_EQ(entry.text, c.initial);
+    EXPECT_NE(entry.prompt.find(c.promptHas), std::string::npos) << entry.prompt;
+    if (c.region == 0) {
+      EXPECT_NE(entry.prompt.find(world.globalState.buildings.founder->name), std::string::npos);
+    }
+    EXPECT_EQ(entry.maxLength, 500);
+    entry.text = "x";  // one character is refused: the entry stays open, nothing written
+    entry.save();
+    EXPECT_TRUE(entry.active);
+    EXPECT_EQ(world.globalState.profile.playerSecret, "");
+    entry.text = "I once sold a rig twice";
+    entry.save();
+    EXPECT_FALSE(entry.active);
+    EXPECT_EQ(world.globalState.profile.playerSecret, "I once sold a rig twice");
+  }
+  // Outside Latin America a company without a founder is asked nothing.
+  startGame(0);
+  world.globalState.profile.playerSecret.clear();
+  world.globalState.buildings.founder = nullptr;
+  world.popSecretEntryBox(nullptr);
+  EXPECT_FALSE(world.textInput.active);
+}
