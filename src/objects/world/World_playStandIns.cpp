@@ -3,21 +3,6 @@
 #include "objects/world/World.h"
 
 
-bool World::onMouseAction(SDL_Point, int) { return true; }
-bool World::onMouseDownRight(SDL_Point) { return true; }
-bool World::onMouseActionUI(int) { return false; }
-bool World::onMouseActionTextInput(SDL_Point, int) { return true; }
-bool World::onMouseActionStarfield(SDL_Point, int) { return true; }
-bool World::onMouseActionScrollbar(ScrollBar&, int) { return true; }
-bool World::onMouseActionSlider(ScrollBar&, int) { return true; }
-bool World::onKeyDown(SDL_Keycode) { return true; }
-bool World::onControllerInput(int) { return true; }
-bool World::isPhoneShown() const { return phone.visible; }
-
-bool World::onMouseActionFacility(Facility*, int) { return true; }
-bool World::onMouseActionFacilityOverEmptyTile(Facility*, int) { return true; }
-bool World::onMouseActionFacilityWhileHoldingItem(Facility*, int) { return true; }
-
 std::string World::canPlaceFloorTile(Facility*, int, int, Item*, bool&, bool&) { return "-"; }
 void World::replaceFloorTile(Facility*, int, int, Item*) {}
 void World::placeObjectIntoFacility(Facility*, const ItemSelector&, const PlacementCheck&) {}
