@@ -94,10 +94,9 @@ bool Game::onKeyDown(const SDL_Event& event) {
 bool Game::onKeyUp(const SDL_Event& event) {
   const SDL_Keycode key = event.key.keysym.sym;
   if (assets && isCtrl(key)) assets->ctrlHeld = false;
-  if (assets && isShift(key)) {
-    assets->shiftHeld = false;
-    assets->shiftFetchObjectId.clear();
-    assets->shiftFetchValue = 0;
+  if (isShift(key)) {
+    if (assets) assets->shiftHeld = false;
+    world.shelfDetour = World::ShelfDetour();
   }
   const int input = key2input(key);
   return input != inputNone ? processInputReleased(input) : true;

@@ -17,12 +17,6 @@
 
 namespace {
 
-// A laid floor tile waits this long (game seconds of work) for its construction.
-constexpr double kFloorConstructionWork = 1200;
-
-// Floor types below this are indoor floors.
-constexpr int kFirstOutdoorFloor = 10;
-
 bool isFloorTile(const Item* item) { return item && item->type() && item->type()->subtype == stFloorTile; }
 
 // The held object stands exactly where it was picked up from the floor (its turn aside).
@@ -144,11 +138,10 @@ bool World::setHeldItemMouseHints(Facility* facility, ItemSelector& selector, Pl
   size_t next = 0;
   while (true) {
     const int source = manipulatedObject.source;
-    const int rotation = manipulatedObject.rotation;
     Item* laid = selector.get();
     facility->placeObject(selector, targetOf(check), manipulatedObject);
-    facility->registerJob(Job(jobConstruction, laid, GridLocation{laid->posX, laid->posY}), kFloorConstructionWork);
-    if (source == heldFromGarage && globalState.garage) globalState.garage->removeItem(selector.item).release();
+    facility->registerJob(Job(jobConstruction, laid, GridLocation{laid->posX, laid->posY}), kConstructionSeconds);
+    if (source == heldFromGarage && globalState.garage) static_cast<void>(globalState.garage->removeItem(selector.item).release());
     if (next >= area.size()) break;
     Item* grabbed = grabSimilarItemFromGarage(laid);
     if (!grabbed) break;
@@ -165,9 +158,6 @@ bool World::setHeldItemMouseHints(Facility* facility, ItemSelector& selector, Pl
     if (next >= area.size()) break;
     const GridLocation at = area[next++];
     selector = ItemSelector{grabbed, nullptr};
-    manipulatedObject.setSelector(selector);
-    manipulatedObject.source = source;
-    manipulatedObject.rotation = rotation;
     manipulatedObject.setPosition(at.x, at.y);
     check.posX = static_cast<int16_t>(at.x);
     check.posY = static_cast<int16_t>(at.y);
