@@ -8,6 +8,7 @@
 #include "core/gfx/Camera.h"
 #include "core/menu/Menu.h"
 #include "objects/facility/Facility.h"
+#include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
 
 #include <gtest/gtest.h>
@@ -93,11 +94,11 @@ TEST_F(GamePointer, PickTurnAndLetGoThroughTheFrameLoop) {
   frames(2);
   Facility* room = world().globalState.getCurrentFacility();
   ASSERT_NE(room, nullptr);
-  // The first single-tile item on the floor that the pointer may pick up (nobody stands there).
+  // The first item on the floor that the pointer may pick up (nobody stands there).
   Item* picked = nullptr;
   SDL_Point at{0, 0};
   for (Item* item : room->items) {
-    if (!item->type() || item->type()->getCols(item->ori) != 1 || item->type()->getRows(item->ori) != 1) continue;
+    if (!item->type()) continue;
     at = tileCentre(item->posX, item->posY);
     if (at.x < 0 || at.y < 0 || at.x >= kW - World::getUIpanelWidth() || at.y >= kH) continue;
     moveTo(at);
@@ -116,7 +117,7 @@ TEST_F(GamePointer, PickTurnAndLetGoThroughTheFrameLoop) {
   EXPECT_EQ(world().manipulatedObject.source, heldFromFloor);
   frames(1);
   EXPECT_EQ(verb(hintRightButton), "Rotate");
-  EXPECT_EQ(verb(hintEscape).empty(), !world().mouseHints.emphasised);  // offered once the place is allowed
+  EXPECT_EQ(verb(hintEscape).empty(), world().mouseHints.emphasised) << world().mouseHints.message;  // offered once allowed
 
   press(SDL_BUTTON_RIGHT, at);
   EXPECT_EQ(world().manipulatedObject.rotation, (picked->ori + 1) % 4);
@@ -126,6 +127,28 @@ TEST_F(GamePointer, PickTurnAndLetGoThroughTheFrameLoop) {
   EXPECT_EQ(world().manipulatedObject.get(), nullptr);
   EXPECT_EQ(main->current, &main->game);
   EXPECT_NE(std::find(room->items.begin(), room->items.end(), picked), room->items.end());
+
+  // Picked up again and put down on the first tile where the hint bar offers it: moved, with its set-up job.
+  press(SDL_BUTTON_LEFT, at);
+  ASSERT_EQ(world().manipulatedObject.get(), picked);
+  const int fromX = picked->posX, fromY = picked->posY;
+  bool placed = false;
+  for (int x = 0; x < room->getWidth() && !placed; x++)
+    for (int y = 0; y < room->getHeight() && !placed; y++) {
+      if (x == fromX && y == fromY) continue;
+      const SDL_Point to = tileCentre(x, y);
+      if (to.x < 0 || to.y < 0 || to.x >= kW - World::getUIpanelWidth() || to.y >= kH) continue;
+      moveTo(to);
+      if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) continue;
+      press(SDL_BUTTON_LEFT, to);
+      placed = true;
+      EXPECT_EQ(world().manipulatedObject.get(), nullptr);
+      EXPECT_EQ(picked->posX, world().globalState.tileCursor.x);
+      EXPECT_EQ(picked->posY, world().globalState.tileCursor.y);
+      EXPECT_NE(room->jobs.get(jobSetUpMovedObjects, picked), nullptr);
+    }
+  EXPECT_TRUE(placed) << "no free place for " << picked->name;
+  EXPECT_TRUE(picked->posX != fromX || picked->posY != fromY);
 }
 
 TEST_F(GamePointer, KeysAndTheWheelReachTheWorld) {

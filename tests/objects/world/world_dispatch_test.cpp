@@ -78,7 +78,7 @@ TEST_F(Dispatch, TheWindowInFrontTakesEveryEvent) {
 }
 
 TEST_F(Dispatch, NothingUnderThePointerAndNoFacilityLeavesTheBarEmpty) {
-  world.globalState.setCurrentFacility(nullptr, false);
+  world.globalState.setCurrentFacility(nullptr, true);
   ASSERT_EQ(world.globalState.getCurrentFacility(), nullptr);
   hints().setPlain("left over");
   for (int button : {hintHover, hintLeftClick, hintRightClick}) {
@@ -88,7 +88,7 @@ TEST_F(Dispatch, NothingUnderThePointerAndNoFacilityLeavesTheBarEmpty) {
     EXPECT_TRUE(hints().titlePart1.empty());
   }
   // Over the side panel the event is taken there, even with a facility behind it.
-  world.globalState.setCurrentFacility(world.globalState.buildings.facilities.front().get(), false);
+  world.globalState.setCurrentFacility(world.globalState.buildings.facilities.front().get(), true);
   world.mouseOverSidePanel = true;
   EXPECT_TRUE(click(hintHover));
   EXPECT_TRUE(hints().actionVerbs.empty());
