@@ -49,6 +49,8 @@ struct BuildPosition;
 struct ShopScreenWidgets;
 class ScrollBar;
 struct SoftwareRow;
+class ScenarioSelector;
+class GameOverScreen;
 
 // Deletes the shop screens' widgets where their type is known (objects/view).
 struct ShopScreenWidgetsDeleter {
@@ -88,14 +90,10 @@ struct PhoneState {
   MusicPlaylist playlist;
 };
 
-// Until the pause window and the message box are built: whether they show and what they say.
+// Until the pause window is built: whether it shows; the appearance editor and the game-over screen's mode.
 struct OpenWindows {
   bool pauseVisible = false;
   bool scenarioCompleteForm = false;
-  bool messageBoxVisible = false;
-  std::string messageTitle;
-  std::string messageText;
-  std::string messageImage;
   bool appearanceEditorVisible = false;
   int gameOverMode = -1;  // -1 no game-over screen
 };
@@ -334,8 +332,6 @@ public:
   void onButtonSettings(bool playSound);
   // "Shortcut:" and the name of the key bound to the settings key (keySPEED0, keyHEAT, ...).
   std::string shortcutText(const std::string& settingsKey) const;
-  // Until the pointer dispatch is built: runs the callback of the HUD button drawn under the point; true when one ran.
-  bool clickHudButton(SDL_Point position);
 
   // --- hint bar, floating texts, heat line, context menu, item information, challenges (view/World_hints*.cpp, World_context*.cpp) ---
   int drawMouseActions(Camera* camera, float dt);
@@ -375,8 +371,9 @@ public:
   void purchaseCart(Cart& cart);
   // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
   bool acceptCartQuantity(int lineIndex, const std::string& text);
-  // Until the pointer dispatch exists: a left click on the cart or build page of the visible shop or garage.
+  // A left click on the cart or build page of the visible shop or garage (the shop's pointer handling calls it).
   bool onMouseDownLeftShop();
+  // A left click of the game screen: the dispatch's result (false leaves the game screen).
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();
@@ -397,19 +394,42 @@ public:
   bool onKeyDown(SDL_Keycode key);
   bool onControllerInput(int code);
   bool isPhoneShown() const;
+  // The wheel: steps is the event's x plus y count (positive y is away from the user).
+  void onMouseWheel(Camera* camera, int steps);
+  // The message box in front takes every pointer event; its close and OK buttons close it.
+  bool onMouseActionMessageBox(SDL_Point position, int button);
+  // The new-game selection the game screen holds: its hints go to the hint bar.
+  bool onMouseActionSelectScenario(SDL_Point position, int button);
+  // Shows the message box with the title, the text and the picture region of "pack.png" (none when empty).
+  void showMessageBox(const std::string& title, const std::string& text, const std::string& picture);
+  // Shift and Ctrl as the game screen last saw them (the flags the asset manager carries).
+  bool shiftHeld() const;
+  bool ctrlHeld() const;
   // The text entry and the message box in front of the game (drawn by the frame, fed by the dispatch).
   TextInput textInput;
   MessageBoxUI messageBox;
+  // The full screens the game screen holds (not owned; null while it holds none).
+  ScenarioSelector* scenarioScreen = nullptr;
+  GameOverScreen* gameOverScreen = nullptr;
+  // Draws the text entry in front of everything (the frame calls it); render operations.
+  int drawTextInput(Camera* camera, SDL_Point pointer, float dt);
 
   // --- facility view pointer handling: pick, rotate, place, floors, people (world/World_facilityPointer*.cpp) ---
   bool onMouseActionFacility(Facility* facility, int button);
   bool onMouseActionFacilityOverEmptyTile(Facility* facility, int button);
   bool onMouseActionFacilityWhileHoldingItem(Facility* facility, int button);
+  // The floor-tile part of the held-object handling: true when it refused or laid a whole floor.
+  bool setHeldItemMouseHints(Facility* facility, ItemSelector& selector, PlacementCheck& check, int button);
+  // The persons under the pointer, or the item there, with empty hands.
+  bool onMouseActionFacilityPersons(int button);
+  bool onMouseActionFacilityItem(Facility* facility, int button);
 
   // --- placement rules and placing, skill and research gates (world/World_place*.cpp, world/World_gates.cpp) ---
   // Empty when the tile may take this floor, else the refusal; sets whether the floor and the tile are indoor.
   std::string canPlaceFloorTile(Facility* facility, int x, int y, Item* floorTile, bool& indoorFloor, bool& tileIndoor);
-  void replaceFloorTile(Facility* facility, int x, int y, Item* floorTile);
+  // Lays the floor tile item at (x, y) as a construction order when the tile may take it: the facility owns
+  // it from then on and the result is empty; else the refusal, and the caller keeps the item.
+  std::string replaceFloorTile(Facility* facility, int x, int y, Item* floorTile);
   // Puts the held thing down as the check says (the caller has made sure it is allowed).
   void placeObjectIntoFacility(Facility* facility, const ItemSelector& selector, const PlacementCheck& check);
   void fetchAfterPlacingWithShift(const ItemSelector& selector, const PlacementCheck& check, int containerType);
@@ -425,6 +445,27 @@ public:
   void requireSkill(int skill, int button);
   // "SkillOK" when the person may learn or research the skill (0 stops the research), else the refusal.
   std::string tryResearch(Person* person, int skill, int apply);
+  // Work seconds of the orders that placing registers.
+  enum PlacingWork : int { kSetUpSeconds = 20, kConstructionSeconds = 1200 };
+  // The US dollars an operating-system licence of the Windows kind costs.
+  static constexpr double kWindowsLicenseUSD = 120;
+  // Passes of the CTRL rack fill at most.
+  static constexpr int kRackFillPasses = 1000;
+  // A placement check met a stackable thing over such a floor item: the floor item goes into a new heap,
+  // after everything this frame still holds of it as a floor item let go; returns the heap.
+  Item* gatherIntoHeapForPlacing(Facility* facility, Item* floorItem);
+  // The shelf-board detour of SHIFT placing: the type and batch to take again once the board is in.
+  // Cleared when used and when Shift is released.
+  struct ShelfDetour {
+    std::string typeKey;  // empty: none
+    int32_t batch = 0;
+  };
+  ShelfDetour shelfDetour;
+  // SHIFT placements into racks in this run of the program (never saved); the third grants "SHIFT".
+  static inline int shiftRackPlacements = 0;
+  // Until the skills window is built: the skill a refused left click asked the player to learn
+  // (skillNone while none was asked).
+  int requiredSkillShown = 0;
 
   // --- item, device, furniture menus, pick-up and sales, context menu and close button pointer handling
   //     (world/World_menu*.cpp, world/World_sell*.cpp, world/World_contextPointer.cpp) ---

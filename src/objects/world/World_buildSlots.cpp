@@ -34,8 +34,6 @@ void setRefusal(MouseActionHints& hints, const std::string& text, int button) {
   if (button != 0) hints.pulseScale = kRefusalPulse;
 }
 
-bool shiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
-
 }  // namespace
 
 bool World::onDropObjectIntoBuild(BuildPC* build, int button) {

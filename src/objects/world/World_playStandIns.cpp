@@ -2,34 +2,6 @@
 // Whoever defines one of these deletes its line here.
 #include "objects/world/World.h"
 
-
-bool World::onMouseAction(SDL_Point, int) { return true; }
-bool World::onMouseDownRight(SDL_Point) { return true; }
-bool World::onMouseActionUI(int) { return false; }
-bool World::onMouseActionTextInput(SDL_Point, int) { return true; }
-bool World::onMouseActionStarfield(SDL_Point, int) { return true; }
-bool World::onMouseActionScrollbar(ScrollBar&, int) { return true; }
-bool World::onMouseActionSlider(ScrollBar&, int) { return true; }
-bool World::onKeyDown(SDL_Keycode) { return true; }
-bool World::onControllerInput(int) { return true; }
-bool World::isPhoneShown() const { return phone.visible; }
-
-bool World::onMouseActionFacility(Facility*, int) { return true; }
-bool World::onMouseActionFacilityOverEmptyTile(Facility*, int) { return true; }
-bool World::onMouseActionFacilityWhileHoldingItem(Facility*, int) { return true; }
-
-std::string World::canPlaceFloorTile(Facility*, int, int, Item*, bool&, bool&) { return "-"; }
-void World::replaceFloorTile(Facility*, int, int, Item*) {}
-void World::placeObjectIntoFacility(Facility*, const ItemSelector&, const PlacementCheck&) {}
-void World::fetchAfterPlacingWithShift(const ItemSelector&, const PlacementCheck&, int) {}
-void World::fillTheRackWithCtrl(Facility*, const ItemSelector&, const PlacementCheck&) {}
-Item* World::grabSimilarItemFromGarage(Item*) { return nullptr; }
-void World::dropManipulatedIntoGarage(Item*) {}
-void World::setCurrentFacility(Facility* facility, bool letGo) { globalState.setCurrentFacility(facility, letGo); }
-void World::triggerOSinstall(Facility*, Item*, GridLocation) {}
-void World::requireSkill(int, int) {}
-std::string World::tryResearch(Person*, int, int) { return ""; }
-
 void World::popContextMenuForItem(Item*, Item*, int) {}
 void World::updateContextMenuWithItem() {}
 bool World::onMouseActionContextMenu(SDL_Point, int) { return true; }

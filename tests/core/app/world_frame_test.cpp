@@ -81,12 +81,17 @@ TEST_F(WorldFrame, FailureTextsReplaceTheWholeGame) {
   startNorthAmerica();
   const std::string failure = "ERROR: the save file is damaged";
   world->globalState.loadError = failure;
-  EXPECT_EQ(frame(), backgroundCopies() + textCost("twentyone1", failure, kW * 3 / 4));
+  // The hint bar offers only the way out.
+  int drawn = frame();
+  EXPECT_EQ(world->mouseHints.actionVerbs, (std::map<int32_t, std::string>{{1, "Exit to main menu"}}));
+  EXPECT_EQ(drawn, backgroundCopies() + textCost("twentyone1", failure, kW * 3 / 4) + world->drawMouseActions(camera, 0));
   EXPECT_EQ(hudButton(5).y, 0);  // the side panel was not laid out
   world->globalState.loadError.clear();
   const std::string modError = "Mod \"Fast rigs\" could not be loaded";
   world->globalState.modLoadError = modError;
-  EXPECT_EQ(frame(), backgroundCopies() + textCost("twentyone1", modError, kW * 3 / 4));
+  drawn = frame();
+  EXPECT_EQ(world->mouseHints.actionVerbs, (std::map<int32_t, std::string>{{1, "Close"}}));
+  EXPECT_EQ(drawn, backgroundCopies() + textCost("twentyone1", modError, kW * 3 / 4) + world->drawMouseActions(camera, 0));
   // A click takes the mod error away and the game shows again.
   EXPECT_TRUE(world->onMouseDownLeft(SDL_Point{10, 10}));
   EXPECT_TRUE(world->globalState.modLoadError.empty());
