@@ -30,17 +30,6 @@ void World::triggerOSinstall(Facility*, Item*, GridLocation) {}
 void World::requireSkill(int, int) {}
 std::string World::tryResearch(Person*, int, int) { return ""; }
 
-void World::popContextMenuForItem(Item*, Item*, int) {}
-void World::updateContextMenuWithItem() {}
-bool World::onMouseActionContextMenu(SDL_Point, int) { return true; }
-bool World::onMouseActionContextMenuWithItem(SDL_Point, int) { return false; }
-bool World::onMouseActionCloseButton(Shop*, BuildPC*, int) { return false; }
-void World::changePowered(Item*, Item*, bool, bool) {}
-void World::popPickupItem() {}
-void World::clearRack() {}
-bool World::onContextMenuSellItem(double) { return false; }
-bool World::onContextMenuSellMultipleFromGarage(const Object*) { return true; }
-
 void World::popContextOverclock(const SoftwareRow*, const Object*) {}
 void World::popContextFacility(Facility*) {}
 void World::popContextFacilityList(Person*) {}
