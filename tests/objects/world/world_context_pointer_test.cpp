@@ -109,7 +109,9 @@ TEST_F(ContextPointer, ClicksOnEntries) {
     EXPECT_EQ(lefts, c.lefts) << c.what;
     EXPECT_EQ(rights, c.rights) << c.what;
     EXPECT_EQ(world.contextMenu.isVisible(), c.openAfter) << c.what;
-    if (c.entry == 1) EXPECT_EQ(hints().pulseScale, c.button == 1 ? 1.3f : 1.0f) << c.what << ": pulse on a left click only";
+    if (c.entry == 1) {
+      EXPECT_EQ(hints().pulseScale, c.button == 1 ? 1.3f : 1.0f) << c.what << ": pulse on a left click only";
+    }
   }
 }
 
@@ -233,8 +235,8 @@ TEST_F(ContextPointer, NewPlayerSellsTheFloorPC) {
   world.globalState.setCurrentFacility(start, true);
   facility = start;
   int freeX = -1, freeY = -1;
-  for (int y = 1; y < start->sizeY - 1 && freeX < 0; y++)
-    for (int x = 1; x < start->sizeX - 1 && freeX < 0; x++) {
+  for (int y = 1; start->isPositionValid(1, y + 1) && freeX < 0; y++)
+    for (int x = 1; start->isPositionValid(x + 1, y) && freeX < 0; x++) {
       Tile* tile = start->getTileAt(x, y);
       if (tile && tile->indoor && !tile->items[0]) freeX = x, freeY = y;
     }

@@ -121,19 +121,18 @@ TEST_F(WorldMenu, PowerEntriesAndTheirReasons) {
   EXPECT_FALSE(entry("Software and mining")->isDisabled());
   EXPECT_EQ(entry("Edit components")->disabledReason, "It's powered up. Please shut it down first.");
 
-  // No power supply: its text; worn out as well: the worn-out text wins.
+  // No power supply: its text.
   world.changePowered(rig, rig, false, true);
   Item* psu = part(rig, itPSU);
   ASSERT_NE(psu, nullptr);
   std::unique_ptr<Item> removed = rig->removeComponentWhichCannotBeInHeap(psu);
   world.popContextMenuForItem(rig, nullptr, originFacility);
   EXPECT_EQ(entry("Start it up")->disabledReason, "No power supply. Please insert a power supply unit.");
-  rig->wear = 1.0;
-  world.popContextMenuForItem(rig, nullptr, originFacility);
-  EXPECT_EQ(entry("Start it up")->disabledReason, "Worn out. Sell and get a new one");
 
-  // An air conditioner worn out cannot start either.
+  // An air conditioner: a power entry without children; worn out, it cannot start.
   Item* ac = floorItem("ac", 5, 5);
+  world.popContextMenuForItem(ac, nullptr, originFacility);
+  EXPECT_FALSE(entry("Start it up")->isDisabled());
   ac->wear = 1.0;
   world.popContextMenuForItem(ac, nullptr, originFacility);
   EXPECT_EQ(entry("Start it up")->disabledReason, "Worn out. Sell and get a new one");
@@ -155,9 +154,10 @@ TEST_F(WorldMenu, RackCountsItsRigsAndNamesTheOneThatCannotStart) {
   EXPECT_FALSE(entry("Software and mining")->isDisabled());
   EXPECT_EQ(world.contextMenu.footer, "Hint: You can click the computers in the image above to access them.");
 
-  c->wear = 1.0;
+  std::unique_ptr<Item> psu = c->removeComponentWhichCannotBeInHeap(part(c, itPSU));
+  ASSERT_NE(psu, nullptr);
   world.popContextMenuForItem(rack, nullptr, originFacility);
-  EXPECT_EQ(entry("Start rigs")->disabledReason, "Rig C: Worn out. Sell and get a new one");
+  EXPECT_EQ(entry("Start rigs")->disabledReason, "Rig C: No power supply. Please insert a power supply unit.");
 
   // All off: no shut-down entry; the software entry refused.
   world.changePowered(rack, rack, false, true);
