@@ -243,3 +243,37 @@ TEST_F(WorldSell, MenuLetsGoOnEveryRemovalPath) {
   world.globalState.reset();
   expectLetGo("company reset");
 }
+
+TEST_F(WorldSell, MoveAllOfATypeAndEmptyARack) {
+  Item* a = floorItem("plant", 1, 1);
+  floorItem("plant", 3, 1);
+  Item* other = floorItem("planti", 5, 1);  // another model of the same kind stays
+  const size_t floorBefore = facility->items.size();
+  const int garageBefore = garage().countItems();
+  world.popContextMenuForItem(a, nullptr, originFacility);
+  click("Move all to garage");
+  click("Are you sure?");
+  EXPECT_EQ(facility->items.size(), floorBefore - 2);
+  EXPECT_EQ(garage().countItems(), garageBefore + 2);
+  EXPECT_TRUE(onFloor(other));
+  EXPECT_EQ(world.manipulatedObject.item, nullptr);
+  expectLetGo("moved to the garage");
+
+  // The right button on a rack's entry empties that rack only; the rack stays and a notice rises.
+  Item* rack = floorItem("rack2x1x45U", 4, 4);
+  inRack(rack, pc());
+  inRack(rack, pc());
+  Item* otherRack = floorItem("rack2x1x45U", 8, 4);
+  inRack(otherRack, pc());
+  const int stored = garage().countItems();
+  world.popContextMenuForItem(rack, nullptr, originFacility);
+  world.floatingTexts.clear();
+  click("Move all to garage", 2);
+  EXPECT_TRUE(rack->contents.empty());
+  EXPECT_EQ(otherRack->contents.size(), 1u);
+  EXPECT_TRUE(onFloor(rack));
+  EXPECT_EQ(garage().countItems(), stored + 2);
+  ASSERT_EQ(world.floatingTexts.size(), 1u);
+  EXPECT_EQ(world.floatingTexts[0].text, "Sent to garage");
+  EXPECT_FALSE(world.contextMenu.isVisible());
+}
