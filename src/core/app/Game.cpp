@@ -24,7 +24,11 @@ constexpr int kLoadingRedrawMs = 200;
 
 }  // namespace
 
-Game::Game() { TRACE("Game::Game"); }
+Game::Game() {
+  TRACE("Game::Game");
+  world.scenarioScreen = &selector;
+  world.gameOverScreen = &gameOver;
+}
 
 Game::~Game() {
   TRACE("Game::~Game");
@@ -128,6 +132,7 @@ unsigned Game::draw(Camera* c, float dt) {
   gRecorder.renderClear(c->renderer);
   world.realTime += static_cast<double>(dt);
   world.update(dt);
+  moveMouseWithStick();
   unsigned calls = 1;
   if (!drawScreens(c, dt, calls)) calls += static_cast<unsigned>(world.draw(c, dt));
   if (assets && assets->achievementManager && assets->achievementManager->popupPending) calls += static_cast<unsigned>(drawAchievement(c));
@@ -168,66 +173,6 @@ int Game::drawAchievement(Camera* c) {
   }
   if (!manager->popupPending) achievementSoundPlayed = false;
   return calls;
-}
-
-int Game::key2input(int key) const {
-  static const int order[][2] = {{2, inputLeft}, {3, inputRight}, {0, inputUp}, {1, inputDown}};
-  for (const auto& [binding, input] : order)
-    if (key == keyBindings.keys[binding]) return input;
-  if (key == SDLK_ESCAPE) return inputPause;
-  for (int binding = 4; binding < 20; binding++)
-    if (key != 0 && key == keyBindings.keys[binding]) return binding + 1;
-  return inputNone;
-}
-
-bool Game::onKeyDown(const SDL_Event& event) {
-  TRACE("Game::onKeyDown");
-  SDL_Keycode key = event.key.keysym.sym;
-  if (world.screenMode == 1) {
-    // The selection's entry takes keys first; Escape leaves the screen (the world's answer in this mode).
-    if (selector.onKeyDown(key)) return true;
-    return key != SDLK_ESCAPE;
-  }
-  if (key == SDLK_ESCAPE) return world.esc();
-  if (world.windows.pauseVisible && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) return world.saveAndExit();
-  return true;
-}
-
-bool Game::onMouseDownLeft(const SDL_Event& event) {
-  TRACE("Game::onMouseDownLeft");
-  SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{event.button.x, event.button.y};
-  bool taken = false;
-  pointer = eventPoint(event.button.x, event.button.y);
-  leftHeld = true;
-  bool stay = screenClick(pointer, SDL_BUTTON_LEFT, taken);
-  if (taken) return stay;
-  return world.onMouseDownLeft(at);
-}
-
-bool Game::onMouseDownRight(const SDL_Event& event) {
-  TRACE("Game::onMouseDownRight");
-  bool taken = false;
-  pointer = eventPoint(event.button.x, event.button.y);
-  return screenClick(pointer, SDL_BUTTON_RIGHT, taken);
-}
-
-bool Game::onMouseUpLeft(const SDL_Event& event) {
-  pointer = eventPoint(event.button.x, event.button.y);
-  leftHeld = false;
-  return true;
-}
-
-void Game::onMouseMove(const SDL_Event& event) { pointer = eventPoint(event.motion.x, event.motion.y); }
-
-void Game::onTextInput(const SDL_Event& event) {
-  if (world.screenMode == 1) selector.onTextInput(event.text.text);
-}
-
-void Game::onMouseWheel(const SDL_Event& event) {
-  TRACE("Game::onMouseWheel");
-  Facility* facility = world.globalState.getCurrentFacility();
-  if (!camera || !facility || world.screenMode != 0 || event.wheel.y == 0) return;
-  World::adjustZoom(*facility, *camera, event.wheel.y, camera->getMousePosition());
 }
 
 int Game::getCursorShape() {

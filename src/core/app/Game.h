@@ -35,14 +35,28 @@ public:
   bool init(Camera* camera, AssetManager* assets, JoystickTable* joysticks, int mode, int slot);
   unsigned draw(Camera* camera, float dt) override;
   int drawAchievement(Camera* camera);
+  // --- input (Game_input.cpp): keys, mouse and controllers become world actions and game inputs ---
   bool onKeyDown(const SDL_Event& event) override;
+  bool onKeyUp(const SDL_Event& event) override;
   bool onMouseDownLeft(const SDL_Event& event) override;
   bool onMouseDownRight(const SDL_Event& event) override;
   bool onMouseUpLeft(const SDL_Event& event) override;
   void onMouseMove(const SDL_Event& event) override;
   void onTextInput(const SDL_Event& event) override;
-  // Until the windows that scroll are built, the wheel zooms the facility on screen.
   void onMouseWheel(const SDL_Event& event) override;
+  bool onJoyButtonDown(Joystick* joystick, int button) override;
+  bool onJoyButtonUp(Joystick* joystick, int button) override;
+  bool onJoyAxis(Joystick* joystick, int axis, int previous, int value) override;
+  bool onJoyHat(Joystick* joystick, int hat, int previous, int value) override;
+  // A pressed game input; source 0 the keyboard, a controller's instance id + 100 otherwise. False leaves.
+  bool processInputPressed(int input, int source);
+  bool processInputReleased(int input);
+  // The game input a controller's binding code stands for (0 none).
+  static int joy2input(const Joystick& joystick, int code);
+  bool processJoyPressed(Joystick* joystick, int code, bool isAxis, int axis);
+  bool processJoyReleased(Joystick* joystick, int code, bool isAxis, int axis);
+  // Moves the pointer by the held direction keys' ramps or the held stick (every frame).
+  void moveMouseWithStick();
   int getCursorShape() override;
   void onJoyConnected(Joystick* joystick, bool connected);
   // The world's answer to a quit request: true when the game may close at once.
@@ -69,12 +83,18 @@ public:
   void prepareScreens();
   // Draws the screen that replaces the world this frame, if any; false when the world draws.
   bool drawScreens(Camera* camera, float dt, unsigned& calls);
-  // A click for the screen in front: taken is set when one of them handled it; the answer false leaves.
-  bool screenClick(SDL_Point at, int button, bool& taken);
   // The pointer in render coordinates and the left button, as the last mouse events left them.
   SDL_Point eventPoint(int windowX, int windowY) const;
   SDL_Point pointer{-1, -1};
   bool leftHeld = false;
+  // The pointer's ramps of held direction inputs (pixels per frame x 2, signed) and the A input's hold.
+  int pointerDX = 0;
+  int pointerDY = 0;
+  bool aHeld = false;
+  // The stick that moves the pointer and its axes (-1 none); not owned.
+  Joystick* stickJoystick = nullptr;
+  int stickAxisX = -1;
+  int stickAxisY = -1;
   bool achievementSoundPlayed = false;
   Camera* camera = nullptr;        // not owned
   AssetManager* assets = nullptr;  // not owned

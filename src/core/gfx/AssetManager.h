@@ -149,6 +149,8 @@ public:
   std::string shiftFetchObjectId;
   int shiftFetchValue = 0;
   int warningTextColor = 0;
+  // Told the name of every sound asked for, before it is played (tests listen here); may be empty.
+  std::function<void(const std::string& name)> soundAsked;
   // The installed fonts that stand in, in this order, for one of them that is missing or damaged.
   std::vector<std::string> fontFallbacks{"main.ttf", "NotoSans-Regular.ttf"};
 

@@ -80,6 +80,7 @@ Mix_Chunk* AssetManager::loadSound(const std::string& name) {
 
 int AssetManager::playSound(const std::string& name, int loops, int mostAtOnce) {
   TRACE("AssetManager::playSound");
+  if (soundAsked) soundAsked(name);
   if (camera && camera->suppressRendering) return -2;
   if (mostAtOnce != 0 && countChannelsPlaying(name) > mostAtOnce) return -2;
   Mix_Chunk* chunk = loadSound("sfx/" + name);

@@ -20,9 +20,6 @@ namespace {
 constexpr double kEffectClockRate = 1.0;
 
 // Dimming of the screen behind the window in front, by window.
-// The bankruptcy screen takes a click to leave once it has run this long.
-constexpr float kBankruptcyExitSeconds = 5;
-
 enum DimAlpha : int { dimPhone = 80, dimMessageBox = 100, dimShop = 130, dimWindow = 180 };
 
 // A text of the collection centred across the view at the height y; wrapped at three quarters of the view
@@ -80,7 +77,15 @@ int World::draw(Camera* view, float dt) {
     // The skill window is drawn here, until the skill window is built.
     // Until the World holds its context menu, the menu's drawing finds out itself whether it has entries.
     ops += drawContextMenu(view, pointer, dt);
-    // The message box (dimmed by 100) shows here, until the message box is built; its stand-in draws nothing.
+    if (messageBox.isVisible()) {
+      ops += drawBlackscreen(view, dimMessageBox);
+      messageBox.prepare(view, pointer, dt);
+      ops += messageBox.drawMainPanel();
+      if (messageBox.zoom.finished()) {
+        ops += messageBox.draw();
+        ops += messageBox.drawCloseButton();
+      }
+    }
     if (windows.pauseVisible) {
       // Until the settings window is built: the pause stand-in's line over the dimmed view.
       ops += drawBlackscreen(view, dimWindow);
@@ -89,10 +94,10 @@ int World::draw(Camera* view, float dt) {
     }
   }
   // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
-  // The text entry is drawn here, until the text entry is built.
-  // The hover pass fills the hint bar here, until the pointer dispatch is built; the held object's pass sets
-  // the modifier hint during it.
+  if (textInput.active) ops += drawTextInput(view, pointer, dt);
+  // The hover pass fills the hint bar for this frame; the held object's handling sets the modifier hint.
   modifierHint = false;
+  onMouseAction(pointer, hintHover);
   if (modifierHint) ops += drawModifierBox(view, pointer);
   if (screenMode == 0 && windows.gameOverMode < 0) ops += drawManipulatedObjectOnTop(view, dt, drawnShop);
   ops += drawMouseActions(view, dt);
@@ -136,21 +141,9 @@ int World::drawModifierBox(Camera* view, SDL_Point pointer) {
   return ops;
 }
 
-bool World::onMouseDownLeft(SDL_Point position) {
-  TRACE("World::onMouseDownLeft");
-  if (!globalState.modLoadError.empty() && globalState.modLoadError != globalState.loadError) {
-    globalState.modLoadError.clear();
-    return true;
-  }
-  // Until the pointer dispatch is built: the bankruptcy screen leaves for the main menu on a click after
-  // 5 seconds, a left click reaches the shop's cart and build pages, or runs a HUD button's callback.
-  if (bankruptcyTimer != 0) return bankruptcyTimer <= kBankruptcyExitSeconds;
-  if (screenMode == 0 && !hasLoadFailure() && bankruptcyTimer == 0 && !windows.pauseVisible) {
-    // The open shop's cart and build pages take the click first.
-    if (onMouseDownLeftShop()) return true;
-    clickHudButton(position);
-  }
-  return true;
+int World::drawTextInput(Camera* view, SDL_Point pointer, float) {
+  TRACE("World::drawTextInput");
+  return view ? ::drawTextInput(textInput, *view, assets, pointer) : 0;
 }
 
 bool World::saveAndExit() {

@@ -274,16 +274,3 @@ void World::onButtonTarget() {
   // Showing it waits until the scenario goals window is built.
   goalsOpened = true;
 }
-
-bool World::clickHudButton(SDL_Point position) {
-  TRACE("World::clickHudButton");
-  // The drawing puts every button where it drew it this frame (a layer button it did not draw off the
-  // screen); the place decides, so a click that comes before a frame has shown the hover still counts.
-  for (const auto& button : hudButtons) {
-    const SDL_Rect area{button->x, button->y, button->width, button->height};
-    if (!SDL_PointInRect(&position, &area)) continue;
-    button->onClick(*this, *button);
-    return true;
-  }
-  return false;
-}

@@ -53,6 +53,8 @@ void World::resetUI() {
   phone.visible = false;
   phone.currentContact = nullptr;
   windows = OpenWindows();
+  messageBox.close();
+  textInput.stop();
   floatingTexts.clear();
   saveMessages = SaveMessages();
   bankruptcyTimer = 0;
@@ -70,8 +72,8 @@ bool World::esc() {
     windows.pauseVisible = false;
     return true;
   }
-  if (windows.messageBoxVisible) {
-    windows.messageBoxVisible = false;
+  if (messageBox.isVisible()) {
+    messageBox.close();
     return true;
   }
   if (phone.visible && (screenMode != 0 || !globalState.profile.playerSecret.empty())) {
@@ -98,7 +100,7 @@ bool World::closeScreens() {
   phone.visible = false;
   manipulatedObject.reset();
   if (globalState.shop) globalState.shop->close();
-  windows.messageBoxVisible = false;
+  messageBox.close();
   windows.appearanceEditorVisible = false;
   return true;
 }

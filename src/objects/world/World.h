@@ -49,6 +49,8 @@ struct BuildPosition;
 struct ShopScreenWidgets;
 class ScrollBar;
 struct SoftwareRow;
+class ScenarioSelector;
+class GameOverScreen;
 
 // Deletes the shop screens' widgets where their type is known (objects/view).
 struct ShopScreenWidgetsDeleter {
@@ -88,14 +90,10 @@ struct PhoneState {
   MusicPlaylist playlist;
 };
 
-// Until the pause window and the message box are built: whether they show and what they say.
+// Until the pause window is built: whether it shows; the appearance editor and the game-over screen's mode.
 struct OpenWindows {
   bool pauseVisible = false;
   bool scenarioCompleteForm = false;
-  bool messageBoxVisible = false;
-  std::string messageTitle;
-  std::string messageText;
-  std::string messageImage;
   bool appearanceEditorVisible = false;
   int gameOverMode = -1;  // -1 no game-over screen
 };
@@ -329,8 +327,6 @@ public:
   void onButtonSettings(bool playSound);
   // "Shortcut:" and the name of the key bound to the settings key (keySPEED0, keyHEAT, ...).
   std::string shortcutText(const std::string& settingsKey) const;
-  // Until the pointer dispatch is built: runs the callback of the HUD button drawn under the point; true when one ran.
-  bool clickHudButton(SDL_Point position);
 
   // --- hint bar, floating texts, heat line, context menu, item information, challenges (view/World_hints*.cpp, World_context*.cpp) ---
   int drawMouseActions(Camera* camera, float dt);
@@ -370,8 +366,9 @@ public:
   void purchaseCart(Cart& cart);
   // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
   bool acceptCartQuantity(int lineIndex, const std::string& text);
-  // Until the pointer dispatch exists: a left click on the cart or build page of the visible shop or garage.
+  // A left click on the cart or build page of the visible shop or garage (the shop's pointer handling calls it).
   bool onMouseDownLeftShop();
+  // A left click of the game screen: the dispatch's result (false leaves the game screen).
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
   bool saveAndExit();
@@ -392,14 +389,35 @@ public:
   bool onKeyDown(SDL_Keycode key);
   bool onControllerInput(int code);
   bool isPhoneShown() const;
+  // The wheel: steps is the event's x plus y count (positive y is away from the user).
+  void onMouseWheel(Camera* camera, int steps);
+  // The message box in front takes every pointer event; its close and OK buttons close it.
+  bool onMouseActionMessageBox(SDL_Point position, int button);
+  // The new-game selection the game screen holds: its hints go to the hint bar.
+  bool onMouseActionSelectScenario(SDL_Point position, int button);
+  // Shows the message box with the title, the text and the picture region of "pack.png" (none when empty).
+  void showMessageBox(const std::string& title, const std::string& text, const std::string& picture);
+  // Shift and Ctrl as the game screen last saw them (the flags the asset manager carries).
+  bool shiftHeld() const;
+  bool ctrlHeld() const;
   // The text entry and the message box in front of the game (drawn by the frame, fed by the dispatch).
   TextInput textInput;
   MessageBoxUI messageBox;
+  // The full screens the game screen holds (not owned; null while it holds none).
+  ScenarioSelector* scenarioScreen = nullptr;
+  GameOverScreen* gameOverScreen = nullptr;
+  // Draws the text entry in front of everything (the frame calls it); render operations.
+  int drawTextInput(Camera* camera, SDL_Point pointer, float dt);
 
   // --- facility view pointer handling: pick, rotate, place, floors, people (world/World_facilityPointer*.cpp) ---
   bool onMouseActionFacility(Facility* facility, int button);
   bool onMouseActionFacilityOverEmptyTile(Facility* facility, int button);
   bool onMouseActionFacilityWhileHoldingItem(Facility* facility, int button);
+  // The floor-tile part of the held-object handling: true when it refused or laid a whole floor.
+  bool setHeldItemMouseHints(Facility* facility, ItemSelector& selector, PlacementCheck& check, int button);
+  // The persons under the pointer, or the item there, with empty hands.
+  bool onMouseActionFacilityPersons(int button);
+  bool onMouseActionFacilityItem(Facility* facility, int button);
 
   // --- placement rules and placing, skill and research gates (world/World_place*.cpp, world/World_gates.cpp) ---
   // Empty when the tile may take this floor, else the refusal; sets whether the floor and the tile are indoor.

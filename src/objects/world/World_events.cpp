@@ -61,11 +61,8 @@ void World::arrestPlayer(int reason, double duration, const std::string& text) {
   }
   globalState.setCurrentFacility(jail, true);
   if (camera) centerFacilityCamera(camera, *jail);
-  windows.messageBoxVisible = true;
-  windows.messageTitle =
-      translate("You have been arrested", "Player is arrested. Can be male or female. You can use: They arrested you.");
-  windows.messageText = text;
-  windows.messageImage = "jail";
+  showMessageBox(translate("You have been arrested", "Player is arrested. Can be male or female. You can use: They arrested you."),
+                 text, "jail");
 }
 
 Facility* World::getJail() {

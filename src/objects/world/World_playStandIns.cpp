@@ -2,22 +2,6 @@
 // Whoever defines one of these deletes its line here.
 #include "objects/world/World.h"
 
-
-bool World::onMouseAction(SDL_Point, int) { return true; }
-bool World::onMouseDownRight(SDL_Point) { return true; }
-bool World::onMouseActionUI(int) { return false; }
-bool World::onMouseActionTextInput(SDL_Point, int) { return true; }
-bool World::onMouseActionStarfield(SDL_Point, int) { return true; }
-bool World::onMouseActionScrollbar(ScrollBar&, int) { return true; }
-bool World::onMouseActionSlider(ScrollBar&, int) { return true; }
-bool World::onKeyDown(SDL_Keycode) { return true; }
-bool World::onControllerInput(int) { return true; }
-bool World::isPhoneShown() const { return phone.visible; }
-
-bool World::onMouseActionFacility(Facility*, int) { return true; }
-bool World::onMouseActionFacilityOverEmptyTile(Facility*, int) { return true; }
-bool World::onMouseActionFacilityWhileHoldingItem(Facility*, int) { return true; }
-
 void World::popContextOverclock(const SoftwareRow*, const Object*) {}
 void World::popContextFacility(Facility*) {}
 void World::popContextFacilityList(Person*) {}

@@ -185,15 +185,11 @@ TEST_F(Hud, LayerNumbersByOverlayKind) {
 
 TEST_F(Hud, ClickRunsTheButtonUnderThePointer) {
   startGame(0);
-  for (const auto& button : world.hudButtons) button->x = -10000;  // nothing drawn yet
+  for (const auto& button : world.hudButtons) button->state = BUTTON_IDLE;  // nothing drawn under the pointer
   Button& fastest = *group(4)[0];
-  fastest.x = 100;
-  fastest.y = 100;
-  fastest.width = 40;
-  fastest.height = 30;
-  EXPECT_FALSE(world.clickHudButton(SDL_Point{140, 110}));
-  EXPECT_FALSE(world.clickHudButton(SDL_Point{110, 130}));
+  EXPECT_TRUE(world.onMouseDownLeft(SDL_Point{110, 110}));
   EXPECT_EQ(world.globalState.clock.speed, 1);
+  fastest.state = BUTTON_HOVER;  // as its drawing leaves it with the pointer over it
   EXPECT_TRUE(world.onMouseDownLeft(SDL_Point{110, 110}));
   EXPECT_EQ(world.globalState.clock.speed, 28800);
   // Not while the pause stand-in shows.

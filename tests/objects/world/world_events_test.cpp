@@ -87,7 +87,7 @@ TEST_F(WorldEvents, PrisonEndsWithAnAlertAndTheJailIsMadeOnce) {
   world.arrestPlayer(1, 100, "arrested");
   EXPECT_TRUE(world.globalState.isInJail());
   EXPECT_EQ(world.globalState.getCurrentFacility(), jail);
-  EXPECT_TRUE(world.windows.messageBoxVisible);
+  EXPECT_TRUE(world.messageBox.isVisible());
   world.globalState.feed.alerts.clear();
   world.globalState.datum += 101;
   world.updatePrison();
