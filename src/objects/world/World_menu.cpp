@@ -26,6 +26,8 @@ void World::popContextMenuForItem(Item* item, Item* parent, int origin) {
   menu.close();
   menu.reset();
   if (!item) return;
+  // The facility view names the floor item as its own holder when no part of it is selected: that is no holder.
+  if (parent == item) parent = nullptr;
   menu.pictureScale = 4;
   menu.setItem(
       item, parent, item->lifeToken, [](const Item& it) { return it.name; }, parent ? &parent->lifeToken : nullptr);

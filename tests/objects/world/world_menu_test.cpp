@@ -279,3 +279,10 @@ TEST_F(WorldMenu, EditComponentsOpensTheGarageBuildScreen) {
   EXPECT_TRUE(garage().build.isActiveTab(buildTabBuild));
   EXPECT_TRUE(garage().isVisible());
 }
+
+TEST_F(WorldMenu, AFloorItemNamedAsItsOwnHolderHasNone) {
+  Item* rig = floorPC(1, 1);
+  world.popContextMenuForItem(rig, rig, originFacility);
+  EXPECT_EQ(world.contextMenu.getTargetSubItem(), nullptr);
+  EXPECT_EQ(labels().front(), "Pick up");
+}
