@@ -61,6 +61,17 @@ protected:
     item->posH = space.posH;
     return rack->contents.push_back(std::move(item));
   }
+  // Fills the rack until one rig rests on another; gives the one below (lower) and the one on it (upper).
+  void stackedRigs(Item* rack, Item*& lower, Item*& upper) {
+    lower = upper = nullptr;
+    for (int i = 0; i < 8 && !lower; i++) {
+      Item* added = inRack(rack, pc());
+      for (Item* child : rack->contents)
+        if (!rack->canRemove(child)) lower = child;
+      if (lower) upper = added;
+    }
+    ASSERT_NE(lower, nullptr) << "the rack never stacked one rig on another";
+  }
   Item* inGarage(std::unique_ptr<Item> item) { return garage().addItem(std::move(item), false); }
   std::unique_ptr<Item> make(const std::string& key) {
     auto item = std::make_unique<Item>(world.registry.get(key));

@@ -132,8 +132,9 @@ TEST_F(ContextPointer, OutsideTheMenu) {
 
 TEST_F(ContextPointer, PartsOfTheMenuPicture) {
   Item* rack = floorItem("rack2x1x45U", 4, 1);
-  Item* lower = inRack(rack, pc());
-  Item* upper = inRack(rack, pc());
+  Item* lower = nullptr;
+  Item* upper = nullptr;
+  stackedRigs(rack, lower, upper);
   lower->name = "Lower";
   upper->name = "Upper";
   world.popContextMenuForItem(rack, nullptr, originFacility);

@@ -95,10 +95,10 @@ TEST_F(WorldMenu, SellShowsTheFullValueAndItsRefusals) {
 
 TEST_F(WorldMenu, PartUnderAnotherCannotBeSoldOrOpened) {
   Item* rack = floorItem("rack2x1x45U", 4, 1);
-  Item* lower = inRack(rack, pc());
-  Item* upper = inRack(rack, pc());
+  Item* lower = nullptr;
+  Item* upper = nullptr;
+  stackedRigs(rack, lower, upper);
   ASSERT_GT(upper->posH, lower->posH);
-  ASSERT_FALSE(rack->canRemove(lower)) << "the fixture needs a rig resting on another";
   world.popContextMenuForItem(lower, rack, originFacility);
   EXPECT_EQ(entry("Sell")->disabledReason, "Cannot remove because of items stacked on top of it.");
   EXPECT_EQ(entry("Edit components")->disabledReason, "Cannot open because of items stacked on top of it.");

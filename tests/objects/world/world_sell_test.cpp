@@ -95,12 +95,14 @@ TEST_F(WorldSell, SalesByWhereTheItemIs) {
 
 TEST_F(WorldSell, RefusedSalesChangeNothing) {
   Item* rack = floorItem("rack2x1x45U", 4, 1);
-  Item* lower = inRack(rack, pc());
-  inRack(rack, pc());
+  Item* lower = nullptr;
+  Item* upper = nullptr;
+  stackedRigs(rack, lower, upper);
+  const size_t rigs = rack->contents.size();
   world.popContextMenuForItem(lower, rack, originFacility);
   const double before = cash();
   EXPECT_FALSE(world.onContextMenuSellItem(50));
-  EXPECT_EQ(rack->contents.size(), 2u);
+  EXPECT_EQ(rack->contents.size(), rigs);
   EXPECT_DOUBLE_EQ(cash(), before);
   EXPECT_EQ(world.contextMenu.getTargetItem(), lower);
 
@@ -233,8 +235,10 @@ TEST_F(WorldSell, MenuLetsGoOnEveryRemovalPath) {
   // The whole facility removed while a floor item's menu is open.
   Item* plant = floorItem("plant", 2, 2);
   world.popContextMenuForItem(plant, nullptr, originFacility);
+  std::unique_ptr<Facility> removed(facility);  // the company hands a removed facility to the caller
   world.globalState.removeFacility(facility);
   facility = nullptr;
+  removed.reset();
   expectLetGo("facility removed");
 
   // A new game (or a load) drops every item.
