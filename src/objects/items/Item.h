@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/LifeToken.h"
 #include "core/SaveTable.h"
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
@@ -100,6 +101,9 @@ public:
   // back unchanged (but for its place) so that saving never drops it.
   std::string missingTypeKey;
   std::shared_ptr<const Storage> loadedNode;
+  // Dies with the item: what refers to the item without owning it (the context menu, a rename entry) watches
+  // it and lets go when the item is deleted by whatever path. A copy gets its own. Not saved.
+  LifeToken lifeToken;
 
   // --- instance (Item.cpp) ------------------------------------------------------------------------
   void init();

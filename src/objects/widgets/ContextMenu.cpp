@@ -51,26 +51,33 @@ void ContextMenu::reset() {
   item = nullptr;
   subItem = nullptr;
   itemAlive = LifeWatch();
+  subItemAlive = LifeWatch();
+  subItemWatched = false;
   itemName = nullptr;
   recordingParts = false;
   partUnderMouse = nullptr;
   pictureParts.clear();
   pictureScale = 4;
   footerText = nullptr;
+  footer.clear();
 }
 
 bool ContextMenu::close() {
   TRACE("ContextMenu::close");
   entries.clear();
   footerText = nullptr;
+  footer.clear();
   return true;
 }
 
-void ContextMenu::setItem(Item* newItem, Item* newSubItem, const LifeToken& alive, ItemNameReader readName) {
+void ContextMenu::setItem(Item* newItem, Item* newSubItem, const LifeToken& alive, ItemNameReader readName,
+                          const LifeToken* newSubItemAlive) {
   TRACE("ContextMenu::setItem");
   item = newItem;
   subItem = newSubItem;
   itemAlive = alive.watch();
+  subItemWatched = newSubItem && newSubItemAlive;
+  subItemAlive = subItemWatched ? newSubItemAlive->watch() : LifeWatch();
   itemName = std::move(readName);
 }
 
@@ -83,8 +90,9 @@ bool ContextMenu::forgetItem(const Item* gone) {
 }
 
 bool ContextMenu::dropDeadItem() {
-  if (!item || !itemAlive.expired()) return false;
-  gAppLog.log("ERROR: ContextMenu: the item of an open menu was deleted without closing the menu; menu closed");
+  if (!item) return false;
+  if (!itemAlive.expired() && !(subItemWatched && subItemAlive.expired())) return false;
+  gAppLog.log("INFO: ContextMenu: the menu's item was deleted; menu closed");
   close();
   reset();
   return true;

@@ -1,7 +1,7 @@
 // Pop-up menu of the in-game screen: entries with marks, hint texts and callbacks, a title, a picture and the layout.
 #pragma once
 
-#include "objects/widgets/LifeToken.h"
+#include "core/LifeToken.h"
 
 #include <SDL.h>
 
@@ -62,6 +62,7 @@ using ItemNameReader = std::function<std::string(const Item&)>;
 class ContextMenu {
 public:
   static constexpr int kMenuWidth = 272;
+  static constexpr int kFooterWidth = 250;
 
   ContextMenu();
   virtual ~ContextMenu();
@@ -70,6 +71,8 @@ public:
 
   void addItem(const ContextMenuItem& entry);
   void setTitle(CachedTextCollection* collection, const std::string& text);
+  // The text under the entries, wrapped at 250 pixels in the collection's style (none without a collection).
+  void setFooter(CachedTextCollection* collection, const std::string& text);
   void compute(CachedTextCollection* collection, int availableWidth, int availableHeight);
   // The layout arithmetic of compute() over measured sizes; pictureHeight is -1 without an item.
   void computeFromMeasures(const MenuMeasures& measures, int pictureHeight, int availableWidth, int availableHeight);
@@ -84,10 +87,12 @@ public:
   bool close();
   static int getMenuWidth() { return kMenuWidth; }
 
-  // The menu refers to an item it does not own. The opener hands over the item's life token; whoever deletes
-  // the item calls forgetItem first. Should the item die without that call, the menu notices through the token,
-  // closes itself and never reads the item.
-  void setItem(Item* item, Item* subItem, const LifeToken& alive, ItemNameReader readName);
+  // The menu refers to an item (and the item holding it) it does not own. The opener hands over the item's life
+  // token and, when given, the holder's; whoever takes the item away calls forgetItem. Should either die without
+  // that call (a path that cannot reach the menu), the menu notices through the token, closes itself and never
+  // reads them.
+  void setItem(Item* item, Item* subItem, const LifeToken& alive, ItemNameReader readName,
+               const LifeToken* subItemAlive = nullptr);
   // Closes the menu and drops its references when it belongs to the item (or has it as its sub-item).
   bool forgetItem(const Item* item);
   // The item, or none when there is none or it is gone (a gone item also closes the menu).
@@ -106,7 +111,8 @@ public:
   int rowGap = 1;
   CachedTextCollection* texts = nullptr;
   CachedText* titleText = nullptr;
-  CachedText* footerText = nullptr;
+  CachedText* footerText = nullptr;  // not owned: the collection's
+  std::string footer;                 // the footer's words, kept with or without a collection
   int menuX = 0;
   int menuY = 0;
   int menuWidth = 0;
@@ -133,5 +139,7 @@ private:
   Item* item = nullptr;
   Item* subItem = nullptr;
   LifeWatch itemAlive;
+  LifeWatch subItemAlive;
+  bool subItemWatched = false;
   ItemNameReader itemName;
 };

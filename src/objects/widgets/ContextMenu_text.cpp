@@ -21,6 +21,12 @@ void ContextMenu::setTitle(CachedTextCollection* collection, const std::string& 
   setTitleText(text);
 }
 
+void ContextMenu::setFooter(CachedTextCollection* collection, const std::string& text) {
+  TRACE("ContextMenu::setFooter");
+  footer = text;
+  footerText = collection && collection->font ? collection->get(text, kFooterWidth) : nullptr;
+}
+
 void ContextMenu::compute(CachedTextCollection* collection, int availableWidth, int availableHeight) {
   TRACE("ContextMenu::compute");
   texts = collection;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "objects/widgets/Button.h"
-#include "objects/widgets/LifeToken.h"
+#include "core/LifeToken.h"
 
 #include <SDL.h>
 

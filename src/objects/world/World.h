@@ -481,6 +481,16 @@ public:
   void clearRack();
   bool onContextMenuSellItem(double localAmount);
   bool onContextMenuSellMultipleFromGarage(const Object* type);
+  // The per-kind builders popContextMenuForItem calls; each appends entries to the open menu.
+  void popPCoptions(Item* item, Item* parent, int origin);
+  void popRackOptions(Item* rack, int origin);
+  void popDeskOption(Item* desk, int origin);
+  void popACoptions(Item* unit);
+  void popFanOptions(Item* fan);
+  // Appends one fan colour radio entry and returns it (owned by the menu).
+  ContextMenuItem* popFanMenu(const std::string& label, const std::string& modeKey, const std::string& currentMode);
+  // The quantity entry's accept: sells up to the typed number of garage items of the type.
+  void sellMultipleFromGarage(const Object* type, const std::string& quantity);
 
   // --- overclock, facility menus, mass mining set-up and mining targets, text-entry callbacks
   //     (world/World_overclock.cpp, world/World_facilityMenu.cpp, world/World_mining*.cpp, world/World_entries.cpp) ---

@@ -2,17 +2,6 @@
 // Whoever defines one of these deletes its line here.
 #include "objects/world/World.h"
 
-void World::popContextMenuForItem(Item*, Item*, int) {}
-void World::updateContextMenuWithItem() {}
-bool World::onMouseActionContextMenu(SDL_Point, int) { return true; }
-bool World::onMouseActionContextMenuWithItem(SDL_Point, int) { return false; }
-bool World::onMouseActionCloseButton(Shop*, BuildPC*, int) { return false; }
-void World::changePowered(Item*, Item*, bool, bool) {}
-void World::popPickupItem() {}
-void World::clearRack() {}
-bool World::onContextMenuSellItem(double) { return false; }
-bool World::onContextMenuSellMultipleFromGarage(const Object*) { return true; }
-
 void World::popContextOverclock(const SoftwareRow*, const Object*) {}
 void World::popContextFacility(Facility*) {}
 void World::popContextFacilityList(Person*) {}

@@ -13,6 +13,10 @@ using namespace world_test;
 namespace {
 
 class WorldPlaceRules : public WorldPlaceTest {
+public:
+  // The table's set-up lambdas reach it through this type.
+  using WorldPlaceTest::floorItem;
+
 protected:
   // The facility's mining sum against the sum over its floor items.
   void expectMiningSumMatchesItems() {
