@@ -41,16 +41,6 @@ void World::clearRack() {}
 bool World::onContextMenuSellItem(double) { return false; }
 bool World::onContextMenuSellMultipleFromGarage(const Object*) { return true; }
 
-void World::popContextOverclock(const SoftwareRow*, const Object*) {}
-void World::popContextFacility(Facility*) {}
-void World::popContextFacilityList(Person*) {}
-void World::removeFacility(Facility*) {}
-void World::showEmployees(Facility*) {}
-bool World::setForAllItemsInRack(int, int, int, const std::function<bool(Item*)>&, const std::function<void(Item*)>&) {
-  return false;
-}
-void World::checkMiningChallenge(const std::string&, const std::string&, int) {}
-
 bool World::onMouseActionShop(SDL_Point, int) { return true; }
 bool World::onMouseActionShopUI(Shop*, int) { return true; }
 bool World::onMouseActionStorage(int) { return true; }
