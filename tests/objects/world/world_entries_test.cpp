@@ -1,6 +1,8 @@
 // Text-entry callbacks: the exchange rate's bounds, the exchange deposits in money and in coins, and the worn-out walk.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "WorldTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/Coin.h"
@@ -9,6 +11,13 @@
 using namespace world_test;
 
 namespace {
+
+// A number as text that reads back as the same double.
+std::string exactText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
 
 class Entries : public WorldTest {
 protected:
@@ -35,10 +44,8 @@ TEST_F(Entries, ExchangeRateBoundsAndARefusedRateIsNeverStored) {
     state().setExchangeRate(2);
     EXPECT_EQ(World::checkExchangeRate(c.text), c.refusal);
     world.acceptExchangeRate(c.text);
-    if (std::string(c.refusal).empty())
-      EXPECT_DOUBLE_EQ(state().finance.exchangeRate, std::stod(c.text));
-    else
-      EXPECT_DOUBLE_EQ(state().finance.exchangeRate, 2) << "refused: unchanged";
+    const double expected = std::string(c.refusal).empty() ? std::stod(c.text) : 2;  // refused: unchanged
+    EXPECT_DOUBLE_EQ(state().finance.exchangeRate, expected);
   }
 }
 
@@ -96,7 +103,7 @@ TEST_F(Entries, CoinDepositInCoinsAndInMoney) {
       {"more than everything moves the whole wallet", false, 10, 1, "50", 0, 11},
       {"below the deposit comes back", false, 10, 5, "2", 13, 2},
       {"negative does nothing", false, 10, 5, "-2", 10, 5},
-      {"money worth three coins", true, 10, 0, std::to_string(3 * price), 7, 3},
+      {"money worth three coins", true, 10, 0, exactText(3 * price), 7, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

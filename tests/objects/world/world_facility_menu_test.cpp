@@ -204,15 +204,24 @@ TEST_F(FacilityMenus, RelocationDestinations) {
   EXPECT_EQ(entry("Hall")->disabledReason, "The person is already there.");
   EXPECT_EQ(entry(start->building.name)->disabledReason, "");
 
+  ASSERT_TRUE(ana->worksInShifts());
+  EXPECT_EQ(entry("Hall")->hoverMessage, "Moving can take a day or two. Check shift schedule after the transfer.");
   world.hiringWindow.visible = true;
   EXPECT_TRUE(click(start->building.name));
   EXPECT_EQ(state.getPersonFacility(ana), start);
   EXPECT_EQ(state.getCurrentFacility(), start);
-  EXPECT_FALSE(world.hiringWindow.visible) << "relocating a day worker closes the hiring window";
+  EXPECT_TRUE(world.hiringWindow.visible) << "relocating a shift worker keeps the hiring window";
 
+  ASSERT_FALSE(founder->worksInShifts());
+  ASSERT_EQ(state.getPersonFacility(founder), start);
   world.popContextFacilityList(founder);
   EXPECT_EQ(world.contextMenuTexts.footer,
             "Hint: you can press R on keyboard to relocate founder into the current room");
+  EXPECT_EQ(entry("Hall")->hoverMessage, "");
+  EXPECT_TRUE(click("Hall"));
+  EXPECT_EQ(state.getPersonFacility(founder), hall);
+  EXPECT_EQ(state.getCurrentFacility(), hall);
+  EXPECT_FALSE(world.hiringWindow.visible) << "relocating anybody else closes it";
 
   // In jail nobody leaves the jail through this menu.
   std::unique_ptr<Person> moving = start->removePerson(ana);
@@ -223,4 +232,20 @@ TEST_F(FacilityMenus, RelocationDestinations) {
   MenuCallback go = entry("Hall")->onLeftClick;
   EXPECT_FALSE(go(world));
   EXPECT_EQ(state.getPersonFacility(prisoner), jail);
+}
+
+TEST_F(FacilityMenus, RemovingAFacilityLetsGoOfItsItemsShownElsewhere) {
+  Item* door = world.setupObject(hall, "doorGlass", 0, 0, 5, 0);
+  ASSERT_NE(door, nullptr);
+  ASSERT_FALSE(hall->hasPlayerItems()) << "a door does not keep the building";
+  world.contextMenu.setItem(door, nullptr, world.softwareItemsAlive, [](const Item& item) { return item.name; });
+  ContextMenuItem close;
+  close.label = "Close";
+  world.contextMenu.addItem(close);
+  show(door);
+  world.removeFacility(hall);
+  hall = nullptr;
+  EXPECT_FALSE(world.contextMenu.isVisible());
+  EXPECT_EQ(world.contextMenu.getTargetItem(), nullptr);
+  EXPECT_EQ(world.software.getItemOnTile(), nullptr);
 }

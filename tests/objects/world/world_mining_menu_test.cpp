@@ -1,6 +1,7 @@
 // The overclock and mining target menus of the software screen, and a hall set up through them as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "MiningTestSupport.h"
@@ -169,12 +170,10 @@ TEST_F(MiningMenus, TargetMenuRequirementsAndMemory) {
   rackOf(std::move(pcs));
   const SoftwareRow gpuRow = rowsOf(itGPU).front();
   Item* pc = gpuRow.computer->pc;
-  // Exactly enough memory for the system with this GPU mining.
-  gpuRow.device->mining.miningTarget = "x";
+  // Exactly enough memory for the present miners (none).
   RAMRequirement need;
   pc->hasEnoughRAM(need);
   for (int i = 0; i < need.totalGB; i++) add(*pc->contents.front(), "ram-ddr4-1gb");
-  gpuRow.device->mining.miningTarget.clear();
 
   RAMRequirement refused;
   pc->hasEnoughRAM(refused);
@@ -184,6 +183,8 @@ TEST_F(MiningMenus, TargetMenuRequirementsAndMemory) {
   for (size_t i = 0; i + 1 < labels().size(); i++)
     EXPECT_EQ(world.contextMenu.entries[i].disabledReason, refused.getMessage()) << labels()[i];
 
+  // Mining already, with its GB installed: every coin is open again.
+  add(*pc->contents.front(), "ram-ddr4-1gb");
   gpuRow.device->mining.miningTarget = "x";
   world.popContextCoin(gpuRow);
   for (size_t i = 1; i + 1 < labels().size(); i++) EXPECT_EQ(world.contextMenu.entries[i].disabledReason, "") << labels()[i];

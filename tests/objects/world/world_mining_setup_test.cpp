@@ -67,7 +67,6 @@ TEST_F(MassSetUp, MemoryCountsOneMoreGigabyteForAGpuThatDoesNotMineYet) {
     if (item.type() && item.type()->type == itGPU) gpu = &item;
     return true;
   });
-  gpu->mining.miningTarget = "busy";
   RAMRequirement need;
   need.osHint = 1;
   pc->hasEnoughRAM(need);
@@ -76,13 +75,12 @@ TEST_F(MassSetUp, MemoryCountsOneMoreGigabyteForAGpuThatDoesNotMineYet) {
   RAMRequirement check;
   check.osHint = 1;
   pc->hasEnoughRAM(check);
-  ASSERT_EQ(check.installedGB, check.totalGB) << "the fixture's premise";
+  ASSERT_EQ(check.installedGB, check.totalGB) << "the fixture's premise: exactly what the system needs";
   std::vector<std::unique_ptr<Item>> pcs;
   pcs.push_back(std::move(pc));
   rackOf(std::move(pcs));
 
   // Not mining yet: one more GB is needed than installed, the GPU keeps its state.
-  gpu->mining.miningTarget.clear();
   RAMRequirement refused;
   refused.osHint = 1;
   world.software.getComputers().front()->pc->hasEnoughRAM(refused);
@@ -91,7 +89,8 @@ TEST_F(MassSetUp, MemoryCountsOneMoreGigabyteForAGpuThatDoesNotMineYet) {
   EXPECT_EQ(gpu->mining.miningTarget, "");
   EXPECT_EQ(message(), "ACTION FAILED\n\n0 items set successfully\n1 item failed to set\n\nTight: " + refused.getMessage() + "\n");
 
-  // Already mining another target: the GPU's GB is counted once and the change goes ahead.
+  // Already mining another target with its GB installed: the GB is counted once and the change goes ahead.
+  add(*board, "ram-ddr4-1gb");
   gpu->mining.miningTarget = "other";
   world.software.messageText.clear();
   EXPECT_TRUE(mineAll(coin.ticker, coin.algo));
@@ -148,8 +147,9 @@ TEST_F(MassSetUp, ReportLinesForPowerHeatAndMissingSystems) {
     EXPECT_TRUE(text.size() >= std::string(c.reportEnd).size() &&
                 text.compare(text.size() - std::string(c.reportEnd).size(), std::string::npos, c.reportEnd) == 0)
         << text;
-    if (!c.expectChanged)
+    if (!c.expectChanged) {
       for (const SoftwareRow& row : rowsOf(itGPU)) EXPECT_DOUBLE_EQ(row.device->getOverclock01(), c.overclockBefore);
+    }
     (void)rack;
   }
 }
@@ -194,8 +194,8 @@ TEST_F(MassSetUp, ChallengesThatAMiningTargetCompletes) {
     std::vector<int> active;
     std::vector<int> completed;  // besides 33, completed in every case
   } cases[] = {
-      {"Batica", "SHA-256d", stCPU, {11}, {11}},
-      {"Batica", "SHA-256d", stNone, {}, {}},
+      {"Batica", "SHA-256d", stNone, {11}, {11}},
+      {"Batica", "SHA-256d", stPC, {}, {}},
       {"MSIM", "Msim", stNone, {36}, {36, 91}},
       {"MSIM", "Msim", stNone, {}, {91}},
       {"WEBsim", "Usim", stNone, {79, 84}, {79, 84}},
