@@ -236,3 +236,29 @@ TEST_F(MassSetUp, MoreThanThirtyFiveGpuMinersCompleteTheSeriousChallenge) {
   world.checkMiningChallenge("Monika", "Ethash", stNone);
   EXPECT_EQ(state.scenario.challengeCompleted.count(challengeSeriousNA), 1u);
 }
+
+TEST_F(MassSetUp, TheSummaryCountsSetFailedAndAlreadySetDevices) {
+  Parts strong;
+  strong.gpus = 1;
+  Parts weak = strong;
+  weak.psu = "psu-300-80-0";
+  std::vector<std::unique_ptr<Item>> pcs;
+  pcs.push_back(buildPC("Done", strong));
+  pcs.push_back(buildPC("Next", strong));
+  pcs.push_back(buildPC("Weak", weak));
+  rackOf(std::move(pcs));
+  auto gpus = rowsOf(itGPU);
+  ASSERT_EQ(gpus.size(), 3u);
+  gpus[0].device->changeOverclockRate(0.6);
+  Item* weakPC = gpus[2].computer->pc;
+  gpus[2].device->fakeOverclock(0.6);
+  const int demand = weakPC->maxPowerNeedW();
+  gpus[2].device->fakeOverclock(0);
+
+  EXPECT_TRUE(overclockAll(itGPU, 60));
+  EXPECT_DOUBLE_EQ(gpus[1].device->getOverclock01(), 0.6);
+  EXPECT_DOUBLE_EQ(gpus[2].device->getOverclock01(), 0);
+  EXPECT_EQ(message(), "ACTION FAILED\n\n1 item set successfully\n1 item failed to set\n1 item was already set\n\nWeak: Power demand (" +
+                           std::to_string(demand) + " W) exceeds PSU capacity (300 W).\n");
+  EXPECT_NEAR(facilityRate(gpuCoin().ticker), itemsRate(gpuCoin().ticker), 1e-9);
+}
