@@ -16,6 +16,7 @@
 #include "objects/company/GlobalState.h"
 #include "objects/facility/GridLocation.h"
 #include "objects/facility/ManipulatedObject.h"
+#include "objects/items/SoftwareRow.h"
 #include "objects/story/Scenario.h"
 #include "objects/view/HintBar.h"
 #include "objects/view/HudTexts.h"
@@ -48,7 +49,6 @@ class Cart;
 struct BuildPosition;
 struct ShopScreenWidgets;
 class ScrollBar;
-struct SoftwareRow;
 class ScenarioSelector;
 class GameOverScreen;
 
@@ -80,6 +80,26 @@ struct RememberedSpeeds {
 
 // The five simulation speeds, by speed button index.
 constexpr double kGameSpeeds[5] = {0, 1, 60, 3600, 28800};
+
+// Until the hiring window is built: whether it shows, its mode, where it opened and the people it lists.
+struct HiringWindowStandIn {
+  bool visible = false;
+  int mode = 0;
+  SDL_Point at{0, 0};
+  std::vector<Person*> shown;  // not owned
+};
+
+// Until the facility management window is built: the facility it would show (not owned) and where.
+struct FacilityWindowStandIn {
+  Facility* facility = nullptr;
+  SDL_Point at{0, 0};
+};
+
+// The title and footer the World last gave its context menu (the widget keeps only their laid-out texts).
+struct ContextMenuTexts {
+  std::string title;
+  std::string footer;
+};
 
 // Until the phone is built: whether it shows, on which screen, its unread alerts, its contact and songs.
 struct PhoneState {
@@ -503,6 +523,43 @@ public:
   bool setForAllItemsInRack(int itemType, int subType, int overclockPercent, const std::function<bool(Item*)>& isAlreadySet,
                             const std::function<void(Item*)>& apply);
   void checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType);
+  // The mining target menus of the software screen: one device's row, or every device of the object's
+  // item type and sub type on the screen.
+  void popContextCoin(const SoftwareRow& row);
+  void popContextCoinMulti(const Object* type);
+  // Until the software screen is built: what it lists, and the life of its rows' items as the menus see
+  // them (the screen renews the token when its rows change).
+  SoftwareListing software;
+  LifeToken softwareItemsAlive;
+  // While true the software screen's rig table shows the "set for all" pointer hint.
+  bool showSetAllHint = true;
+  HiringWindowStandIn hiringWindow;
+  FacilityWindowStandIn facilityWindow;
+  ContextMenuTexts contextMenuTexts;
+  // The text-entry callbacks of the exchange rate and the scenario goals' deposits: a check gives the
+  // refusal (empty when acceptable), an accept stores only a value the check allows.
+  static std::string checkExchangeRate(const std::string& text);
+  void acceptExchangeRate(const std::string& text);
+  void acceptMoneyDeposit(const std::string& text);
+  // The entries' "Set MAX" buttons: fill the entry's text with all that can be deposited.
+  void fillMaxMoneyDeposit(TextInput& entry) const;
+  // inMoney: the amount is typed in the player's currency, else in coins. A coin the market lacks does nothing.
+  void acceptCoinDeposit(const std::string& ticker, bool inMoney, const std::string& text);
+  void fillMaxCoinDeposit(const std::string& ticker, bool inMoney, TextInput& entry);
+  // The phone's worn-out item walk over a tree: the last worn-out item found (null when none) and
+  // whether any worn-out item is an ASIC.
+  static Item* findWornOutItem(Item& root, double now, bool& asic);
+
+private:
+  // The menu's position at the pointer, its item (with the software screen's token) and the cancel entry.
+  SDL_Point menuPointer() const;
+  void setMenuItem(Item* item);
+  void addCancelEntry();
+  void setMenuTitle(const std::string& text);
+  void setMenuFooter(const std::string& text);
+  void recomputeSoftwareFacility(bool requeueTargets);
+
+public:
 
   // --- the shop, garage and build pages' pointer handling (world/World_shopPointer*.cpp) ---
   bool onMouseActionShop(SDL_Point position, int button);
