@@ -51,9 +51,4 @@ bool World::setForAllItemsInRack(int, int, int, const std::function<bool(Item*)>
 }
 void World::checkMiningChallenge(const std::string&, const std::string&, int) {}
 
-bool World::onMouseActionShop(SDL_Point, int) { return true; }
-bool World::onMouseActionShopUI(Shop*, int) { return true; }
-bool World::onMouseActionStorage(int) { return true; }
-bool World::onMouseActionBuild(Shop*, BuildPC*, int) { return true; }
-
 bool World::onMouseActionSettings(SDL_Point, int) { return true; }
