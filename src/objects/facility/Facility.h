@@ -178,6 +178,10 @@ public:
   Item* findSubTypeOnTile(int x, int y, int subType) const;
   // Some floor item is not moved by construction (anything but floor tiles and doors).
   bool hasPlayerItems() const;
+  // Gathers the floor item into a new heap of heapType standing where it stood (the item its only child),
+  // keeping the facility's mining sum equal to the sum over its floor items. Returns the heap (owned by
+  // the facility), or null when the item is not on this floor.
+  Item* gatherIntoHeap(Item* floorItem, Object& heapType);
 
   // --- save format (Facility_save.cpp) --------------------------------------------------------------
   // A new node owned by the caller.

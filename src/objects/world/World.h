@@ -406,7 +406,9 @@ public:
   // --- placement rules and placing, skill and research gates (world/World_place*.cpp, world/World_gates.cpp) ---
   // Empty when the tile may take this floor, else the refusal; sets whether the floor and the tile are indoor.
   std::string canPlaceFloorTile(Facility* facility, int x, int y, Item* floorTile, bool& indoorFloor, bool& tileIndoor);
-  void replaceFloorTile(Facility* facility, int x, int y, Item* floorTile);
+  // Lays the floor tile item at (x, y) as a construction order when the tile may take it: the facility owns
+  // it from then on and the result is empty; else the refusal, and the caller keeps the item.
+  std::string replaceFloorTile(Facility* facility, int x, int y, Item* floorTile);
   // Puts the held thing down as the check says (the caller has made sure it is allowed).
   void placeObjectIntoFacility(Facility* facility, const ItemSelector& selector, const PlacementCheck& check);
   void fetchAfterPlacingWithShift(const ItemSelector& selector, const PlacementCheck& check, int containerType);
@@ -422,6 +424,27 @@ public:
   void requireSkill(int skill, int button);
   // "SkillOK" when the person may learn or research the skill (0 stops the research), else the refusal.
   std::string tryResearch(Person* person, int skill, int apply);
+  // Work seconds of the orders that placing registers.
+  enum PlacingWork : int { kSetUpSeconds = 20, kConstructionSeconds = 1200 };
+  // The US dollars an operating-system licence of the Windows kind costs.
+  static constexpr double kWindowsLicenseUSD = 120;
+  // Passes of the CTRL rack fill at most.
+  static constexpr int kRackFillPasses = 1000;
+  // A placement check met a stackable thing over such a floor item: the floor item goes into a new heap,
+  // after everything this frame still holds of it as a floor item let go; returns the heap.
+  Item* gatherIntoHeapForPlacing(Facility* facility, Item* floorItem);
+  // The shelf-board detour of SHIFT placing: the type and batch to take again once the board is in.
+  // Cleared when used and when Shift is released.
+  struct ShelfDetour {
+    std::string typeKey;  // empty: none
+    int32_t batch = 0;
+  };
+  ShelfDetour shelfDetour;
+  // SHIFT placements into racks in this run of the program (never saved); the third grants "SHIFT".
+  static inline int shiftRackPlacements = 0;
+  // Until the skills window is built: the skill a refused left click asked the player to learn
+  // (skillNone while none was asked).
+  int requiredSkillShown = 0;
 
   // --- item, device, furniture menus, pick-up and sales, context menu and close button pointer handling
   //     (world/World_menu*.cpp, world/World_sell*.cpp, world/World_contextPointer.cpp) ---

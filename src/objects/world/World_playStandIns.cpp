@@ -18,18 +18,6 @@ bool World::onMouseActionFacility(Facility*, int) { return true; }
 bool World::onMouseActionFacilityOverEmptyTile(Facility*, int) { return true; }
 bool World::onMouseActionFacilityWhileHoldingItem(Facility*, int) { return true; }
 
-std::string World::canPlaceFloorTile(Facility*, int, int, Item*, bool&, bool&) { return "-"; }
-void World::replaceFloorTile(Facility*, int, int, Item*) {}
-void World::placeObjectIntoFacility(Facility*, const ItemSelector&, const PlacementCheck&) {}
-void World::fetchAfterPlacingWithShift(const ItemSelector&, const PlacementCheck&, int) {}
-void World::fillTheRackWithCtrl(Facility*, const ItemSelector&, const PlacementCheck&) {}
-Item* World::grabSimilarItemFromGarage(Item*) { return nullptr; }
-void World::dropManipulatedIntoGarage(Item*) {}
-void World::setCurrentFacility(Facility* facility, bool letGo) { globalState.setCurrentFacility(facility, letGo); }
-void World::triggerOSinstall(Facility*, Item*, GridLocation) {}
-void World::requireSkill(int, int) {}
-std::string World::tryResearch(Person*, int, int) { return ""; }
-
 void World::popContextMenuForItem(Item*, Item*, int) {}
 void World::updateContextMenuWithItem() {}
 bool World::onMouseActionContextMenu(SDL_Point, int) { return true; }
