@@ -34,7 +34,7 @@ bool World::onMouseActionStorage(int button) {
     hints.addClose(hintLeftButton, false);
     hints.setPlain(translate("Close the garage screen."));
     if (button == 1) {
-      if (assets) assets->playSoundWindowClose();
+      if (assets) assets->playSoundWindowClose(false);
       if (garage->build.isVisible()) stampActiveBuildItem();
       garage->close();
     }

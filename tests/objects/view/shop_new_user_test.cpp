@@ -18,6 +18,8 @@ namespace {
 
 class ShopNewUser : public ShopScreenRig {
 protected:
+  static constexpr float kFrameSeconds = 0.05f;
+
   // The panel the game shows: the shop in front of the garage.
   Shop& shown() { return shop().isVisible() ? shop() : garage(); }
 
@@ -37,7 +39,7 @@ protected:
     pointer = p;
     pointAt(p);
     world->mouseHints.clear();
-    frame(shown());
+    frame(shown(), kFrameSeconds);
     event(0);
   }
   void clickAt(SDL_Point p, int button = 1) {
@@ -151,11 +153,16 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
   EXPECT_TRUE(cart().empty());
   EXPECT_EQ(garage().countItems(), static_cast<int>(chosen.size()));
 
-  // In the garage: a part opens the build screen; Escape lets it go again.
+  // In the garage, once the bought parts have flown in: a part opens the build screen; Escape lets it go again.
+  for (int i = 0; i < 25; i++) moveTo(kNowhere);
+  EXPECT_TRUE(garage().arrivals.empty());
   clickAt(topTab(garage(), topTabComponents));
   clickAt(sideTab(garage(), itMotherboard - itCaseFrame));
   clickAt(cell(garage(), 0));
-  ASSERT_TRUE(garage().build.isActiveTab(buildTabBuild));
+  ASSERT_TRUE(garage().build.isActiveTab(buildTabBuild))
+      << "top " << garage().topTab << " side " << garage().sideTab << " items " << garage().getCurrentItems().size()
+      << " hovered " << (garage().hoveredItem ? garage().hoveredItem->name : "none") << " held "
+      << (world->manipulatedObject.get() ? world->manipulatedObject.get()->name : "none") << " visible " << garage().isVisible();
   world->esc();
   ASSERT_EQ(world->manipulatedObject.get(), nullptr);
 

@@ -39,6 +39,12 @@ protected:
     ADD_FAILURE() << key << " is not in the shop";
     return nullptr;
   }
+  // The first catalogue item of a parts tab in the shop.
+  Item* shopPart(int itemType) {
+    std::vector<Item*> items = shop().getItems(topTabComponents, itemType - itCaseFrame);
+    if (items.empty()) ADD_FAILURE() << "no parts of type " << itemType << " in the shop";
+    return items.empty() ? nullptr : items[0];
+  }
   Item* garageItem(const std::string& key) { return garage().addItem(Shop::makeCatalogueItem(*type(key)), false); }
   void clearHints() {
     world.mouseHints.clear();
@@ -64,17 +70,18 @@ protected:
 
 TEST_F(WorldShopPointer, TakingFromTheShopListGivesTheHandAPricedCopy) {
   struct Case {
-    const char* key;
+    const char* key;  // a shop item, or the first part of the tab
+    int itemType;
     const char* message;
     int tabAfter;  // a part leaves the build tab, anything else shows the cart
   } cases[] = {
-      {"cpu-5-6gen", "Pick up and move onto the cart to buy it, or onto the build tab to set up a rig.", buildTabBuild},
-      {"gpu-1060", "Pick up and move onto the cart to buy it, or onto the build tab to set up a rig.", buildTabBuild},
-      {"caseBlack", "Pick up and move onto the cart to buy it.", buildTabCart},
-      {"desk", "Pick up and move onto the cart to buy it.", buildTabCart},
+      {"CPU", itCPU, "Pick up and move onto the cart to buy it, or onto the build tab to set up a rig.", buildTabBuild},
+      {"GPU", itGPU, "Pick up and move onto the cart to buy it, or onto the build tab to set up a rig.", buildTabBuild},
+      {"caseBlack", 0, "Pick up and move onto the cart to buy it.", buildTabCart},
+      {"desk", 0, "Pick up and move onto the cart to buy it.", buildTabCart},
   };
   for (const Case& c : cases) {
-    Item* sample = shopItem(c.key);
+    Item* sample = c.itemType ? shopPart(c.itemType) : shopItem(c.key);
     ASSERT_NE(sample, nullptr);
     sample->price = 0;
     hand().reset();
@@ -96,14 +103,14 @@ TEST_F(WorldShopPointer, TakingFromTheShopListGivesTheHandAPricedCopy) {
     EXPECT_EQ(hand().source, heldFromShop) << c.key;
     EXPECT_EQ(held->object, sample->object) << c.key;
     EXPECT_GT(held->price, 0) << c.key << ": priced at today's price";
-    EXPECT_EQ(shopItem(c.key), sample) << c.key << ": the shop keeps its item";
+    EXPECT_EQ(c.itemType ? shopPart(c.itemType) : shopItem(c.key), sample) << c.key << ": the shop keeps its item";
     EXPECT_EQ(shop().build.activeTab, c.tabAfter) << c.key;
   }
 }
 
 TEST_F(WorldShopPointer, HandingBackToTheShopList) {
   // A shop copy: dropped, whatever it was.
-  Item* sample = shopItem("gpu-1060");
+  Item* sample = shopPart(itGPU);
   hand().takeShopCopy(*sample);
   overShopList(nullptr);
   clearHints();
@@ -206,7 +213,7 @@ TEST_F(WorldShopPointer, TheScreenTakesClicksOutsideItsPanelsAndSwitchesSideTabs
   shop().setMouseInside(false);
   shop().build.resetMouse();
   shop().build.setActive(buildTabBuild);
-  hand().takeShopCopy(*shopItem("gpu-1060"));
+  hand().takeShopCopy(*shopPart(itGPU));
   clearHints();
   EXPECT_TRUE(world.onMouseActionShop({0, 0}, 1));
   EXPECT_NE(hand().get(), nullptr) << "a click beside the panels does nothing";
@@ -249,7 +256,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   close->state = BUTTON_IDLE;
   garage().showBuildAndCart();
 
-  // Held: a part cannot be turned over the garage, a chair can.
+  // Held: a part cannot be turned over the garage, a desk can.
   clearHints();
   world.onMouseActionStorage(0);
   EXPECT_EQ(hints().titlePart1, gpu->getNameAndWear());
@@ -257,17 +264,17 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   const int turned = hand().rotation;
   world.onMouseActionStorage(2);
   EXPECT_EQ(hand().rotation, turned);
-  Item* chair = garageItem("chair");
+  Item* desk = garageItem("desk");
   hand().reset();
-  hand().takeItem(chair, heldFromGarage);
+  hand().takeItem(desk, heldFromGarage);
   clearHints();
   world.onMouseActionStorage(0);
   EXPECT_EQ(verb(hintRightButton), "Rotate");
   world.onMouseActionStorage(2);
-  EXPECT_NE(hand().rotation, chair->ori);
+  EXPECT_NE(hand().rotation, desk->ori);
   hand().reset();
 
-  // Taking a part opens the build tab first; taking a chair with the build tab open closes it.
+  // Taking a part opens the build tab first; taking a desk with the build tab open closes it.
   garage().hoveredItem = gpu;
   clearHints();
   world.onMouseActionStorage(0);
@@ -281,10 +288,10 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   EXPECT_EQ(hand().get(), gpu);
   EXPECT_EQ(hand().source, heldFromGarage);
   hand().reset();
-  garage().hoveredItem = chair;
+  garage().hoveredItem = desk;
   world.onMouseActionStorage(1);
   EXPECT_FALSE(garage().build.isVisible());
-  EXPECT_EQ(hand().get(), chair);
+  EXPECT_EQ(hand().get(), desk);
   hand().reset();
 
   // A case leaves the build tab as it is.
