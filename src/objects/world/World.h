@@ -372,7 +372,7 @@ public:
   bool acceptCartQuantity(int lineIndex, const std::string& text);
   // Opens the text entry for the quantity of the cart line at the index.
   void startCartQuantityEntry(int lineIndex);
-  // Until the pointer dispatch exists: a left click on the cart or build page of the visible shop or garage.
+  // Until the pointer dispatch exists: a left click on the visible shop or garage panels, through their handlers.
   bool onMouseDownLeftShop();
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
