@@ -22,6 +22,8 @@ bool onPlainBox(const Object& type) { return type.isComponent(false) || type.sub
 
 // The gold of the detail lines.
 constexpr SDL_Color kDetailGold{255, 215, 0, 255};
+// Pixels between the description and the price and power column beside it.
+constexpr int kRightColumnGap = 10;
 
 }  // namespace
 
@@ -153,6 +155,12 @@ void ShopDraw::drawSelectedItemInfo(World& world) {
   renderCount += name.draw(column, picture.y);
   int line = picture.y + name.height;
   const bool completeBuild = shop->isShop && type.subtype == stPC && !item->contents.empty();
+  // The price and the power stand bottom right; the description wraps short of them so that they never meet.
+  const bool miner = type.type == itCPU || isRealGPU(&type) || type.subtype == stASIC || type.subtype == stFPGA;
+  CachedText* power = miner ? small->get(std::to_string(static_cast<long long>(type.kW * 1000)) + "W") : nullptr;
+  CachedText* price = shop->isShop ? bold->get(world.globalState.getLocalAmountAsString(world.shopPriceUSD(*item))) : nullptr;
+  const int rightColumn = std::max(power ? power->width : 0, price ? price->width : 0);
+  const int textWrap = rightColumn > 0 ? std::max(wrap - rightColumn - kRightColumnGap, wrap / 2) : wrap;
   if (type.type == itCPU) {
     CachedText* label = small->get(translate("Noise at full load:"));
     CachedText* value = small->get(formatNumber(type.noiseMaxDB, 1) + " dB");
@@ -163,16 +171,13 @@ void ShopDraw::drawSelectedItemInfo(World& world) {
     }
   }
   if (!completeBuild && !type.description.empty()) {
-    if (CachedText* description = small->get(type.description, wrap)) {
+    if (CachedText* description = small->get(type.description, textWrap)) {
       renderCount += description->draw(column, line);
       line += description->height;
     }
   }
-  CachedText* power = nullptr;
-  const bool miner = type.type == itCPU || isRealGPU(&type) || type.subtype == stASIC || type.subtype == stFPGA;
   if (miner) {
     line += 3;
-    power = small->get(std::to_string(static_cast<long long>(type.kW * 1000)) + "W");
     CachedText& value = *widgets.detailText;
     int columnWidth = 0;
     for (const auto& [algorithm, rate] : type.hashRate) {
@@ -218,12 +223,9 @@ void ShopDraw::drawSelectedItemInfo(World& world) {
   }
   int bottom = picture.y + picture.h;
   const int right = grid.x + grid.w - 5;
-  if (shop->isShop) {
-    CachedText* price = bold->get(world.globalState.getLocalAmountAsString(world.shopPriceUSD(*item)));
-    if (price) {
-      renderCount += price->draw(right - price->width, bottom - price->height);
-      bottom -= price->height;
-    }
+  if (price) {
+    renderCount += price->draw(right - price->width, bottom - price->height);
+    bottom -= price->height;
   }
   if (power) renderCount += power->draw(right - power->width, bottom - power->height);
 }

@@ -391,8 +391,8 @@ public:
   void purchaseCart(Cart& cart);
   // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
   bool acceptCartQuantity(int lineIndex, const std::string& text);
-  // A left click on the cart or build page of the visible shop or garage (the shop's pointer handling calls it).
-  bool onMouseDownLeftShop();
+  // Opens the text entry for the quantity of the cart line at the index.
+  void startCartQuantityEntry(int lineIndex);
   // A left click of the game screen: the dispatch's result (false leaves the game screen).
   bool onMouseDownLeft(SDL_Point position);
   // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
@@ -566,6 +566,12 @@ public:
   bool onMouseActionShopUI(Shop* shop, int button);
   bool onMouseActionStorage(int button);
   bool onMouseActionBuild(Shop* shop, BuildPC* build, int button);
+  // The held thing handed back to the shop list: what the hand owns is deleted, a part of the shop's rig leaves it.
+  void returnHeldToShop();
+  // The rig on the build screen into the hand (the garage's screen closes behind it).
+  void liftBuildItem(Shop& shop, BuildPC& build);
+  // The rig left on the garage's build screen flashes for a few seconds in the facility.
+  void stampActiveBuildItem();
 
   // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
   bool onMouseActionSettings(SDL_Point position, int button);

@@ -67,7 +67,9 @@ bool World::onDropObjectIntoBuild(BuildPC* build, int button) {
       if (assets) assets->playSoundObjectPlace();
       if (type->subtype == stPC) globalState.completeChallengeIfActive(challengePutPCintoBuild);
       if (manipulatedObject.source == heldFromShop) shopPriceUSD(*held);
-      build->setCurrentItem(held, manipulatedObject.item, manipulatedObject.source);
+      // A rig the hand owns (lifted off the shop's build screen) is copied like a shop item: the hand's goes.
+      const bool handOwned = manipulatedObject.ownedCopy && manipulatedObject.ownedCopy.get() == held;
+      build->setCurrentItem(held, manipulatedObject.item, handOwned ? static_cast<int>(originShop) : manipulatedObject.source);
       manipulatedObject.reset();
     }
     return true;

@@ -6,6 +6,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
+#include "objects/world/UiWords.h"
 #include "objects/world/World.h"
 
 namespace {
@@ -24,6 +25,8 @@ void addVerb(MouseActionHints& hints, int input, const std::string& verb) {
 bool World::onMouseActionCart(Cart* cart, int button) {
   TRACE("World::onMouseActionCart");
   if (!cart) return true;
+  Shop* shop = globalState.shop.get();
+  if (shop && onMouseActionCloseButton(shop, &shop->build, button)) return true;
   MouseActionHints& hints = mouseHints;
   auto refuse = [&](const std::string& text) {
     hints.message = text;
@@ -49,6 +52,9 @@ bool World::onMouseActionCart(Cart* cart, int button) {
       // A catalogue item is copied at its current price; the shop keeps its own.
       shopPriceUSD(*held);
       bought = std::make_unique<Item>(*held);
+    } else if (manipulatedObject.ownedCopy && manipulatedObject.ownedCopy.get() == held) {
+      // A rig lifted off the shop's build screen: the hand owned it, the line owns it now.
+      bought = manipulatedObject.releaseOwnedCopy();
     } else if (fromRig) {
       bought = manipulatedObject.sourceParent->removeComponentWhichCannotBeInHeap(held);
     } else if (manipulatedObject.source == heldFromGarage) {
@@ -86,8 +92,7 @@ bool World::onMouseActionCart(Cart* cart, int button) {
               translate("Change quantity", "imperative, click to change the quantity of an item in the shopping cart"));
       if (button == 1) {
         if (assets) assets->playSoundButtonClick();
-        // The quantity entry opens here once the world's text entry exists; it hands the typed text to
-        // acceptCartQuantity with this line's index.
+        startCartQuantityEntry(cart->hoveredLine);
         return true;
       }
     }
@@ -139,13 +144,9 @@ bool World::acceptCartQuantity(int lineIndex, const std::string& text) {
   return cart.setCountFromText(lineIndex, text, Cart::quantityCap(globalState.getLocalCash(), unit));
 }
 
-bool World::onMouseDownLeftShop() {
-  TRACE("World::onMouseDownLeftShop");
-  for (Shop* panel : {globalState.shop.get(), globalState.garage.get()}) {
-    if (!panel || !panel->isVisible() || !panel->build.isMouseInside()) continue;
-    BuildPC& build = panel->build;
-    if (build.isActiveTab(buildTabCart) && panel->isShop) return onMouseActionCart(globalState.cart.get(), 1);
-    if (build.isActiveTab(buildTabBuild)) return onDropObjectIntoBuild(&build, 1) || onMouseOverBuildSlot(panel, &build, 1);
-  }
-  return false;
+void World::startCartQuantityEntry(int lineIndex) {
+  TRACE("World::startCartQuantityEntry");
+  textInput.start(translate("Enter quantity", "buying items in the shop"), TextTarget(), getConfirmText(), std::string());
+  // The line is looked up again when the number comes back: it may have gone meanwhile.
+  textInput.onAccept = [this, lineIndex](const std::string& text) { acceptCartQuantity(lineIndex, text); };
 }

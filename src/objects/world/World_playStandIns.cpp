@@ -2,9 +2,4 @@
 // Whoever defines one of these deletes its line here.
 #include "objects/world/World.h"
 
-bool World::onMouseActionShop(SDL_Point, int) { return true; }
-bool World::onMouseActionShopUI(Shop*, int) { return true; }
-bool World::onMouseActionStorage(int) { return true; }
-bool World::onMouseActionBuild(Shop*, BuildPC*, int) { return true; }
-
 bool World::onMouseActionSettings(SDL_Point, int) { return true; }
