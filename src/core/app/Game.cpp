@@ -189,7 +189,6 @@ bool Game::onKeyDown(const SDL_Event& event) {
     return key != SDLK_ESCAPE;
   }
   if (key == SDLK_ESCAPE) return world.esc();
-  if (world.windows.pauseVisible && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) return world.saveAndExit();
   return true;
 }
 

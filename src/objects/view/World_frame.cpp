@@ -81,11 +81,14 @@ int World::draw(Camera* view, float dt) {
     // Until the World holds its context menu, the menu's drawing finds out itself whether it has entries.
     ops += drawContextMenu(view, pointer, dt);
     // The message box (dimmed by 100) shows here, until the message box is built; its stand-in draws nothing.
-    if (windows.pauseVisible) {
-      // Until the settings window is built: the pause stand-in's line over the dimmed view.
+    if (settings.isVisible()) {
       ops += drawBlackscreen(view, dimWindow);
-      ops += drawCentredLine(view, assets, "twentyone1",
-                             translate("Paused") + "  -  Esc: " + translate("Resume") + "   Enter: " + translate("Save and exit"), height / 3);
+      settings.prepare(view, pointer, dt);
+      ops += settings.drawMainPanel();
+      if (settings.contentShown()) {
+        ops += settings.draw();
+        if (globalState.scenario.scenarioCompleteTimer < 1.0f) ops += settings.drawCloseButton();
+      }
     }
   }
   // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
@@ -93,6 +96,11 @@ int World::draw(Camera* view, float dt) {
   // The hover pass fills the hint bar here, until the pointer dispatch is built; the held object's pass sets
   // the modifier hint during it.
   modifierHint = false;
+  if (screenMode == 0 && settings.isVisible()) {
+    // The pause window's hover pass, until the pointer dispatch is built.
+    mouseHints.clear();
+    onMouseActionSettings(pointer, 0);
+  }
   if (modifierHint) ops += drawModifierBox(view, pointer);
   if (screenMode == 0 && windows.gameOverMode < 0) ops += drawManipulatedObjectOnTop(view, dt, drawnShop);
   ops += drawMouseActions(view, dt);
@@ -145,19 +153,12 @@ bool World::onMouseDownLeft(SDL_Point position) {
   // Until the pointer dispatch is built: the bankruptcy screen leaves for the main menu on a click after
   // 5 seconds, a left click reaches the shop's cart and build pages, or runs a HUD button's callback.
   if (bankruptcyTimer != 0) return bankruptcyTimer <= kBankruptcyExitSeconds;
-  if (screenMode == 0 && !hasLoadFailure() && bankruptcyTimer == 0 && !windows.pauseVisible) {
+  // The pause window takes every click while it shows.
+  if (screenMode == 0 && settings.isVisible()) return onMouseActionSettings(position, 1);
+  if (screenMode == 0 && !hasLoadFailure() && bankruptcyTimer == 0) {
     // The open shop's cart and build pages take the click first.
     if (onMouseDownLeftShop()) return true;
     clickHudButton(position);
   }
   return true;
-}
-
-bool World::saveAndExit() {
-  TRACE("World::saveAndExit");
-  if (saveSlot >= 1 && saveSlot != 999 && !save(false)) {
-    saveMessages.saveMessageTimer = -1;
-    return true;
-  }
-  return false;
 }

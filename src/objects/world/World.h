@@ -26,6 +26,7 @@
 #include "objects/widgets/MessageBoxUI.h"
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/SettingsUI.h"
 #include "objects/world/MusicPlaylist.h"
 
 class AssetManager;
@@ -88,10 +89,8 @@ struct PhoneState {
   MusicPlaylist playlist;
 };
 
-// Until the pause window and the message box are built: whether they show and what they say.
+// Until the message box is built: whether it shows and what it says.
 struct OpenWindows {
-  bool pauseVisible = false;
-  bool scenarioCompleteForm = false;
   bool messageBoxVisible = false;
   std::string messageTitle;
   std::string messageText;
@@ -373,8 +372,6 @@ public:
   // Until the pointer dispatch exists: a left click on the cart or build page of the visible shop or garage.
   bool onMouseDownLeftShop();
   bool onMouseDownLeft(SDL_Point position);
-  // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
-  bool saveAndExit();
 
   // ===== Playing: pointer, keys and controller, and what a click does. Each block is one concern's files. =====
   // Every pointer handler takes (position or the window it serves, button): button 0 is the hover pass (hints
@@ -456,6 +453,10 @@ public:
 
   // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
   bool onMouseActionSettings(SDL_Point position, int button);
+  // The pause window (menu, save failure, scenario complete), drawn over every other window.
+  SettingsUI settings;
+  // The game has a slot to save to (neither the demo room nor a game without a slot).
+  bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
 
 private:
   void playSound(const std::string& name);

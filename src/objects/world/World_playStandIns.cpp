@@ -56,4 +56,3 @@ bool World::onMouseActionShopUI(Shop*, int) { return true; }
 bool World::onMouseActionStorage(int) { return true; }
 bool World::onMouseActionBuild(Shop*, BuildPC*, int) { return true; }
 
-bool World::onMouseActionSettings(SDL_Point, int) { return true; }
