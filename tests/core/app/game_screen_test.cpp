@@ -9,6 +9,8 @@
 #include "core/menu/Menu.h"
 #include "objects/facility/Facility.h"
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@ class GameScreen : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
+    if (!TTF_WasInit()) TTF_Init();
     // The game screen reads the pointer from SDL's mouse state; a hidden window lets the tests move it.
     window = SDL_CreateWindow("game", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA8888);
@@ -25,6 +28,8 @@ protected:
     assets = new AssetManager(renderer, false);
     main = new Main(renderer, 1280, 720, &joysticks, false, assets);
     main->clock.delay = [](uint32_t) {};
+    // The fonts and text styles, so that the windows lay out their texts as in the game.
+    main->init();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
@@ -187,7 +192,7 @@ TEST_F(GameScreen, QuitOnTheLoadingScreenStopsTheLoadAndEndsTheProgram) {
   EXPECT_TRUE(main->game.world.globalState.buildings.facilities.empty());
 }
 
-TEST_F(GameScreen, ThePauseMenuSavesThenLeavesWithoutSaving) {
+TEST_F(GameScreen, ThePauseMenuContinuesSavesAndLeavesWithoutSaving) {
   choose(MENU_ACTION_NEW_GAME, 0);
   ASSERT_EQ(main->current, &main->game);
   World& world = main->game.world;
@@ -196,17 +201,17 @@ TEST_F(GameScreen, ThePauseMenuSavesThenLeavesWithoutSaving) {
   world.onButtonSpeed(2);
   openPauseMenu();
   EXPECT_EQ(world.globalState.clock.speed, 0);
+  // "Continue playing" closes the window and brings the speed back.
+  clickAt(menuButton(false, true));
+  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_EQ(world.globalState.clock.speed, 60);
   // "Save game" closes the window and the next frame saves the slot.
+  openPauseMenu();
   clickAt(menuButton(true, true));
   frames(2);
   EXPECT_FALSE(world.settings.isVisible());
   EXPECT_TRUE(std::filesystem::exists(getSavePath(1)));
   EXPECT_GT(world.saveMessages.saveMessageTimer, 0) << "the success message shows";
-  // Escape opens it again, "Continue playing" brings the speed back.
-  openPauseMenu();
-  clickAt(menuButton(false, true));
-  EXPECT_FALSE(world.settings.isVisible());
-  EXPECT_EQ(world.globalState.clock.speed, 60);
   // "Exit to main menu" leaves; the file keeps the earlier save.
   const auto written = std::filesystem::last_write_time(getSavePath(1));
   openPauseMenu();

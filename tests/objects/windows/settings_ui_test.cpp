@@ -120,7 +120,7 @@ TEST_F(SettingsRig, DraggingAKnobChangesTheVolumeEveryFrameAndWritesTheSettingsO
   for (int x = knob.x - 60; x >= track.x - 80; x -= 40) {
     pointAt(SDL_Point{x, knob.y + 60});  // off the rail: the drag holds on
     windowFrame(true);
-    EXPECT_LT(assets->sfxVolume, last);
+    EXPECT_TRUE(assets->sfxVolume < last || assets->sfxVolume == 0);
     last = assets->sfxVolume;
   }
   EXPECT_EQ(assets->sfxVolume, 0) << "past the left end";

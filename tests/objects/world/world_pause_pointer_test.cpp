@@ -59,6 +59,8 @@ TEST_F(PausePointer, LeftClicksOnEachButton) {
   // Continue and the close button close the window and restore the speed from before the pause.
   for (const char* control : {"continue", "close"}) {
     SCOPED_TRACE(control);
+    world.settings.close();
+    world.onButtonSpeed(2);
     world.onButtonSettings(false);
     pointAt(control);
     EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
