@@ -15,6 +15,7 @@ bool World::onMouseActionSettings(SDL_Point, int button) {
       if (left) {
         if (assets) assets->playSoundWindowClose(true);
         settings.close();
+        mouseHints.clear();
         resume(speeds.speedBeforePause);
       }
       return true;
@@ -45,6 +46,7 @@ bool World::onMouseActionSettings(SDL_Point, int button) {
       if (left) {
         if (assets) assets->playSoundButtonClick();
         settings.close();
+        mouseHints.clear();
         quickSave();
       }
       return true;
