@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/Paths.h"
 #include "objects/windows/SettingsTestRig.h"
 
 using namespace settings_test;
@@ -75,6 +76,14 @@ protected:
     } else if (name == "pause_save_failed") {
       open(true);
       settings().failedSaveSlot = 4;
+      // The notice shows the slot's path: a fixed folder keeps the picture the same on every run.
+      const std::string home = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+      setenv("XDG_DATA_HOME", "/tmp/varnhollow-pause-shot", 1);
+      forgetUserDir();
+      drawWorld(0);
+      setenv("XDG_DATA_HOME", home.c_str(), 1);
+      forgetUserDir();
+      return;
     }
     drawWorld(0);
   }
