@@ -84,8 +84,6 @@ bool Game::onKeyDown(const SDL_Event& event) {
     if (selector.onKeyDown(key)) return true;
     return key != SDLK_ESCAPE;
   }
-  // Until the pause window is built, Enter on its stand-in saves and leaves.
-  if (world.windows.pauseVisible && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) return world.saveAndExit();
   world.onKeyDown(key);
   const int input = key2input(key);
   return input != inputNone ? processInputPressed(input, 0) : true;

@@ -86,11 +86,14 @@ int World::draw(Camera* view, float dt) {
         ops += messageBox.drawCloseButton();
       }
     }
-    if (windows.pauseVisible) {
-      // Until the settings window is built: the pause stand-in's line over the dimmed view.
+    if (settings.isVisible()) {
       ops += drawBlackscreen(view, dimWindow);
-      ops += drawCentredLine(view, assets, "twentyone1",
-                             translate("Paused") + "  -  Esc: " + translate("Resume") + "   Enter: " + translate("Save and exit"), height / 3);
+      settings.prepare(view, pointer, dt);
+      ops += settings.drawMainPanel();
+      if (settings.contentShown()) {
+        ops += settings.draw();
+        if (globalState.scenario.scenarioCompleteTimer < 1.0f) ops += settings.drawCloseButton();
+      }
     }
   }
   // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
@@ -150,13 +153,4 @@ int World::drawModifierBox(Camera* view, SDL_Point pointer) {
 int World::drawTextInput(Camera* view, SDL_Point pointer, float) {
   TRACE("World::drawTextInput");
   return view ? ::drawTextInput(textInput, *view, assets, pointer) : 0;
-}
-
-bool World::saveAndExit() {
-  TRACE("World::saveAndExit");
-  if (saveSlot >= 1 && saveSlot != 999 && !save(false)) {
-    saveMessages.saveMessageTimer = -1;
-    return true;
-  }
-  return false;
 }

@@ -224,8 +224,8 @@ void World::onButtonSettings(bool withSound) {
   speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
   onButtonSpeed(0);
   if (withSound && assets) assets->playSoundWindowOpen();
-  // Until the settings window is built: the pause stand-in shows.
-  windows.pauseVisible = true;
+  const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+  settings.show(&globalState, assets, origin, hasSaveSlot());
 }
 
 void World::onButtonShop() {

@@ -56,6 +56,7 @@ void World::resetUI() {
   messageBox.close();
   textInput.stop();
   floatingTexts.clear();
+  settings.startNewGame();
   saveMessages = SaveMessages();
   bankruptcyTimer = 0;
   goalsOpened = false;
@@ -67,10 +68,10 @@ bool World::esc() {
   TRACE("World::esc");
   if (screenMode == 1) return false;
   if (globalState.scenario.scenarioCompleteTimer > 1.0f) return true;
-  if (windows.pauseVisible) {
+  if (settings.isVisible()) {
     resume(speeds.speedBeforePause);
-    windows.pauseVisible = false;
-    return true;
+    if (assets) assets->playSoundWindowClose(false);
+    return settings.close();
   }
   if (messageBox.isVisible()) {
     messageBox.close();
@@ -107,7 +108,7 @@ bool World::closeScreens() {
 
 bool World::closeGame() {
   TRACE("World::closeGame");
-  if (screenMode == 0 && !windows.pauseVisible && saveSlot != 0 && windows.gameOverMode < 0 && bankruptcyTimer == 0) {
+  if (screenMode == 0 && !settings.isVisible() && saveSlot != 0 && windows.gameOverMode < 0 && bankruptcyTimer == 0) {
     onButtonSettings(true);
     return false;
   }

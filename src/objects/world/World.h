@@ -27,6 +27,7 @@
 #include "objects/widgets/MessageBoxUI.h"
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/SettingsUI.h"
 #include "objects/world/MusicPlaylist.h"
 
 class AssetManager;
@@ -110,10 +111,8 @@ struct PhoneState {
   MusicPlaylist playlist;
 };
 
-// Until the pause window is built: whether it shows; the appearance editor and the game-over screen's mode.
+// The appearance editor's flag (until it is built) and the game-over screen's mode.
 struct OpenWindows {
-  bool pauseVisible = false;
-  bool scenarioCompleteForm = false;
   bool appearanceEditorVisible = false;
   int gameOverMode = -1;  // -1 no game-over screen
 };
@@ -395,8 +394,6 @@ public:
   void startCartQuantityEntry(int lineIndex);
   // A left click of the game screen: the dispatch's result (false leaves the game screen).
   bool onMouseDownLeft(SDL_Point position);
-  // Until the pause window is built: "Save and exit" (true keeps the game screen: the save failed).
-  bool saveAndExit();
 
   // ===== Playing: pointer, keys and controller, and what a click does. Each block is one concern's files. =====
   // Every pointer handler takes (position or the window it serves, button): button 0 is the hover pass (hints
@@ -575,6 +572,10 @@ public:
 
   // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
   bool onMouseActionSettings(SDL_Point position, int button);
+  // The pause window (menu, save failure, scenario complete), drawn over every other window.
+  SettingsUI settings;
+  // The game has a slot to save to (neither the demo room nor a game without a slot).
+  bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
 
 private:
   void playSound(const std::string& name);

@@ -46,7 +46,7 @@ bool World::onMouseAction(SDL_Point position, int button) {
   // A not-a-number timer counts as running.
   if ((gameOverScreen && gameOverScreen->isActive()) || windows.gameOverMode >= 0 || bankruptcyTimer != 0)
     return onMouseActionStarfield(position, button);
-  if (windows.pauseVisible) return onMouseActionSettings(position, button);
+  if (settings.isVisible()) return onMouseActionSettings(position, button);
   if (messageBox.isVisible()) return onMouseActionMessageBox(position, button);
   if (contextMenu.isVisible()) return onMouseActionContextMenu(position, button);
   // The windows in front, in this order: the skill window (until it is built); the phone, whose stand-in

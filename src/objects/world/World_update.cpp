@@ -6,6 +6,7 @@
 #include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/Camera.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/PhoneContact.h"
 
@@ -127,8 +128,8 @@ void World::setChallengeHooks() {
     if (!granted) playSound("MUSIC_EFFECT_Orchestral_Brass_Positive_12_stereo.wav");
     onButtonSpeed(0);
     speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
-    windows.pauseVisible = true;
-    windows.scenarioCompleteForm = true;
+    const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+    settings.show(&globalState, assets, origin, hasSaveSlot());
   };
   hooks.scenarioLost = [this](int mode) {
     onButtonSpeed(0);

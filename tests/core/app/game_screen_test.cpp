@@ -1,5 +1,5 @@
-// The game screen through the frame loop: "Play" starts a real game, save and exit, continue the same company,
-// and a quit asked for on the loading screen ends the program.
+// The game screen through the frame loop: "Play" starts a real game, the pause menu saves, leaves and saves and
+// exits, continue the same company, and a quit asked for on the loading screen ends the program.
 #include "core/app/Main.h"
 
 #include "core/Paths.h"
@@ -9,6 +9,8 @@
 #include "core/menu/Menu.h"
 #include "objects/facility/Facility.h"
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -17,12 +19,17 @@ namespace {
 class GameScreen : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
+    if (!TTF_WasInit()) TTF_Init();
+    // The game screen reads the pointer from SDL's mouse state; a hidden window lets the tests move it.
+    window = SDL_CreateWindow("game", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     assets = new AssetManager(renderer, false);
     main = new Main(renderer, 1280, 720, &joysticks, false, assets);
     main->clock.delay = [](uint32_t) {};
+    // The fonts and text styles, so that the windows lay out their texts as in the game.
+    main->init();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
@@ -32,7 +39,8 @@ protected:
     delete assets;
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
   // Chooses a menu action as the menu does when the player picks it.
   void choose(int action, int item) {
@@ -76,7 +84,36 @@ protected:
     SDL_PushEvent(&e);
   }
 
+  // Moves the pointer as the player does (SDL's own motion event), then clicks there with the left button.
+  void clickAt(SDL_Point at) {
+    SDL_WarpMouseInWindow(window, at.x, at.y);
+    frames(2);
+    pushMouse(SDL_MOUSEBUTTONDOWN, at);
+    pushMouse(SDL_MOUSEBUTTONUP, at);
+    frames(1);
+  }
+  // Escape opens the pause window; frames pass until its zoom has ended.
+  void openPauseMenu() {
+    pushKey(SDLK_ESCAPE);
+    frames(30);
+    ASSERT_TRUE(main->game.world.settings.isVisible());
+    ASSERT_TRUE(main->game.world.settings.contentShown());
+  }
+  // The centre of a menu button of the open pause window (the save row above the last row).
+  SDL_Point menuButton(bool saveRow, bool rightColumn) const {
+    const SettingsUI& s = main->game.world.settings;
+    const int rowHeight = s.continueText->height + 2 * s.spacing;
+    int top = s.panel.y + 2 * s.margin + s.titleText->height + 2 * s.margin + s.sfxLabel->height + s.labelGap + s.margin + s.knobSize +
+              s.musicLabel->height + s.labelGap + s.knobSize + 2 * s.margin;
+    if (!saveRow) top += rowHeight + s.margin;
+    const int leftWidth = std::max(s.saveAndExitText->width, s.exitText->width) + 2 * s.buttonInsetX;
+    const int rightWidth = std::max(s.continueText->width, s.saveGameText->width) + 2 * s.buttonInsetX;
+    const int x = rightColumn ? s.panel.x + s.panel.w - s.margin - rightWidth / 2 : s.panel.x + s.margin + leftWidth / 2;
+    return SDL_Point{x, top + rowHeight / 2};
+  }
+
   TempHome home;
+  SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   AssetManager* assets = nullptr;
@@ -122,12 +159,10 @@ TEST_F(GameScreen, PlayStartsAGameThatSavesOnExitAndContinuesTheSameCompany) {
   world.onButtonSpeed(3);
   frames(20);
   double played = world.globalState.datum;
-  // Escape opens the pause window; Enter there saves and leaves for the menu.
-  pushKey(SDLK_ESCAPE);
-  frames(2);
-  ASSERT_TRUE(world.windows.pauseVisible);
-  pushKey(SDLK_RETURN);
-  frames(2);
+  // Escape opens the pause window; "Save and exit" there saves and leaves for the menu.
+  openPauseMenu();
+  EXPECT_EQ(world.globalState.clock.speed, 0);
+  clickAt(menuButton(true, false));
   ASSERT_EQ(main->current, &main->menu);
   ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
 
@@ -155,6 +190,34 @@ TEST_F(GameScreen, QuitOnTheLoadingScreenStopsTheLoadAndEndsTheProgram) {
   EXPECT_TRUE(main->game.quitRequested());
   EXPECT_FALSE(main->running);
   EXPECT_TRUE(main->game.world.globalState.buildings.facilities.empty());
+}
+
+TEST_F(GameScreen, ThePauseMenuContinuesSavesAndLeavesWithoutSaving) {
+  choose(MENU_ACTION_NEW_GAME, 0);
+  ASSERT_EQ(main->current, &main->game);
+  World& world = main->game.world;
+  clickScenario(regionNorthAmerica);
+  ASSERT_EQ(world.screenMode, 0);
+  world.onButtonSpeed(2);
+  openPauseMenu();
+  EXPECT_EQ(world.globalState.clock.speed, 0);
+  // "Continue playing" closes the window and brings the speed back.
+  clickAt(menuButton(false, true));
+  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_EQ(world.globalState.clock.speed, 60);
+  // "Save game" closes the window and the next frame saves the slot.
+  openPauseMenu();
+  clickAt(menuButton(true, true));
+  frames(2);
+  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_TRUE(std::filesystem::exists(getSavePath(1)));
+  EXPECT_GT(world.saveMessages.saveMessageTimer, 0) << "the success message shows";
+  // "Exit to main menu" leaves; the file keeps the earlier save.
+  const auto written = std::filesystem::last_write_time(getSavePath(1));
+  openPauseMenu();
+  clickAt(menuButton(false, false));
+  EXPECT_EQ(main->current, &main->menu);
+  EXPECT_EQ(std::filesystem::last_write_time(getSavePath(1)), written);
 }
 
 }  // namespace

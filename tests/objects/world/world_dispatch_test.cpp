@@ -60,7 +60,7 @@ TEST_F(Dispatch, TheWindowInFrontTakesEveryEvent) {
       {"bankruptcy", [&] { world.bankruptcyTimer = 1; }, [&] { world.bankruptcyTimer = 0; }},
       {"not-a-number bankruptcy timer", [&] { world.bankruptcyTimer = std::numeric_limits<float>::quiet_NaN(); },
        [&] { world.bankruptcyTimer = 0; }},
-      {"pause", [&] { world.windows.pauseVisible = true; }, [&] { world.windows.pauseVisible = false; }},
+      {"pause", [&] { world.onButtonSettings(false); }, [&] { world.settings.close(); }},
       {"message box", [&] { world.showMessageBox("Title", "Text", ""); }, [&] { world.messageBox.close(); }},
       {"context menu", [&] { world.contextMenu.entries.emplace_back(); }, [&] { world.contextMenu.entries.clear(); }},
       {"shop", [&] { world.globalState.shop->showBuildAndCart(); }, [&] { world.globalState.shop->close(); }},
