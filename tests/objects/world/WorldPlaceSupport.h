@@ -13,7 +13,7 @@
 namespace world_test {
 
 class WorldPlaceTest : public WorldTest {
-protected:
+public:
   // A company with an 8 x 8 plot whose columns 0 to 4 are one indoor room; that plot is the current facility.
   void SetUp() override {
     WorldTest::SetUp();
