@@ -449,7 +449,10 @@ public:
   std::string replaceFloorTile(Facility* facility, int x, int y, Item* floorTile);
   // Puts the held thing down as the check says (the caller has made sure it is allowed).
   void placeObjectIntoFacility(Facility* facility, const ItemSelector& selector, const PlacementCheck& check);
+  // After a SHIFT placement: the next thing to hold. containerType: the sub type of the check's container
+  // (stRack for a rack), 0 when the thing went onto the floor.
   void fetchAfterPlacingWithShift(const ItemSelector& selector, const PlacementCheck& check, int containerType);
+  // Places the held thing, then copies of it from the garage into the same container until it is full.
   void fillTheRackWithCtrl(Facility* facility, const ItemSelector& selector, const PlacementCheck& check);
   // Takes from the garage an item like the given one, turned like it; null when the garage has none.
   Item* grabSimilarItemFromGarage(Item* item);

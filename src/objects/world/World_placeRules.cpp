@@ -26,6 +26,13 @@ bool airFlowFree(Facility* facility, int x, int y, const Item* held) {
   return !standing || standing == held;
 }
 
+// The container's room for the type; an allowed answer carries no refusal text.
+PlacementCheck roomIn(Item* container, const Object* type, const Item* ignored) {
+  PlacementCheck check = container->findRackSpace(type, ignored);
+  if (check.allowed) check.reason.clear();
+  return check;
+}
+
 }  // namespace
 
 PlacementCheck World::canPlaceObject(Facility* facility, const ItemSelector& selector, int x, int y) {
@@ -56,7 +63,7 @@ PlacementCheck World::canPlaceObject(Facility* facility, const ItemSelector& sel
         if (!existing || !existing->type()) continue;
         if (existing == top) {
           // Back into its own container: the held part does not take up room there.
-          if (selector.subitem) return existing->findRackSpace(t, selector.subitem);
+          if (selector.subitem) return roomIn(existing, t, selector.subitem);
           break;  // the held item does not block itself
         }
         const Object& there = *existing->type();
@@ -69,9 +76,9 @@ PlacementCheck World::canPlaceObject(Facility* facility, const ItemSelector& sel
           case placeRefused:
             return refusal(reason);
           case placeInto:
-            return existing->findRackSpace(t, nullptr);
+            return roomIn(existing, t, nullptr);
           case placeHeap:
-            return gatherIntoHeapForPlacing(facility, existing)->findRackSpace(t, nullptr);
+            return roomIn(gatherIntoHeapForPlacing(facility, existing), t, nullptr);
           default:
             continue;
         }

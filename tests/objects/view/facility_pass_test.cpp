@@ -248,9 +248,9 @@ TEST_F(FacilityPassTest, HeldRackFollowsThePointerAndLosesItsTargetOffTheGrid) {
   World& world = view.world;
   auto rack = world.setupComponent("rack2x1x45U", 0, 0, 0, 0);
   world.manipulatedObject.takeItem(rack.get(), heldFromGarage);
-  // Until the placement rules are built, nothing may be put down: the rack stays at the pointer, red.
+  // The rack may stand there (free air on its side), so it is drawn on its tiles.
   PlacementCheck check = world.canPlaceObject(facility, world.manipulatedObject.getSelector(), 3, 3);
-  EXPECT_FALSE(check.allowed);
+  EXPECT_TRUE(check.allowed) << check.reason;
   view.drawFacility(view.over(3, 3));
   EXPECT_EQ(world.manipulatedObject.tileX, 3);
   EXPECT_TRUE(world.globalState.tileCursorHasPosition());

@@ -75,22 +75,24 @@ TEST_F(WorldPlaceNewUser, RackFilledWithCtrlAndAPCOnADesk) {
   ASSERT_EQ(intoRack.target, rack);
   world.fillTheRackWithCtrl(room, world.manipulatedObject.getSelector(), intoRack);
   const int inRack = rack->getChildrenCountOfType(itCaseFrame, stPC);
-  EXPECT_GE(inRack, 1);
-  EXPECT_LE(inRack, 6);
+  EXPECT_EQ(inRack, 6);
+  EXPECT_EQ(fromGarage("caseBlack"), nullptr);
 
-  // The desk on the floor, then a PC onto it (taken back out of the rack when the rack took them all).
+  // The desk on the floor, then a PC onto it.
   Item* desk = fromGarage("desk");
   ASSERT_NE(desk, nullptr);
   world.manipulatedObject.takeItem(desk, heldFromGarage);
   ASSERT_TRUE(findPlace(room, false, x, y));
   world.placeObjectIntoFacility(room, world.manipulatedObject.getSelector(),
                                 world.canPlaceObject(room, world.manipulatedObject.getSelector(), x, y));
-  if (Item* spare = fromGarage("caseBlack")) {
-    world.manipulatedObject.takeItem(spare, heldFromGarage);
-  } else {
-    world.manipulatedObject.setItemSubitem(rack, rack->contents[rack->contents.size() - 1]);
-    world.manipulatedObject.source = heldFromFloor;
-  }
+  // The rack took every PC: one more comes through the cart for the desk.
+  auto spare = world.setupPC();
+  spare->price = 300;
+  cart.addItem(std::move(spare));
+  cart.sumTotals([this](double usd) { return world.globalState.getLocalAmount(usd); });
+  world.purchaseCart(cart);
+  ASSERT_NE(fromGarage("caseBlack"), nullptr);
+  world.manipulatedObject.takeItem(fromGarage("caseBlack"), heldFromGarage);
   Item* onDesk = world.manipulatedObject.get();
   world.manipulatedObject.setPosition(desk->posX, desk->posY);
   PlacementCheck ontoDesk = world.canPlaceObject(room, world.manipulatedObject.getSelector(), desk->posX, desk->posY);

@@ -53,7 +53,8 @@ TEST_F(WorldPlaceRules, RefusalsAndAllowedPlaces) {
        "Air flow blocked. Place away from walls and objects."},
       {"a rack with free air", "rack2x1x45U", 1, 4, 0, nullptr, ""},
       {"a picture without a wall behind", "pictureRed", 2, 3, 0, nullptr, "Must hang on a wall"},
-      {"a picture on a wall", "pictureRed", 2, 0, 0, nullptr, ""},
+      {"a picture on a wall", "pictureRed", 1, 0, 0, nullptr, ""},
+      {"a wide picture reaching outdoors", "pictureRed", 2, 0, 0, nullptr, "Must be placed indoors"},
       {"a picture on a taken wall", "pictureRed", 2, 0, 0, [](WorldPlaceRules& t) { t.floorItem("pictureRed", 2, 0, 0); },
        "Cannot put two objects on the same wall"},
       {"a picture beside one on the other wall", "pictureRed", 0, 0, 0, [](WorldPlaceRules& t) { t.floorItem("pictureBlue", 0, 0, 1); }, ""},
@@ -193,14 +194,14 @@ TEST_F(WorldPlaceRules, FloorTiles) {
   ASSERT_NE(builder, nullptr);
   EXPECT_EQ(world.canPlaceFloorTile(facility, 1, 5, pavement.get(), indoorFloor, tileIndoor),
             "Cannot demolish foundation. Obstacle: " + bed->name);
-  EXPECT_EQ(world.canPlaceFloorTile(facility, 2, 5, pavement.get(), indoorFloor, tileIndoor), "");
+  EXPECT_EQ(world.canPlaceFloorTile(facility, 3, 2, pavement.get(), indoorFloor, tileIndoor), "");
   EXPECT_EQ(world.canPlaceFloorTile(facility, 6, 3, concrete.get(), indoorFloor, tileIndoor), "");
 
-  // A picture on the wall that an indoor floor next to it would take away.
-  Item* picture = floorItem("pictureRed", 4, 2, 1);
+  // A one-tile room whose back wall holds a picture: an indoor floor behind it would take the wall away.
+  facility->addBuilding(6, 5, 1, 1, 3);
+  Item* picture = floorItem("pictureRed", 6, 5, 0);
   ASSERT_NE(picture, nullptr);
-  if (facility->wouldDestroySupportingWallByPlacingIndoorTile(5, 2) == picture)
-    EXPECT_EQ(world.canPlaceFloorTile(facility, 5, 2, concrete.get(), indoorFloor, tileIndoor), "Would destroy wall with: " + picture->name);
+  EXPECT_EQ(world.canPlaceFloorTile(facility, 6, 4, concrete.get(), indoorFloor, tileIndoor), "Would destroy wall with: " + picture->name);
 
   // Laying one: the facility takes it as a construction order of 1200 seconds; a refusal leaves it with the caller.
   EXPECT_EQ(world.replaceFloorTile(facility, 1, 5, pavement.get()), "Cannot demolish foundation. Obstacle: " + bed->name);

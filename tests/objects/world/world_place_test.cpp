@@ -122,7 +122,9 @@ TEST_F(WorldPlacing, OperatingSystemInstallAndLicenceCharge) {
       EXPECT_EQ(hdd->customData["osInstall"], got ? "manual" : "");
       EXPECT_EQ(hdd->customData["windowsLicense"], got && windows ? "paid" : "");
       EXPECT_EQ(facility->jobs.get(kind, hdd) != nullptr, got);
-      if (got) EXPECT_DOUBLE_EQ(hdd->backlog.get(kind)->req, osInstallSeconds(*hdd));
+      if (got) {
+        EXPECT_DOUBLE_EQ(hdd->backlog.get(kind)->req, osInstallSeconds(*hdd));
+      }
       EXPECT_EQ(pcs[i]->getPowered() > 0, got);
       facility->jobs.removeItem(hdd);
     }
@@ -178,8 +180,10 @@ TEST_F(WorldPlacing, OperatingSystemRulesOfOneComputer) {
   // Not enough memory for the system: nothing installed, not switched on.
   auto noMemory = world.setupPC();
   noMemory->recursiveIterate([](Item& part) {
-    for (Item* child : std::vector<Item*>(part.contents.begin(), part.contents.end()))
-      if (child->type() && child->type()->type == itRAM) static_cast<void>(part.contents.take(child));
+    std::vector<Item*> memory;
+    for (Item* child : part.contents)
+      if (child->type() && child->type()->type == itRAM) memory.push_back(child);
+    for (Item* child : memory) static_cast<void>(part.contents.take(child));
     return true;
   });
   world.triggerOSinstall(facility, noMemory.get(), GridLocation{1, 1});
