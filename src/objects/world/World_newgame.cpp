@@ -19,7 +19,8 @@ void World::startNewScenario(const ScenarioButton& scenario, const std::set<int>
     phone.screen = 6;
     phone.currentContact = globalState.scenario.contacts.front().get();
   }
-  if (globalState.buildings.founder) windows.appearanceEditorVisible = true;
+  // The founder's appearance editor opens here once it is built; until then nothing is shown, so nothing
+  // may wait for it (the story's secret entry would never open).
 }
 
 Facility* World::createStartFacility(GridLocation& startPoint, int founderNumber) {

@@ -66,9 +66,24 @@ protected:
       frames(1);
       pushMouse(SDL_MOUSEBUTTONUP, at);
       frames(1);
+      answerTheSecret();
       return;
     }
     FAIL() << "no scenario of region " << region;
+  }
+  // A new game first asks for the story's secret: the player answers it and presses Return.
+  void answerTheSecret() {
+    frames(2);
+    TextInput& entry = main->game.world.textInput;
+    if (!entry.active) return;
+    entry.addText("a rig in the attic");
+    pushKey(SDLK_RETURN);
+    frames(2);
+    // Then the phone shows the story's first messages; Escape puts it away.
+    if (main->game.world.isPhoneShown()) {
+      pushKey(SDLK_ESCAPE);
+      frames(2);
+    }
   }
   static void pushMouse(Uint32 type, SDL_Point at) {
     SDL_Event e{};
