@@ -38,6 +38,7 @@ protected:
         world->saveSlot = 1;
         world->startNewScenario(*button);
         world->screenMode = 0;
+        world->globalState.profile.playerSecret = "a rig in the attic";  // its entry stays closed
         return;
       }
     FAIL() << "no North America scenario";

@@ -81,6 +81,9 @@ protected:
     world->init(assets.get(), nullptr);
     for (auto& button : world->scenarioSelector.scenarios.buttons)
       if (button->region.id == 0) world->startNewScenario(*button);
+    // The story's secret is answered and the phone with its first messages put away, as a player does first.
+    world->globalState.profile.playerSecret = "a rig in the attic";
+    world->phone.visible = false;
     world->screenMode = 0;
     pointAt(kNowhere);
   }
