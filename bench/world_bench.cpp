@@ -94,10 +94,7 @@ struct Bench {
   }
   // The phone never stops the clock while the bench runs: every event kind is muted and pops nothing.
   void muteThePhone() {
-    for (int kind = 1; kind <= 9; kind++) world.autopilot.mutedAlertKinds.insert(kind);
-    world.autopilot.phonePopOut = false;
-    world.autopilot.autopilotBills = 1;
-    world.onButtonSpeed(kFastestSpeedButton);
+    reference_company::runUnattended(world, kFastestSpeedButton);
   }
   ModLoader loader;
   World world{reference_company::kSeed};

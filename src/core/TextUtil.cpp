@@ -135,3 +135,9 @@ int32_t replaceAll(std::string& text, const std::string& search, const std::stri
   }
   return count;
 }
+
+std::string replacedAll(std::string text, const std::string& search, const std::string& replacement) {
+  TRACE("replacedAll");
+  replaceAll(text, search, replacement);
+  return text;
+}

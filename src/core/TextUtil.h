@@ -47,3 +47,5 @@ std::vector<std::string> splitString(const std::string& text, const std::string&
 std::pair<std::string, std::string> splitKeyValue(const std::string& text);
 // Replaces every occurrence of search, never inside an inserted replacement; returns the count.
 int32_t replaceAll(std::string& text, const std::string& search, const std::string& replacement);
+// The text with every occurrence of search replaced, for building a message in one expression.
+std::string replacedAll(std::string text, const std::string& search, const std::string& replacement);

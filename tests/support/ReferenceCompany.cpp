@@ -261,6 +261,19 @@ bool build(World& world, std::string* error) {
   return true;
 }
 
+bool prepareAndBuild(World& world, ModLoader& loader, std::string* error) {
+  world.modLoaderForTests = &loader;
+  world.init(nullptr, nullptr);
+  return build(world, error);
+}
+
+void runUnattended(World& world, int speedButton) {
+  for (int kind = 1; kind <= 9; kind++) world.autopilot.mutedAlertKinds.insert(kind);
+  world.autopilot.phonePopOut = false;
+  world.autopilot.autopilotBills = 1;
+  world.onButtonSpeed(speedButton);
+}
+
 Facility* largestFacility(World& world) {
   Facility* best = nullptr;
   for (const auto& held : world.globalState.buildings.facilities)

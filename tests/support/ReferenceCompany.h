@@ -5,6 +5,7 @@
 #include <string>
 
 class Facility;
+class ModLoader;
 class World;
 
 namespace reference_company {
@@ -34,6 +35,15 @@ bool installCoinMod(std::string* error = nullptr);
 // and furnishes it through the game's own calls. The same seed gives the same company, byte for byte.
 // False (with the reason) when a step fails.
 bool build(World& world, std::string* error = nullptr);
+
+// Makes a freshly constructed world reach the loader as its mod loader, runs init() and builds the company
+// into it (build above). The loader must outlive the world's use of it.
+bool prepareAndBuild(World& world, ModLoader& loader, std::string* error = nullptr);
+
+// The phone never stops the clock while the company runs unattended: every event kind is muted and pops
+// nothing, the month's bills are paid from cash by the company's own call, and the game runs at the speed
+// of the HUD's speed button (0 pause to 4 fastest).
+void runUnattended(World& world, int speedButton);
 
 // The facility with the most tiles (the first of equals); null without facilities.
 Facility* largestFacility(World& world);

@@ -35,10 +35,8 @@ std::string saveBytes(World& world) {
 class ReferenceCompany : public ::testing::Test {
 protected:
   void SetUp() override {
-    world.modLoaderForTests = &loader;
-    world.init(nullptr, nullptr);
     std::string error;
-    ASSERT_TRUE(rc::build(world, &error)) << error;
+    ASSERT_TRUE(rc::prepareAndBuild(world, loader, &error)) << error;
   }
   modtest::TempUserHome home;
   ModLoader loader;
@@ -105,9 +103,7 @@ TEST_F(ReferenceCompany, TheSeedFixesIt) {
   std::string first = saveBytes(world);
   {
     World again{rc::kSeed};
-    again.modLoaderForTests = &loader;
-    again.init(nullptr, nullptr);
-    ASSERT_TRUE(rc::build(again, nullptr));
+    ASSERT_TRUE(rc::prepareAndBuild(again, loader));
     EXPECT_TRUE(saveBytes(again) == first) << "two builds from the same seed differ";
   }
 }

@@ -1,6 +1,7 @@
 // The commands of a mod's "commands.txt": name, description, tags, minversion, algo, coin and item.
 #include "core/mods/ModLoader.h"
 
+#include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/mods/ModErrors.h"
@@ -11,15 +12,6 @@ namespace {
 
 // The program's own version, compared with a mod's "minversion".
 constexpr int kVersion[3] = {4, 1, 3};
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  size_t at = 0;
-  while ((at = text.find(from, at)) != std::string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -37,7 +29,7 @@ bool ModLoader::runCommand(ModInfo& mod, const std::string& commandsPath, const 
   if (key == "algo") return loadAlgo(mod, value);
   if (key == "coin") return loadCoin(mod, value);
   if (key == "item") return loadItem(mod, value);
-  error = replaced(translate("Unknown command [CMD]"), "[CMD]", key) + "\n" + commandsPath;
+  error = replacedAll(translate("Unknown command [CMD]"), "[CMD]", key) + "\n" + commandsPath;
   return false;
 }
 
@@ -76,7 +68,7 @@ bool ModLoader::loadVersion(ModInfo& mod, const std::string& value) {
   for (int i = 0; i < 3; i += 1) {
     if (wanted[i] < kVersion[i]) return true;
     if (wanted[i] > kVersion[i]) {
-      error = replaced(translate("Mod requires game version [NUMBER] or above."), "[NUMBER]", value) + "\n" + mod.path;
+      error = replacedAll(translate("Mod requires game version [NUMBER] or above."), "[NUMBER]", value) + "\n" + mod.path;
       return false;
     }
   }

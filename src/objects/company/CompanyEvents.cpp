@@ -50,11 +50,6 @@ void publish(const CompanyEventHooks& hooks, CompanyNews news) {
   if (hooks.news) hooks.news(news);
 }
 
-std::string replaced(std::string text, const std::string& what, const std::string& by) {
-  replaceAll(text, what, by);
-  return text;
-}
-
 // The company's own discovery: achievements, story news or the arrest, and the early release of the
 // shop items that waited for it.
 void discoverOwnTechnology(GlobalState& state, ObjectRegistry& registry, int id, const CompanyEventHooks& hooks) {
@@ -89,7 +84,7 @@ void discoverOwnTechnology(GlobalState& state, ObjectRegistry& registry, int id,
           "[COMPANY] has completed human testing for their anti-aging pill. The life expectancy is expected to rise dramatically.",
           "technology");
     if (id == techAudit) text = translate("[COMPANY] has completed the government required audit.");
-    text = replaced(replaced(text, "[COMPANY]", state.profile.companyName), "[TECHNOLOGY]", name);
+    text = replacedAll(replacedAll(text, "[COMPANY]", state.profile.companyName), "[TECHNOLOGY]", name);
     publish(hooks, {name, text, phoneEventTechnology, "pack.png", "underconR"});
   }
   // Items that waited for this technology come out now.
@@ -139,7 +134,7 @@ void updateTechnologies(GlobalState& state, ObjectRegistry& registry, const Comp
       state.knowledge.discoveredTechnologies.insert(id);
       state.knowledge.companyTechnologies[id] = getLearningDuration(id);
       std::string name = getSkillName(id);
-      publish(hooks, {name, replaced(translate("[TECHNOLOGY] technology is now globally available for public use.", "technology"), "[TECHNOLOGY]", name),
+      publish(hooks, {name, replacedAll(translate("[TECHNOLOGY] technology is now globally available for public use.", "technology"), "[TECHNOLOGY]", name),
                       phoneEventTechnology, "pack.png", "underconR"});
       continue;
     }
@@ -163,7 +158,7 @@ void updateShopReleases(GlobalState& state, ObjectRegistry& registry, const Comp
   news.kind = phoneEventShopItems;
   if (count == 1) {
     news.title = translate("New shop item", "Headline: new item is available in the shop");
-    news.text = replaced(translate("[ITEM] is available for purchase."), "[ITEM]", names);
+    news.text = replacedAll(translate("[ITEM] is available for purchase."), "[ITEM]", names);
   } else {
     news.title = translatePlural(count, "# new item", "# new items", "Headline: new items available in the shop");
     news.text = translate("New items are available for purchase:") + " " + names;
@@ -193,14 +188,14 @@ void updateCoinEvents(GlobalState& state, const CompanyEventHooks& hooks) {
     if (state.shouldActivateCoin(coin)) {
       coin.active = true;
       std::string text = translate("[COIN] ([MARK]) is available for mining using the [ALGO] algorithm.", "ex. Bitcoin (BTC) is avail...");
-      text = replaced(replaced(replaced(text, "[COIN]", coin.name), "[MARK]", coin.ticker), "[ALGO]", coin.algo);
+      text = replacedAll(replacedAll(replacedAll(text, "[COIN]", coin.name), "[MARK]", coin.ticker), "[ALGO]", coin.algo);
       if (coin.purpose == kPurposeCoin && !coin.isCustomCoin())
         text += " " + translate("Early adopters are expected to earn a significant share due to the low initial network hash rates.",
                                 "hint when a new coin comes out.");
       publish(hooks, {translate("New mining option", "Headline: new coin available"), text, phoneEventNewCoin, "pack.png", "buttons/coins-press"});
     }
     if (coin.active && !coin.hasCrashedNews && coin.getUncheckedPrice(state.datum) < 0) {
-      std::string text = replaced(translate("People are starting to lose confidence in [COIN] as the market was flooded by huge sales recently."),
+      std::string text = replacedAll(translate("People are starting to lose confidence in [COIN] as the market was flooded by huge sales recently."),
                                   "[COIN]", coin.name) +
                          " " +
                          translate("The price has crashed and isn’t likely to recover soon, unless someone invests in marketing to build the "

@@ -23,8 +23,6 @@ constexpr int kSideTabs = 8;
 
 }  // namespace
 
-bool pointInRect(SDL_Point p, const SDL_Rect& r) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h; }
-
 int fillRect(Camera& camera, const SDL_Rect& rect, SDL_Color colour) {
   return camera.renderCroppedBox(rect, colour.r, colour.g, colour.b, colour.a) ? 1 : 0;
 }
@@ -85,11 +83,11 @@ void ShopDraw::updateMouse() {
   selectionAllowed = true;
   shop->setMouseInside(false);
   // The side bar counts on every top tab.
-  if (pointInRect(pointer, topBar) || pointInRect(pointer, sideBar) || pointInRect(pointer, gridFrame))
+  if (SDL_PointInRect(&pointer, &topBar) || SDL_PointInRect(&pointer, &sideBar) || SDL_PointInRect(&pointer, &gridFrame))
     shop->setMouseInside(true);
-  if (pointInRect(pointer, selectedTopTab)) shop->hoveredTopTab = shop->topTab;
-  if (pointInRect(pointer, selectedSideTab)) shop->hoveredSideTab = shop->sideTab;
-  if (pointInRect(pointer, grid)) shop->mouseOverGrid = true;
+  if (SDL_PointInRect(&pointer, &selectedTopTab)) shop->hoveredTopTab = shop->topTab;
+  if (SDL_PointInRect(&pointer, &selectedSideTab)) shop->hoveredSideTab = shop->sideTab;
+  if (SDL_PointInRect(&pointer, &grid)) shop->mouseOverGrid = true;
   if (!Camera::isMouseDownLeft(buttons)) widgets.scroll.dragging = false;
   shop->fanNoticeHovered = false;
   shop->replaceRemoveHovered = false;
@@ -151,7 +149,7 @@ void ShopDraw::drawTopTabsInactive() {
     const bool current = i == shop->topTab;
     if (!current) {
       drawColoredBox(rect, medium);
-      if (pointInRect(pointer, rect)) shop->hoveredTopTab = i;
+      if (SDL_PointInRect(&pointer, &rect)) shop->hoveredTopTab = i;
     }
     if (!kTopTabIcons[i]) continue;
     std::string region = std::string("icons/") + kTopTabIcons[i] + (current ? "Active" : "");
@@ -169,7 +167,7 @@ void ShopDraw::drawSideTabsInactive() {
     const SDL_Rect rect{x, y + 112 + shopSideTabPitch * i, 50, 48};
     if (i != shop->sideTab) {
       drawColoredBox(rect, medium);
-      if (pointInRect(pointer, rect)) shop->hoveredSideTab = i;
+      if (SDL_PointInRect(&pointer, &rect)) shop->hoveredSideTab = i;
     }
     renderCount += drawIconCentred("build.png", "icons/" + getComponentShopIcon(i), rect.x, rect.y, 49, 49, 0, nullptr);
   }

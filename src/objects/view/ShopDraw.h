@@ -116,8 +116,6 @@ private:
 
 inline SDL_Color toSdlColor(ShopColor c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
-// True when the pointer lies inside the rectangle (half-open on the right and bottom).
-bool pointInRect(SDL_Point p, const SDL_Rect& r);
 // Fills the rectangle in the colour through the crop rectangle; returns the render count.
 int fillRect(Camera& camera, const SDL_Rect& rect, SDL_Color colour);
 // Draws the outline of the rectangle in the colour; returns the render count.

@@ -73,7 +73,7 @@ void ShopDraw::drawItems(World& world) {
       }
     }
     SDL_Rect visible{0, 0, 0, 0};
-    if (selectionAllowed && SDL_IntersectRect(&cell, &grid, &visible) && pointInRect(pointer, visible))
+    if (selectionAllowed && SDL_IntersectRect(&cell, &grid, &visible) && SDL_PointInRect(&pointer, &visible))
       shop->hoveredItem = item;
     if (shop->hoveredItem == item && assets)
       renderCount += drawAtlasImage(*camera, assets->getAtlasImage("pack.png", "shopCursor"), cell.x - 5, cell.y - 5);

@@ -29,12 +29,9 @@ constexpr int kIconGap = 5;
 // The challenge list ends this far left of the side panel.
 constexpr int kChallengeRightGap = 10;
 
-struct Rgb {
-  Uint8 r, g, b;
-};
-const Rgb kFanStrip{64, 64, 64};
-const Rgb kComponentStrip{96, 90, 124};
-const Rgb kItemStrip{200, 165, 130};
+const SDL_Color kFanStrip{64, 64, 64, 255};
+const SDL_Color kComponentStrip{96, 90, 124, 255};
+const SDL_Color kItemStrip{200, 165, 130, 255};
 
 // The display form of a mining target: the two server workloads are words, coin tickers stay as they are.
 std::string miningTargetName(const std::string& key) {
@@ -65,7 +62,7 @@ int World::drawContextMenuItem(Camera* view, SDL_Point, int x, int& y) {
   const SDL_Rect strip{x, y, menu.rowWidth, side};
   const Object* type = item->type();
   const bool fan = type && type->type == itFAN;
-  const Rgb c = fan ? kFanStrip : item->isComponent() ? kComponentStrip : kItemStrip;
+  const SDL_Color c = fan ? kFanStrip : item->isComponent() ? kComponentStrip : kItemStrip;
   int count = view->renderCroppedBox(strip, c.r, c.g, c.b, 255) ? 1 : 0;
 
   const SDL_Rect square{x + (menu.rowWidth - side) / 2, y, side, side};

@@ -21,18 +21,15 @@ constexpr double kBobSpeed = 12.9;
 constexpr int kArrowGap = 5;
 constexpr int kArrowTip = 3;
 
-struct Rgb {
-  Uint8 r, g, b;
-};
-const Rgb kMenuDark{21, 38, 49};
-const Rgb kMenuLight{61, 112, 146};
+const SDL_Color kMenuDark{21, 38, 49, 255};
+const SDL_Color kMenuLight{61, 112, 146, 255};
 // Entry fills: normal, under the pointer.
-const Rgb kEntryGreen{10, 140, 10};
-const Rgb kEntryGreenHover{20, 170, 20};
-const Rgb kEntryRed{140, 40, 40};
-const Rgb kEntryRedHover{170, 40, 40};
+const SDL_Color kEntryGreen{10, 140, 10, 255};
+const SDL_Color kEntryGreenHover{20, 170, 20, 255};
+const SDL_Color kEntryRed{140, 40, 40, 255};
+const SDL_Color kEntryRedHover{170, 40, 40, 255};
 
-int fill(Camera& view, const SDL_Rect& rect, Rgb c) { return view.renderCroppedBox(rect, c.r, c.g, c.b, 255) ? 1 : 0; }
+int fill(Camera& view, const SDL_Rect& rect, SDL_Color c) { return view.renderCroppedBox(rect, c.r, c.g, c.b, 255) ? 1 : 0; }
 
 // The part's texture pixel under the pointer is not fully transparent (a part without texture counts as solid).
 bool solidUnder(AssetManager* assets, const PicturePart& part, SDL_Point p) {

@@ -57,7 +57,7 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
   const SDL_Color medium = toSdlColor(shop->getMediumColor());
   const SDL_Color light = toSdlColor(shop->getLightColor());
   int count = fillRect(*view, header, dark);
-  if (pointInRect(mouse, header) || pointInRect(mouse, body)) build.mouseInside = true;
+  if (SDL_PointInRect(&mouse, &header) || SDL_PointInRect(&mouse, &body)) build.mouseInside = true;
   count += fillRect(*view, body, light);
   CachedTextCollection* titles = assets ? assets->getCachedTexts("twentyone1", false) : nullptr;
   if (!titles) return count;
@@ -81,7 +81,7 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
     count += fillRect(*view, buildTab, cartActive ? medium : light);
     count += drawAtlasImage(*view, buildIcon, buildTab.x + 17, buildTab.y + 29 - buildIconH / 2);
     count += buildTitle->draw(buildTab.x + buildIconW + 29, buildTab.y + 27 - buildTitle->height / 2);
-    if (pointInRect(mouse, buildTab)) build.hoveredTab = buildTabBuild;
+    if (SDL_PointInRect(&mouse, &buildTab)) build.hoveredTab = buildTabBuild;
     if (build.isActiveTab(buildTabBuild)) count += drawBuild(view, shop, body, mouse, dt);
     if (cartActive) count += drawCart(view, shop, body);
     if (shop->isShop) {
@@ -91,7 +91,7 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
       count += fillRect(*view, cartTab, cartActive ? light : medium);
       count += drawAtlasImage(*view, cartIcon, cartTab.x + 15, cartTab.y + 29 - cartIconH / 2);
       count += cartTitle->draw(cartTab.x + cartIconW + 27, cartTab.y + 27 - cartTitle->height / 2);
-      if (pointInRect(mouse, cartTab)) build.hoveredTab = buildTabCart;
+      if (SDL_PointInRect(&mouse, &cartTab)) build.hoveredTab = buildTabCart;
     }
   }
   ShopScreenWidgets& widgets = shopScreenWidgets();

@@ -49,7 +49,7 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
   Uint32 buttons = 0;
   const SDL_Point mouse = camera.getMousePosition(&buttons);
   if (!Camera::isMouseDownLeft(buttons)) bar.dragging = false;
-  if (pointInRect(mouse, area)) cart->mouseInside = true;
+  if (SDL_PointInRect(&mouse, &area)) cart->mouseInside = true;
   const double cash = globalState.getLocalCash();
   const auto& lines = cart->getLines();
   if (lines.empty()) {
@@ -94,11 +94,11 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
         const SDL_Rect minusRect{band.x + 363, band.y + 5, buttonW, buttonH};
         const SDL_Rect plusRect{band.x + 463, band.y + 5, buttonW, buttonH};
         SDL_Color bandColour = toSdlColor(shop->getMediumColor());
-        if (pointInRect(mouse, minusRect)) {
+        if (SDL_PointInRect(&mouse, &minusRect)) {
           cart->hoveredMinus = i;
-        } else if (pointInRect(mouse, plusRect)) {
+        } else if (SDL_PointInRect(&mouse, &plusRect)) {
           cart->hoveredPlus = i;
-        } else if (pointInRect(mouse, shown) && !manipulatedObject.get()) {
+        } else if (SDL_PointInRect(&mouse, &shown) && !manipulatedObject.get()) {
           cart->hoveredLine = i;
           bandColour = toSdlColor(shop->getLightColor());
         }
@@ -154,7 +154,7 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
   if (label) {
     const SDL_Rect button{area.x + area.w - label->width - 40, area.y + area.h + 20, label->width + 40, 64};
     const bool enabled = cash >= cart->total && cart->allPriced;
-    cart->purchaseHovered = pointInRect(mouse, button);
+    cart->purchaseHovered = SDL_PointInRect(&mouse, &button);
     const PurchaseLook& look = enabled ? kPurchaseEnabled : kPurchaseDisabled;
     count += fillRect(camera, button, cart->purchaseHovered ? look.hover : look.face);
     count += outlineRect(camera, button, SDL_Color{0, 0, 0, 255});
@@ -185,6 +185,6 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
       }
     }
   }
-  if (manipulatedObject.get() && pointInRect(mouse, area)) count += outlineRect(camera, area, kDropGreen);
+  if (manipulatedObject.get() && SDL_PointInRect(&mouse, &area)) count += outlineRect(camera, area, kDropGreen);
   return count;
 }

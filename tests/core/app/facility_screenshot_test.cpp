@@ -7,12 +7,11 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/world/World.h"
+#include "support/ScreenShots.h"
 
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <filesystem>
+using namespace screen_shots;
 
 namespace {
 
@@ -35,17 +34,6 @@ public:
   MenuRig rig;
   World world;
 };
-
-std::string referencePath(const std::string& name) { return std::string(VARNHOLLOW_TEST_DATA_DIR) + "/screens/" + name + ".png"; }
-
-std::string shotPath(const std::string& name) {
-  std::string dir = std::string(VARNHOLLOW_BUILD_DIR) + "/screen-shots/";
-  std::filesystem::create_directories(dir);
-  return dir + name + ".png";
-}
-
-// The canvas as RGBA bytes in a surface of its own (the caller frees it).
-SDL_Surface* capture(SDL_Surface* canvas) { return SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_RGBA32, 0); }
 
 // A 10 x 10 room with a rack, a desk with a PC on it and a person, at zoom 1.
 void buildFurnishedRoom(ViewRig& view) {
@@ -98,28 +86,7 @@ TEST(FacilityShots, MatchTheReferences) {
     ViewRig view;
     scene.build(view);
     drawFrame(view);
-    SDL_Surface* shot = capture(view.rig.surface);
-    ASSERT_NE(shot, nullptr);
-    IMG_SavePNG(shot, shotPath(scene.name).c_str());
-    SDL_Surface* loaded = IMG_Load(referencePath(scene.name).c_str());
-    if (!loaded) {
-      SDL_FreeSurface(shot);
-      ADD_FAILURE() << "no reference " << referencePath(scene.name) << "; the shot is " << shotPath(scene.name);
-      continue;
-    }
-    SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(reference->w, shot->w);
-    ASSERT_EQ(reference->h, shot->h);
-    long different = 0;
-    for (int y = 0; y < shot->h; y++) {
-      const Uint8* a = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-      const Uint8* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
-      for (int x = 0; x < shot->w * 4; x += 4) different += (a[x] != b[x] || a[x + 1] != b[x + 1] || a[x + 2] != b[x + 2]) ? 1 : 0;
-    }
-    EXPECT_EQ(different, 0) << scene.name << ": pixels differ from the reference; the new shot is " << shotPath(scene.name);
-    SDL_FreeSurface(reference);
-    SDL_FreeSurface(shot);
+    expectMatchesReference(view.rig.surface, scene.name, Tolerance{0, 0});
   }
 }
 
@@ -129,10 +96,7 @@ TEST(FacilityShots, DISABLED_WriteTheReferences) {
     ViewRig view;
     scene.build(view);
     drawFrame(view);
-    SDL_Surface* shot = capture(view.rig.surface);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(IMG_SavePNG(shot, referencePath(scene.name).c_str()), 0) << referencePath(scene.name);
-    SDL_FreeSurface(shot);
+    writePng(view.rig.surface, referencePath(scene.name));
   }
 }
 

@@ -1,12 +1,7 @@
 // The game screen's pointer and keys through the frame loop: SDL events pushed into the real loop pick an item
 // up, turn it and put it down again, and the hint bar follows the pointer frame by frame.
-#include "core/app/Main.h"
+#include "core/app/GameScreenRig.h"
 
-#include "core/app/AppTestUtil.h"
-#include "core/app/TempHome.h"
-#include "core/gfx/AssetManager.h"
-#include "core/gfx/Camera.h"
-#include "core/menu/Menu.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
@@ -17,75 +12,18 @@
 
 namespace {
 
-class GamePointer : public ::testing::Test {
+class GamePointer : public GameScreenRig {
 protected:
-  static constexpr int kW = 1280;
-  static constexpr int kH = 720;
-
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-    // The pointer is moved through a hidden window, as the player's mouse moves it.
-    window = SDL_CreateWindow("pointer", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    assets = new AssetManager(renderer, false);
-    main = new Main(renderer, kW, kH, &joysticks, false, assets);
-    main->clock.delay = [](uint32_t) {};
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-  }
-  void TearDown() override {
-    delete main;
-    delete assets;
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  void choose(int action, int item) {
-    main->current = &main->menu;
-    main->menu.currentMenu = action;
-    main->menu.currentItem = item;
-    ASSERT_TRUE(main->loop());
-  }
-  void frames(int count) {
-    for (int i = 0; i < count && main->running; i++) ASSERT_TRUE(main->loop());
-  }
-  // Moves the pointer to the point (render and window pixels are the same here) and lets two frames draw.
-  void moveTo(SDL_Point at) {
-    SDL_WarpMouseInWindow(window, at.x, at.y);
-    frames(2);
-  }
-  void press(Uint8 button, SDL_Point at) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = button;
-      e.button.x = at.x;
-      e.button.y = at.y;
-      SDL_PushEvent(&e);
-    }
-    frames(1);
-  }
+  GamePointer() : GameScreenRig(false) {}
   // The middle of the tile on screen.
   SDL_Point tileCentre(int x, int y) {
     const SDL_Rect r = World::getTargetRect(main->camera, x, y);
     return SDL_Point{r.x + r.w / 2, r.y + r.h / 2};
   }
-  World& world() { return main->game.world; }
   std::string verb(int code) {
     auto& verbs = world().mouseHints.actionVerbs;
     return verbs.count(code) ? verbs.at(code) : std::string();
   }
-
-  TempHome home;
-  SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  AssetManager* assets = nullptr;
-  JoystickTable joysticks;
-  Main* main = nullptr;
 };
 
 TEST_F(GamePointer, PickTurnAndLetGoThroughTheFrameLoop) {

@@ -1,57 +1,17 @@
 // The game screen through the frame loop: "Play" starts a real game, the pause menu saves, leaves and saves and
 // exits, continue the same company, and a quit asked for on the loading screen ends the program.
-#include "core/app/Main.h"
+#include "core/app/GameScreenRig.h"
 
 #include "core/Paths.h"
-#include "core/app/AppTestUtil.h"
-#include "core/app/TempHome.h"
-#include "core/gfx/AssetManager.h"
-#include "core/menu/Menu.h"
 #include "objects/facility/Facility.h"
-
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-class GameScreen : public ::testing::Test {
+class GameScreen : public GameScreenRig {
 protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
-    if (!TTF_WasInit()) TTF_Init();
-    // The game screen reads the pointer from SDL's mouse state; a hidden window lets the tests move it.
-    window = SDL_CreateWindow("game", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    assets = new AssetManager(renderer, false);
-    main = new Main(renderer, 1280, 720, &joysticks, false, assets);
-    main->clock.delay = [](uint32_t) {};
-    // The fonts and text styles, so that the windows lay out their texts as in the game.
-    main->init();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-  }
-  void TearDown() override {
-    delete main;
-    delete assets;
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  // Chooses a menu action as the menu does when the player picks it.
-  void choose(int action, int item) {
-    main->current = &main->menu;
-    main->menu.currentMenu = action;
-    main->menu.currentItem = item;
-    ASSERT_TRUE(main->loop());
-  }
-  void frames(int count) {
-    for (int i = 0; i < count && main->running; i++) ASSERT_TRUE(main->loop());
-  }
   // Points at the scenario of the region on the selection screen and clicks it, as a player would.
   void clickScenario(int region) {
     ScenarioSelector& selector = main->game.selector;
@@ -85,28 +45,6 @@ protected:
       frames(2);
     }
   }
-  static void pushMouse(Uint32 type, SDL_Point at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = at.x;
-      e.motion.y = at.y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = at.x;
-      e.button.y = at.y;
-    }
-    SDL_PushEvent(&e);
-  }
-
-  // Moves the pointer as the player does (SDL's own motion event), then clicks there with the left button.
-  void clickAt(SDL_Point at) {
-    SDL_WarpMouseInWindow(window, at.x, at.y);
-    frames(2);
-    pushMouse(SDL_MOUSEBUTTONDOWN, at);
-    pushMouse(SDL_MOUSEBUTTONUP, at);
-    frames(1);
-  }
   // Escape opens the pause window; frames pass until its zoom has ended.
   void openPauseMenu() {
     pushKey(SDLK_ESCAPE);
@@ -126,14 +64,6 @@ protected:
     const int x = rightColumn ? s.panel.x + s.panel.w - s.margin - rightWidth / 2 : s.panel.x + s.margin + leftWidth / 2;
     return SDL_Point{x, top + rowHeight / 2};
   }
-
-  TempHome home;
-  SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  AssetManager* assets = nullptr;
-  JoystickTable joysticks;
-  Main* main = nullptr;
 };
 
 TEST_F(GameScreen, SelectionHintsShowInTheHintBarAndARefusedClickPulses) {

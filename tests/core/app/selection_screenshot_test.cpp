@@ -3,64 +3,16 @@
 #include "core/Random.h"
 #include "objects/screens/GameOverScreen.h"
 #include "objects/screens/ScenarioSelector.h"
+#include "support/ScreenShots.h"
 
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
+using namespace screen_shots;
 
 namespace {
 
-constexpr int kChannelTolerance = 24;
-constexpr double kDifferentFraction = 0.002;
-
-std::string shotDir() {
-  std::string dir = std::string(VARNHOLLOW_BUILD_DIR) + "/screen-shots/";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-SDL_Surface* writeShot(SDL_Surface* canvas, const std::string& name) {
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_RGBA32, 0);
-  if (shot) IMG_SavePNG(shot, (shotDir() + name + ".png").c_str());
-  return shot;
-}
-
 // Writes the canvas for a look only.
-void saveShot(SDL_Surface* canvas, const std::string& name) { SDL_FreeSurface(writeShot(canvas, name)); }
-
-// Compares the canvas with tests/data/screens/<name>.png; the shot is always written to <build>/screen-shots/.
-void expectMatchesReference(SDL_Surface* canvas, const std::string& name) {
-  SDL_Surface* shot = writeShot(canvas, name);
-  ASSERT_NE(shot, nullptr);
-  std::string referencePath = std::string(VARNHOLLOW_TEST_DATA_DIR) + "/screens/" + name + ".png";
-  SDL_Surface* loaded = IMG_Load(referencePath.c_str());
-  if (!loaded) {
-    SDL_FreeSurface(shot);
-    FAIL() << "no reference " << referencePath << "; the shot is in " << shotDir();
-  }
-  SDL_Surface* reference = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_EQ(reference->w, shot->w);
-  ASSERT_EQ(reference->h, shot->h);
-  long different = 0;
-  for (int y = 0; y < shot->h; ++y) {
-    const Uint8* a = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-    const Uint8* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
-    for (int x = 0; x < shot->w * 4; x += 4)
-      for (int c = 0; c < 3; ++c)
-        if (std::abs(a[x + c] - b[x + c]) > kChannelTolerance) {
-          ++different;
-          break;
-        }
-  }
-  double fraction = static_cast<double>(different) / (shot->w * shot->h);
-  EXPECT_LE(fraction, kDifferentFraction) << name << ": " << different << " pixels differ; see " << shotDir();
-  SDL_FreeSurface(reference);
-  SDL_FreeSurface(shot);
-}
+void saveShot(SDL_Surface* canvas, const std::string& name) { writePng(canvas, shotPath(name)); }
 
 class SelectionShot : public ::testing::Test {
 protected:

@@ -1,66 +1,12 @@
 // Reference shots of the shop with its cart and of the garage's build screen; a disabled test rewrites them.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "ShopScreenTestSupport.h"
 #include "objects/items/Item.h"
+#include "support/ScreenShots.h"
 
 using namespace shop_screen_test;
-
-namespace {
-
-constexpr int kChannelTolerance = 24;
-constexpr double kDifferentFraction = 0.002;
-
-std::string referencePath(const std::string& name) { return std::string(VARNHOLLOW_TEST_DATA_DIR) + "/screens/" + name + ".png"; }
-
-std::string shotPath(const std::string& name) {
-  std::string dir = std::string(VARNHOLLOW_BUILD_DIR) + "/screen-shots/";
-  std::filesystem::create_directories(dir);
-  return dir + name + ".png";
-}
-
-SDL_Surface* asRgba(SDL_Surface* canvas) { return SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_RGBA32, 0); }
-
-void writePng(SDL_Surface* canvas, const std::string& path) {
-  SDL_Surface* shot = asRgba(canvas);
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(IMG_SavePNG(shot, path.c_str()), 0) << path;
-  SDL_FreeSurface(shot);
-}
-
-// The shot is always written to <build>/screen-shots/ for a look.
-void expectMatchesReference(SDL_Surface* canvas, const std::string& name) {
-  writePng(canvas, shotPath(name));
-  SDL_Surface* loaded = IMG_Load(referencePath(name).c_str());
-  ASSERT_NE(loaded, nullptr) << "no reference " << referencePath(name) << "; the shot is in " << shotPath(name);
-  SDL_Surface* reference = asRgba(loaded);
-  SDL_FreeSurface(loaded);
-  SDL_Surface* shot = asRgba(canvas);
-  ASSERT_EQ(reference->w, shot->w);
-  ASSERT_EQ(reference->h, shot->h);
-  long different = 0;
-  for (int y = 0; y < shot->h; ++y) {
-    const Uint8* a = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-    const Uint8* b = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch;
-    for (int x = 0; x < shot->w * 4; x += 4)
-      for (int c = 0; c < 3; ++c)
-        if (std::abs(a[x + c] - b[x + c]) > kChannelTolerance) {
-          ++different;
-          break;
-        }
-  }
-  EXPECT_LE(static_cast<double>(different) / (shot->w * shot->h), kDifferentFraction)
-      << name << ": " << different << " pixels differ; see " << shotPath(name);
-  SDL_FreeSurface(reference);
-  SDL_FreeSurface(shot);
-}
-
-}  // namespace
+using namespace screen_shots;
 
 class ShopShots : public ShopScreenRig {
 protected:

@@ -83,10 +83,8 @@ TEST(ReferenceKill, DISABLED_AKilledSaveLeavesTheSlotAndItsAutosaveLoadable) {
   modtest::TempUserHome home;
   ModLoader loader;
   World world{rc::kSeed};
-  world.modLoaderForTests = &loader;
-  world.init(nullptr, nullptr);
   std::string error;
-  ASSERT_TRUE(rc::build(world, &error)) << error;
+  ASSERT_TRUE(rc::prepareAndBuild(world, loader, &error)) << error;
   const std::string slot = getSavePath(rc::kSlot);
   const std::string autosave = getSavePath(-1);
   // The first saves, timed: the kills land anywhere in a save of about that length.

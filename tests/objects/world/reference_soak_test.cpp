@@ -73,14 +73,9 @@ TEST(ReferenceSoak, RunsAtTheFastestSpeedWithPaidBillsBalancedBooksAndSteadyMemo
   modtest::TempUserHome home;
   ModLoader loader;
   World world{rc::kSeed};
-  world.modLoaderForTests = &loader;
-  world.init(nullptr, nullptr);
   std::string error;
-  ASSERT_TRUE(rc::build(world, &error)) << error;
-  for (int kind = 1; kind <= 9; kind++) world.autopilot.mutedAlertKinds.insert(kind);
-  world.autopilot.phonePopOut = false;
-  world.autopilot.autopilotBills = 1;  // the bills are paid from cash by the company's own call
-  world.onButtonSpeed(kFastest);
+  ASSERT_TRUE(rc::prepareAndBuild(world, loader, &error)) << error;
+  rc::runUnattended(world, kFastest);
   GlobalState& state = world.globalState;
 
   const char* months = std::getenv("VARNHOLLOW_SOAK_MONTHS");
