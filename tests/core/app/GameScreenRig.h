@@ -2,6 +2,7 @@
 // the menu and the game screen, driven by pushed SDL events and a clock that never sleeps.
 #pragma once
 
+#include "core/Settings.h"
 #include "core/app/AppTestUtil.h"
 #include "core/app/Main.h"
 #include "core/app/TempHome.h"
@@ -9,11 +10,14 @@
 #include "core/gfx/Camera.h"
 #include "core/menu/Menu.h"
 #include "objects/world/World.h"
+#include "support/ScreenShots.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 class GameScreenRig : public ::testing::Test {
@@ -21,8 +25,8 @@ protected:
   static constexpr int kW = 1280;
   static constexpr int kH = 720;
 
-  // withFonts: load the fonts and text styles as the program does, so that windows lay out their texts
-  // as in the game (the pointer tests need no text).
+  // withFonts: load the settings, the atlases, the fonts and the text styles as the program does, so that
+  // windows lay out their texts and the screen looks as in the game (the pointer tests need neither).
   explicit GameScreenRig(bool withFonts = true) : withFonts(withFonts) {}
 
   void SetUp() override {
@@ -33,6 +37,10 @@ protected:
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     assets = new AssetManager(renderer, false);
+    if (withFonts) {
+      loadGameSettings(assets, getSettings());
+      assets->imageManager.initData();
+    }
     main = new Main(renderer, kW, kH, &joysticks, false, assets);
     main->clock.delay = [](uint32_t) {};
     if (withFonts) main->init();
@@ -99,6 +107,92 @@ protected:
     moveTo(at);
     press(SDL_BUTTON_LEFT, at);
   }
+  // Walks the region in steps, a pointer move each, until the drawing reports what is looked for.
+  SDL_Point findPoint(const SDL_Rect& region, int step, const std::function<bool()>& found) {
+    for (int y = region.y; y < region.y + region.h; y += step)
+      for (int x = region.x; x < region.x + region.w; x += step) {
+        moveTo({x, y});
+        if (found()) return {x, y};
+      }
+    ADD_FAILURE() << "nothing found in the region";
+    return {-1, -1};
+  }
+
+  // Clicks the row of the shown menu page whose text is the given one, at the place the menu laid it out.
+  void clickMenuItem(const std::string& text) {
+    ASSERT_EQ(main->current, &main->menu);
+    frames(1);
+    Menu& menu = main->menu;
+    MenuItems& items = menu.getCurrentMenu();
+    for (int i = 0; i < static_cast<int>(items.size()); i++) {
+      if (items[i]->plainText != text) continue;
+      const int top = menu.rowTopsPage == menu.currentMenu && menu.rowTops.size() == items.size() + 1
+                          ? (menu.rowTops[i] + menu.rowTops[i + 1]) / 2
+                          : menu.getMenuTop() + i * menu.getLineHeight() + menu.getLineHeight() / 2;
+      const SDL_Point at{menu.itemsRect.x + menu.itemsRect.w / 2, top};
+      moveTo(at);
+      pushMouse(SDL_MOUSEBUTTONDOWN, at);
+      pushMouse(SDL_MOUSEBUTTONUP, at);
+      frames(2);
+      return;
+    }
+    FAIL() << "no menu item " << text;
+  }
+  // Points at the scenario of the region on the selection screen and clicks it, as a player would, then
+  // answers the story's secret.
+  void clickScenario(int region) {
+    ScenarioSelector& selector = main->game.selector;
+    selector.slideIn = 1;
+    frames(1);
+    for (auto& button : selector.scenarios.buttons) {
+      if (button->region.id != region) continue;
+      SDL_Point at{button->box.x + button->box.w / 2, button->box.y + button->box.h / 2};
+      pushMouse(SDL_MOUSEMOTION, at);
+      frames(2);
+      pushMouse(SDL_MOUSEBUTTONDOWN, at);
+      frames(1);
+      pushMouse(SDL_MOUSEBUTTONUP, at);
+      frames(1);
+      answerTheSecret();
+      return;
+    }
+    FAIL() << "no scenario of region " << region;
+  }
+  // A new game first asks for the story's secret: the player answers it and presses Return.
+  void answerTheSecret() {
+    frames(2);
+    TextInput& entry = main->game.world.textInput;
+    if (!entry.active) return;
+    entry.addText("a rig in the attic");
+    pushKey(SDLK_RETURN);
+    frames(2);
+    // Then the phone shows the story's first messages; Escape puts it away.
+    if (main->game.world.isPhoneShown()) {
+      pushKey(SDLK_ESCAPE);
+      frames(2);
+    }
+  }
+  // Escape opens the pause window; frames pass until its zoom has ended.
+  void openPauseMenu() {
+    pushKey(SDLK_ESCAPE);
+    frames(30);
+    ASSERT_TRUE(main->game.world.settings.isVisible());
+    ASSERT_TRUE(main->game.world.settings.contentShown());
+  }
+  // The centre of a menu button of the open pause window (the save row above the last row).
+  SDL_Point pauseMenuButton(bool saveRow, bool rightColumn) const {
+    const SettingsUI& s = main->game.world.settings;
+    const int rowHeight = s.continueText->height + 2 * s.spacing;
+    int top = s.panel.y + 2 * s.margin + s.titleText->height + 2 * s.margin + s.sfxLabel->height + s.labelGap + s.margin + s.knobSize +
+              s.musicLabel->height + s.labelGap + s.knobSize + 2 * s.margin;
+    if (!saveRow) top += rowHeight + s.margin;
+    const int leftWidth = std::max(s.saveAndExitText->width, s.exitText->width) + 2 * s.buttonInsetX;
+    const int rightWidth = std::max(s.continueText->width, s.saveGameText->width) + 2 * s.buttonInsetX;
+    const int x = rightColumn ? s.panel.x + s.panel.w - s.margin - rightWidth / 2 : s.panel.x + s.margin + leftWidth / 2;
+    return SDL_Point{x, top + rowHeight / 2};
+  }
+  // Writes what the last frame drew to <build>/screen-shots/<name>.png.
+  void shot(const std::string& name) { screen_shots::writePng(surface, screen_shots::shotPath(name)); }
 
   TempHome home;
   SDL_Window* window = nullptr;

@@ -10,61 +10,7 @@
 
 namespace {
 
-class GameScreen : public GameScreenRig {
-protected:
-  // Points at the scenario of the region on the selection screen and clicks it, as a player would.
-  void clickScenario(int region) {
-    ScenarioSelector& selector = main->game.selector;
-    selector.slideIn = 1;
-    frames(1);
-    for (auto& button : selector.scenarios.buttons) {
-      if (button->region.id != region) continue;
-      SDL_Point at{button->box.x + button->box.w / 2, button->box.y + button->box.h / 2};
-      pushMouse(SDL_MOUSEMOTION, at);
-      frames(2);
-      pushMouse(SDL_MOUSEBUTTONDOWN, at);
-      frames(1);
-      pushMouse(SDL_MOUSEBUTTONUP, at);
-      frames(1);
-      answerTheSecret();
-      return;
-    }
-    FAIL() << "no scenario of region " << region;
-  }
-  // A new game first asks for the story's secret: the player answers it and presses Return.
-  void answerTheSecret() {
-    frames(2);
-    TextInput& entry = main->game.world.textInput;
-    if (!entry.active) return;
-    entry.addText("a rig in the attic");
-    pushKey(SDLK_RETURN);
-    frames(2);
-    // Then the phone shows the story's first messages; Escape puts it away.
-    if (main->game.world.isPhoneShown()) {
-      pushKey(SDLK_ESCAPE);
-      frames(2);
-    }
-  }
-  // Escape opens the pause window; frames pass until its zoom has ended.
-  void openPauseMenu() {
-    pushKey(SDLK_ESCAPE);
-    frames(30);
-    ASSERT_TRUE(main->game.world.settings.isVisible());
-    ASSERT_TRUE(main->game.world.settings.contentShown());
-  }
-  // The centre of a menu button of the open pause window (the save row above the last row).
-  SDL_Point menuButton(bool saveRow, bool rightColumn) const {
-    const SettingsUI& s = main->game.world.settings;
-    const int rowHeight = s.continueText->height + 2 * s.spacing;
-    int top = s.panel.y + 2 * s.margin + s.titleText->height + 2 * s.margin + s.sfxLabel->height + s.labelGap + s.margin + s.knobSize +
-              s.musicLabel->height + s.labelGap + s.knobSize + 2 * s.margin;
-    if (!saveRow) top += rowHeight + s.margin;
-    const int leftWidth = std::max(s.saveAndExitText->width, s.exitText->width) + 2 * s.buttonInsetX;
-    const int rightWidth = std::max(s.continueText->width, s.saveGameText->width) + 2 * s.buttonInsetX;
-    const int x = rightColumn ? s.panel.x + s.panel.w - s.margin - rightWidth / 2 : s.panel.x + s.margin + leftWidth / 2;
-    return SDL_Point{x, top + rowHeight / 2};
-  }
-};
+using GameScreen = GameScreenRig;
 
 TEST_F(GameScreen, SelectionHintsShowInTheHintBarAndARefusedClickPulses) {
   choose(MENU_ACTION_NEW_GAME, 0);
@@ -107,7 +53,7 @@ TEST_F(GameScreen, PlayStartsAGameThatSavesOnExitAndContinuesTheSameCompany) {
   // Escape opens the pause window; "Save and exit" there saves and leaves for the menu.
   openPauseMenu();
   EXPECT_EQ(world.globalState.clock.speed, 0);
-  clickAt(menuButton(true, false));
+  clickAt(pauseMenuButton(true, false));
   ASSERT_EQ(main->current, &main->menu);
   ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
 
@@ -147,12 +93,12 @@ TEST_F(GameScreen, ThePauseMenuContinuesSavesAndLeavesWithoutSaving) {
   openPauseMenu();
   EXPECT_EQ(world.globalState.clock.speed, 0);
   // "Continue playing" closes the window and brings the speed back.
-  clickAt(menuButton(false, true));
+  clickAt(pauseMenuButton(false, true));
   EXPECT_FALSE(world.settings.isVisible());
   EXPECT_EQ(world.globalState.clock.speed, 60);
   // "Save game" closes the window and the next frame saves the slot.
   openPauseMenu();
-  clickAt(menuButton(true, true));
+  clickAt(pauseMenuButton(true, true));
   frames(2);
   EXPECT_FALSE(world.settings.isVisible());
   EXPECT_TRUE(std::filesystem::exists(getSavePath(1)));
@@ -160,7 +106,7 @@ TEST_F(GameScreen, ThePauseMenuContinuesSavesAndLeavesWithoutSaving) {
   // "Exit to main menu" leaves; the file keeps the earlier save.
   const auto written = std::filesystem::last_write_time(getSavePath(1));
   openPauseMenu();
-  clickAt(menuButton(false, false));
+  clickAt(pauseMenuButton(false, false));
   EXPECT_EQ(main->current, &main->menu);
   EXPECT_EQ(std::filesystem::last_write_time(getSavePath(1)), written);
 }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "ShopLayoutPoints.h"
 #include "ShopScreenTestSupport.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
-#include "objects/shop/BuildSlots.h"
 
+using namespace shop_points;
 using namespace shop_screen_test;
 
 namespace {
@@ -57,45 +58,8 @@ protected:
     return {-1, -1};
   }
 
-  // Places on the panels, from their layout.
-  static SDL_Point sideTab(const Shop& panel, int index) { return {panel.panelX + 25, panel.panelY + 112 + 50 * index + 24}; }
-  static SDL_Point topTab(const Shop& panel, int index) { return {panel.panelX + 48 + 69 * index + 32, panel.panelY + 35}; }
-  static SDL_Point cell(const Shop& panel, int index) {
-    return {panel.panelX + 48 + 15 + (index % 5) * shopCellPitch + 34, panel.panelY + 67 + 50 + (index / 5) * shopCellPitch + 34};
-  }
-  static SDL_Rect sidePanel(const Shop& panel) {
-    return {panel.panelX + 96 + shopCellPitch * Shop::getColumns(), panel.panelY, BuildPC::getWidth(), 52 + BuildPC::getHeight()};
-  }
-  static SDL_Rect sideHeader(const Shop& panel) {
-    SDL_Rect r = sidePanel(panel);
-    return {r.x, r.y + 20, r.w, 12};
-  }
-  static SDL_Rect sideBottom(const Shop& panel) {
-    SDL_Rect r = sidePanel(panel);
-    return {r.x + 10, r.y + r.h - 110, r.w - 15, 105};
-  }
-
-  // The index of the first item of the shown list of the panel with the type.
-  int indexOf(Shop& panel, const Object* type) {
-    std::vector<Item*> items = panel.getCurrentItems();
-    for (int i = 0; i < static_cast<int>(items.size()); i++)
-      if (items[i]->object == type) return i;
-    return -1;
-  }
-
   SDL_Point pointer{0, 0};
 };
-
-// Whether the part has a slot for it in one of the hosts (as the build screen would offer it, empty).
-bool fitsInto(const Object& part, const std::vector<const Object*>& hosts) {
-  for (const Object* host : hosts)
-    for (const ObjectSlot& slot : host->slot) {
-      BuildPosition position;
-      position.slot = &slot;
-      if (slot.type == part.type && slotCanFit(position, part).fits) return true;
-    }
-  return false;
-}
 
 }  // namespace
 
