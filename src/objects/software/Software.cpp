@@ -90,7 +90,7 @@ void Software::setItem(Item* item, Item* parent, AssetManager* assets, SDL_Point
   const Object* t = item->type();
   if (t && t->subtype == stDesk) {
     Item* pc = item->hasComponent(itCaseFrame);
-    if (!pc) return;
+    if (!pc || pc == item) return;
     parent = item;
     item = pc;
     t = item->type();
