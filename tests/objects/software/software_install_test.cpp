@@ -103,7 +103,7 @@ TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
 
   world.abortOSinstall();
   EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "no refund";
-  EXPECT_EQ(drive->customData.count("os"), 0u);
+  EXPECT_EQ(drive->customData["os"], "") << "the system is gone";
   EXPECT_EQ(drive->customData["windowsLicense"], "paid");
   EXPECT_EQ(drive->customData["osInstall"], "manual");
   EXPECT_EQ(drive->backlog.get(jobInstallWinOS), nullptr);
