@@ -79,6 +79,10 @@ void Software::close() {
   computers.clear();
   components.clear();
   installTarget = SoftwareInstallTarget();
+  // The items may go away while the screen is closed: it keeps no pointer to them.
+  itemOnTile = nullptr;
+  openedItem = nullptr;
+  openedParent = nullptr;
   resetMouse();
 }
 
