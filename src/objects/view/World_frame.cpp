@@ -68,9 +68,11 @@ int World::draw(Camera* view, float dt) {
       ops += drawBlackscreen(view, dimShop);
       ops += drawShop(view, shop, dt);
       drawnShop = shop;
+    } else if (software.isOpen()) {
+      ops += drawSoftwareUI(view, pointer, dt);
     } else if (garage && garage->isVisible()) {
-      // The real estate, software, person, HR, marketing, facility, autopilot, scenario goals and coin
-      // market windows come before the garage in this order, until they are built.
+      // The real estate, person, HR, marketing, facility, autopilot, scenario goals and coin market
+      // windows come before the garage in this order, until they are built.
       ops += drawShop(view, garage, dt);
       drawnShop = garage;
     }

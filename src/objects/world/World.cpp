@@ -48,6 +48,7 @@ void World::resetUI() {
   manipulatedObject.reset();
   contextMenu.reset();
   contextMenu.close();
+  software.close();
   autopilot.autopilotBills = 0;
   autopilot.phonePopOut = true;
   phone.visible = false;
@@ -87,6 +88,11 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
+  if (software.isOpen()) {
+    if (assets) assets->playSoundWindowClose(false);
+    closeSoftwareScreen();
+    return true;
+  }
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -101,6 +107,7 @@ bool World::closeScreens() {
   phone.visible = false;
   manipulatedObject.reset();
   if (globalState.shop) globalState.shop->close();
+  software.close();
   messageBox.close();
   windows.appearanceEditorVisible = false;
   return true;

@@ -53,7 +53,8 @@ bool World::onMouseAction(SDL_Point position, int button) {
   // draws nothing and so takes nothing (until the phone is built); the shop.
   Shop* shop = globalState.shop.get();
   if (shop && shop->isVisible()) return onMouseActionShop(position, button);
-  // Then the real estate, software, person, HR, marketing, facility, autopilot and scenario goals windows,
+  if (software.isOpen()) return onMouseActionSoftware(position, button);
+  // Then the real estate, person, HR, marketing, facility, autopilot and scenario goals windows,
   // until each is built; the coin market, until it is built, passes every event through to the layers below.
   Shop* garage = globalState.garage.get();
   if (garage && garage->isMouseInside()) return onMouseActionStorage(button);

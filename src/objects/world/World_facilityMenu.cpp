@@ -232,7 +232,7 @@ void World::removeFacility(Facility* facility) {
     std::vector<Item*> path;
     if (menuItem && floorItem->findDescendant(menuItem, path)) contextMenu.forgetItem(menuItem);
     if (menuParent && floorItem->findDescendant(menuParent, path)) contextMenu.forgetItem(menuParent);
-    if (software.getItemOnTile() && floorItem->findDescendant(software.getItemOnTile(), path)) software.clear();
+    if (software.getItemOnTile() && floorItem->findDescendant(software.getItemOnTile(), path)) software.close();
   }
   globalState.removeFacility(owned);
   std::unique_ptr<Facility> gone(owned);  // the company handed it over

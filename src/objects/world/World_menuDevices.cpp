@@ -48,10 +48,6 @@ std::string shutDownText() { return translate("Shut it down", "switch electricit
 std::string startUpText() { return translate("Start it up", "switch electricity on for a device. imperative."); }
 std::string softwareText() { return translate("Software and mining"); }
 
-// Until the software screen is built: its entries say so in the log.
-void openSoftwareScreen(const Item* item) {
-  gAppLog.log("INFO: until the software screen is built, it cannot open for " + (item ? item->name : std::string("?")));
-}
 
 }  // namespace
 
@@ -95,9 +91,9 @@ void World::popPCoptions(Item* item, Item* parent, int origin) {
       software.label = softwareText();
       const bool powered = item->getPowered() != 0;
       if (!powered) software.disabledReason = translate("It's powered down. Please start it up first.", "IT = a mining rig or computer");
-      software.onLeftClick = [item](World&) {
+      software.onLeftClick = [item, parent](World& world) {
         if (item->getPowered() == 0) return false;
-        openSoftwareScreen(item);
+        world.openSoftwareScreen(item, parent, {world.contextMenu.x, world.contextMenu.y});
         return true;
       };
       contextMenu.addItem(software);
@@ -171,8 +167,8 @@ void World::popRackOptions(Item* rack, int origin) {
     software.hoverMessage = translate("Shows components from all active rigs.");
     software.sideText = toString(p) + of;
     if (p == 0) software.disabledReason = translate("All rigs are powered down. Start them up first.");
-    software.onLeftClick = [rack](World&) {
-      openSoftwareScreen(rack);
+    software.onLeftClick = [rack](World& world) {
+      world.openSoftwareScreen(rack, nullptr, {world.contextMenu.x, world.contextMenu.y});
       return true;
     };
     contextMenu.addItem(software);
@@ -209,8 +205,8 @@ void World::popDeskOption(Item* desk, int origin) {
     software.label = softwareText();
     if (pc && pc->getPowered() == 0) software.disabledReason = translate("PC is powered down. Start it up first.");
     if (!pc) software.disabledReason = translate("No PC. Place a computer onto the desk first.");
-    software.onLeftClick = [desk](World&) {
-      openSoftwareScreen(desk);
+    software.onLeftClick = [desk](World& world) {
+      world.openSoftwareScreen(desk, nullptr, {world.contextMenu.x, world.contextMenu.y});
       return true;
     };
     contextMenu.addItem(software);

@@ -85,7 +85,7 @@ void World::popContextCoin(const SoftwareRow& row) {
   const Object& type = *device->type();
 
   RAMRequirement ram;
-  if (row.computer && row.computer->pc) row.computer->pc->hasEnoughRAM(ram);
+  if (row.computer && row.computer->item) row.computer->item->hasEnoughRAM(ram);
   if (!device->mining.miningTarget.empty()) {
     ContextMenuItem stop;
     stop.label = translate("Stop mining");

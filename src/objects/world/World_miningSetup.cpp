@@ -41,13 +41,13 @@ std::string powerDemandText(int need, int available) {
 }
 
 // The PCs of the listing that install an operating system now.
-std::set<const Item*> computersUnderInstallation(const SoftwareListing& listing) {
+std::set<const Item*> computersUnderInstallation(const Software& listing) {
   std::set<const Item*> installing;
   for (const auto& computer : listing.getComputers()) {
     Item* drive = nullptr;
     BacklogEntry* task = nullptr;
-    if (computer->pc->getInstallingOS(&drive, &task, nullptr, nullptr) == "install" && drive && task && task->req > 0)
-      installing.insert(computer->pc);
+    if (computer->item->getInstallingOS(&drive, &task, nullptr, nullptr) == "install" && drive && task && task->req > 0)
+      installing.insert(computer->item);
   }
   return installing;
 }
@@ -77,12 +77,12 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
     Item* device = row.device;
     const Object* t = device ? device->type() : nullptr;
     if (!t || t->type != itemType || t->subtype != subType || !row.computer) continue;
-    Item* pc = row.computer->pc;
+    Item* pc = row.computer->item;
     if (isAlreadySet(device)) {
       alreadySet++;
       continue;
     }
-    if (installing.count(pc) || row.computer->osState < kSoftwareOSUsable) {
+    if (installing.count(pc) || row.computer->state < kSoftwareOSUsable) {
       skippedNoOS++;
       continue;
     }
@@ -120,7 +120,7 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
     applied++;
   }
 
-  if (failed > 0 && software.hasMessageText) {
+  if (failed > 0 && software.isOpen() && software.hasErrorText()) {
     if (assets) assets->playSoundMultiWarning();
     if (tooHot)
       report += translate("Aborted because the temperature is beyond the safe limit.\nLower the heat or setup manually.");
@@ -134,7 +134,7 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
     if (alreadySet > 0)
       message += translatePlural(alreadySet, "# item was already set", "# items were already set", "mass mining setup") + "\n";
     message += "\n" + report;
-    software.messageText = message;
+    software.setErrorString(message);
   }
   return applied > 0;
 }

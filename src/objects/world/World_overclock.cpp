@@ -78,7 +78,7 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
   contextMenu.addItem(none);
 
   // The rig whose power supply limits one component's overclock: the row's computer when it is a PC.
-  Item* rig = component && row->computer ? row->computer->pc : nullptr;
+  Item* rig = component && row->computer ? row->computer->item : nullptr;
   if (rig && !(rig->type() && rig->type()->subtype == stPC)) rig = nullptr;
 
   for (int i = 0; i < kOverclockLevels; i++) {

@@ -95,9 +95,8 @@ protected:
   }
 
   void show(Item* item) {
-    world.software.setItem(item, nullptr);
-    world.software.hasMessageText = true;
-    world.software.messageText.clear();
+    world.software.setItem(item, nullptr, nullptr);
+    world.software.setErrorString("");
   }
 
   // The rows of the shown item whose device is of that item type.

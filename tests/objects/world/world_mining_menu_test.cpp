@@ -73,7 +73,7 @@ TEST_F(MiningMenus, OneComponentsMenuMarksItsLevelAndNamesTheWeakSupply) {
   pcs.push_back(buildPC("Weak", weak));
   rackOf(std::move(pcs));
   const SoftwareRow row = rowsOf(itGPU).front();
-  Item* pc = row.computer->pc;
+  Item* pc = row.computer->item;
   Item* gpu = row.device;
   gpu->changeOverclockRate(0.2);
 
@@ -169,7 +169,7 @@ TEST_F(MiningMenus, TargetMenuRequirementsAndMemory) {
   pcs.push_back(buildPC("Tight", parts));
   rackOf(std::move(pcs));
   const SoftwareRow gpuRow = rowsOf(itGPU).front();
-  Item* pc = gpuRow.computer->pc;
+  Item* pc = gpuRow.computer->item;
   // Exactly enough memory for the present miners (none).
   RAMRequirement need;
   pc->hasEnoughRAM(need);
@@ -233,7 +233,7 @@ TEST_F(MiningMenus, AHallOfPcsSetToOneCoinAndOneOverclocked) {
   const double allMining = facilityRate(ticker);
   EXPECT_GT(allMining, 0);
   EXPECT_DOUBLE_EQ(allMining, itemsRate(ticker));
-  EXPECT_EQ(world.software.messageText, "") << "nothing failed";
+  EXPECT_EQ(world.software.getErrorString(), "") << "nothing failed";
   EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(33), 1u);
 
   const SoftwareRow one = rowsOf(itGPU).front();

@@ -34,7 +34,7 @@ protected:
       }
     throw std::runtime_error("no coin for the GPU");
   }
-  std::string message() const { return world.software.messageText; }
+  std::string message() const { return world.software.getErrorString(); }
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ TEST_F(MassSetUp, MemoryCountsOneMoreGigabyteForAGpuThatDoesNotMineYet) {
   // Not mining yet: one more GB is needed than installed, the GPU keeps its state.
   RAMRequirement refused;
   refused.osHint = 1;
-  world.software.getComputers().front()->pc->hasEnoughRAM(refused);
+  world.software.getComputers().front()->item->hasEnoughRAM(refused);
   refused.totalGB += 1;
   EXPECT_FALSE(mineAll(coin.ticker, coin.algo));
   EXPECT_EQ(gpu->mining.miningTarget, "");
@@ -92,7 +92,7 @@ TEST_F(MassSetUp, MemoryCountsOneMoreGigabyteForAGpuThatDoesNotMineYet) {
   // Already mining another target with its GB installed: the GB is counted once and the change goes ahead.
   add(*board, "ram-ddr4-1gb");
   gpu->mining.miningTarget = "other";
-  world.software.messageText.clear();
+  world.software.setErrorString("");
   EXPECT_TRUE(mineAll(coin.ticker, coin.algo));
   EXPECT_EQ(gpu->mining.miningTarget, coin.ticker);
   EXPECT_EQ(message(), "");
@@ -161,7 +161,7 @@ TEST_F(MassSetUp, ThePowerLineNamesThePcWithDemandAndCapacityInWholeWatts) {
   std::vector<std::unique_ptr<Item>> pcs;
   pcs.push_back(buildPC("Weak", weak));
   rackOf(std::move(pcs));
-  Item* pc = world.software.getComputers().front()->pc;
+  Item* pc = world.software.getComputers().front()->item;
   Item* gpu = rowsOf(itGPU).front().device;
   gpu->fakeOverclock(0.6);
   const int demand = pc->maxPowerNeedW();
@@ -178,11 +178,11 @@ TEST_F(MassSetUp, WithoutTheScreenOrAFacilityNothingChanges) {
   std::vector<std::unique_ptr<Item>> pcs;
   pcs.push_back(buildPC("Rig"));
   rackOf(std::move(pcs));
-  world.software.hasMessageText = false;
+  world.software.errorText.reset();
   for (const SoftwareRow& row : rowsOf(itGPU)) row.device->heatFromTileC = 90;
   EXPECT_FALSE(mineAll(coin.ticker, coin.algo));
   EXPECT_EQ(message(), "") << "a missing message text drops the report";
-  world.software.clear();
+  world.software.close();
   EXPECT_FALSE(mineAll(coin.ticker, coin.algo));
 }
 
@@ -250,7 +250,7 @@ TEST_F(MassSetUp, TheSummaryCountsSetFailedAndAlreadySetDevices) {
   auto gpus = rowsOf(itGPU);
   ASSERT_EQ(gpus.size(), 3u);
   gpus[0].device->changeOverclockRate(0.6);
-  Item* weakPC = gpus[2].computer->pc;
+  Item* weakPC = gpus[2].computer->item;
   gpus[2].device->fakeOverclock(0.6);
   const int demand = weakPC->maxPowerNeedW();
   gpus[2].device->fakeOverclock(0);

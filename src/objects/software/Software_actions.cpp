@@ -1,0 +1,150 @@
+// What the player does on the software screen: open and close it, install or abort a system, pick the boot drive, sort.
+#include "core/Trace.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/Camera.h"
+#include "objects/catalogue/ObjectKinds.h"
+#include "objects/facility/Facility.h"
+#include "objects/facility/Job.h"
+#include "objects/items/Backlog.h"
+#include "objects/items/Item.h"
+#include "objects/shop/Shop.h"
+#include "objects/software/Software.h"
+#include "objects/world/World.h"
+
+namespace {
+
+// The challenge a first WinOS installation completes.
+constexpr int kChallengeWinOSInstall = 10;
+
+}  // namespace
+
+void World::openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition) {
+  TRACE("World::openSoftwareScreen");
+  software.savedMenuX = menuPosition.x;
+  software.savedMenuY = menuPosition.y;
+  const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+  software.setItem(item, parent, assets, pointer);
+}
+
+void World::closeSoftwareScreen() {
+  TRACE("World::closeSoftwareScreen");
+  Item* item = software.getOpenedItem();
+  if (item && software.isOpen()) {
+    popContextMenuForItem(item, software.getOpenedParent(), originFacility);
+    contextMenu.x = software.savedMenuX;
+    contextMenu.y = software.savedMenuY;
+  }
+  software.close();
+}
+
+bool World::checkOSinstall(int option, int button) {
+  TRACE("World::checkOSinstall");
+  Item* drive = software.installTarget.drive;
+  SoftwarePC* pc = software.installTarget.computer;
+  if (!drive || !pc || !pc->item || option < 0 || option > 3) return false;
+  const SoftwareInstallOption& choice = kSoftwareInstallOptions[option];
+  bool allowed = true;
+  Facility* facility = globalState.getCurrentFacility();
+  if (!facility || !facility->findPersonWithSkill(choice.skill, globalState.datum)) {
+    requireSkill(choice.skill, button);
+    allowed = false;
+  }
+  if (choice.kind == osKindWin && Software::needsWindowsLicense(*drive) &&
+      globalState.getLocalAmount(Software::getWindowsPriceUSD()) > globalState.getLocalCash()) {
+    mouseHints.notEnoughMoney(button);
+    allowed = false;
+  }
+  RAMRequirement ram;
+  ram.osHint = choice.kind;
+  if (!pc->item->hasEnoughRAM(ram)) {
+    mouseHints.set(ram.getMessage(), button);
+    allowed = false;
+  }
+  return allowed;
+}
+
+void World::startOSinstall(int option) {
+  TRACE("World::startOSinstall");
+  Item* drive = software.installTarget.drive;
+  SoftwarePC* pc = software.installTarget.computer;
+  if (!drive || !pc || option < 0 || option > 3) return;
+  const SoftwareInstallOption& choice = kSoftwareInstallOptions[option];
+  if (assets) assets->playSoundButtonMajor();
+  // The licence stays with the drive: a later install on it, or an aborted one, never pays or refunds it.
+  if (choice.kind == osKindWin && Software::needsWindowsLicense(*drive)) {
+    addMoney(-globalState.getLocalAmount(Software::getWindowsPriceUSD()));
+    drive->customData["windowsLicense"] = "paid";
+  }
+  drive->customData["os"] = choice.system;
+  drive->customData["osInstall"] = choice.unattended ? "auto" : "manual";
+  const int subtype = drive->type() ? drive->type()->subtype : stNone;
+  const double seconds = Software::getInstallTimeMinutes(subtype, choice.unattended) * 60.0;
+  Item* onTile = software.getItemOnTile();
+  if (Facility* facility = globalState.getCurrentFacility()) {
+    if (Job* pending = facility->jobs.get(choice.kind, drive)) facility->jobs.complete(pending);
+    const GridLocation tile = onTile ? GridLocation{onTile->posX, onTile->posY} : GridLocation{-1, -1};
+    facility->registerJob(Job(choice.kind, drive, tile), seconds);
+    facility->recomputeHashRate(onTile ? onTile : pc->item, true);
+  } else {
+    drive->backlog.set(choice.kind, seconds);
+  }
+  if (choice.kind == osKindWin) globalState.completeChallengeIfActive(kChallengeWinOSInstall);
+  software.installTarget = SoftwareInstallTarget();
+  pc->detectOS(nullptr);
+}
+
+void World::abortOSinstall() {
+  TRACE("World::abortOSinstall");
+  if (software.getComputers().size() != 1) return;
+  if (assets) assets->playSoundButtonCancel();
+  SoftwarePC& pc = *software.getComputers().front();
+  if (!pc.installingDrive) pc.getActiveOS(nullptr);
+  Item* drive = pc.installingDrive;
+  if (!drive) return;
+  const int kind = drive->customData["os"] == "WinOS" ? osKindWin : osKindLinux;
+  Facility* facility = globalState.getCurrentFacility();
+  if (Job* pending = facility ? facility->jobs.get(kind, drive) : nullptr) facility->jobs.complete(pending);
+  // Without a job on the board (another facility shown) the drive's own entry still goes.
+  drive->backlog.remove(kind);
+  drive->customData.erase("os");
+  pc.installingDrive = nullptr;
+  pc.detectOS(nullptr);
+}
+
+void World::setDefaultBootDevice(const SoftwareRow& row) {
+  TRACE("World::setDefaultBootDevice");
+  if (!row.device || !row.computer || !row.computer->item) return;
+  if (!row.device->type() || row.device->type()->type != itHDD) return;
+  if (assets) assets->playSoundButtonMajor();
+  row.computer->drive = row.device;
+  row.computer->item->recursiveIterate([&row](Item& part) {
+    if (part.type() && part.type()->type == itHDD) part.customData["boot"] = &part == row.device ? "1" : "";
+    return true;
+  });
+  software.installTarget = SoftwareInstallTarget();
+  row.computer->detectOS(nullptr);
+}
+
+void World::openBuildForStorage() {
+  TRACE("World::openBuildForStorage");
+  if (software.getComputers().size() != 1) return;
+  if (assets) assets->playSoundButtonClick();
+  Item* pc = software.getComputers().front()->item;
+  Item* onTile = software.getItemOnTile();
+  changePowered(onTile, pc, false, true);
+  if (Shop* garage = globalState.garage.get()) {
+    garage->build.setCurrentItem(pc, onTile != pc ? onTile : nullptr, originFacility);
+    garage->showBuildAndCart();
+    garage->build.setActive(buildTabBuild);
+    garage->setSideTab(itHDD);
+  }
+  software.close();
+}
+
+void World::setSoftwareSort(bool byPC) {
+  TRACE("World::setSoftwareSort");
+  if (assets) assets->playSoundSelectOption();
+  software.sortByPC = byPC;
+  const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+  software.setItem(software.getOpenedItem(), software.getOpenedParent(), assets, pointer);
+}

@@ -1,0 +1,253 @@
+// The software screen's actions: install checks and start, licence, job length, abort, boot device, page choice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SoftwareTestSupport.h"
+#include "core/TextUtil.h"
+#include "objects/facility/Job.h"
+#include "objects/items/Backlog.h"
+#include "objects/software/SoftwareDraw.h"
+
+namespace software_test {
+namespace {
+
+constexpr int kWinManual = 0, kWinUnattended = 1, kLinuxManual = 2, kLinuxUnattended = 3;
+
+class SoftwareInstall : public SoftwareWorld {
+protected:
+  // A PC on the floor with one empty drive of the key: the screen opens on the operating-system choice.
+  Item* openOnEmptyDrive(const std::string& driveKey = "hdd-2TB", const mining_test::Parts& parts = mining_test::Parts()) {
+    pc = placedPC({{driveKey}}, parts);
+    EXPECT_NE(pc, nullptr);
+    world.openSoftwareScreen(pc, nullptr, {40, 50});
+    EXPECT_TRUE(screen().installTarget.isSet());
+    drive = screen().installTarget.drive;
+    return drive;
+  }
+  double cash() const { return world.globalState.getLocalCash(); }
+  void setCash(double usd) { world.globalState.finance.usd = usd; }
+
+  Item* pc = nullptr;
+  Item* drive = nullptr;
+};
+
+TEST_F(SoftwareInstall, StartChecks) {
+  struct Case {
+    const char* name;
+    int option;
+    std::vector<int> skills;
+    double cashUSD;
+    bool paidLicence;
+    int ramModules;  // 1 GB modules
+    int miningGPUs;
+    bool allowed;
+    const char* message;  // part of the hint bar's refusal
+  } cases[] = {
+      {"WinOS manual, all there", kWinManual, {skillWindowsUser}, 500, false, 4, 0, true, ""},
+      {"no skill", kWinManual, {}, 500, false, 4, 0, false, "Learn yourself"},
+      {"the expert option needs the expert skill", kWinUnattended, {skillWindowsUser}, 500, false, 4, 0, false, "Learn yourself"},
+      {"no money for the licence", kWinManual, {skillWindowsUser}, 100, false, 4, 0, false, "Not enough money"},
+      {"money is not asked once the licence is paid", kWinManual, {skillWindowsUser}, 0, true, 4, 0, true, ""},
+      {"Linux is free", kLinuxManual, {skillLinuxUserAdvanced}, 0, false, 1, 0, true, ""},
+      {"RAM: 1 GB for Linux plus 1 GB a mining GPU", kLinuxUnattended, {skillLinuxUserExpert}, 0, false, 2, 2, false, "RAM"},
+      {"RAM enough with one more module", kLinuxUnattended, {skillLinuxUserExpert}, 0, false, 3, 2, true, ""},
+      {"RAM: 2 GB for WinOS", kWinManual, {skillWindowsUser}, 500, false, 1, 0, false, "RAM"},
+      {"the RAM text is set last", kWinManual, {}, 500, false, 1, 0, false, "RAM"},
+  };
+  int column = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int skill : {skillWindowsUser, skillWindowsUserExpert, skillLinuxUserAdvanced, skillLinuxUserExpert})
+      founder->skills.erase(skill);
+    for (int skill : c.skills) giveSkill(skill);
+    setCash(c.cashUSD);
+    mining_test::Parts parts;
+    parts.ram = "ram-ddr4-1gb";
+    parts.ramModules = c.ramModules;
+    parts.gpus = c.miningGPUs;
+    pc = placedPC({{"hdd-2TB"}}, parts, column, 1);
+    column += 2;
+    if (column > 11) column = 1;
+    ASSERT_NE(pc, nullptr);
+    pc->recursiveIterate([](Item& part) {
+      if (part.type() && part.type()->type == itGPU) part.mining.miningTarget = "ETH";
+      return true;
+    });
+    world.openSoftwareScreen(pc, nullptr, {0, 0});
+    ASSERT_TRUE(screen().installTarget.isSet());
+    if (c.paidLicence) screen().installTarget.drive->customData["windowsLicense"] = "paid";
+    world.mouseHints.clear();
+    EXPECT_EQ(world.checkOSinstall(c.option, hintHover), c.allowed);
+    if (!c.allowed) {
+      EXPECT_NE(world.mouseHints.message.find(c.message), std::string::npos) << world.mouseHints.message;
+    }
+    world.closeSoftwareScreen();
+    world.contextMenu.close();
+    hall->removeItem(pc);
+  }
+}
+
+TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
+  giveSkill(skillWindowsUser);
+  setCash(1000);
+  openOnEmptyDrive();
+  const double before = cash();
+  ASSERT_TRUE(world.checkOSinstall(kWinManual, hintLeftClick));
+  world.startOSinstall(kWinManual);
+  EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120));
+  EXPECT_EQ(drive->customData["windowsLicense"], "paid");
+  EXPECT_EQ(drive->customData["os"], "WinOS");
+  EXPECT_EQ(drive->customData["osInstall"], "manual");
+  EXPECT_FALSE(screen().installTarget.isSet()) << "the choice gives way to the progress";
+
+  world.abortOSinstall();
+  EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "no refund";
+  EXPECT_EQ(drive->customData["os"], "") << "the system is gone";
+  EXPECT_EQ(drive->customData["windowsLicense"], "paid");
+  EXPECT_EQ(drive->customData["osInstall"], "manual");
+  EXPECT_EQ(drive->backlog.get(jobInstallWinOS), nullptr);
+  EXPECT_EQ(hall->jobs.get(jobInstallWinOS, drive), nullptr);
+  EXPECT_EQ(screen().getComputers().front()->state, osStateSingleEmpty);
+
+  screen().installTarget = SoftwareInstallTarget{drive, screen().getComputers().front().get()};
+  world.startOSinstall(kWinUnattended);
+  EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "installing again on the drive is free";
+  EXPECT_EQ(drive->customData["osInstall"], "auto");
+}
+
+TEST_F(SoftwareInstall, LinuxCostsNothing) {
+  giveSkill(skillLinuxUserAdvanced);
+  setCash(0);
+  openOnEmptyDrive();
+  ASSERT_TRUE(world.checkOSinstall(kLinuxManual, hintLeftClick));
+  world.startOSinstall(kLinuxManual);
+  EXPECT_DOUBLE_EQ(cash(), 0);
+  EXPECT_EQ(drive->customData.count("windowsLicense"), 0u);
+}
+
+TEST_F(SoftwareInstall, JobLastsByDriveKind) {
+  struct Case {
+    const char* driveKey;
+    int option;
+    double seconds;
+  } cases[] = {{"m2-1TB", kLinuxUnattended, 180}, {"m2-1TB", kLinuxManual, 600},  {"ssd-1TB", kWinUnattended, 720},
+               {"ssd-1TB", kWinManual, 1200},     {"hdd-2TB", kWinManual, 3600}, {"hdd-2TB", kLinuxUnattended, 3000}};
+  setCash(10000);
+  for (int skill : {skillWindowsUser, skillWindowsUserExpert, skillLinuxUserAdvanced, skillLinuxUserExpert}) giveSkill(skill);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.driveKey) + " option " + std::to_string(c.option));
+    openOnEmptyDrive(c.driveKey);
+    ASSERT_TRUE(world.checkOSinstall(c.option, hintHover)) << world.mouseHints.message;
+    world.startOSinstall(c.option);
+    const int kind = kSoftwareInstallOptions[c.option].kind;
+    const BacklogEntry* entry = drive->backlog.get(kind);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_DOUBLE_EQ(entry->req, c.seconds);
+    EXPECT_DOUBLE_EQ(entry->spent, 0);
+    const Job* job = hall->jobs.get(kind, drive);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->location.x, pc->posX);
+    EXPECT_EQ(job->location.y, pc->posY);
+    SoftwarePC& computer = *screen().getComputers().front();
+    BacklogEntry* pending = nullptr;
+    EXPECT_EQ(computer.getActiveOS(&pending), "install");
+    EXPECT_EQ(pending, drive->backlog.get(kind));
+    EXPECT_EQ(computer.installingDrive, drive);
+    world.closeSoftwareScreen();
+    world.contextMenu.close();
+    hall->jobs.removeItem(pc);
+    hall->removeItem(pc);
+  }
+}
+
+TEST_F(SoftwareInstall, DefaultBootDeviceMarksOneDrive) {
+  pc = placedPC({{"hdd-2TB"}, {"ssd-1TB"}});
+  ASSERT_NE(pc, nullptr);
+  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  SoftwarePC& computer = *screen().getComputers().front();
+  const std::vector<Item*> drives = drivesOf(*pc);
+  EXPECT_EQ(computer.state, osStateNoBootSystem);
+  EXPECT_EQ(computer.drive, drives[0]) << "neither marked: the first drive";
+  EXPECT_FALSE(screen().installTarget.isSet());
+
+  const SoftwareRow* second = nullptr;
+  for (const SoftwareRow& row : screen().getRows())
+    if (row.device == drives[1]) second = &row;
+  ASSERT_NE(second, nullptr);
+  screen().installTarget = SoftwareInstallTarget{drives[0], &computer};
+  world.setDefaultBootDevice(*second);
+  EXPECT_EQ(drives[1]->customData["boot"], "1");
+  EXPECT_EQ(drives[0]->customData["boot"], "");
+  EXPECT_EQ(computer.drive, drives[1]);
+  EXPECT_EQ(computer.state, osStateNoBootSystem) << "the boot drive has no system yet";
+  EXPECT_FALSE(screen().installTarget.isSet());
+
+  drives[1]->customData["os"] = "LinuxOS";
+  computer.detectOS();
+  EXPECT_EQ(computer.state, osStateUsable);
+  EXPECT_EQ(computer.getActiveOS(), "LinuxOS");
+}
+
+TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
+  pc = placedPC({{"hdd-2TB", "WinOS", true}});
+  ASSERT_NE(pc, nullptr);
+  world.openSoftwareScreen(pc, nullptr, {123, 77});
+  ASSERT_TRUE(world.software.isOpen());
+  world.closeSoftwareScreen();
+  EXPECT_FALSE(world.software.isOpen());
+  EXPECT_TRUE(world.contextMenu.isVisible());
+  EXPECT_EQ(world.contextMenu.getTargetItem(), pc);
+  EXPECT_EQ(world.contextMenu.x, 123);
+  EXPECT_EQ(world.contextMenu.y, 77);
+
+  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  EXPECT_TRUE(world.esc());
+  EXPECT_FALSE(world.software.isOpen()) << "Escape closes the screen";
+}
+
+TEST_F(SoftwareInstall, PageChoiceOrder) {
+  pc = placedPC({{"hdd-2TB"}});
+  ASSERT_NE(pc, nullptr);
+  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  Software& s = screen();
+  SoftwarePC& computer = *s.getComputers().front();
+  Item* only = drivesOf(*pc).front();
+  EXPECT_EQ(chooseSoftwarePage(s), softwarePageOSChoice);
+  computer.installingDrive = only;
+  EXPECT_EQ(chooseSoftwarePage(s), softwarePageInstall) << "a pending install wins over the choice";
+  s.setAllHelpShown = true;
+  EXPECT_EQ(chooseSoftwarePage(s), softwarePageSetAllHelp);
+  s.setErrorString("ACTION FAILED");
+  EXPECT_EQ(chooseSoftwarePage(s), softwarePageError) << "the error page comes first";
+  s.setErrorString("");
+  s.setAllHelpShown = false;
+  computer.installingDrive = nullptr;
+  s.installTarget = SoftwareInstallTarget();
+  EXPECT_EQ(chooseSoftwarePage(s), softwarePageGrid);
+  computer.state = osStateNoDrive;
+  s.installTarget = SoftwareInstallTarget{only, &computer};
+  EXPECT_EQ(chooseSoftwarePage(s), softwarePageAddStorage) << "no drive comes before the choice";
+}
+
+TEST(SoftwarePageText, StatusLineProgressAndTimeLeft) {
+  EXPECT_EQ(softwareStatusLine("LinuxOS", osStateUsable), "Operating system: LinuxOS");
+  EXPECT_EQ(softwareStatusLine("WinOS", osStateUsable), "Operating system: WinOS");
+  EXPECT_EQ(softwareStatusLine("", osStateNoDrive).rfind("No storage device.", 0), 0u);
+  EXPECT_EQ(softwareStatusLine("", osStateNoBootSystem).rfind("Multiple storage devices detected.", 0), 0u);
+  for (const char* active : {"", "install"})
+    EXPECT_EQ(softwareStatusLine(active, osStateUsable).rfind("No operating system.", 0), 0u) << active;
+
+  EXPECT_EQ(softwareProgressWidth(406, 0, 600), 0);
+  EXPECT_EQ(softwareProgressWidth(406, 0.6, 600), 1) << "0.1% still shows";
+  EXPECT_EQ(softwareProgressWidth(406, 300, 600), 200);
+  EXPECT_EQ(softwareProgressWidth(406, 900, 600), 400) << "never past the frame";
+  EXPECT_EQ(softwareProgressWidth(406, 5, 0), 0);
+
+  EXPECT_EQ(formatDuration(softwareSecondsLeft(3725, 0)), "01:02:05");
+  EXPECT_EQ(softwareSecondsLeft(10, 20), 0);
+  EXPECT_EQ(softwareSecondsLeft(std::nan(""), 0), 0);
+}
+
+}  // namespace
+}  // namespace software_test
