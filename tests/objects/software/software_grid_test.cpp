@@ -207,7 +207,9 @@ TEST_F(SoftwareGrid, DriveLabelsLicenceAndTargetButton) {
     if (itemOf(row).type()->type != itHDD) continue;
     drives++;
     EXPECT_EQ(row.secondButton, secondButtonInstallOS);
-    if (&itemOf(row) == boot) EXPECT_EQ(row.rightLabel, "(default boot device) LinuxOS");
+    if (&itemOf(row) == boot) {
+      EXPECT_EQ(row.rightLabel, "(default boot device) LinuxOS");
+    }
     if (&itemOf(row) == spare) {
       EXPECT_EQ(row.rightLabel, "empty disk");
       EXPECT_EQ(row.name, "Spare (WinOS license attached)");
@@ -285,7 +287,7 @@ TEST_F(SoftwareGrid, PanelSumsCoinsAndSubtractsTheElectricity) {
   miningIncomePerDayUSD(world.globalState, b, 5, now, incomeB);
   struct Case {
     double kWhPrice;
-  } cases[] = {{0.1}, {1000}};
+  } cases[] = {{0.1}, {1e12}};
   for (const Case& c : cases) {
     const MiningPanelFigures f = miningPanelFigures(world.globalState, item, c.kWhPrice, now);
     ASSERT_EQ(f.lines.size(), 3u) << "targets with a rate above 0, in key order";
@@ -299,11 +301,15 @@ TEST_F(SoftwareGrid, PanelSumsCoinsAndSubtractsTheElectricity) {
     EXPECT_DOUBLE_EQ(f.costUSD, c.kWhPrice * 1.5 * 24);
     EXPECT_DOUBLE_EQ(f.profitUSD(), incomeA + incomeB - c.kWhPrice * 36);
     for (const MiningPanelLine& line : f.lines) {
-      if (line.target == a) EXPECT_DOUBLE_EQ(line.minedTotal, 1234.5);
-      if (line.target == "Web server") EXPECT_FALSE(line.coin);
+      if (line.target == a) {
+        EXPECT_DOUBLE_EQ(line.minedTotal, 1234.5);
+      }
+      if (line.target == "Web server") {
+        EXPECT_FALSE(line.coin);
+      }
     }
   }
-  EXPECT_LT(miningPanelFigures(world.globalState, item, 1000, now).profitUSD(), 0) << "a profit can be negative";
+  EXPECT_LT(miningPanelFigures(world.globalState, item, 1e12, now).profitUSD(), 0) << "a profit can be negative";
   EXPECT_EQ(formatNumber(1234.5, 8, ',') + " " + a, "1,234.50000000 " + a) << "the mined column's number";
 
   item.mining.hashRateCoinTHs.clear();

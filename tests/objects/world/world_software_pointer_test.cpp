@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "MiningTestSupport.h"
-#include "objects/facility/JobBoard.h"
 
 using namespace mining_test;
 
@@ -126,7 +125,9 @@ TEST_F(SoftwarePointer, OverclockButtonNeedsItsSkill) {
     EXPECT_EQ(leftVerb(), "Overclock settings");
     EXPECT_EQ(world.requiredSkillShown, c.button == hintLeftClick ? c.required : 0);
     EXPECT_EQ(world.contextMenu.isVisible(), c.pictureScale != 0);
-    if (c.pictureScale) EXPECT_EQ(world.contextMenu.pictureScale, c.pictureScale);
+    if (c.pictureScale) {
+      EXPECT_EQ(world.contextMenu.pictureScale, c.pictureScale);
+    }
   }
 }
 
