@@ -82,8 +82,12 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // First the windows that scroll, once each is built: the software screen, the phone, the skills, hiring and
-  // real estate windows.
+  // First the windows that scroll: the software screen's grid while the pointer is over it; then, once each is
+  // built, the phone, the skills, hiring and real estate windows.
+  if (software.isOpen() && software.pointerInsideGrid) {
+    software.scrollBar.scroll(d);
+    return;
+  }
   if (facilityList.pointerInList) {
     facilityListScroll.scroll(d);
     return;

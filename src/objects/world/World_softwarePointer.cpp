@@ -1,0 +1,166 @@
+// The software screen's pointer handling: close, scroll, pages' buttons, sorting, install options, rows and their buttons.
+#include "objects/world/World.h"
+
+#include "core/Trace.h"
+#include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
+#include "objects/catalogue/ObjectKinds.h"
+#include "objects/company/Skill.h"
+#include "objects/items/Item.h"
+
+namespace {
+
+std::string goBackText() { return translate("Go back", "go back to previous screen"); }
+
+// The row of the component at the index, or null when the index is not one of the screen's.
+const SoftwareRow* rowAt(const Software& screen, int index) {
+  const auto& rows = screen.getRows();
+  if (index < 0 || index >= static_cast<int>(rows.size()) || !rows[index].device) return nullptr;
+  return &rows[index];
+}
+
+bool isDrive(const Item& item) { return item.type() && item.type()->type == itHDD; }
+
+}  // namespace
+
+bool World::onMouseActionSoftware(SDL_Point, int button) {
+  TRACE("World::onMouseActionSoftware");
+  Software& screen = software;
+  const bool left = button == hintLeftClick;
+  const bool right = button == hintRightClick;
+  const bool single = screen.getComputers().size() == 1;
+
+  if (screen.closeButton.state != BUTTON_IDLE || screen.buttonHover[swCloseInstall]) {
+    mouseHints.addClose(hintLeftButton, false);
+    if (left) {
+      if (assets) assets->playSoundWindowClose(true);
+      closeSoftwareScreen();
+    }
+    return true;
+  }
+  if (screen.scrollBar.isMouseInside()) return onMouseActionScrollbar(screen.scrollBar, button);
+  if (screen.buttonHover[swGoBackError] && !screen.getErrorString().empty()) {
+    mouseHints.setVerb(hintLeftButton, goBackText());
+    if (left) {
+      if (assets) assets->playSoundButtonCancel();
+      screen.setErrorString("");
+    }
+    return true;
+  }
+  if (screen.buttonHover[swGoBackSetAll]) {
+    mouseHints.setVerb(hintLeftButton, goBackText());
+    if (left) {
+      if (assets) assets->playSoundButtonCancel();
+      screen.setAllHelpShown = false;
+    }
+    return true;
+  }
+  if (screen.buttonHover[swSortByPC] || screen.buttonHover[swSortByType]) {
+    const bool byPC = screen.buttonHover[swSortByPC];
+    mouseHints.setVerb(hintLeftButton, translate("Sort", "imperative, sort list of items"));
+    mouseHints.setPlain(byPC ? translate("Sort list of components based on their PC")
+                             : translate("Sort list of components based on their type"));
+    if (left) setSoftwareSort(byPC);
+    return true;
+  }
+  if (screen.buttonHover[swSetAll]) {
+    mouseHints.setVerb(hintLeftButton, Software::getSetAllString());
+    if (left) {
+      if (assets) assets->playSoundButtonClick();
+      screen.setAllHelpShown = true;
+    }
+    return true;
+  }
+
+  const SoftwareRow* coinRow = rowAt(screen, screen.hoveredTargetButton);
+  if (!coinRow) {
+    if (screen.installTarget.isSet()) {
+      for (int option = 0; option < 4; option++) {
+        if (!screen.buttonHover[swInstall0 + option]) continue;
+        mouseHints.emphasised = false;
+        mouseHints.setTitle(screen.installTarget.drive->name);
+        mouseHints.setVerb(hintLeftButton, translate("Install operating system"));
+        mouseHints.setDetails(hintLeftButton, kSoftwareInstallOptions[option].unattended
+                                                  ? translate("automated install (human required to start)")
+                                                  : translate("manual install (human operator required)"));
+        if (checkOSinstall(option, button) && left) startOSinstall(option);
+        return true;
+      }
+    }
+    if (screen.buttonHover[swCancelOS]) {
+      mouseHints.addClose(hintLeftButton, false);
+      if (left) {
+        if (assets) assets->playSoundButtonClick();
+        screen.installTarget = SoftwareInstallTarget();
+      }
+      return true;
+    }
+    if (screen.buttonHover[swAbortInstall] && single) {
+      mouseHints.addCancel(hintLeftButton);
+      if (left) abortOSinstall();
+      return true;
+    }
+    if (screen.buttonHover[swAddStorage] && single) {
+      mouseHints.setTitle(screen.getComputers().front()->item->name);
+      mouseHints.setVerb(hintLeftButton, translate("Edit the rig components"));
+      mouseHints.setDetails(hintLeftButton, translate("shut down and add HDD/SSD from the garage."));
+      if (left) openBuildForStorage();
+      return true;
+    }
+    const SoftwareRow* row = rowAt(screen, screen.hoveredRow);
+    if (row && isDrive(*row->device)) {
+      mouseHints.setTitle(row->device->name);
+      mouseHints.setVerb(hintRightButton, translate("Set default", "imperative. Default hard disk. Instead of DEFAULT you can "
+                                                                   "use MAIN or maybe PRIMARY"));
+      mouseHints.setDetails(hintRightButton,
+                            translate("boot OS from this disk", "Run operating system from this disk. Make it short. You can "
+                                                                "just say BOOT FROM THIS or START FROM THIS or similar."));
+      if (right) {
+        setDefaultBootDevice(*row);
+        return true;
+      }
+    }
+    const SoftwareRow* action = rowAt(screen, screen.hoveredSecondButton);
+    if (action) {
+      Item& device = *action->device;
+      mouseHints.setTitle(device.name);
+      if (isDrive(device)) {
+        mouseHints.addInstallOS(hintLeftButton);
+        if (left) {
+          if (assets) assets->playSoundButtonClick();
+          screen.installTarget = SoftwareInstallTarget{&device, action->computer};
+        }
+        return true;
+      }
+      mouseHints.setVerb(hintLeftButton, translate("Overclock settings", "option to click to open CPU/GPU Overclock Settings."));
+      mouseHints.addSetForAll(hintRightButton);
+      const int skill = device.type()->subtype == stFPGA ? skillOverclockingFPGA : skillOverclockBasic;
+      if (!globalState.companyHasSkill(skill)) {
+        requireSkill(skill, button);
+      } else if (left) {
+        popContextOverclock(action, nullptr);
+      } else if (right) {
+        popContextOverclock(nullptr, device.type());
+      }
+    }
+    return true;
+  }
+
+  Item& device = *coinRow->device;
+  mouseHints.setTitle(device.name);
+  mouseHints.setVerb(hintLeftButton, translate("Select which coin to mine", "imperative."));
+  mouseHints.addSetForAll(hintRightButton);
+  if (right) {
+    if (assets) {
+      assets->playSoundButtonClick();
+      assets->playSoundPopContextMenu();
+    }
+    popContextCoinMulti(device.type());
+  } else if (!coinRow->computer || coinRow->computer->state < osStateUsable) {
+    mouseHints.set(translate("No OS. Operating system is required."), button);
+  } else if (left) {
+    if (assets) assets->playSoundButtonClick();
+    popContextCoin(*coinRow);
+  }
+  return true;
+}
