@@ -217,7 +217,9 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
   ops += drawText(word, x, y + firstHeight / 2 - heightOf(word) / 2);
   x += widthOf(word) + 10;
   buttons.setBlueColor();
+  // The fields look pressed but still answer the pointer.
   buttons.pressed = true;
+  buttons.pressedInert = false;
   ops += buttons.draw(x, y, widthOf(coinField) + 20, firstHeight, coinField, &hover.coinAmount);
   x += widthOf(coinField) + 20 + 10;
   ops += drawText(forText, x, y + firstHeight / 2 - heightOf(forText) / 2);
@@ -225,6 +227,7 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
   const int fiatWidth = widthOf(fiatField) + 20 + std::max(0, secondWidth - firstWidth);
   ops += buttons.draw(x, y, fiatWidth, firstHeight, fiatField, &hover.fiatAmount);
   buttons.pressed = false;
+  buttons.pressedInert = true;
 
   y += firstHeight + 8;
   x = exchangeBox.x + 10;

@@ -327,31 +327,35 @@ TEST_F(WorldCoinMarket, DispatchEscapeGarageAndWheel) {
   EXPECT_FALSE(market().isVisible());
 }
 
-// A new player has mined some bitcoin: the coin market sells it and the cash rises by the price less the fee.
+// A new player has mined some bitcoin at its early price: the coin market sells it and the cash rises by the
+// price less the fee.
 TEST_F(WorldCoinMarket, NewPlayerSellsMinedCoinsAndSeesCashRise) {
   GlobalState& state = world.globalState;
   market().close();
   Coin* btc = state.coinMarket.getCoin("BTC");
   ASSERT_NE(btc, nullptr);
-  btc->addMinedAmount(0.25);
+  btc->prices.points = {{now() - 86400, 0.06}, {now() + 86400 * 30, 0.06}};
+  btc->addMinedAmount(5000);
   frames(10);
   const double before = cash();
-  const double price = btc->getPrice(now());
-  ASSERT_GT(price, 1000);
 
   for (const auto& button : world.hudButtons)
     if (button->title == "Coins") button->onClick(world, *button);
   ASSERT_TRUE(market().isVisible());
-  // The first row is bitcoin; a fresh window shows it.
+  // Bitcoin is the first row, which a fresh window shows.
   EXPECT_EQ(market().getCurrentCoin(), btc);
   over(&CoinMarketHover::sellOption, hintLeftClick);
   over(&CoinMarketHover::setMax, hintLeftClick);
-  EXPECT_EQ(market().coinAmount, 0.25);
+  EXPECT_EQ(market().coinAmount, 5000);
+  over(&CoinMarketHover::tradeButton, hintHover);
+  EXPECT_EQ(message(), "");
   over(&CoinMarketHover::tradeButton, hintLeftClick);
   EXPECT_EQ(message(), "");
   EXPECT_EQ(btc->wallet, 0);
-  EXPECT_NEAR(cash() - before, std::trunc(price * 0.25 / 1.06 * 100) / 100, 0.011);
-  EXPECT_GT(cash(), before + 100);
+  EXPECT_NEAR(cash() - before, 283.01, 1e-6);
+  // A sale worth more than a tenth of a dollar pushes the price down by a millionth of its worth.
+  ASSERT_EQ(btc->priceAdjustments.size(), 1u);
+  EXPECT_NEAR(btc->priceAdjustments.getPoints()[0].value, -0.00028301, 1e-12);
 }
 
 }  // namespace
