@@ -70,9 +70,11 @@ int World::draw(Camera* view, float dt) {
       drawnShop = shop;
     } else if (software.isOpen()) {
       ops += drawSoftwareUI(view, pointer, dt);
+    } else if (coinMarketUI.isVisible()) {
+      // The real estate, person, HR, marketing, facility, autopilot and scenario goals windows come between
+      // the software screen and the coin market in this order, once they are built.
+      ops += drawCoinMarketUI(view, pointer, dt);
     } else if (garage && garage->isVisible()) {
-      // The real estate, person, HR, marketing, facility, autopilot, scenario goals and coin market
-      // windows come before the garage in this order, until they are built.
       ops += drawShop(view, garage, dt);
       drawnShop = garage;
     }

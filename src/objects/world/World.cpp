@@ -54,6 +54,8 @@ void World::resetUI() {
   phone.visible = false;
   phone.currentContact = nullptr;
   windows = OpenWindows();
+  closeCoinUI();
+  coinMarketUI.close();
   messageBox.close();
   textInput.stop();
   floatingTexts.clear();
@@ -93,6 +95,14 @@ bool World::esc() {
     closeSoftwareScreen();
     return true;
   }
+  if (coinMarketUI.isVisible()) {
+    if (assets) assets->playSoundWindowClose(false);
+    if (isCoinUIVisible()) {
+      closeCoinUI();
+      return true;
+    }
+    return coinMarketUI.close();
+  }
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -109,6 +119,8 @@ bool World::closeScreens() {
   if (globalState.shop) globalState.shop->close();
   software.close();
   messageBox.close();
+  coinMarketUI.close();
+  closeCoinUI();
   windows.appearanceEditorVisible = false;
   return true;
 }

@@ -27,6 +27,7 @@
 #include "objects/widgets/MessageBoxUI.h"
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/world/MusicPlaylist.h"
 
@@ -603,6 +604,28 @@ public:
   void liftBuildItem(Shop& shop, BuildPC& build);
   // The rig left on the garage's build screen flashes for a few seconds in the facility.
   void stampActiveBuildItem();
+
+  // --- the coin market window (windows/CoinMarketUI*, world/World_coinMarket*.cpp) ---
+  // The pointer inside the coin market window: coin rows, Buy and Sell, the trading box, the chart, creating
+  // and launching the company's coin. Always true.
+  bool onMouseActionCoinMarket(SDL_Point position, int button);
+  // The window with its hover state refreshed; render operations.
+  int drawCoinMarketUI(Camera* camera, SDL_Point pointer, float dt);
+  // The text entry's accept of a trade amount: fiat in the player's currency, else in coins; the other is 0.
+  void acceptCoinMarketAmount(bool fiat, const std::string& text);
+  // The trade button of a purchase or a sale: the refusal in the hint bar, or on a left click the trade, which
+  // moves cash, holding and price; true when the trade was made.
+  bool buyCoinsFromMarket(Coin& coin, int button);
+  bool sellCoinsToMarket(Coin& coin, int button);
+  // The coin creation window over the coin market: opening it at the position, whether it shows, closing it,
+  // its pointer handling (always true) and its drawing (the coin creation window defines them;
+  // world/World_coinUIStandIns.cpp until it is built).
+  void showCoinUI(SDL_Point position);
+  bool isCoinUIVisible() const;
+  void closeCoinUI();
+  bool onMouseActionCoinUI(SDL_Point position, int button);
+  int drawCoinUI(Camera* camera, SDL_Point pointer, float dt);
+  CoinMarketUI coinMarketUI;
 
   // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
   bool onMouseActionSettings(SDL_Point position, int button);
