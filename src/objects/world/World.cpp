@@ -55,6 +55,7 @@ void World::resetUI() {
   windows = OpenWindows();
   messageBox.close();
   textInput.stop();
+  coinUI.close();
   floatingTexts.clear();
   settings.startNewGame();
   saveMessages = SaveMessages();
@@ -87,6 +88,11 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
+  if (coinUI.isVisible()) {
+    // Only the creation window closes; the coin market under it stays open.
+    if (assets) assets->playSoundWindowClose(false);
+    return coinUI.close();
+  }
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -103,6 +109,7 @@ bool World::closeScreens() {
   if (globalState.shop) globalState.shop->close();
   messageBox.close();
   windows.appearanceEditorVisible = false;
+  coinUI.close();
   return true;
 }
 

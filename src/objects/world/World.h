@@ -27,6 +27,7 @@
 #include "objects/widgets/MessageBoxUI.h"
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/CoinUI.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/world/MusicPlaylist.h"
 
@@ -579,6 +580,21 @@ public:
   SettingsUI settings;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
   bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
+
+  // --- the coin creation window (windows/CoinUI*, world/World_coinUIPointer.cpp, view/World_coinUI.cpp) ---
+  // Opened over the coin market by its "Create yours" button; takes every pointer event while it is open.
+  CoinUI coinUI;
+  bool onMouseActionCoinUI(SDL_Point position, int button);
+  // The dimming layer over the coin market and the window; its render operations (0 while it is hidden).
+  int drawCoinUI(Camera* camera, SDL_Point pointer, float dt);
+  // The text entries of the ticker (1 to 5 letters or digits) and of the name; an accepted text goes into the window.
+  void startCoinTickerEntry();
+  void startCoinNameEntry();
+  // The create button's click: the company's own coin from the window's fields, shown selected in the coin
+  // market, the window closed and "Created" rising at the point; null (nothing changed) when refused.
+  Coin* createCoinFromWindow(SDL_Point at);
+  // Makes the coin market show its row of the coin list.
+  void showCoinInMarket(int row);
 
 private:
   void playSound(const std::string& name);
