@@ -27,6 +27,7 @@
 #include "objects/widgets/MessageBoxUI.h"
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/CoinUI.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/world/MusicPlaylist.h"
@@ -574,6 +575,28 @@ public:
   // The rig left on the garage's build screen flashes for a few seconds in the facility.
   void stampActiveBuildItem();
 
+  // --- the coin market window (windows/CoinMarketUI*, world/World_coinMarket*.cpp) ---
+  // The pointer inside the coin market window: coin rows, Buy and Sell, the trading box, the chart, creating
+  // and launching the company's coin. Always true.
+  bool onMouseActionCoinMarket(SDL_Point position, int button);
+  // The window with its hover state refreshed; render operations.
+  int drawCoinMarketUI(Camera* camera, SDL_Point pointer, float dt);
+  // The text entry's accept of a trade amount: fiat in the player's currency, else in coins; the other is 0.
+  void acceptCoinMarketAmount(bool fiat, const std::string& text);
+  // The trade button of a purchase or a sale: the refusal in the hint bar, or on a left click the trade, which
+  // moves cash, holding and price; true when the trade was made.
+  bool buyCoinsFromMarket(Coin& coin, int button);
+  bool sellCoinsToMarket(Coin& coin, int button);
+  // The coin creation window over the coin market: opening it at the position, whether it shows, closing it,
+  // its pointer handling (always true) and its drawing: the dimming layer and the window over the coin market
+  // (world/World_coinUIPointer.cpp, view/World_coinUI.cpp).
+  void showCoinUI(SDL_Point position);
+  bool isCoinUIVisible() const;
+  void closeCoinUI();
+  bool onMouseActionCoinUI(SDL_Point position, int button);
+  int drawCoinUI(Camera* camera, SDL_Point pointer, float dt);
+  CoinMarketUI coinMarketUI;
+
   // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
   bool onMouseActionSettings(SDL_Point position, int button);
   // The pause window (menu, save failure, scenario complete), drawn over every other window.
@@ -583,18 +606,14 @@ public:
 
   // --- the coin creation window (windows/CoinUI*, world/World_coinUIPointer.cpp, view/World_coinUI.cpp) ---
   // Opened over the coin market by its "Create yours" button; takes every pointer event while it is open.
+  // Its opening, visibility, closing, pointer handling and drawing are declared with the coin market above.
   CoinUI coinUI;
-  bool onMouseActionCoinUI(SDL_Point position, int button);
-  // The dimming layer over the coin market and the window; its render operations (0 while it is hidden).
-  int drawCoinUI(Camera* camera, SDL_Point pointer, float dt);
   // The text entries of the ticker (1 to 5 letters or digits) and of the name; an accepted text goes into the window.
   void startCoinTickerEntry();
   void startCoinNameEntry();
   // The create button's click: the company's own coin from the window's fields, shown selected in the coin
   // market, the window closed and "Created" rising at the point; null (nothing changed) when refused.
   Coin* createCoinFromWindow(SDL_Point at);
-  // Makes the coin market show its row of the coin list.
-  void showCoinInMarket(int row);
 
 private:
   void playSound(const std::string& name);

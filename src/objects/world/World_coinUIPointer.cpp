@@ -8,6 +8,18 @@
 #include "objects/company/CoinCreation.h"
 #include "objects/world/UiWords.h"
 
+void World::showCoinUI(SDL_Point position) {
+  TRACE("World::showCoinUI");
+  coinUI.show(&globalState, assets, position);
+}
+
+bool World::isCoinUIVisible() const { return coinUI.isVisible(); }
+
+void World::closeCoinUI() {
+  TRACE("World::closeCoinUI");
+  coinUI.close();
+}
+
 bool World::onMouseActionCoinUI(SDL_Point position, int button) {
   TRACE("World::onMouseActionCoinUI");
   const bool left = button == hintLeftClick;
@@ -15,7 +27,7 @@ bool World::onMouseActionCoinUI(SDL_Point position, int button) {
     mouseHints.addClose(hintLeftButton, false);
     if (left) {
       if (assets) assets->playSoundWindowClose(true);
-      coinUI.close();
+      closeCoinUI();
     }
     return true;
   }
@@ -78,13 +90,10 @@ Coin* World::createCoinFromWindow(SDL_Point at) {
   if (assets) assets->playSoundButtonMajor();
   Coin* coin = createCustomCoin(globalState, coinUI.ticker(), coinUI.name(), coinUI.selectedAlgorithm, coinUI.getSelectedSourceTicker());
   if (!coin) return nullptr;
-  showCoinInMarket(marketListIndex(globalState.coinMarket, coin->ticker));
-  coinUI.close();
+  coinMarketUI.setCurrentCoin(marketListIndex(globalState.coinMarket, coin->ticker));
+  closeCoinUI();
   FloatingText label(at, "contextMenu");
   label.text = translate("Created", "small text that pops out when new cryptocurrency is created");
   floatingTexts.push_back(std::move(label));
   return coin;
 }
-
-// Until the coin market window is built there is no list to select the row in.
-void World::showCoinInMarket(int) {}
