@@ -55,7 +55,6 @@ void World::resetUI() {
   windows = OpenWindows();
   messageBox.close();
   textInput.stop();
-  coinUI.close();
   floatingTexts.clear();
   settings.startNewGame();
   saveMessages = SaveMessages();
@@ -88,11 +87,6 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
-  if (coinUI.isVisible()) {
-    // Only the creation window closes; the coin market under it stays open.
-    if (assets) assets->playSoundWindowClose(false);
-    return coinUI.close();
-  }
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -109,7 +103,6 @@ bool World::closeScreens() {
   if (globalState.shop) globalState.shop->close();
   messageBox.close();
   windows.appearanceEditorVisible = false;
-  coinUI.close();
   return true;
 }
 
