@@ -68,9 +68,11 @@ int World::draw(Camera* view, float dt) {
       ops += drawBlackscreen(view, dimShop);
       ops += drawShop(view, shop, dt);
       drawnShop = shop;
+    } else if (coinMarketUI.isVisible()) {
+      // The real estate, software, person, HR, marketing, facility, autopilot and scenario goals windows
+      // come before the coin market in this order, once they are built.
+      ops += drawCoinMarketUI(view, pointer, dt);
     } else if (garage && garage->isVisible()) {
-      // The real estate, software, person, HR, marketing, facility, autopilot, scenario goals and coin
-      // market windows come before the garage in this order, until they are built.
       ops += drawShop(view, garage, dt);
       drawnShop = garage;
     }

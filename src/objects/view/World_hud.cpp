@@ -243,13 +243,13 @@ void World::onButtonGarage() {
     globalState.garage->showBuildAndCart();
     globalState.garage->closeBuildScreen();
   }
-  // Hiding the coin market window waits until the coin market window is built.
+  coinMarketUI.close();
 }
 
 void World::onButtonCoinmarket() {
   TRACE("World::onButtonCoinmarket");
   if (assets) assets->playSoundWindowOpen();
-  // Showing it waits until the coin market window is built.
+  coinMarketUI.show(&globalState, assets);
 }
 
 void World::onButtonPhone() {

@@ -53,6 +53,8 @@ void World::resetUI() {
   phone.visible = false;
   phone.currentContact = nullptr;
   windows = OpenWindows();
+  closeCoinUI();
+  coinMarketUI.close();
   messageBox.close();
   textInput.stop();
   floatingTexts.clear();
@@ -87,6 +89,14 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
+  if (coinMarketUI.isVisible()) {
+    if (assets) assets->playSoundWindowClose(false);
+    if (isCoinUIVisible()) {
+      closeCoinUI();
+      return true;
+    }
+    return coinMarketUI.close();
+  }
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -102,6 +112,8 @@ bool World::closeScreens() {
   manipulatedObject.reset();
   if (globalState.shop) globalState.shop->close();
   messageBox.close();
+  coinMarketUI.close();
+  closeCoinUI();
   windows.appearanceEditorVisible = false;
   return true;
 }

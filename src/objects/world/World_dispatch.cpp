@@ -54,7 +54,11 @@ bool World::onMouseAction(SDL_Point position, int button) {
   Shop* shop = globalState.shop.get();
   if (shop && shop->isVisible()) return onMouseActionShop(position, button);
   // Then the real estate, software, person, HR, marketing, facility, autopilot and scenario goals windows,
-  // until each is built; the coin market, until it is built, passes every event through to the layers below.
+  // once each is built. The coin market does not hide the facility: outside its panel the events go on below.
+  if (coinMarketUI.isVisible()) {
+    if (isCoinUIVisible()) return onMouseActionCoinUI(position, button);
+    if (coinMarketUI.isMouseInside()) return onMouseActionCoinMarket(position, button);
+  }
   Shop* garage = globalState.garage.get();
   if (garage && garage->isMouseInside()) return onMouseActionStorage(button);
   if (garage && garage->build.isActiveTab(buildTabBuild) && garage->build.isMouseInside())

@@ -88,7 +88,11 @@ void World::onMouseWheel(Camera* view, int steps) {
     facilityListScroll.scroll(d);
     return;
   }
-  // Then the coin market's chart zoom, once the coin market window is built.
+  // Then the coin market's chart: the wheel steps (not pixels) change its days' width.
+  if (coinMarketUI.isVisible() && coinMarketUI.hover.chart) {
+    coinMarketUI.changeChartBarWidth(steps);
+    return;
+  }
   ShopScreenWidgets& widgets = shopScreenWidgets();
   for (Shop* panel : {globalState.shop.get(), globalState.garage.get()}) {
     if (!panel || !panel->isMouseInside()) continue;
