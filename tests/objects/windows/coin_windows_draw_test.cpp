@@ -3,6 +3,9 @@
 // reference pictures of all three.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameTime.h"
 #include "objects/company/CoinCreation.h"
 #include "objects/company/Skill.h"
@@ -162,24 +165,39 @@ TEST_F(CoinWindows, ChartHoverAndEmptyChart) {
   world->globalState.datum = at(2021, 3, 20, 14);
   Coin coin = chartCoin();
   const SDL_Rect chartArea{260, 100, 602, 500};
+  // Pixels of the rising and the falling bars' colours inside the area.
+  auto barPixels = [this](const SDL_Rect& r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; y++)
+      for (int x = r.x; x < r.x + r.w; x++) {
+        const SDL_Color c = pixel(x, y);
+        n += shop_screen_test::sameColour(c, SDL_Color{158, 245, 158, 255}) || shop_screen_test::sameColour(c, SDL_Color{236, 131, 116, 255});
+      }
+    return n;
+  };
   clear();
   market().hover = CoinMarketHover();
-  EXPECT_GT(market().drawCoinGraph(camera.get(), chartArea, SDL_Point{500, 400}, coin, 12), 50);
+  market().drawCoinGraph(camera.get(), chartArea, SDL_Point{500, 400}, coin, 12);
   EXPECT_TRUE(market().hover.chart);
+  EXPECT_GT(barPixels(chartArea), 500);
   market().hover = CoinMarketHover();
-  market().drawCoinGraph(camera.get(), chartArea, SDL_Point{500, 120}, coin, 12);
+  market().drawCoinGraph(camera.get(), chartArea, SDL_Point{500, 110}, coin, 12);
   EXPECT_FALSE(market().hover.chart);
-  // A flat coin and a bar wider than the area draw the lines and labels, no bars, and never divide by zero.
+  // A coin whose price never moves and a bar wider than the area: guide lines and labels, no bars, and no
+  // division by zero.
   Coin flat;
   flat.ticker = "FLT";
   flat.start = 0;
   flat.prices.addValue(0, 3);
   flat.prices.addValue(at(2030, 1, 1), 3);
-  const int flatOps = market().drawCoinGraph(camera.get(), chartArea, SDL_Point{500, 400}, flat, 12);
-  EXPECT_LT(flatOps, 20);
+  clear();
+  market().drawCoinGraph(camera.get(), chartArea, SDL_Point{500, 400}, flat, 12);
+  EXPECT_EQ(barPixels(chartArea), 0);
   market().chartBarWidth = 15;
-  const int narrowOps = market().drawCoinGraph(camera.get(), SDL_Rect{260, 100, 16, 500}, SDL_Point{265, 400}, coin, 12);
-  EXPECT_LT(narrowOps, 20);
+  clear();
+  const SDL_Rect narrow{260, 100, 16, 500};
+  market().drawCoinGraph(camera.get(), narrow, SDL_Point{265, 400}, coin, 12);
+  EXPECT_EQ(barPixels(narrow), 0);
 }
 
 class CoinPictures : public CoinWindows {
