@@ -90,7 +90,10 @@ TEST_F(CoinWindows, EachControlReportsTheHover) {
     EXPECT_EQ(window().mouseOverCreate, c.create) << c.control;
     EXPECT_EQ(window().hoveredAlgorithm, c.algorithm) << c.control;
   }
-  coinFrame(SDL_Point{window().closeButton.x + window().closeButton.width / 2, window().closeButton.y + 10});
+  // The close button reads the pointer from the camera.
+  const SDL_Point close{window().closeButton.x + window().closeButton.width / 2, window().closeButton.y + 10};
+  pointAt(close);
+  coinFrame(close);
   EXPECT_NE(window().closeButton.state, BUTTON_IDLE);
 }
 
