@@ -28,6 +28,7 @@
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/CoinMarketUI.h"
+#include "objects/windows/CoinUI.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/world/MusicPlaylist.h"
 
@@ -618,8 +619,8 @@ public:
   bool buyCoinsFromMarket(Coin& coin, int button);
   bool sellCoinsToMarket(Coin& coin, int button);
   // The coin creation window over the coin market: opening it at the position, whether it shows, closing it,
-  // its pointer handling (always true) and its drawing (the coin creation window defines them;
-  // world/World_coinUIStandIns.cpp until it is built).
+  // its pointer handling (always true) and its drawing: the dimming layer and the window over the coin market
+  // (world/World_coinUIPointer.cpp, view/World_coinUI.cpp).
   void showCoinUI(SDL_Point position);
   bool isCoinUIVisible() const;
   void closeCoinUI();
@@ -633,6 +634,17 @@ public:
   SettingsUI settings;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
   bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
+
+  // --- the coin creation window (windows/CoinUI*, world/World_coinUIPointer.cpp, view/World_coinUI.cpp) ---
+  // Opened over the coin market by its "Create yours" button; takes every pointer event while it is open.
+  // Its opening, visibility, closing, pointer handling and drawing are declared with the coin market above.
+  CoinUI coinUI;
+  // The text entries of the ticker (1 to 5 letters or digits) and of the name; an accepted text goes into the window.
+  void startCoinTickerEntry();
+  void startCoinNameEntry();
+  // The create button's click: the company's own coin from the window's fields, shown selected in the coin
+  // market, the window closed and "Created" rising at the point; null (nothing changed) when refused.
+  Coin* createCoinFromWindow(SDL_Point at);
 
 private:
   void playSound(const std::string& name);
