@@ -65,8 +65,9 @@ void World::showPhone(int screen, int kind) {
   TRACE("World::showPhone");
   bool muted = kind != phoneEventAlways && autopilot.mutedAlertKinds.count(kind) > 0;
   if (!autopilot.phonePopOut && muted) return;
-  phone.visible = true;
-  if (!muted) phone.screen = screen;
+  contextMenu.close();
+  phone.show(&globalState, assets);
+  if (!muted) phone.setScreen(screen);
   speeds.speedBeforePhone = static_cast<int32_t>(globalState.clock.speed);
   if (!muted && globalState.clock.speed > 1) onButtonSpeed(1);
 }
@@ -79,7 +80,7 @@ bool World::autoPayBillsNow() {
 void World::updateAlerts() {
   TRACE("World::updateAlerts");
   AlertCheck check = ::updateAlerts(globalState);
-  phone.unreadAlerts = check.unread;
+  phone.alertCount = check.unread;
   if (check.newSeverity == 0) return;
   if (check.newSeverity >= severitySerious) {
     showPhone(5, phoneEventCriticalAlert);
@@ -137,6 +138,6 @@ void World::setChallengeHooks() {
   };
   hooks.showGiver = [this](PhoneContact* giver) {
     showPhone(6, phoneEventMessages);
-    phone.currentContact = giver;
+    phone.setCurrentContact(giver);
   };
 }
