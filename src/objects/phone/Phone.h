@@ -204,4 +204,42 @@ public:
   int scrollRequest = scrollRequestNone;
   std::vector<std::string> tips;
   int tipIndex = 0;
+
+  // ===== The Messages, eBank and Expenses apps' own helpers and texts (Phone_messages.cpp,
+  //       Phone_conversation.cpp, Phone_bank.cpp, Phone_bills.cpp) =====
+  // Typing: without an asset manager the delay setting's default; with a delay above the short one, a next
+  // line longer than the free bytes waits one second per 20 bytes, at most the longest typing.
+  static constexpr float kDefaultTypingDelay = 2.0f;
+  static constexpr float kShortTypingDelay = 0.5f;
+  static constexpr size_t kTypingFreeBytes = 40;
+  static constexpr float kTypedBytesPerSecond = 20.0f;
+  static constexpr float kLongestTyping = 5.0f;
+  // The typing delay setting ("phoneMessageTypingDelay"), in seconds.
+  float typingDelay() const;
+  // True when the option is one of the replies the conversation offers now: a click on anything else (an
+  // option already chosen by an earlier click of the same frame) must do nothing.
+  bool isOptionOffered(const PhoneMessage* option) const;
+  // The two halves of drawMessage: the player's lines and options, the contact's lines; render operations.
+  int drawPlayerLine(PhoneMessage& message, int& y, bool asOption);
+  int drawContactLine(PhoneMessage& message, int& y);
+  // The founder's figure in the box beside a player's line.
+  int drawFounderPortrait(const SDL_Rect& box);
+  // The largest loan the bank offers now (local currency), and whether the chosen amount may be signed:
+  // a finite amount above 0 and within that limit.
+  double loanLimit() const;
+  bool loanAmountCanBeSigned() const;
+  // A local amount as the apps show it: the currency, a blank, two decimals and thousands commas.
+  std::string localAmountText(double localAmount) const;
+  // The texts drawn many at a time keep a layout each, so a frame lays out none again: the bubbles, options
+  // and unread notes ("thin16", off-white) and the contact rows' names ("twentyone", off-white). Made on
+  // first use; null without an asset manager, a camera or the font.
+  std::unique_ptr<CachedTextCollection> messageTexts;
+  std::unique_ptr<CachedTextCollection> contactNameTexts;
+  CachedText* appText(std::unique_ptr<CachedTextCollection>& slot, const std::string& font, const std::string& text,
+                      int wrapWidth = 0);
+  // One text per eBank and Expenses amount, so an amount that changes every frame re-lays out only itself.
+  enum AmountSlot : int { billsPreviousRow0 = 0, billsCurrentRow0 = 5, bankLoanAmount = 10, bankMonthlyPayment, bankLoanField, amountSlots };
+  std::array<std::unique_ptr<CachedText>, amountSlots> amountTexts;
+  // The slot's text (made on first use from the font and colour) holding the text; null without assets.
+  CachedText* amountLine(AmountSlot slot, const std::string& font, SDL_Color colour, const std::string& text);
 };

@@ -208,6 +208,7 @@ public:
   void showPhone(int screen, int kind);
   bool autoPayBillsNow();
   void updateAlerts();
+  // Delivers the first due scheduled conversation thread, one a frame (phone/Phone_delivery.cpp).
   void updateContacts();
   void setChallengeHooks();
 

@@ -94,33 +94,6 @@ void World::updateAlerts() {
   }
 }
 
-void World::updateContacts() {
-  TRACE("World::updateContacts");
-  auto& contacts = globalState.scenario.contacts;
-  for (size_t c = 0; c < contacts.size(); c++) {
-    PhoneContact& contact = *contacts[c];
-    for (size_t e = 0; e < contact.events.size(); e++) {
-      if (!(contact.events[e].datum < globalState.datum)) continue;
-      PhoneMessage* first = contact.events[e].firstMessage;
-      contact.active = true;
-      contact.linkConversation(first);
-      showPhone(3, phoneEventMessages);
-      if (first && first->special == 4) {
-        contacts.front()->cancelPendingMessages();
-        globalState.completeChallenge(58);
-        globalState.completeChallenge(57);
-      }
-      // The first contact's pending threads may just have been cancelled: remove by looking again.
-      for (size_t i = 0; i < contact.events.size(); i++)
-        if (contact.events[i].firstMessage == first) {
-          contact.events.erase(contact.events.begin() + static_cast<long>(i));
-          break;
-        }
-      return;
-    }
-  }
-}
-
 void World::setChallengeHooks() {
   TRACE("World::setChallengeHooks");
   ChallengeHooks& hooks = globalState.scenario.challengeHooks;
