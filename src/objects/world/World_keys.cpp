@@ -82,8 +82,15 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // First the windows that scroll, once each is built: the software screen, the phone, the skills, hiring and
-  // real estate windows.
+  // First the windows that scroll: the phone, then once each is built the software screen, the skills, hiring
+  // and real estate windows.
+  if (isPhoneShown() && phone.isMouseInside() && phone.screenIsScrollable()) {
+    if (phone.viewportCanScroll())
+      phone.scrollBar.scroll(d);
+    else
+      phone.scrollBar.resetPosition();
+    return;
+  }
   if (facilityList.pointerInList) {
     facilityListScroll.scroll(d);
     return;
@@ -135,4 +142,4 @@ bool World::onControllerInput(int code) {
   return true;
 }
 
-bool World::isPhoneShown() const { return phone.visible && (screenMode != 0 || !globalState.profile.playerSecret.empty()); }
+bool World::isPhoneShown() const { return phone.isVisible() && (screenMode != 0 || !globalState.profile.playerSecret.empty()); }
