@@ -86,7 +86,8 @@ void World::onMouseActionPhoneMessages(int button) {
     return;
   }
   PhoneMessage* option = phone.hoveredOption;
-  if (!option) return;
+  // The hover is the last drawn frame's: a second click before the next frame finds the option already chosen.
+  if (!option || !phone.isOptionOffered(option)) return;
   if (option->type == msgPayment) {
     mouseHints.setVerb(hintLeftButton, translate("Send money", "imperative."));
     const double amount = globalState.getLocalAmount(option->cash);
