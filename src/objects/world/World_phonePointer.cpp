@@ -13,6 +13,14 @@
 #include "objects/persons/Person.h"
 #include "objects/story/PhoneContact.h"
 
+namespace {
+
+// The hover is the last drawn frame's: a second click before the next frame finds the option already chosen,
+// and choosing (and paying) it again must do nothing.
+bool stillOffered(const Phone& phone, const PhoneMessage* option) { return phone.isOptionOffered(option); }
+
+}  // namespace
+
 bool World::onMouseActionPhone(SDL_Point, int button) {
   TRACE("World::onMouseActionPhone");
   const bool click = button == hintLeftClick;
@@ -86,8 +94,7 @@ void World::onMouseActionPhoneMessages(int button) {
     return;
   }
   PhoneMessage* option = phone.hoveredOption;
-  // The hover is the last drawn frame's: a second click before the next frame finds the option already chosen.
-  if (!option || !phone.isOptionOffered(option)) return;
+  if (!option) return;
   if (option->type == msgPayment) {
     mouseHints.setVerb(hintLeftButton, translate("Send money", "imperative."));
     const double amount = globalState.getLocalAmount(option->cash);
@@ -95,7 +102,7 @@ void World::onMouseActionPhoneMessages(int button) {
       mouseHints.notEnoughMoney(button);
       return;
     }
-    if (!click) return;
+    if (!click || !stillOffered(phone, option)) return;
     if (assets) assets->playSoundButtonClick();
     if (amount > 0) {
       std::string sent = translate("Sent [AMOUNT].", "Player paid someone, the money was sent. ex: Sent $100");
@@ -105,7 +112,7 @@ void World::onMouseActionPhoneMessages(int button) {
     }
   } else {
     mouseHints.setVerb(hintLeftButton, translate("Reply", "imperative. select a reply on smart phone message"));
-    if (!click) return;
+    if (!click || !stillOffered(phone, option)) return;
     if (assets) assets->playSoundButtonClick();
   }
   phone.replyToMessage(option);

@@ -202,11 +202,14 @@ TEST_F(PhonePointer, BillsArePaidOnceWithEnoughCashAndRestartAStoppedGame) {
 }
 
 TEST_F(PhonePointer, PaymentReplyIsSentOnlyWhenAffordable) {
-  PhoneMessage option(true, "Here you go.");
-  option.type = msgPayment;
-  option.cash = 300;
+  // A payment the conversation offers now (a click only chooses an offered option).
+  PhoneContact& contact = *state().scenario.contacts.front();
+  PhoneMessage* ask = contact.npc_start("Pay me.");
+  contact.history.push_back(ask);
+  PhoneMessage& option = *contact.payment(ask, 300);
+  option.text = "Here you go.";
   phone().setScreen(screenMessages);
-  phone().currentContact = state().scenario.contacts.front().get();
+  phone().currentContact = &contact;
   phone().hoveredOption = &option;
   state().addMoney(-state().getLocalCash() + state().getLocalAmount(100));
   click();
