@@ -16,7 +16,7 @@ enum AlertType : int {
   alertExhausted = 6,
 };
 
-enum AlertStatus : int { alertNew = 0, alertAnnounced = 1, alertSeen = 2 };
+enum AlertStatus : int { alertNew = 0, alertAnnounced = 1, alertSeen = 2, alertOpened = 3 };
 
 enum AlertSeverity : int { severityInformation = 1, severityWarning = 2, severitySerious = 3 };
 

@@ -33,7 +33,8 @@ void showContactLine(GlobalState& state, PhoneContact& contact, PhoneMessage& me
       double amount = GlobalState::getNiceLocalAmount(state.getLocalAmount(message.cash));
       state.addMoney(amount);
       replaceAll(message.text, "[NAME]", contact.name);
-      replaceAll(message.text, "[AMOUNT]", state.getLocalAmountAsString(state.getAmountUSD(amount)));
+      // The amount paid, as paid: converting it back to dollars and again to the local currency could lose a cent.
+      replaceAll(message.text, "[AMOUNT]", state.finance.playerCurrency + " " + formatNumber(amount, 2, ','));
       break;
     }
     case msgChallenge: {

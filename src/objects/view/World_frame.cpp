@@ -62,9 +62,12 @@ int World::draw(Camera* view, float dt) {
     // The window in front: the first that shows is drawn, no other.
     Shop* shop = globalState.shop.get();
     Shop* garage = globalState.garage.get();
-    // The phone wins this order once it is built; until then its stand-in draws nothing and must not hide
-    // the windows behind it (a story message would otherwise leave the shop invisible).
-    if (shop && shop->isVisible()) {
+    if (isPhoneShown()) {
+      ops += drawBlackscreen(view, dimPhone);
+      phone.prepare(view, pointer, dt);
+      ops += phone.drawMainPanel();
+      ops += phone.drawCloseButton();
+    } else if (shop && shop->isVisible()) {
       ops += drawBlackscreen(view, dimShop);
       ops += drawShop(view, shop, dt);
       drawnShop = shop;

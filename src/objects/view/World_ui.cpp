@@ -89,7 +89,7 @@ int World::drawUI(Camera* view, SDL_Point pointer, float dt) {
       button.y = y;
       count += button.draw(*view);
       if (button.group == hudGroupPhone) {
-        const int number = globalState.getPillNumber() + phone.unreadAlerts;
+        const int number = globalState.getPillNumber() + phone.alertCount;
         if (number > 0) badges[hudGroupPhone] = Badge{button.x + button.width, button.y + 3, number};
       } else if (button.group == hudGroupTarget && !goalsOpened) {
         for (const auto& challenge : globalState.scenario.challenges)

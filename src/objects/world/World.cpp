@@ -80,9 +80,12 @@ bool World::esc() {
     messageBox.close();
     return true;
   }
-  if (phone.visible && (screenMode != 0 || !globalState.profile.playerSecret.empty())) {
-    phone.visible = false;
-    resume(speeds.speedBeforePhone);
+  if (isPhoneShown()) {
+    if (assets) assets->playSoundButtonCancel();
+    if (phone.closeCurrentScreen()) {
+      if (assets) assets->playSoundWindowClose(false);
+      resume(speeds.speedBeforePhone);
+    }
     return true;
   }
   if (globalState.shop && globalState.shop->isVisible()) {
@@ -114,7 +117,10 @@ bool World::esc() {
 
 bool World::closeScreens() {
   TRACE("World::closeScreens");
-  phone.visible = false;
+  // Back through the phone's screens until it starts closing (a conversation takes three steps).
+  if (isPhoneShown())
+    for (int step = 0; step < 3; step++)
+      if (phone.closeCurrentScreen()) break;
   manipulatedObject.reset();
   if (globalState.shop) globalState.shop->close();
   software.close();

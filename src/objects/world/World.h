@@ -16,6 +16,7 @@
 #include "objects/company/GlobalState.h"
 #include "objects/facility/GridLocation.h"
 #include "objects/facility/ManipulatedObject.h"
+#include "objects/phone/Phone.h"
 #include "objects/software/Software.h"
 #include "objects/story/Scenario.h"
 #include "objects/view/HintBar.h"
@@ -30,7 +31,6 @@
 #include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/CoinUI.h"
 #include "objects/windows/SettingsUI.h"
-#include "objects/world/MusicPlaylist.h"
 
 class AssetManager;
 class Camera;
@@ -104,15 +104,6 @@ struct ContextMenuTexts {
   std::string footer;
 };
 
-// Until the phone is built: whether it shows, on which screen, its unread alerts, its contact and songs.
-struct PhoneState {
-  bool visible = false;
-  int screen = 0;  // 2 news, 3 contacts, 4 bills, 5 alerts, 6 messages, 7 home
-  int unreadAlerts = 0;
-  PhoneContact* currentContact = nullptr;  // not owned
-  MusicPlaylist playlist;
-};
-
 // The appearance editor's flag (until it is built) and the game-over screen's mode.
 struct OpenWindows {
   bool appearanceEditorVisible = false;
@@ -156,7 +147,7 @@ public:
   GlobalState globalState;
   ObjectRegistry registry;
   ManipulatedObject manipulatedObject;
-  PhoneState phone;
+  Phone phone;
   OpenWindows windows;
   ScenarioChoice scenarioSelector;
   // The bankruptcy screen's clock: 0 while the company runs, started at 1 by "End the game".
@@ -219,6 +210,7 @@ public:
   void showPhone(int screen, int kind);
   bool autoPayBillsNow();
   void updateAlerts();
+  // Delivers the first due scheduled conversation thread, one a frame (phone/Phone_delivery.cpp).
   void updateContacts();
   void setChallengeHooks();
 
@@ -627,6 +619,22 @@ public:
   bool onMouseActionCoinUI(SDL_Point position, int button);
   int drawCoinUI(Camera* camera, SDL_Point pointer, float dt);
   CoinMarketUI coinMarketUI;
+
+  // --- the phone's pointer handling (world/World_phonePointer*.cpp) ---
+  // Every pointer event while the phone is shown: back and close, scrolling, the open screen's controls.
+  // Always true: nothing behind the phone receives pointer events.
+  bool onMouseActionPhone(SDL_Point position, int button);
+  // The open screen's controls, by screen (the close button and scrolling are handled before them).
+  void onMouseActionPhoneHome(int button);
+  void onMouseActionPhoneBank(int button);
+  void onMouseActionPhoneBills(int button);
+  void onMouseActionPhoneMessages(int button);
+  // A click on the alert's button: marks it opened and shows what it concerns (the market, the person, the item).
+  void openAlertTarget(size_t index);
+  // The item half of an alert's button: the software screen or the context menu of the item or its worn-out part.
+  void openAlertItem(Facility* facility, Item* item);
+  // The loan amount entry's accept: a finite amount above 0 becomes the requested amount, else it is refused.
+  void acceptLoanAmount(const std::string& text);
 
   // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
   bool onMouseActionSettings(SDL_Point position, int button);

@@ -49,8 +49,8 @@ bool World::onMouseAction(SDL_Point position, int button) {
   if (settings.isVisible()) return onMouseActionSettings(position, button);
   if (messageBox.isVisible()) return onMouseActionMessageBox(position, button);
   if (contextMenu.isVisible()) return onMouseActionContextMenu(position, button);
-  // The windows in front, in this order: the skill window (until it is built); the phone, whose stand-in
-  // draws nothing and so takes nothing (until the phone is built); the shop.
+  // The windows in front, in this order: the skill window (until it is built); the phone; the shop.
+  if (isPhoneShown()) return onMouseActionPhone(position, button);
   Shop* shop = globalState.shop.get();
   if (shop && shop->isVisible()) return onMouseActionShop(position, button);
   if (software.isOpen()) return onMouseActionSoftware(position, button);

@@ -82,8 +82,15 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // First the windows that scroll: the software screen's grid while the pointer is over it; then, once each is
-  // built, the phone, the skills, hiring and real estate windows.
+  // First the windows that scroll: the phone, the software screen's grid while the pointer is over it; then,
+  // once each is built, the skills, hiring and real estate windows.
+  if (isPhoneShown() && phone.isMouseInside() && phone.screenIsScrollable()) {
+    if (phone.viewportCanScroll())
+      phone.scrollBar.scroll(d);
+    else
+      phone.scrollBar.resetPosition();
+    return;
+  }
   if (software.isOpen() && software.pointerInsideGrid) {
     software.scrollBar.scroll(d);
     return;
@@ -143,4 +150,4 @@ bool World::onControllerInput(int code) {
   return true;
 }
 
-bool World::isPhoneShown() const { return phone.visible && (screenMode != 0 || !globalState.profile.playerSecret.empty()); }
+bool World::isPhoneShown() const { return phone.isVisible() && (screenMode != 0 || !globalState.profile.playerSecret.empty()); }

@@ -16,8 +16,8 @@ void World::startNewScenario(const ScenarioButton& scenario, const std::set<int>
   if (scenario.region.id == regionCustom) loadMods(scenario.startTime, false);
   if (!globalState.scenario.contacts.empty()) {
     showPhone(6, phoneEventAlways);
-    phone.screen = 6;
-    phone.currentContact = globalState.scenario.contacts.front().get();
+    phone.setScreen(screenMessages);
+    phone.setCurrentContact(globalState.scenario.contacts.front().get());
   }
   // The founder's appearance editor opens here once it is built; until then nothing is shown, so nothing
   // may wait for it (the story's secret entry would never open).

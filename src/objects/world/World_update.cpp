@@ -65,8 +65,9 @@ void World::showPhone(int screen, int kind) {
   TRACE("World::showPhone");
   bool muted = kind != phoneEventAlways && autopilot.mutedAlertKinds.count(kind) > 0;
   if (!autopilot.phonePopOut && muted) return;
-  phone.visible = true;
-  if (!muted) phone.screen = screen;
+  contextMenu.close();
+  phone.show(&globalState, assets);
+  if (!muted) phone.setScreen(screen);
   speeds.speedBeforePhone = static_cast<int32_t>(globalState.clock.speed);
   if (!muted && globalState.clock.speed > 1) onButtonSpeed(1);
 }
@@ -79,7 +80,7 @@ bool World::autoPayBillsNow() {
 void World::updateAlerts() {
   TRACE("World::updateAlerts");
   AlertCheck check = ::updateAlerts(globalState);
-  phone.unreadAlerts = check.unread;
+  phone.alertCount = check.unread;
   if (check.newSeverity == 0) return;
   if (check.newSeverity >= severitySerious) {
     showPhone(5, phoneEventCriticalAlert);
@@ -90,33 +91,6 @@ void World::updateAlerts() {
   } else {
     showPhone(5, phoneEventInfoAlert);
     playSound("ui_menu_button_beep_12.wav");
-  }
-}
-
-void World::updateContacts() {
-  TRACE("World::updateContacts");
-  auto& contacts = globalState.scenario.contacts;
-  for (size_t c = 0; c < contacts.size(); c++) {
-    PhoneContact& contact = *contacts[c];
-    for (size_t e = 0; e < contact.events.size(); e++) {
-      if (!(contact.events[e].datum < globalState.datum)) continue;
-      PhoneMessage* first = contact.events[e].firstMessage;
-      contact.active = true;
-      contact.linkConversation(first);
-      showPhone(3, phoneEventMessages);
-      if (first && first->special == 4) {
-        contacts.front()->cancelPendingMessages();
-        globalState.completeChallenge(58);
-        globalState.completeChallenge(57);
-      }
-      // The first contact's pending threads may just have been cancelled: remove by looking again.
-      for (size_t i = 0; i < contact.events.size(); i++)
-        if (contact.events[i].firstMessage == first) {
-          contact.events.erase(contact.events.begin() + static_cast<long>(i));
-          break;
-        }
-      return;
-    }
   }
 }
 
@@ -137,6 +111,6 @@ void World::setChallengeHooks() {
   };
   hooks.showGiver = [this](PhoneContact* giver) {
     showPhone(6, phoneEventMessages);
-    phone.currentContact = giver;
+    phone.setCurrentContact(giver);
   };
 }

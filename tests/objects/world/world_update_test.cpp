@@ -46,7 +46,7 @@ TEST_F(WorldUpdate, UnpaidBillsFromTheTwentiethPauseAndOpenThePhone) {
   } cases[] = {{19, false}, {20, true}, {28, true}};
   for (const auto& c : cases) {
     world.onButtonSpeed(1);
-    world.phone = PhoneState();
+    world.phone.visible = false;
     world.globalState.datum = at(2011, 3, c.day);
     world.update(0.5);
     EXPECT_EQ(world.globalState.clock.speed == 0, c.stops) << c.day;
@@ -110,7 +110,7 @@ TEST_F(WorldUpdate, AlertsExpireAfterTwoWeeksAndNewOnesOpenThePhone) {
   world.updateAlerts();
   ASSERT_EQ(world.globalState.feed.alerts.size(), 4u);
   EXPECT_EQ(world.globalState.feed.alerts[0].datum, now - 1209599);
-  EXPECT_EQ(world.phone.unreadAlerts, 2);  // the new critical one and the announced warning; the future one waits
+  EXPECT_EQ(world.phone.alertCount, 2);  // the new critical one and the announced warning; the future one waits
   EXPECT_EQ(world.globalState.feed.alerts[1].status, alertAnnounced);
   EXPECT_EQ(world.globalState.feed.alerts[3].status, alertNew);
   EXPECT_TRUE(world.phone.visible);
