@@ -106,7 +106,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
   Uint32 mouseButtons = 0;
   const SDL_Point mouse = camera.getMousePosition(&mouseButtons);
   if (!Camera::isMouseDownLeft(mouseButtons)) screen.scrollBar.dragging = false;
-  if (pointInRect(mouse, content)) screen.pointerInsideGrid = true;
+  if (SDL_PointInRect(&mouse, &content)) screen.pointerInsideGrid = true;
 
   CachedTextCollection* body = assets ? assets->getCachedTexts("thin16silver", false) : nullptr;
   CachedTextCollection* bold = assets ? assets->getCachedTexts("twentyone0", false) : nullptr;
@@ -139,7 +139,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
     const SDL_Rect r{content.x + kGridMargin, content.y + pitch * static_cast<int>(n) - scroll + kGridMargin,
                      content.w - kGridRightRoom, h};
     if (!SDL_HasIntersection(&r, &content)) continue;
-    const bool hovered = pointInRect(mouse, r) && pointInRect(mouse, content);
+    const bool hovered = SDL_PointInRect(&mouse, &r) && SDL_PointInRect(&mouse, &content);
     if (hovered) screen.hoveredRow = row.component;
     count += fillRect(camera, r, hovered ? kRowHoverColour : kRowColour);
 
@@ -196,7 +196,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
       bool secondHovered = false;
       count += secondButton.draw(second.x, second.y, second.w, second.h,
                                  row.secondButton == secondButtonInstallOS ? installOS : overclock, &secondHovered);
-      if (secondHovered && pointInRect(mouse, content)) {
+      if (secondHovered && SDL_PointInRect(&mouse, &content)) {
         screen.hoveredSecondButton = row.component;
         if (row.secondButton == secondButtonOverclock) overSetForAllButton = true;
       }
@@ -210,7 +210,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
           targetButton.setRedColor();
         bool targetHovered = false;
         count += targetButton.draw(target.x, target.y, target.w, target.h, setTarget, &targetHovered);
-        if (targetHovered && pointInRect(mouse, content)) {
+        if (targetHovered && SDL_PointInRect(&mouse, &content)) {
           screen.hoveredTargetButton = row.component;
           overSetForAllButton = true;
         }

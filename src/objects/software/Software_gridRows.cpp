@@ -58,8 +58,8 @@ std::string perDay() { return translate("day", "Used as /day, i.e. per day"); }
 }  // namespace
 
 SoftwareHeatAlert softwareHeatAlert(double celsius) {
-  if (celsius >= kHeatErrorFromC) return heatAlertError;
-  if (celsius > kHeatWarningAboveC) return heatAlertWarning;
+  if (celsius >= static_cast<double>(kHeatErrorFromC)) return heatAlertError;
+  if (celsius > static_cast<double>(kHeatWarningAboveC)) return heatAlertWarning;
   return heatAlertNone;
 }
 

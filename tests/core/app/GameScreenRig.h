@@ -166,11 +166,15 @@ protected:
     entry.addText("a rig in the attic");
     pushKey(SDLK_RETURN);
     frames(2);
-    // Then the phone shows the story's first messages; Escape puts it away.
-    if (main->game.world.isPhoneShown()) {
+    // Then the phone shows the story's first messages; Escape steps back through its screens until it
+    // closes, and the frames run until its closing has ended.
+    World& w = main->game.world;
+    for (int i = 0; i < 5 && w.isPhoneShown() && w.phone.closeProgress == 0; i++) {
       pushKey(SDLK_ESCAPE);
       frames(2);
     }
+    for (int i = 0; i < 600 && w.isPhoneShown(); i++) frames(1);
+    ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open";
   }
   // Escape opens the pause window; frames pass until its zoom has ended.
   void openPauseMenu() {

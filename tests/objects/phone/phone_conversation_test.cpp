@@ -167,8 +167,10 @@ TEST_F(PhoneConversation, TheFathersFirstThreadPaysAndHandsTheChallengeOverOnceA
   for (int i = 0; i < 30; i++) frame();
   EXPECT_EQ(state().finance.usd, cash + 2000);
   EXPECT_EQ(challengesOfType(challengeMineOne), 1);
-  for (const auto& record : state().scenario.challenges)
-    if (record->id == challengeMineOne) EXPECT_EQ(record->giver, &contact(0));
+  for (const auto& record : state().scenario.challenges) {
+    if (record->id != challengeMineOne) continue;
+    EXPECT_EQ(record->giver, &contact(0));
+  }
 }
 
 TEST_F(PhoneConversation, AFinishedConversationShowsTheOfflineNoteAfterTwoSecondsUntilAThreadArrives) {

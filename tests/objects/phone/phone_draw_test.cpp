@@ -161,9 +161,12 @@ TEST_F(PhoneDraw, OpenedAlertButtonIsAGreyOutlineThatTurnsBlueUnderThePointer) {
   EXPECT_TRUE(sameColour(pixel(x, y), SDL_Color{180, 180, 180, 255}));
   EXPECT_FALSE(sameColour(pixel(x, y + 4), hovered));
   // The second alert's button is green and opens with the "Open" verb.
-  const int second = findAlertButton(x, y + 20, d.y + d.h);
-  ASSERT_GE(second, 0);
-  EXPECT_EQ(phone().hoveredAlert, 1);
+  int second = -1;
+  for (int below = y; below < d.y + d.h && second < 0; below++) {
+    drawPhone(SDL_Point{x, below});
+    if (phone().hoveredAlert == 1) second = below;
+  }
+  ASSERT_GE(second, 0) << "no second alert button below the first";
   const SDL_Color green = pixel(x, second + 4);
   EXPECT_GT(green.g, green.b);
 }

@@ -175,16 +175,17 @@ TEST_F(PhonePointer, BillsArePaidOnceWithEnoughCashAndRestartAStoppedGame) {
   EXPECT_EQ(message(), "Not enough money.");
   EXPECT_FALSE(finance.lastMonthPaid);
 
-  state().addMoney(state().getLocalAmount(1000));
+  // Enough for the bills twice over: once paid, the cash still covers the month, and a second click only says so.
+  state().addMoney(state().getLocalAmount(2000));
   world.onButtonSpeed(0);
   click();
   EXPECT_TRUE(finance.lastMonthPaid);
-  EXPECT_NEAR(state().getLocalCash(), state().getLocalAmount(200), 0.02);
+  EXPECT_NEAR(state().getLocalCash(), state().getLocalAmount(1200), 0.02);
   EXPECT_EQ(state().clock.speed, 1);
 
   click();
   EXPECT_EQ(message(), "Already paid.");
-  EXPECT_NEAR(state().getLocalCash(), state().getLocalAmount(200), 0.02);
+  EXPECT_NEAR(state().getLocalCash(), state().getLocalAmount(1200), 0.02);
   // The cash test comes first, even after paying.
   finance.lastMonthRent = 5000;
   click();
@@ -334,7 +335,7 @@ TEST_F(PhoneAlertButton, ItemAlertOpensTheSoftwareScreenOfAPoweredRigElseItsMenu
   } cases[] = {{"powered", 1, true}, {"powered down", 0, false}};
   for (const auto& c : cases) {
     world.showPhone(screenAlerts, 0);
-    world.software.clear();
+    world.software.close();
     world.contextMenu.close();
     pc->powered = c.powered;
     Alert& alert = addAlert(alertWornOut);
