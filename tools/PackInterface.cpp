@@ -341,6 +341,11 @@ Image phoneFrame(int w, int h, int part) {
     fillRect(img, 20, h - 4, w - 40, 4, rgb(10, 10, 14));
   } else if (part == 1) {  // bottom: close-button area and home bar
     fillRoundRect(img, 0, -20, (float)w, h + 20.0f, 26, body);
+    // The display reaches 29 pixels into this piece between the 20-pixel side bezels: keep it clear there.
+    constexpr int kDisplayReach = 29, kBezel = 20;
+    for (int y = 0; y < kDisplayReach; ++y)
+      for (int x = kBezel; x < w - kBezel; ++x) img.set(x, y, Rgba{0, 0, 0, 0});
+    fillRect(img, kBezel, kDisplayReach, w - 2 * kBezel, 4, rgb(10, 10, 14));
     fillRoundRect(img, w / 2.0f - 40, h - 22.0f, 80, 6, 3, rgb(90, 94, 106));
   } else {  // sides: plain bezel with an edge highlight
     fillRect(img, 0, 0, w, h, body);

@@ -169,7 +169,15 @@ bool Main::loop() {
 
   bool leave = false;
   SDL_Event e;
-  while (!leave && SDL_PollEvent(&e)) {
+  // The screens act on a click with what the last drawn frame found under the pointer. A click that comes
+  // after the pointer moved in this same batch waits for the next frame, which is drawn at the new place
+  // (on a slow frame a quick move-and-click would otherwise act on what was under the old place).
+  bool pointerMoved = false;
+  SDL_PumpEvents();
+  while (!leave && SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (pointerMoved && e.type == SDL_MOUSEBUTTONDOWN) break;
+    SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (e.type == SDL_MOUSEMOTION) pointerMoved = true;
     int menuBefore = menu.currentMenu;
     handleEvent(e, leave);
     if (current == &menu && menu.currentMenu != menuBefore) break;

@@ -580,6 +580,10 @@ private:
   SDL_Point menuPointer() const;
   void setMenuItem(Item* item);
   void addCancelEntry();
+  // A new menu: the last one closed and emptied, the picture scale and where it was opened from.
+  void startMenu(int pictureScale, int origin);
+  // The cancel entry, and the menu placed at the pointer.
+  void finishMenuAtPointer();
   void setMenuTitle(const std::string& text);
   void setMenuFooter(const std::string& text);
   void recomputeSoftwareFacility(bool requeueTargets);

@@ -54,11 +54,7 @@ std::string boundKeyName(const KeyBindings* keys, const std::string& settingsKey
 
 void World::popContextFacility(Facility* f) {
   TRACE("World::popContextFacility");
-  contextMenu.close();
-  contextMenu.reset();
-  contextMenuTexts = ContextMenuTexts();
-  contextMenu.pictureScale = 1;
-  contextMenu.origin = originFacility;
+  startMenu(1, originFacility);
   if (!f) return;
   setMenuTitle(f->building.name);
 
@@ -167,19 +163,12 @@ void World::popContextFacility(Facility* f) {
     return true;
   };
   contextMenu.addItem(employees);
-  addCancelEntry();
-  const SDL_Point at = menuPointer();
-  contextMenu.x = at.x;
-  contextMenu.y = at.y;
+  finishMenuAtPointer();
 }
 
 void World::popContextFacilityList(Person* p) {
   TRACE("World::popContextFacilityList");
-  contextMenu.close();
-  contextMenu.reset();
-  contextMenuTexts = ContextMenuTexts();
-  contextMenu.pictureScale = 1;
-  contextMenu.origin = originFacility;
+  startMenu(1, originFacility);
   setMenuTitle(translate("Select destination", "destination facility for employee relocation"));
   if (!p) return;
   if (p->isFounder()) {
@@ -212,10 +201,7 @@ void World::popContextFacilityList(Person* p) {
     };
     contextMenu.addItem(entry);
   }
-  addCancelEntry();
-  const SDL_Point at = menuPointer();
-  contextMenu.x = at.x;
-  contextMenu.y = at.y;
+  finishMenuAtPointer();
 }
 
 void World::removeFacility(Facility* facility) {

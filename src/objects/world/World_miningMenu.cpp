@@ -55,6 +55,21 @@ void World::addCancelEntry() {
   contextMenu.addItem(cancel);
 }
 
+void World::startMenu(int pictureScale, int origin) {
+  contextMenu.close();
+  contextMenu.reset();
+  contextMenuTexts = ContextMenuTexts();
+  contextMenu.pictureScale = pictureScale;
+  contextMenu.origin = origin;
+}
+
+void World::finishMenuAtPointer() {
+  addCancelEntry();
+  const SDL_Point at = menuPointer();
+  contextMenu.x = at.x;
+  contextMenu.y = at.y;
+}
+
 void World::setMenuTitle(const std::string& text) {
   contextMenuTexts.title = text;
   contextMenu.setTitle(assets ? assets->getCachedTexts("contextMenu", false) : nullptr, text);
@@ -75,11 +90,7 @@ void World::recomputeSoftwareFacility(bool requeueTargets) {
 void World::popContextCoin(const SoftwareRow& row) {
   TRACE("World::popContextCoin");
   Item* device = row.device;
-  contextMenu.close();
-  contextMenu.reset();
-  contextMenuTexts = ContextMenuTexts();
-  contextMenu.pictureScale = 1;
-  contextMenu.origin = originSoftware;
+  startMenu(1, originSoftware);
   if (!device || !device->type()) return;
   setMenuItem(device);
   const Object& type = *device->type();
@@ -126,19 +137,12 @@ void World::popContextCoin(const SoftwareRow& row) {
       entry.disabledReason = ram.getMessage();
     contextMenu.addItem(entry);
   }
-  addCancelEntry();
-  const SDL_Point at = menuPointer();
-  contextMenu.x = at.x;
-  contextMenu.y = at.y;
+  finishMenuAtPointer();
 }
 
 void World::popContextCoinMulti(const Object* type) {
   TRACE("World::popContextCoinMulti");
-  contextMenu.close();
-  contextMenu.reset();
-  contextMenuTexts = ContextMenuTexts();
-  contextMenu.pictureScale = 2;
-  contextMenu.origin = originSoftware;
+  startMenu(2, originSoftware);
   setMenuItem(software.getItemOnTile());
   showSetAllHint = false;
   if (!type) return;
@@ -180,8 +184,5 @@ void World::popContextCoinMulti(const Object* type) {
     if (requirement) entry.disabledReason = getRequiredSkillErrorText(requirement);
     contextMenu.addItem(entry);
   }
-  addCancelEntry();
-  const SDL_Point at = menuPointer();
-  contextMenu.x = at.x;
-  contextMenu.y = at.y;
+  finishMenuAtPointer();
 }

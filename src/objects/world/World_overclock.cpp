@@ -27,10 +27,7 @@ bool atPercent(const Item& device, int percent) {
 
 void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
   TRACE("World::popContextOverclock");
-  contextMenu.close();
-  contextMenu.reset();
-  contextMenu.origin = originSoftware;
-  contextMenuTexts = ContextMenuTexts();
+  startMenu(4, originSoftware);
   if (assets) assets->playSoundButtonClick();
 
   const bool forAll = type != nullptr;
@@ -124,8 +121,5 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
     if (required) entry.disabledReason = getRequiredSkillErrorText(required);
     contextMenu.addItem(entry);
   }
-  addCancelEntry();
-  const SDL_Point at = menuPointer();
-  contextMenu.x = at.x;
-  contextMenu.y = at.y;
+  finishMenuAtPointer();
 }

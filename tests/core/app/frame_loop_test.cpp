@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A screen that records the controller axis changes it is given.
@@ -25,6 +28,25 @@ public:
     bool operator==(const Call& o) const { return axis == o.axis && previous == o.previous && value == o.value; }
   };
   std::vector<Call> calls;
+};
+
+// A screen that writes down, in order, the pointer events it is given and each frame it draws.
+class PointerScreen : public EventHandler {
+public:
+  unsigned draw(Camera*, float) override {
+    seen.push_back("draw");
+    return 0;
+  }
+  void onMouseMove(const SDL_Event& e) override { seen.push_back("move " + std::to_string(e.motion.x)); }
+  bool onMouseDownLeft(const SDL_Event& e) override {
+    seen.push_back("down " + std::to_string(e.button.x));
+    return true;
+  }
+  bool onMouseUpLeft(const SDL_Event& e) override {
+    seen.push_back("up " + std::to_string(e.button.x));
+    return true;
+  }
+  std::vector<std::string> seen;
 };
 
 class FrameLoop : public ::testing::Test {
@@ -317,4 +339,34 @@ TEST_F(FrameLoop, MenuActionsStartGamesDeleteSlotsAndRestart) {
     EXPECT_FALSE(main->loop()) << code << " restarts the cycle";
     EXPECT_EQ(main->menu.currentMenu, 1);
   }
+}
+
+// The screens decide a click by what the last frame drew under the pointer, so a click that follows a move
+// in the same batch of events waits for the frame drawn at the new place; a click without a move does not.
+TEST_F(FrameLoop, AClickAfterAMoveInTheSameFrameWaitsForTheFrameDrawnAtTheNewPlace) {
+  PointerScreen screen;
+  main->current = &screen;
+  auto push = [](Uint32 type, int x) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+    }
+    SDL_PushEvent(&e);
+  };
+  push(SDL_MOUSEMOTION, 10);
+  push(SDL_MOUSEBUTTONDOWN, 10);
+  push(SDL_MOUSEBUTTONUP, 10);
+  main->loop();
+  main->loop();
+  push(SDL_MOUSEBUTTONDOWN, 10);
+  push(SDL_MOUSEBUTTONUP, 10);
+  push(SDL_MOUSEMOTION, 20);
+  main->loop();
+  const std::vector<std::string> expected{"move 10", "draw", "down 10", "up 10", "draw",
+                                          "down 10", "up 10", "move 20", "draw"};
+  EXPECT_EQ(screen.seen, expected);
 }
