@@ -78,7 +78,8 @@ protected:
   void useSteppedClock(uint32_t stepMs) {
     tickStep = stepMs;
     steppedTicks = SDL_GetTicks();
-    main->clock.ticks = [this] { return steppedTicks; };
+    // Every reading moves the clock on by a millisecond, so that the loop's wait for the frame budget ends.
+    main->clock.ticks = [this] { return ++steppedTicks; };
     main->clock.delay = [this](uint32_t ms) { steppedTicks += ms; };
   }
 
@@ -211,7 +212,20 @@ protected:
     return SDL_Point{x, top + rowHeight / 2};
   }
   // Writes what the last frame drew to <build>/screen-shots/<name>.png.
-  void shot(const std::string& name) { screen_shots::writePng(surface, screen_shots::shotPath(name)); }
+  // With the stepped clock a short frame comes first: after a slow frame the loop draws frames it does not
+  // present, without their texts, lines and figures, and only a frame that the loop presents shows what the
+  // player sees.
+  void shot(const std::string& name) {
+    if (tickStep > 0) {
+      const uint32_t step = tickStep;
+      tickStep = 5;
+      frames(1);
+      tickStep = step;
+      frames(1);
+      EXPECT_EQ(main->camera.skipFrames, step > 16 ? 1 : 0) << "the shot's frame was presented";
+    }
+    screen_shots::writePng(surface, screen_shots::shotPath(name));
+  }
 
   // Moves the pointer and lets one frame draw: enough for what the drawing marks as under the pointer.
   void probe(SDL_Point at) {

@@ -29,6 +29,8 @@ class PlayThroughRig : public GameScreenRig {
 protected:
   // Off every panel and the facility: the bottom left corner of the view.
   static constexpr SDL_Point kNowhere{2, kH - 5};
+  // The founder installs Windows, which needs this much RAM.
+  static constexpr double kSystemRamGB = 2;
 
   Shop& shop() { return *world().globalState.shop; }
   Shop& garage() { return *world().globalState.garage; }
@@ -134,15 +136,23 @@ protected:
     clickAt(findPoint(sideBottom(shop()), 15, [this] { return cart().purchaseHovered; }));
   }
 
-  // Puts the case on the build screen and every other part into its free slot (a right click over the screen).
+  // Opens the garage's build screen as a player does, by taking a PC part (the motherboard) and sending it
+  // back; then puts the case on the build screen, and every other part into its free slot (a right click over
+  // the screen).
   Item* buildPc(const std::vector<const Object*>& parts) {
     using namespace shop_points;
     clickAt(topTab(garage(), topTabComponents));
+    clickAt(sideTab(garage(), parts[1]->type - itCaseFrame));
+    clickAt(cell(garage(), indexOf(garage(), parts[1])));
+    EXPECT_TRUE(garage().build.isActiveTab(buildTabBuild)) << "a PC part opens the build screen";
+    clickAt(cell(garage(), 9));
+    EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the motherboard went back into the garage";
     clickAt(sideTab(garage(), 0));
     clickAt(cell(garage(), indexOf(garage(), parts[0])));
     Item* rig = world().manipulatedObject.get();
     if (!rig) return nullptr;
     clickAt({sidePanel(garage()).x + 200, sidePanel(garage()).y + 250});
+    EXPECT_EQ(garage().build.getCurrentItem(), rig) << world().mouseHints.message;
     for (size_t i = 1; i < parts.size(); i++) {
       clickAt(sideTab(garage(), parts[i]->type - itCaseFrame));
       clickAt(cell(garage(), indexOf(garage(), parts[i])));
@@ -167,6 +177,11 @@ protected:
         return true;
       }
     return false;
+  }
+
+  // Whether the founder still has to set the placed item up.
+  static bool awaitsSetUp(Facility& room, const Item& item) {
+    return room.jobs.get(jobConstruction, &item) != nullptr || room.jobs.get(jobSetUpMovedObjects, &item) != nullptr;
   }
 
   // --- the floor's context menu ---
@@ -256,7 +271,7 @@ protected:
     pc = nullptr;
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
-    const std::vector<const Object*> parts = shop_points::pcShoppingList(shop());
+    const std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
     ASSERT_EQ(parts.size(), 7u);
     double price = 0;
     for (const Object* part : parts)
@@ -291,13 +306,13 @@ protected:
   // Bitcoin; ok tells whether it mines.
   void setUpMining(Facility& room, Item& pc, bool& ok) {
     ok = false;
-    ASSERT_TRUE(runUntil([&] { return room.jobs.get(jobConstruction, &pc) == nullptr; }, 600)) << "the PC is never set up";
+    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(room, pc); }, 600)) << "the PC is never set up";
     key(SDLK_SPACE);
     ASSERT_TRUE(openMenuOf(pc));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Start it up"))) << "no way to start the PC";
     frames(1);
     ASSERT_NE(pc.getPowered(), 0) << pc.canPowerUpPC(world().globalState.datum);
-    if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
+    if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
     ASSERT_TRUE(openMenuOf(pc));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
     ASSERT_TRUE(world().software.isOpen());
