@@ -190,7 +190,7 @@ protected:
       frames(2);
     }
     for (int i = 0; i < 600 && w.isPhoneShown(); i++) frames(1);
-    ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open";
+    ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open on screen " << w.phone.screen;
   }
   // Escape opens the pause window; frames pass until its zoom has ended.
   void openPauseMenu() {

@@ -27,8 +27,8 @@
 
 class PlayThroughRig : public GameScreenRig {
 protected:
-  // Off every panel and the facility: the bottom left corner of the view.
-  static constexpr SDL_Point kNowhere{2, kH - 5};
+  // Off every panel and the facility, and far enough from the edges not to scroll the view.
+  static constexpr SDL_Point kNowhere{120, kH - 160};
   // The founder installs Windows, which needs this much RAM.
   static constexpr double kSystemRamGB = 2;
 
@@ -360,15 +360,15 @@ protected:
 
   // --- running the game ---
   // Runs at top speed (key 4) until the condition holds; the phone that opens on the way (a message, an
-  // alert) is stepped back with Escape, which brings the speed back. False when the frames ran out.
+  // alert) is stepped back with Escape, and the speed set again once it has closed. False when the frames
+  // ran out.
   bool runUntil(const std::function<bool()>& done, int maxFrames) {
-    key(SDLK_4);
     for (int i = 0; i < maxFrames; i++) {
       if (done()) return true;
-      if (world().isPhoneShown() && phone().closeProgress == 0) {
-        closePhone();
-        if (world().globalState.clock.speed < 28800) key(SDLK_4);
-        continue;
+      if (world().isPhoneShown()) {
+        if (phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
+      } else if (world().globalState.clock.speed < 28800) {
+        pushKey(SDLK_4);
       }
       frames(1);
     }

@@ -196,7 +196,8 @@ TEST_F(PlayThrough, ANewNorthAmericaCompanyLivesThroughItsFirstMonth) {
   clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
   ASSERT_EQ(main->current, &main->game);
   EXPECT_EQ(world().globalState.loadError, "");
-  EXPECT_EQ(world().globalState.datum, savedAt);
+  // The continued game has run a frame or two since.
+  EXPECT_NEAR(world().globalState.datum, savedAt, 1.0);
   EXPECT_EQ(cash(), savedCash);
   EXPECT_TRUE(world().globalState.finance.lastMonthPaid);
   Facility* loaded = world().globalState.getCurrentFacility();
