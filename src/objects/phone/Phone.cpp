@@ -145,6 +145,8 @@ void Phone::resetMouse() {
   repayHover = false;
   hoveredContact = nullptr;
   hoveredOption = nullptr;
+  drawnOptions.clear();
+  payButton = SDL_Rect{0, 0, 0, 0};
 }
 
 CachedText* Phone::collectionText(const std::string& collection, const std::string& text, int wrapWidth) {

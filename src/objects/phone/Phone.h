@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/widgets/Button.h"
@@ -195,6 +196,10 @@ public:
   bool repayHover = false;
   PhoneContact* hoveredContact = nullptr;  // not owned
   PhoneMessage* hoveredOption = nullptr;   // not owned
+  // Where the last frame drew each offered reply (the part inside the view) and the Expenses "Pay now" button
+  // (empty when none was drawn): the places the pointer goes to choose them. Cleared with the hover fields.
+  std::vector<std::pair<PhoneMessage*, SDL_Rect>> drawnOptions;
+  SDL_Rect payButton{0, 0, 0, 0};
   int alertCount = 0;                      // due alerts not yet seen
   double loanAmount = 0;                   // local currency
   int wins = 0;

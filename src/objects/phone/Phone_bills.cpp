@@ -65,6 +65,7 @@ int Phone::drawScreenBills() {
     ButtonDraw3D button(camera, d, mouseX, mouseY);
     if (cost > cash) button.setRedColor();
     count += button.draw(area.x, area.y, area.w, area.h, pay, &payHover);
+    payButton = area;
   } else {
     camera->setColor(SDL_Color{kGreyLine, kGreyLine, kGreyLine, 255});
     camera->drawBox(SDL_Point{area.x, area.y}, SDL_Point{area.x + area.w, area.y + area.h});

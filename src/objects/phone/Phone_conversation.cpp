@@ -173,6 +173,8 @@ int Phone::drawPlayerLine(PhoneMessage& message, int& y, bool asOption) {
       bool hovered = false;
       count += button.draw(bubble.x, bubble.y, bubble.w, bubble.h, text, &hovered);
       if (hovered) hoveredOption = &message;
+      SDL_Rect shown{0, 0, 0, 0};
+      if (SDL_IntersectRect(&bubble, &clip, &shown)) drawnOptions.emplace_back(&message, shown);
     }
     y += inset + bubble.h + 1;
     return count;

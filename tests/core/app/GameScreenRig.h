@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameScreenRig : public ::testing::Test {
 protected:
@@ -67,7 +68,19 @@ protected:
     ASSERT_TRUE(main->loop());
   }
   void frames(int count) {
-    for (int i = 0; i < count && main->running; i++) ASSERT_TRUE(main->loop());
+    for (int i = 0; i < count && main->running; i++) {
+      steppedTicks += tickStep;
+      ASSERT_TRUE(main->loop());
+    }
+  }
+  // From now on every frame lasts stepMs of the loop's clock, whatever the machine's speed: the frame time
+  // is then the same on every run (36 ms or more gives the longest frame the loop allows).
+  void useSteppedClock(uint32_t stepMs) {
+    tickStep = stepMs;
+    steppedTicks = SDL_GetTicks();
+    // Every reading moves the clock on by a millisecond, so that the loop's wait for the frame budget ends.
+    main->clock.ticks = [this] { return ++steppedTicks; };
+    main->clock.delay = [this](uint32_t ms) { steppedTicks += ms; };
   }
 
   // A pushed motion event (type SDL_MOUSEMOTION) or a left button event at the point.
@@ -140,7 +153,7 @@ protected:
   }
   // Points at the scenario of the region on the selection screen and clicks it, as a player would, then
   // answers the story's secret.
-  void clickScenario(int region) {
+  void clickScenario(int region, bool closeThePhone = true) {
     ScenarioSelector& selector = main->game.selector;
     selector.slideIn = 1;
     frames(1);
@@ -154,6 +167,7 @@ protected:
       pushMouse(SDL_MOUSEBUTTONUP, at);
       frames(1);
       answerTheSecret();
+      if (closeThePhone) closePhone();
       return;
     }
     FAIL() << "no scenario of region " << region;
@@ -166,15 +180,17 @@ protected:
     entry.addText("a rig in the attic");
     pushKey(SDLK_RETURN);
     frames(2);
-    // Then the phone shows the story's first messages; Escape steps back through its screens until it
-    // closes, and the frames run until its closing has ended.
+  }
+  // Escape steps back through the phone's screens until it closes, and the frames run until its closing has
+  // ended (a new game shows the story's first messages on it).
+  void closePhone() {
     World& w = main->game.world;
     for (int i = 0; i < 5 && w.isPhoneShown() && w.phone.closeProgress == 0; i++) {
       pushKey(SDLK_ESCAPE);
       frames(2);
     }
     for (int i = 0; i < 600 && w.isPhoneShown(); i++) frames(1);
-    ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open";
+    ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open on screen " << w.phone.screen;
   }
   // Escape opens the pause window; frames pass until its zoom has ended.
   void openPauseMenu() {
@@ -196,7 +212,34 @@ protected:
     return SDL_Point{x, top + rowHeight / 2};
   }
   // Writes what the last frame drew to <build>/screen-shots/<name>.png.
-  void shot(const std::string& name) { screen_shots::writePng(surface, screen_shots::shotPath(name)); }
+  // With the stepped clock a short frame comes first: after a slow frame the loop draws frames it does not
+  // present, without their texts, lines and figures, and only a frame that the loop presents shows what the
+  // player sees.
+  void shot(const std::string& name) {
+    if (tickStep > 0) {
+      const uint32_t step = tickStep;
+      tickStep = 5;
+      frames(1);
+      tickStep = step;
+      frames(1);
+      EXPECT_EQ(main->camera.skipFrames, step > 16 ? 1 : 0) << "the shot's frame was presented";
+    }
+    screen_shots::writePng(surface, screen_shots::shotPath(name));
+  }
+
+  // Moves the pointer and lets one frame draw: enough for what the drawing marks as under the pointer.
+  void probe(SDL_Point at) {
+    SDL_WarpMouseInWindow(window, at.x, at.y);
+    frames(1);
+  }
+  // Probes the points in turn until the drawing reports what is looked for; {-1, -1} when none does.
+  SDL_Point findAlong(const std::vector<SDL_Point>& points, const std::function<bool()>& found) {
+    for (const SDL_Point& at : points) {
+      probe(at);
+      if (found()) return at;
+    }
+    return {-1, -1};
+  }
 
   TempHome home;
   SDL_Window* window = nullptr;
@@ -208,4 +251,6 @@ protected:
 
 private:
   bool withFonts;
+  uint32_t steppedTicks = 0;
+  uint32_t tickStep = 0;
 };

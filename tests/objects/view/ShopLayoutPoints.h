@@ -56,8 +56,8 @@ inline bool fitsInto(const Object& part, const std::vector<const Object*>& hosts
 }
 
 // The parts of one working PC, each the first of its shop tab that fits what was chosen before: case,
-// motherboard, CPU, RAM, PSU, drive and graphics card, in that order.
-inline std::vector<const Object*> pcShoppingList(Shop& shop) {
+// motherboard, CPU, RAM (a stick of at least minRamGB), PSU, drive and graphics card, in that order.
+inline std::vector<const Object*> pcShoppingList(Shop& shop, double minRamGB = 0) {
   std::vector<const Object*> chosen;
   const Object* pcCase = nullptr;
   const Object* board = nullptr;
@@ -65,9 +65,10 @@ inline std::vector<const Object*> pcShoppingList(Shop& shop) {
     const Object* pick = nullptr;
     for (Item* item : shop.getItems(topTabComponents, itemType - itCaseFrame)) {
       const Object& type = *item->object;
-      const bool ok = itemType == itCaseFrame ? type.subtype == stPC
+      bool ok = itemType == itCaseFrame ? type.subtype == stPC
                       : itemType == itMotherboard || itemType == itPSU || itemType == itHDD ? fitsInto(type, {pcCase})
                                                                                             : fitsInto(type, {board, pcCase});
+      if (ok && itemType == itRAM && type.capacity < minRamGB) ok = false;
       if (ok) {
         pick = &type;
         break;

@@ -1,0 +1,377 @@
+// The player's hands for the play-throughs: the HUD, the phone's replies and bills, the shop and the garage,
+// the floor and its menus, the software screen and the coin market, each reached by pushed events at the
+// places the game's own layout reports.
+#pragma once
+
+#include "core/app/GameScreenRig.h"
+
+#include "core/GameTime.h"
+#include "objects/catalogue/Object.h"
+#include "objects/facility/Facility.h"
+#include "objects/facility/Tile.h"
+#include "objects/items/Backlog.h"
+#include "objects/items/Item.h"
+#include "objects/phone/Phone.h"
+#include "objects/shop/Cart.h"
+#include "objects/software/Software.h"
+#include "objects/story/PhoneContact.h"
+#include "objects/view/ShopDraw.h"
+#include "objects/view/ShopLayoutPoints.h"
+#include "objects/widgets/Button.h"
+#include "objects/windows/CoinMarketUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+class PlayThroughRig : public GameScreenRig {
+protected:
+  // Off every panel and the facility, and far enough from the edges not to scroll the view.
+  static constexpr SDL_Point kNowhere{120, kH - 160};
+  // The founder installs Windows, which needs this much RAM.
+  static constexpr double kSystemRamGB = 2;
+
+  Shop& shop() { return *world().globalState.shop; }
+  Shop& garage() { return *world().globalState.garage; }
+  Cart& cart() { return *world().globalState.cart; }
+  Phone& phone() { return world().phone; }
+  double cash() { return world().globalState.finance.usd; }
+  GameTime today() { return GameTime(world().globalState.datum); }
+
+  static SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+  // Clicks the HUD button with the title, at the place the HUD laid it out.
+  void clickHud(const std::string& title) {
+    for (const auto& button : world().hudButtons) {
+      if (button->title != title) continue;
+      clickAt({button->x + button->width / 2, button->y + button->height / 2});
+      return;
+    }
+    FAIL() << "no HUD button " << title;
+  }
+  // A key pressed and one frame.
+  void key(SDL_Keycode code) {
+    pushKey(code);
+    frames(1);
+  }
+  std::string verb(int code) {
+    auto& verbs = world().mouseHints.actionVerbs;
+    return verbs.count(code) ? verbs.at(code) : std::string();
+  }
+  // The middle of the tile on screen.
+  SDL_Point tileCentre(int x, int y) {
+    const SDL_Rect r = World::getTargetRect(main->camera, x, y);
+    return SDL_Point{r.x + r.w / 2, r.y + r.h / 2};
+  }
+
+  // --- the phone ---
+  // Whether the conversation waits for the contact's typing (true), or for the player or nothing (false).
+  static bool contactTyping(const PhoneContact& contact) {
+    if (contact.history.empty()) return false;
+    const auto& replies = contact.history.back()->replies;
+    return !replies.empty() && !replies.front()->fromPlayer;
+  }
+  static bool playerToAnswer(const PhoneContact& contact) {
+    if (contact.history.empty()) return false;
+    const auto& replies = contact.history.back()->replies;
+    return !replies.empty() && replies.front()->fromPlayer;
+  }
+  // Clicks the reply where the phone drew it, once the pointer there is over it (the list may still glide).
+  void clickOption(PhoneMessage* option) {
+    for (int attempt = 0; attempt < 40; attempt++) {
+      const SDL_Rect* box = nullptr;
+      for (const auto& [shown, rect] : phone().drawnOptions)
+        if (shown == option) box = &rect;
+      if (!box) {
+        frames(1);
+        continue;
+      }
+      const SDL_Point at = centreOf(*box);
+      moveTo(at);
+      if (phone().hoveredOption != option) continue;
+      press(SDL_BUTTON_LEFT, at);
+      return;
+    }
+    ADD_FAILURE() << "the reply never lay still under the pointer";
+  }
+  // Answers the open conversation, each time with the first reply offered, until it has ended; the number
+  // of replies clicked.
+  int answerConversation(PhoneContact& contact, int most = 60) {
+    int replies = 0;
+    for (int guard = 0; guard < 2000 && replies < most; guard++) {
+      if (contactTyping(contact) || phone().openProgress > 0) {
+        frames(1);
+        continue;
+      }
+      if (!playerToAnswer(contact)) break;
+      if (phone().drawnOptions.empty()) {
+        frames(1);
+        continue;
+      }
+      const size_t before = contact.history.size();
+      clickOption(phone().drawnOptions.front().first);
+      EXPECT_EQ(contact.history.size(), before + 1) << "the reply was not taken: " << world().mouseHints.message;
+      if (contact.history.size() == before) break;
+      replies++;
+    }
+    return replies;
+  }
+
+  // --- the shop and the garage ---
+  // Takes each part from its shop tab into the cart, then pays.
+  void buyParts(const std::vector<const Object*>& parts) {
+    using namespace shop_points;
+    for (const Object* part : parts) {
+      clickAt(sideTab(shop(), part->type - itCaseFrame));
+      ASSERT_EQ(shop().sideTab, part->type - itCaseFrame);
+      clickAt(cell(shop(), indexOf(shop(), part)));
+      ASSERT_NE(world().manipulatedObject.get(), nullptr) << part->name;
+      if (!shop().build.isActiveTab(buildTabCart))
+        clickAt(findPoint(sideHeader(shop()), 10, [this] { return shop().build.hoveredTab == buildTabCart; }));
+      ASSERT_TRUE(shop().build.isActiveTab(buildTabCart));
+      clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
+      ASSERT_EQ(world().manipulatedObject.get(), nullptr) << part->name << " did not go into the cart";
+    }
+    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cart().purchaseHovered; }));
+  }
+
+  // Opens the garage's build screen as a player does, by taking a PC part (the motherboard) and sending it
+  // back; then puts the case on the build screen, and every other part into its free slot (a right click over
+  // the screen).
+  Item* buildPc(const std::vector<const Object*>& parts) {
+    using namespace shop_points;
+    clickAt(topTab(garage(), topTabComponents));
+    clickAt(sideTab(garage(), parts[1]->type - itCaseFrame));
+    clickAt(cell(garage(), indexOf(garage(), parts[1])));
+    EXPECT_TRUE(garage().build.isActiveTab(buildTabBuild)) << "a PC part opens the build screen";
+    clickAt(cell(garage(), 9));
+    EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the motherboard went back into the garage";
+    clickAt(sideTab(garage(), 0));
+    clickAt(cell(garage(), indexOf(garage(), parts[0])));
+    Item* rig = world().manipulatedObject.get();
+    if (!rig) return nullptr;
+    clickAt({sidePanel(garage()).x + 200, sidePanel(garage()).y + 250});
+    EXPECT_EQ(garage().build.getCurrentItem(), rig) << world().mouseHints.message;
+    for (size_t i = 1; i < parts.size(); i++) {
+      clickAt(sideTab(garage(), parts[i]->type - itCaseFrame));
+      clickAt(cell(garage(), indexOf(garage(), parts[i])));
+      EXPECT_NE(world().manipulatedObject.get(), nullptr) << parts[i]->name;
+      const SDL_Point over{sidePanel(garage()).x + 5, sidePanel(garage()).y + 60};
+      moveTo(over);
+      press(SDL_BUTTON_RIGHT, over);
+      EXPECT_EQ(world().manipulatedObject.get(), nullptr) << parts[i]->name << ": " << world().mouseHints.message;
+    }
+    return rig;
+  }
+
+  // Moves the held object over the room's tiles until the hint bar offers to place it, and clicks there.
+  bool placeHeld(Facility& room) {
+    for (int y = 0; y < room.getHeight(); y++)
+      for (int x = 0; x < room.getWidth(); x++) {
+        const SDL_Point at = tileCentre(x, y);
+        if (at.x < 0 || at.y < 0 || at.x >= kW - World::getUIpanelWidth() || at.y >= kH) continue;
+        moveTo(at);
+        if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) continue;
+        press(SDL_BUTTON_LEFT, at);
+        return true;
+      }
+    return false;
+  }
+
+  // Whether the founder still has to set the placed item up.
+  static bool awaitsSetUp(Facility& room, const Item& item) {
+    return room.jobs.get(jobConstruction, &item) != nullptr || room.jobs.get(jobSetUpMovedObjects, &item) != nullptr;
+  }
+
+  // --- the floor's context menu ---
+  // A right click on the tile of the item; true when a menu opened.
+  bool openMenuOf(const Item& item) {
+    const SDL_Point at = tileCentre(item.posX, item.posY);
+    moveTo(at);
+    press(SDL_BUTTON_RIGHT, at);
+    frames(1);
+    return world().contextMenu.isVisible();
+  }
+  int menuEntry(const std::string& label) {
+    const auto& entries = world().contextMenu.entries;
+    for (size_t i = 0; i < entries.size(); i++)
+      if (entries[i].label == label) return static_cast<int>(i);
+    return -1;
+  }
+  // Clicks the entry of the open context menu: down the menu's middle until the drawing marks it.
+  bool clickMenuEntry(int index) {
+    ContextMenu& menu = world().contextMenu;
+    if (index < 0 || !menu.isVisible()) return false;
+    std::vector<SDL_Point> column;
+    for (int y = menu.menuY; y < menu.menuY + menu.menuHeight; y += 4) column.push_back({menu.menuX + menu.menuWidth / 2, y});
+    const SDL_Point at = findAlong(column, [&] { return menu.mouseEntry == index; });
+    if (at.x < 0) return false;
+    press(SDL_BUTTON_LEFT, at);
+    return true;
+  }
+
+  // --- the software screen ---
+  // A grid of points over the rectangle, nearest to the given point first.
+  static std::vector<SDL_Point> pointsNear(const SDL_Rect& area, SDL_Point near, int step) {
+    std::vector<SDL_Point> points;
+    for (int y = area.y + step / 2; y < area.y + area.h; y += step)
+      for (int x = area.x + step / 2; x < area.x + area.w; x += step) points.push_back({x, y});
+    std::stable_sort(points.begin(), points.end(), [near](SDL_Point a, SDL_Point b) {
+      const auto d = [near](SDL_Point p) { return (p.x - near.x) * (p.x - near.x) + (p.y - near.y) * (p.y - near.y); };
+      return d(a) < d(b);
+    });
+    return points;
+  }
+  // Frames until the software screen's opening zoom has ended.
+  void settleSoftware() { frames(40); }
+  // The operating system choice: the option's button, whose four lie around the panel's middle.
+  SDL_Point softwareOption(int option) {
+    const SDL_Rect panel = world().software.panel;
+    const SDL_Point middle = centreOf(panel);
+    const SDL_Point guess{middle.x + (option % 2 ? 80 : -80), middle.y + (option / 2 ? 40 : -80)};
+    return findAlong(pointsNear(panel, guess, 20), [this, option] { return world().software.buttonHover[swInstall0 + option]; });
+  }
+  // The "SET TARGET" button of the grid's row of the device: the row down the panel's left side, its height,
+  // then the button from the row's right end.
+  SDL_Point softwareTargetButton(int component) {
+    Software& screen = world().software;
+    const SDL_Rect panel = screen.panel;
+    std::vector<SDL_Point> column;
+    for (int y = panel.y; y < panel.y + panel.h; y += 8) column.push_back({panel.x + 60, y});
+    const SDL_Point inRow = findAlong(column, [&] { return screen.hoveredRow == component; });
+    if (inRow.x < 0) return inRow;
+    int bottom = inRow.y;
+    while (bottom < panel.y + panel.h) {
+      probe({inRow.x, bottom + 2});
+      if (screen.hoveredRow != component) break;
+      bottom += 2;
+    }
+    for (int y = bottom - 4; y > inRow.y - 60; y -= 6) {
+      std::vector<SDL_Point> line;
+      for (int x = panel.x + panel.w - 20; x > panel.x + panel.w / 3; x -= 10) line.push_back({x, y});
+      const SDL_Point at = findAlong(line, [&] { return screen.hoveredTargetButton == component; });
+      if (at.x >= 0) return at;
+    }
+    return {-1, -1};
+  }
+
+  // Closes the garage with its close button when it is open.
+  void closeGarage() {
+    if (!garage().isVisible()) return;
+    const Button* close = world().shopScreenWidgets().garage.closeButton.get();
+    if (!close) return;
+    clickAt({close->x + close->width / 2, close->y + close->height / 2});
+  }
+
+  // --- a PC from the shop to mining (the long run builds one a month) ---
+  // One PC's parts bought, built in the garage and placed on the room's floor; pc stays null when the cash
+  // does not reach or the room has no place left.
+  void buyBuildAndPlacePc(Facility& room, Item*& pc) {
+    pc = nullptr;
+    clickHud("Shop");
+    ASSERT_TRUE(shop().isVisible());
+    const std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
+    ASSERT_EQ(parts.size(), 7u);
+    double price = 0;
+    for (const Object* part : parts)
+      for (Item* item : shop().getItems(topTabComponents, part->type - itCaseFrame))
+        if (item->object == part) {
+          price += world().globalState.getLocalAmount(item->getFullPriceUSD());
+          break;
+        }
+    if (price * 1.1 + 500 > world().globalState.getLocalCash()) {
+      key(SDLK_ESCAPE);
+      return;
+    }
+    const int before = garage().countItems();
+    ASSERT_NO_FATAL_FAILURE(buyParts(parts));
+    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    ASSERT_EQ(garage().countItems(), before + static_cast<int>(parts.size()));
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    Item* rig = buildPc(parts);
+    ASSERT_NE(rig, nullptr);
+    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return garage().build.itemSquareHovered; }));
+    ASSERT_EQ(world().manipulatedObject.get(), rig);
+    if (!placeHeld(room)) {
+      key(SDLK_ESCAPE);
+      closeGarage();
+      return;
+    }
+    closeGarage();
+    moveTo(kNowhere);
+    pc = rig;
+  }
+  // Waits for the PC to be set up, starts it, installs the founder's system and sets the processor to mine
+  // Bitcoin; ok tells whether it mines.
+  void setUpMining(Facility& room, Item& pc, bool& ok) {
+    ok = false;
+    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(room, pc); }, 600)) << "the PC is never set up";
+    key(SDLK_SPACE);
+    ASSERT_TRUE(openMenuOf(pc));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Start it up"))) << "no way to start the PC";
+    frames(1);
+    ASSERT_NE(pc.getPowered(), 0) << pc.canPowerUpPC(world().globalState.datum);
+    if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
+    ASSERT_TRUE(openMenuOf(pc));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
+    ASSERT_TRUE(world().software.isOpen());
+    settleSoftware();
+    Item* drive = world().software.installTarget.drive;
+    ASSERT_NE(drive, nullptr);
+    clickAt(softwareOption(0));
+    ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(runUntil(
+        [&] {
+          BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
+          return job == nullptr || job->spent >= job->req;
+        },
+        1200))
+        << "the system is never installed";
+    key(SDLK_SPACE);
+    Item* cpu = pc.hasComponent(itCPU);
+    ASSERT_NE(cpu, nullptr);
+    ASSERT_TRUE(openMenuOf(pc));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
+    settleSoftware();
+    ASSERT_NO_FATAL_FAILURE(chooseTarget(*cpu, "Bitcoin"));
+    key(SDLK_ESCAPE);
+    ok = cpu->mining.miningTarget == "BTC";
+  }
+  // On the open software screen: the device's "SET TARGET", then the coin's entry of the menu it opens.
+  void chooseTarget(Item& device, const std::string& coinName) {
+    int row = -1;
+    for (size_t i = 0; i < world().software.getRows().size(); i++)
+      if (world().software.getRows()[i].device == &device) row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+    const SDL_Point target = softwareTargetButton(row);
+    ASSERT_GE(target.x, 0) << "no SET TARGET button for " << device.name;
+    clickAt(target);
+    ASSERT_TRUE(world().contextMenu.isVisible()) << world().mouseHints.message;
+    int entry = -1;
+    for (size_t i = 0; i < world().contextMenu.entries.size() && entry < 0; i++) {
+      const ContextMenuItem& e = world().contextMenu.entries[i];
+      if (e.disabledReason.empty() && e.label.find(coinName) != std::string::npos) entry = static_cast<int>(i);
+    }
+    ASSERT_GE(entry, 0) << device.name << " cannot mine " << coinName;
+    ASSERT_TRUE(clickMenuEntry(entry));
+  }
+
+  // --- running the game ---
+  // Runs at top speed (key 4) until the condition holds; the phone that opens on the way (a message, an
+  // alert) is stepped back with Escape, and the speed set again once it has closed. False when the frames
+  // ran out.
+  bool runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; i++) {
+      if (done()) return true;
+      if (world().isPhoneShown()) {
+        if (phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
+      } else if (world().globalState.clock.speed < 28800) {
+        pushKey(SDLK_4);
+      }
+      frames(1);
+    }
+    return done();
+  }
+};
