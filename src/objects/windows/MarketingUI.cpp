@@ -57,7 +57,7 @@ void MarketingUI::show(GlobalState* state, AssetManager* manager, SDL_Point orig
   changeColumnWidth = 0;
   costColumnWidth = 0;
   costColumnX = 0;
-  lastNotice.clear();
+  notices.clear();
   if (descriptionText) expandIf(panel.w, descriptionText->width + 2 * margin);
   resetMouse();
 }

@@ -68,8 +68,8 @@ public:
   CachedText* hypeUpText = nullptr;
   CachedText* hypeDownText = nullptr;
   CachedText* startText = nullptr;
-  // The notice of the last row drawn without controls (for the tests and the pictures).
-  std::string lastNotice;
+  // The notices of the rows the last frame drew without controls, by ticker.
+  std::map<std::string, std::string> notices;
 
 private:
   // The hover flags the button painter lights, per coin; kept in the window because the painter remembers

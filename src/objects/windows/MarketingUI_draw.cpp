@@ -74,7 +74,7 @@ int MarketingUI::drawRow(ButtonDraw3D& buttons, Coin& coin, int y, int rowHeight
     case CampaignBlock::none: break;
   }
   if (!notice.empty()) {
-    lastNotice = notice;
+    notices[coin.ticker] = notice;
     if (messageText) messageText->setText(notice);
     const int w = widthOf(messageText.get());
     widestNotice = std::max(widestNotice, w);
@@ -130,6 +130,7 @@ int MarketingUI::draw() {
   y += heightOf(targetHeader) + insetY;
 
   costColumnX = 0;
+  notices.clear();
   const int rowHeight = heightOf(hypeDownText) + 2 * insetY;
   int widestNotice = 0;
   int lastBottom = y;

@@ -53,7 +53,7 @@ protected:
     ADD_FAILURE() << "nothing found on the panel";
     return {-1, -1};
   }
-  SDL_Point findOnSoftware(const std::function<bool()>& found, int step = 8) {
+  SDL_Point findOnSoftware(const std::function<bool()>& found, int step = 12) {
     // Let the panel's zoom finish first: nothing in it can be chosen before.
     for (int i = 0; i < 40; i++) moveTo(kNowhere);
     return find(world->software.panel, found, step);
@@ -144,10 +144,15 @@ TEST_F(SoftwareNewUser, InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
   Item* pc = desk->hasComponent(itCaseFrame);
   ASSERT_NE(pc, nullptr) << "the bought PC stands on the desk";
-  // The founder sets the placed things up while the game runs; the PC starts with power.
+  // The founder sets the placed things up while the game runs; then the desk's menu starts the PC.
   runGameSeconds(3600, 3);
   world->onButtonSpeed(0);
-  EXPECT_NE(pc->getPowered(), 0) << "the set-up PC runs";
+  putPhoneAway();
+  world->popContextMenuForItem(desk, nullptr, originFacility);
+  ASSERT_TRUE(chooseMenuEntry([](const ContextMenuItem& item) { return item.label == "Start up the computer"; }));
+  EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
+  ASSERT_NE(pc->getPowered(), 0) << "the PC runs";
+  world->contextMenu.close();
   Item* drive = nullptr;
   Item* cpu = nullptr;
   pc->recursiveIterate([&](Item& item) {

@@ -30,8 +30,8 @@ protected:
   // Walks the panel until the drawing reports what is looked for.
   SDL_Point find(const std::function<bool()>& found) {
     const SDL_Rect panel = window().panel;
-    for (int y = panel.y; y < panel.y + panel.h; y += 4)
-      for (int x = panel.x; x < panel.x + panel.w; x += 6) {
+    for (int y = panel.y; y < panel.y + panel.h; y += 10)
+      for (int x = panel.x; x < panel.x + panel.w; x += 12) {
         frameAt({x, y});
         if (found()) return {x, y};
       }
@@ -49,15 +49,18 @@ TEST_F(MarketingWindow, RowsShowControlsOrTheirNoticeAndTheContentWaitsForTheZoo
   EXPECT_GT(frameAt(kNowhere, 0.01f), 0);
   EXPECT_EQ(window().costColumnX, 0) << "during the zoom no row is drawn";
   open();
-  int invented = 0, notYet = 0;
+  int invented = 0;
   for (const Coin& coin : world->globalState.coinMarket.coins) {
     if (coin.purpose == kPurposeWorkload) continue;
-    (campaignBlockAt(coin, now()) == CampaignBlock::notYetInvented ? notYet : invented)++;
+    const bool notYet = campaignBlockAt(coin, now()) == CampaignBlock::notYetInvented;
+    invented += !notYet;
+    EXPECT_EQ(window().notices.count(coin.ticker) ? window().notices.at(coin.ticker) : "",
+              notYet ? "Not yet invented." : "")
+        << coin.ticker;
     EXPECT_EQ(window().plannedChange(coin.ticker), 0);
   }
   ASSERT_GT(invented, 0);
   EXPECT_GT(window().costColumnX, 0) << "a coin on the market shows its controls";
-  if (notYet > 0) EXPECT_EQ(window().lastNotice, "Not yet invented.");
   EXPECT_GE(window().panel.x, 20);
   EXPECT_GE(window().panel.y, 5);
   writePng(surface, shotPath("marketing-window"));
@@ -81,9 +84,8 @@ TEST_F(MarketingWindow, AHypeStepFoundOnThePanelAndTheCooldownNoticeAfterACampai
   ASSERT_DOUBLE_EQ(coin.campaign, now() + kCampaignCooldownSeconds);
   // The news opened the phone over the window; put away, the row tells when the next campaign may start.
   world->phone.visible = false;
-  window().lastNotice.clear();
   frameAt(kNowhere);
-  EXPECT_EQ(window().lastNotice, "Next campaign available on: " + GameTime(coin.campaign).asString());
+  EXPECT_EQ(window().notices[ticker], "Next campaign available on: " + GameTime(coin.campaign).asString());
   EXPECT_TRUE(window().coinUnderStart.empty());
   writePng(surface, shotPath("marketing-window-cooldown"));
 }
