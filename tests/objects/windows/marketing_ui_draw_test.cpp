@@ -63,6 +63,8 @@ TEST_F(MarketingWindow, RowsShowControlsOrTheirNoticeAndTheContentWaitsForTheZoo
   EXPECT_GT(window().costColumnX, 0) << "a coin on the market shows its controls";
   EXPECT_GE(window().panel.x, 20);
   EXPECT_GE(window().panel.y, 5);
+  // The panel widened for the buttons in the first frame of content; the next is placed for that width.
+  frameAt(kNowhere);
   writePng(surface, shotPath("marketing-window"));
 }
 
