@@ -140,7 +140,7 @@ protected:
 }  // namespace
 
 // Disabled until it finishes in reasonable time: under the sanitizers the run did not end within seven minutes
-// (its last checked step was the desk's menu opening the software screen).
+// (where it stalls is not found yet; an earlier run showed the desk menu needs the PC started first, now done).
 TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   Item* desk = setUpDeskWithPC();
   ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
