@@ -73,9 +73,11 @@ int World::draw(Camera* view, float dt) {
       drawnShop = shop;
     } else if (software.isOpen()) {
       ops += drawSoftwareUI(view, pointer, dt);
+    } else if (marketingUI.isVisible()) {
+      ops += drawMarketingUI(view, pointer, dt);
     } else if (coinMarketUI.isVisible()) {
-      // The real estate, person, HR, marketing, facility, autopilot and scenario goals windows come between
-      // the software screen and the coin market in this order, once they are built.
+      // The real estate, person, HR, facility, autopilot and scenario goals windows come between the
+      // software screen and the coin market too (around the marketing window, in that order) once built.
       ops += drawCoinMarketUI(view, pointer, dt);
     } else if (garage && garage->isVisible()) {
       ops += drawShop(view, garage, dt);

@@ -265,7 +265,7 @@ void World::onButtonHR() {
 void World::onButtonMarketing() {
   TRACE("World::onButtonMarketing");
   if (assets) assets->playSoundWindowOpen();
-  // Showing it waits until the marketing window is built.
+  showMarketingUI(camera ? camera->getMousePosition() : SDL_Point{0, 0});
 }
 
 void World::onButtonTarget() {

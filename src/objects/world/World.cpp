@@ -54,6 +54,7 @@ void World::resetUI() {
   phone.visible = false;
   phone.currentContact = nullptr;
   windows = OpenWindows();
+  marketingUI.close();
   closeCoinUI();
   coinMarketUI.close();
   messageBox.close();
@@ -98,6 +99,10 @@ bool World::esc() {
     closeSoftwareScreen();
     return true;
   }
+  if (marketingUI.isVisible()) {
+    if (assets) assets->playSoundWindowClose(false);
+    return marketingUI.close();
+  }
   if (coinMarketUI.isVisible()) {
     if (assets) assets->playSoundWindowClose(false);
     if (isCoinUIVisible()) {
@@ -125,6 +130,7 @@ bool World::closeScreens() {
   if (globalState.shop) globalState.shop->close();
   software.close();
   messageBox.close();
+  marketingUI.close();
   coinMarketUI.close();
   closeCoinUI();
   windows.appearanceEditorVisible = false;

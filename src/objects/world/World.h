@@ -30,6 +30,7 @@
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/CoinUI.h"
+#include "objects/windows/MarketingUI.h"
 #include "objects/windows/SettingsUI.h"
 
 class AssetManager;
@@ -646,6 +647,20 @@ public:
   SettingsUI settings;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
   bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
+
+  // --- the marketing window (windows/MarketingUI*, world/World_marketingPointer.cpp, view/World_marketingUI.cpp) ---
+  // Opened by the HUD's marketing button at the pointer; takes every pointer event while it is open.
+  MarketingUI marketingUI;
+  void showMarketingUI(SDL_Point position);
+  // The company's marketing grade: 0 none, 1 basic, 2 advanced, 3 expert.
+  int getMarketingLevel() const;
+  // Always true: the close button, the hype steps of a coin's plan and the campaign start.
+  bool onMouseActionMarketing(SDL_Point position, int button);
+  // Charges the local cost, starts the coin's campaign of the planned change and publishes its news;
+  // nothing happens when the coin's row offers no campaign now.
+  void startMarketingCampaign(Coin& coin, double plan, double localCost);
+  // The dimming layer, the zooming panel and, once open, the content and the close button.
+  int drawMarketingUI(Camera* camera, SDL_Point pointer, float dt);
 
   // --- the coin creation window (windows/CoinUI*, world/World_coinUIPointer.cpp, view/World_coinUI.cpp) ---
   // Opened over the coin market by its "Create yours" button; takes every pointer event while it is open.

@@ -54,8 +54,10 @@ bool World::onMouseAction(SDL_Point position, int button) {
   Shop* shop = globalState.shop.get();
   if (shop && shop->isVisible()) return onMouseActionShop(position, button);
   if (software.isOpen()) return onMouseActionSoftware(position, button);
-  // Then the real estate, person, HR, marketing, facility, autopilot and scenario goals windows, once each
-  // is built. The coin market does not hide the facility: outside its panel the events go on below.
+  // Then the real estate, person, HR, marketing, facility, autopilot and scenario goals windows (those
+  // built so far).
+  if (marketingUI.isVisible()) return onMouseActionMarketing(position, button);
+  // The coin market does not hide the facility: outside its panel the events go on below.
   if (coinMarketUI.isVisible()) {
     if (isCoinUIVisible()) return onMouseActionCoinUI(position, button);
     if (coinMarketUI.isMouseInside()) return onMouseActionCoinMarket(position, button);

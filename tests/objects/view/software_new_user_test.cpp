@@ -1,9 +1,12 @@
-// A new player's first mining through the drawn software screen and its pointer handling: open it from the desk's
-// menu, install a system on the starting PC, set its processor to mine, let a week pass and see the coins rise.
+// A new player's first mining through the drawn screens and their pointer handling: buy a desk and a PC, place
+// them, open the software screen from the desk's menu, install a system, set the processor to mine, let a week
+// pass, see the coins rise and sell them in the coin market for cash.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ShopScreenTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
@@ -11,6 +14,8 @@
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
+#include "objects/shop/Cart.h"
+#include "objects/shop/Shop.h"
 
 using namespace shop_screen_test;
 
@@ -20,14 +25,18 @@ class SoftwareNewUser : public ShopScreenRig {
 protected:
   static constexpr float kFrameSeconds = 0.05f;
 
-  // A frame with the pointer at p: the screen's drawing, then the hover pass of the game's dispatch.
+  // A frame with the pointer at p: the drawing of the window in front, then the hover pass of the game's dispatch.
   void moveTo(SDL_Point p) {
     pointer = p;
     pointAt(p);
     SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
     SDL_RenderClear(renderer);
     world->realTime += kFrameSeconds;
-    world->drawSoftwareUI(camera.get(), p, kFrameSeconds);
+    if (world->software.isOpen())
+      world->drawSoftwareUI(camera.get(), p, kFrameSeconds);
+    else if (world->coinMarketUI.isVisible())
+      world->drawCoinMarketUI(camera.get(), p, kFrameSeconds);
+    if (world->contextMenu.isVisible()) world->drawContextMenu(camera.get(), p, kFrameSeconds);
     world->onMouseAction(p, 0);
   }
   void clickAt(SDL_Point p, int button = 1) {
@@ -35,10 +44,7 @@ protected:
     world->onMouseAction(p, button);
   }
   // Walks the panel until the drawing reports what is looked for.
-  SDL_Point find(const std::function<bool()>& found, int step = 8) {
-    // Let the panel's zoom finish first: nothing in it can be chosen before.
-    for (int i = 0; i < 40; i++) moveTo(kNowhere);
-    const SDL_Rect panel = world->software.panel;
+  SDL_Point find(const SDL_Rect& panel, const std::function<bool()>& found, int step = 8) {
     for (int y = panel.y; y < panel.y + panel.h; y += step)
       for (int x = panel.x; x < panel.x + panel.w; x += step) {
         moveTo({x, y});
@@ -47,21 +53,85 @@ protected:
     ADD_FAILURE() << "nothing found on the panel";
     return {-1, -1};
   }
-  // The desk of the starting room with a PC on it (the starting PC, as a player would have set it there).
-  Item* startingDesk() {
-    Facility* facility = world->globalState.getCurrentFacility();
-    if (!facility) return nullptr;
-    for (Item* item : facility->items) {
-      if (!item->type() || item->type()->subtype != stDesk) continue;
-      if (!item->hasComponent(itCaseFrame)) item->contents.push_back(world->setupPC());
-      return item;
-    }
+  SDL_Point findOnSoftware(const std::function<bool()>& found, int step = 12) {
+    // Let the panel's zoom finish first: nothing in it can be chosen before.
+    for (int i = 0; i < 40; i++) moveTo(kNowhere);
+    return find(world->software.panel, found, step);
+  }
+  // Clicks the first entry of the open menu that the test accepts; false when the menu shows none.
+  bool chooseMenuEntry(const std::function<bool(const ContextMenuItem&)>& wanted) {
+    moveTo(kNowhere);
+    const ContextMenu& menu = world->contextMenu;
+    const SDL_Rect area{menu.menuX, menu.menuY, menu.menuWidth, menu.menuHeight};
+    const SDL_Point at = find(area, [&] {
+      const int i = world->contextMenu.mouseEntry;
+      return world->contextMenu.mouseInside && i >= 0 && i < world->contextMenu.getItemCount() &&
+             wanted(world->contextMenu.entries[i]);
+    }, 4);
+    if (at.x < 0) return false;
+    clickAt(at);
+    return true;
+  }
+  SDL_Point findOnMarket(const std::function<bool()>& found, int step = 8) {
+    for (int i = 0; i < 40; i++) moveTo(kNowhere);
+    return find(world->coinMarketUI.panel, found, step);
+  }
+  // The shop's goods through the cart into the garage, paid from the cash.
+  void buy(std::vector<std::unique_ptr<Item>> goods) {
+    Cart& cart = *world->globalState.cart;
+    cart.clear();
+    for (auto& item : goods) cart.addItem(std::move(item));
+    cart.sumTotals([this](double usd) { return world->globalState.getLocalAmount(usd); });
+    ASSERT_EQ(cart.checkPurchase(world->globalState.getLocalCash()), "");
+    world->purchaseCart(cart);
+    ASSERT_TRUE(cart.empty());
+  }
+  Item* fromGarage(const std::string& key) {
+    Object* type = world->registry.get(key);
+    return type ? world->globalState.garage->findMatchingItem(*type, world->registry, 0) : nullptr;
+  }
+  // The garage's item into the hand and down on the first tile that takes it: the floor, or the container wanted.
+  Item* place(Item* item, Item* into) {
+    Facility* room = world->globalState.getCurrentFacility();
+    if (!item || !room) return nullptr;
+    world->manipulatedObject.takeItem(item, heldFromGarage);
+    for (int y = 0; y < room->getHeight(); y++)
+      for (int x = 0; x < room->getWidth(); x++) {
+        world->manipulatedObject.setPosition(x, y);
+        PlacementCheck check = world->canPlaceObject(room, world->manipulatedObject.getSelector(), x, y);
+        if (!check.allowed || check.target != into) continue;
+        world->placeObjectIntoFacility(room, world->manipulatedObject.getSelector(), check);
+        return item;
+      }
+    world->manipulatedObject.reset();
     return nullptr;
   }
+  // The starting room has a bed and a wardrobe but no desk: the new player buys a desk and a PC, puts the desk
+  // down and the PC on it. Returns the desk.
+  Item* setUpDeskWithPC() {
+    std::vector<std::unique_ptr<Item>> goods;
+    goods.push_back(world->setupComponent("desk", 0, 0, 0, 0));
+    goods.push_back(world->setupPC());
+    buy(std::move(goods));
+    Item* desk = place(fromGarage("desk"), nullptr);
+    if (!desk) return nullptr;
+    place(fromGarage("caseBlack"), desk);
+    return desk;
+  }
+  // Runs the game at the speed; the phone a new message brings up is put away and the speed chosen again.
   void runGameSeconds(double seconds, int speedIndex) {
     world->onButtonSpeed(speedIndex);
     const double until = world->globalState.datum + seconds;
-    for (int i = 0; i < 200000 && world->globalState.datum < until; i++) world->update(0.036);
+    for (int i = 0; i < 200000 && world->globalState.datum < until; i++) {
+      world->update(0.036);
+      if (world->isPhoneShown() || world->globalState.clock.speed != kGameSpeeds[speedIndex]) {
+        putPhoneAway();
+        world->onButtonSpeed(speedIndex);
+      }
+    }
+  }
+  void putPhoneAway() {
+    for (int i = 0; i < 10 && world->isPhoneShown(); i++) world->esc();
   }
 
   SDL_Point pointer{0, 0};
@@ -69,11 +139,22 @@ protected:
 
 }  // namespace
 
-// Disabled until its fixture finds the starting room's desk (the current facility holds none in this rig).
-TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndWatchTheCoinsRise) {
-  Item* desk = startingDesk();
-  ASSERT_NE(desk, nullptr) << "the starting room has a desk with a PC";
+// Disabled until it finishes in reasonable time: under the sanitizers the run did not end within seven minutes
+// (where it stalls is not found yet; an earlier run showed the desk menu needs the PC started first, now done).
+TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
+  Item* desk = setUpDeskWithPC();
+  ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
   Item* pc = desk->hasComponent(itCaseFrame);
+  ASSERT_NE(pc, nullptr) << "the bought PC stands on the desk";
+  // The founder sets the placed things up while the game runs; then the desk's menu starts the PC.
+  runGameSeconds(3600, 3);
+  world->onButtonSpeed(0);
+  putPhoneAway();
+  world->popContextMenuForItem(desk, nullptr, originFacility);
+  ASSERT_TRUE(chooseMenuEntry([](const ContextMenuItem& item) { return item.label == "Start up the computer"; }));
+  EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
+  ASSERT_NE(pc->getPowered(), 0) << "the PC runs";
+  world->contextMenu.close();
   Item* drive = nullptr;
   Item* cpu = nullptr;
   pc->recursiveIterate([&](Item& item) {
@@ -83,18 +164,11 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndWatchTheCoinsR
   });
   ASSERT_NE(drive, nullptr);
   ASSERT_NE(cpu, nullptr);
-  ASSERT_EQ(drive->customData["os"], "") << "the starting PC comes without a system";
-  if (pc->getPowered() == 0) pc->powerUp(true, true);
+  ASSERT_EQ(drive->customData["os"], "") << "the bought PC comes without a system";
 
   // The desk's menu offers the software screen; a single empty drive opens it on the system choice.
   world->popContextMenuForItem(desk, nullptr, originFacility);
-  ContextMenuItem* entry = nullptr;
-  for (ContextMenuItem& item : world->contextMenu.entries)
-    if (item.label == "Software and mining") entry = &item;
-  ASSERT_NE(entry, nullptr);
-  MenuCallback open = entry->onLeftClick;
-  open(*world);
-  world->contextMenu.close();
+  ASSERT_TRUE(chooseMenuEntry([](const ContextMenuItem& item) { return item.label == "Software and mining"; }));
   ASSERT_TRUE(world->software.isOpen());
   ASSERT_EQ(world->software.installTarget.drive, drive);
 
@@ -109,7 +183,7 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndWatchTheCoinsR
     founder->skills[skillLinuxUserExpert] = getLearningDuration(skillLinuxUserExpert);
   }
   const int flag = swInstall0 + option;
-  const SDL_Point optionAt = find([this, flag] { return world->software.buttonHover[flag]; });
+  const SDL_Point optionAt = findOnSoftware([this, flag] { return world->software.buttonHover[flag]; });
   clickAt(optionAt);
   EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
   EXPECT_FALSE(world->software.installTarget.isSet());
@@ -128,15 +202,12 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndWatchTheCoinsR
   for (size_t i = 0; i < world->software.getRows().size(); i++)
     if (world->software.getRows()[i].device == cpu) cpuIndex = static_cast<int>(i);
   ASSERT_GE(cpuIndex, 0);
-  const SDL_Point targetAt = find([this, cpuIndex] { return world->software.hoveredTargetButton == cpuIndex; }, 6);
+  const SDL_Point targetAt = findOnSoftware([this, cpuIndex] { return world->software.hoveredTargetButton == cpuIndex; }, 6);
   clickAt(targetAt);
   ASSERT_TRUE(world->contextMenu.isVisible()) << world->mouseHints.message;
-  ContextMenuItem* coinEntry = nullptr;
-  for (ContextMenuItem& item : world->contextMenu.entries)
-    if (item.onLeftClick && item.disabledReason.empty() && item.label != "Cancel" && !coinEntry) coinEntry = &item;
-  ASSERT_NE(coinEntry, nullptr) << "some coin the processor can mine";
-  MenuCallback choose = coinEntry->onLeftClick;
-  choose(*world);
+  ASSERT_TRUE(chooseMenuEntry([](const ContextMenuItem& item) {
+    return item.onLeftClick && item.disabledReason.empty() && item.label != "Cancel";
+  })) << "some coin the processor can mine";
   world->contextMenu.close();
   const std::string ticker = cpu->mining.miningTarget;
   ASSERT_FALSE(ticker.empty());
@@ -153,6 +224,29 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndWatchTheCoinsR
   world->contextMenu.close();
   const double before = coin->wallet;
   runGameSeconds(7 * 86400, 4);
+  world->onButtonSpeed(0);
+  putPhoneAway();
   EXPECT_GT(coin->wallet, before) << "the week's mining reached the wallet";
   EXPECT_GT(coin->totalMined, 0);
+
+  // The coin market: the mined coin chosen in the list, then its "Sell" with the right button sells it all.
+  world->onButtonCoinmarket();
+  ASSERT_TRUE(world->coinMarketUI.isVisible());
+  int listed = -1;
+  for (int i = 0, n = 0; i < static_cast<int>(world->globalState.coinMarket.coins.size()); i++) {
+    const Coin& each = world->globalState.coinMarket.coins[i];
+    if (!each.isShownInMarket()) continue;
+    if (each.ticker == ticker) listed = n;
+    n++;
+  }
+  ASSERT_GE(listed, 0);
+  if (world->coinMarketUI.currentCoin != listed)
+    clickAt(findOnMarket([this, listed] { return world->coinMarketUI.hoveredCoin == listed; }, 6));
+  ASSERT_EQ(world->coinMarketUI.getCurrentCoin(), coin);
+  const double cash = world->globalState.getLocalCash();
+  const SDL_Point sellAt = findOnMarket([this] { return world->coinMarketUI.hover.sellOption; }, 6);
+  clickAt(sellAt, 2);
+  EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
+  EXPECT_LT(coin->wallet, 1e-9) << "every mined coin sold";
+  EXPECT_GT(world->globalState.getLocalCash(), cash) << "the sale brought cash";
 }
