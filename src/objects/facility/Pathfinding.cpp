@@ -57,8 +57,10 @@ double getTileDistance(double x1, double x2, double y1, double y2) {
 }
 
 double PathSearch::stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool diagonal) {
-  unsigned key = (diagonal ? keyDiagonal : 0u) | ((c1 & cellOccupied) ? keyFirstCornerOccupied : 0u) |
-                 ((c2 & cellOccupied) ? keySecondCornerOccupied : 0u) | (((c1 ^ c2) & cellIndoor) ? keyAcrossBorder : 0u);
+  static_assert(cellIndoor == keyAcrossBorder && cellOccupied == keySecondCornerOccupied &&
+                cellOccupied << 1 == keyFirstCornerOccupied);
+  unsigned key = (diagonal ? keyDiagonal | (static_cast<unsigned>(c1 & cellOccupied) << 1) | (c2 & cellOccupied) : 0u) |
+                 ((c1 ^ c2) & cellIndoor);
   // Adding 0 for an empty target with nobody on it leaves the sum as it is.
   return kStepBase.cost[key] + static_cast<double>(target.enter);
 }
@@ -67,23 +69,30 @@ void PathSearch::loadBlock(size_t block) {
   cellStamp[block] = stamp;
   const size_t first = block * kCellBlock;
   const size_t last = std::min(first + kCellBlock, cells.size());
-  GridLocation here = location(first);
   const std::vector<Tile>& tiles = floor->allTiles();
+  const std::map<const Item*, GridLocation>& ignored = floor->ignoredItems;
+  GridLocation here = location(first);
   for (size_t index = first; index < last; index++) {
     Cell made{0, 0, 0};
-    if (inside(here)) {
+    if (here.x >= 0 && here.x < width && here.y >= 0 && here.y < depth) {
       const Tile& tile = tiles[floor->index(here.x, here.y)];
       const Item* standing = tile.items[slotFloor];
       made.flags = tile.indoor ? cellIndoor : 0;
-      if (floor->canWalkInto(here, here)) made.flags |= cellWalk;
       if (standing) {
         made.flags |= cellOccupied;
-        if (!floor->ignoredItems.empty()) {
-          auto it = floor->ignoredItems.find(standing);
-          if (it != floor->ignoredItems.end() && it->second != here) made.enter = static_cast<float>(kStepIgnoredElsewhere);
+        // TiledGrid::canWalkInto: a floor tile waiting to be laid, or an item the search may walk through.
+        bool walk = tile.isWalkable();
+        if (!ignored.empty()) {
+          auto it = ignored.find(standing);
+          if (it != ignored.end()) {
+            walk = true;
+            if (it->second != here) made.enter = static_cast<float>(kStepIgnoredElsewhere);
+          }
         }
-      } else if (tile.personCount > 0) {
-        made.enter = static_cast<float>(kStepPerPerson * tile.personCount);
+        if (walk) made.flags |= cellWalk;
+      } else {
+        made.flags |= cellWalk;
+        if (tile.personCount > 0) made.enter = static_cast<float>(kStepPerPerson * tile.personCount);
       }
       made.toGoal = std::max(std::abs(here.x - goal.x), std::abs(here.y - goal.y));
     }

@@ -96,7 +96,8 @@ private:
   // What the step rules read of a tile, copied when the search first touches it. `enter` is what a step
   // into the tile adds for what stands or who is there (0, kStepIgnoredElsewhere or kStepPerPerson per
   // person; each exact in a float); `toGoal` is the heuristic from the tile to this search's goal.
-  enum : uint8_t { cellWalk = 1, cellOccupied = 2, cellIndoor = 4 };
+  // The bits sit where a step's key into the table of step costs wants them (see stepCost).
+  enum : uint8_t { cellIndoor = 1, cellOccupied = 2, cellWalk = 8 };
   struct Cell {
     uint8_t flags;
     float enter;
