@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ constexpr double kInstallWork = 3600;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// This thread's processor time in milliseconds: on a shared machine it leaves out the time others ran.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 std::unique_ptr<Item> makePC(ObjectRegistry& catalogue, bool withSystem) {
   auto pc = std::make_unique<Item>(catalogue.get("caseBlack"));
@@ -131,6 +139,7 @@ int main(int argc, char** argv) {
   PersonStepTimers timers;
   gPersonStepTimers = &timers;
   std::vector<double> frameMs;
+  std::vector<double> frameCpuMs;
   // Per frame: the work search's and A*'s milliseconds and searches, to tell what makes the slowest frame.
   std::vector<PersonStepTimers> frameTimers;
   long steps = 0;
@@ -139,9 +148,11 @@ int main(int argc, char** argv) {
   while (state.datum < end) {
     PersonStepTimers before = timers;
     auto frame = Clock::now();
+    double cpu = threadCpuMs();
     state.update(kFrameSeconds);
     markPersonTiles();
     frameMs.push_back(msSince(frame));
+    frameCpuMs.push_back(threadCpuMs() - cpu);
     frameTimers.push_back({timers.workSearchMs - before.workSearchMs, timers.pathSearchMs - before.pathSearchMs,
                            timers.workSearches - before.workSearches, timers.pathSearches - before.pathSearches});
     // "Facility Bench, simulated steps: <n>"
@@ -166,6 +177,12 @@ int main(int argc, char** argv) {
               kPersons, placed * kPCsPerRack, placed, jobs, left, frameMs.size(), kFrameSeconds * 1000, kSpeed);
   std::printf("steps per frame: %.2f\n", static_cast<double>(steps) / static_cast<double>(frameMs.size()));
   std::printf("ms per frame: mean %.3f, p95 %.3f, max %.3f\n", mean, p95, sorted.back());
+  std::vector<double> sortedCpu = frameCpuMs;
+  std::sort(sortedCpu.begin(), sortedCpu.end());
+  double cpuTotal = 0;
+  for (double ms : frameCpuMs) cpuTotal += ms;
+  std::printf("processor ms per frame: mean %.3f, p95 %.3f, max %.3f\n", cpuTotal / static_cast<double>(frameCpuMs.size()),
+              sortedCpu[static_cast<size_t>(0.95 * static_cast<double>(sortedCpu.size() - 1))], sortedCpu.back());
   size_t worst = static_cast<size_t>(std::max_element(frameMs.begin(), frameMs.end()) - frameMs.begin());
   const PersonStepTimers& inWorst = frameTimers[worst];
   std::printf("slowest frame: %zu of %zu (work search %.3f ms in %ld searches, A* %.3f ms in %ld searches)\n", worst + 1,
