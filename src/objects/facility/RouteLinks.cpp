@@ -1,4 +1,5 @@
 // A walker's came-from links: lookups by location over the per-tile copy and the few links beside it.
+// No trace scopes here: a walker asks these at every tile it steps onto.
 #include "objects/facility/RouteLinks.h"
 
 void RouteLinks::clear() {
