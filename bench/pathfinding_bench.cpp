@@ -102,6 +102,16 @@ Result ofFindPath(const TiledGrid& grid, GridLocation start, GridLocation goal, 
   return {us, reached ? sharedPathSearch().costSoFar(goal) : -1, reached, (benchAllocations.load() - before) / repeats};
 }
 
+Result ofFindPathLinks(const TiledGrid& grid, GridLocation start, GridLocation goal, int repeats) {
+  RouteLinks links;
+  findPath(grid, start, goal, links);  // sizes the links once, as a walker's are after its first route
+  size_t before = benchAllocations.load();
+  double us = fastestUs(repeats, [&] { findPath(grid, start, goal, links); });
+  GridLocation unused;
+  bool reached = links.find(goal, unused);
+  return {us, reached ? sharedPathSearch().costSoFar(goal) : -1, reached, (benchAllocations.load() - before) / repeats};
+}
+
 Result boosts(const Graph& g, int width, GridLocation start, GridLocation goal, int repeats) {
   size_t n = boost::num_vertices(g);
   std::vector<Vertex> predecessor(n);
@@ -165,10 +175,12 @@ int main() {
     Result x = ours(search, grid, c.start, c.goal, c.repeats);
     search.exactOnly = false;
     Result m = ofFindPath(grid, c.start, c.goal, c.repeats / 3 + 1);
+    Result l = ofFindPathLinks(grid, c.start, c.goal, c.repeats);
     Result b = boosts(graph, bench_floor::kWidth, c.start, c.goal, c.repeats);
     row("ours (flat arrays)", a);
     row("ours, every outdated element kept", x);
     row("ours + came-from map (findPath)", m);
+    row("ours + walker's links (findPath)", l);
     row("Boost astar_search", b);
     std::printf("  ours / Boost: %.2fx (target: at most 1x)\n", a.us / b.us);
     if (a.reached != b.reached || (a.reached && std::abs(a.cost - b.cost) > 1e-9)) {

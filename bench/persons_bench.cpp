@@ -1,7 +1,11 @@
 // Persons at work: 50 people on a 46 x 66 floor with 1,200 PCs in racks, one game day at speed 28800 in 16 ms frames.
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +39,13 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
+// This thread's processor time in milliseconds: on a shared machine it leaves out the time others ran.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::unique_ptr<Item> makePC(ObjectRegistry& catalogue, bool withSystem) {
   auto pc = std::make_unique<Item>(catalogue.get("caseBlack"));
   for (const char* part : {"mboard-atx4-9-2", "cpu-7-12gen", "psu-700-80-18", "fanRed", "gpu-1060", "hdd-2TB"})
@@ -60,7 +71,12 @@ Item* place(Facility& facility, Object* type, int x, int y, int ori = 0) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // --days N runs N game days instead of one.
+  int days = 1;
+  for (int i = 1; i + 1 < argc; i++)
+    if (std::string(argv[i]) == "--days") days = std::max(1, std::atoi(argv[i + 1]));
+
   ObjectRegistry catalogue;
   catalogue.init(namesOnlyPictures());
   GlobalState state(4242u);
@@ -123,14 +139,22 @@ int main() {
   PersonStepTimers timers;
   gPersonStepTimers = &timers;
   std::vector<double> frameMs;
+  std::vector<double> frameCpuMs;
+  // Per frame: the work search's and A*'s milliseconds and searches, to tell what makes the slowest frame.
+  std::vector<PersonStepTimers> frameTimers;
   long steps = 0;
-  double end = state.datum + kDay;
+  double end = state.datum + kDay * days;
   auto all = Clock::now();
   while (state.datum < end) {
+    PersonStepTimers before = timers;
     auto frame = Clock::now();
+    double cpu = threadCpuMs();
     state.update(kFrameSeconds);
     markPersonTiles();
     frameMs.push_back(msSince(frame));
+    frameCpuMs.push_back(threadCpuMs() - cpu);
+    frameTimers.push_back({timers.workSearchMs - before.workSearchMs, timers.pathSearchMs - before.pathSearchMs,
+                           timers.workSearches - before.workSearches, timers.pathSearches - before.pathSearches});
     // "Facility Bench, simulated steps: <n>"
     std::string line = state.clock.simulationLog.lines().back();
     steps += std::stol(line.substr(line.rfind(' ') + 1));
@@ -148,15 +172,37 @@ int main() {
       if (item.backlog.get(jobInstallLinux)) left++;
       return true;
     });
-  std::printf("persons bench: %d persons, %d PCs in %d racks, %d installs (%d left after the day), %zu frames of %.0f ms "
+  std::printf("persons bench: %d persons, %d PCs in %d racks, %d installs (%d left at the end), %zu frames of %.0f ms "
               "at speed %.0f\n",
               kPersons, placed * kPCsPerRack, placed, jobs, left, frameMs.size(), kFrameSeconds * 1000, kSpeed);
   std::printf("steps per frame: %.2f\n", static_cast<double>(steps) / static_cast<double>(frameMs.size()));
   std::printf("ms per frame: mean %.3f, p95 %.3f, max %.3f\n", mean, p95, sorted.back());
+  std::vector<double> sortedCpu = frameCpuMs;
+  std::sort(sortedCpu.begin(), sortedCpu.end());
+  double cpuTotal = 0;
+  for (double ms : frameCpuMs) cpuTotal += ms;
+  std::printf("processor ms per frame: mean %.3f, p95 %.3f, max %.3f\n", cpuTotal / static_cast<double>(frameCpuMs.size()),
+              sortedCpu[static_cast<size_t>(0.95 * static_cast<double>(sortedCpu.size() - 1))], sortedCpu.back());
   size_t worst = static_cast<size_t>(std::max_element(frameMs.begin(), frameMs.end()) - frameMs.begin());
-  std::printf("slowest frame: %zu of %zu\n", worst + 1, frameMs.size());
+  const PersonStepTimers& inWorst = frameTimers[worst];
+  std::printf("slowest frame: %zu of %zu (work search %.3f ms in %ld searches, A* %.3f ms in %ld searches)\n", worst + 1,
+              frameMs.size(), inWorst.workSearchMs, inWorst.workSearches, inWorst.pathSearchMs, inWorst.pathSearches);
   std::printf("work search: %.1f%% (%ld searches), A*: %.1f%% (%ld searches)\n", 100 * timers.workSearchMs / totalMs,
               timers.workSearches, 100 * timers.pathSearchMs / totalMs, timers.pathSearches);
+  // Where everyone ended up and what they do: a change that only makes the frames faster keeps this figure.
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](uint64_t value) {
+    for (int i = 0; i < 8; i++) hash = (hash ^ ((value >> (8 * i)) & 0xff)) * 1099511628211ull;
+  };
+  for (const auto& person : facility.people) {
+    mix(std::bit_cast<uint64_t>(person->x));
+    mix(std::bit_cast<uint64_t>(person->y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(person->walkTarget.x)) << 32 | static_cast<uint32_t>(person->walkTarget.y));
+    mix(static_cast<uint64_t>(person->currentJobType));
+    mix(std::bit_cast<uint64_t>(person->timeSinceLastRest));
+  }
+  mix(static_cast<uint64_t>(left));
+  std::printf("state after the day: %016llx\n", static_cast<unsigned long long>(hash));
   GlobalState::setCurrent(nullptr);
   return 0;
 }

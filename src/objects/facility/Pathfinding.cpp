@@ -20,6 +20,31 @@ struct Offset {
 };
 constexpr Offset kNeighbours[8] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
 
+// Bits of a step's key into kStepBase.
+constexpr unsigned keyAcrossBorder = 1;
+constexpr unsigned keySecondCornerOccupied = 2;
+constexpr unsigned keyFirstCornerOccupied = 4;
+constexpr unsigned keyDiagonal = 8;
+
+// TiledGrid::cost without its last term (what stands or who is in the target), by key: the same
+// additions in the same order, so every sum is the same double.
+struct StepBase {
+  double cost[16];
+  constexpr StepBase() : cost{} {
+    for (unsigned key = 0; key < 16; key++) {
+      double total = kStepStraight;
+      if (key & keyDiagonal) {
+        total = kStepDiagonal;
+        if (key & keyFirstCornerOccupied) total += kStepPastCorner;
+        if (key & keySecondCornerOccupied) total += kStepPastCorner;
+      }
+      if (key & keyAcrossBorder) total += kStepAcrossBorder;
+      cost[key] = total;
+    }
+  }
+};
+constexpr StepBase kStepBase;
+
 }  // namespace
 
 double heuristic(GridLocation a, GridLocation b) {
@@ -31,38 +56,62 @@ double getTileDistance(double x1, double x2, double y1, double y2) {
   return std::max(std::fabs(x1 - x2), std::fabs(y1 - y2));
 }
 
+double PathSearch::stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool diagonal) {
+  static_assert(cellIndoor == keyAcrossBorder && cellOccupied == keySecondCornerOccupied &&
+                cellOccupied << 1 == keyFirstCornerOccupied);
+  unsigned key = (diagonal ? keyDiagonal | (static_cast<unsigned>(c1 & cellOccupied) << 1) | (c2 & cellOccupied) : 0u) |
+                 ((c1 ^ c2) & cellIndoor);
+  // Adding 0 for an empty target with nobody on it leaves the sum as it is.
+  return kStepBase.cost[key] + static_cast<double>(target.enter);
+}
+
 void PathSearch::loadBlock(size_t block) {
   cellStamp[block] = stamp;
   const size_t first = block * kCellBlock;
-  const size_t last = std::min(first + kCellBlock, count);
-  GridLocation location{static_cast<int32_t>(first % static_cast<size_t>(width)),
-                        static_cast<int32_t>(first / static_cast<size_t>(width))};
+  const size_t last = std::min(first + kCellBlock, cells.size());
   const std::vector<Tile>& tiles = floor->allTiles();
+  const std::map<const Item*, GridLocation>& ignored = floor->ignoredItems;
+  GridLocation here = location(first);
   for (size_t index = first; index < last; index++) {
-    const Tile& tile = tiles[index];
-    const Item* standing = tile.items[slotFloor];
-    uint8_t flags = tile.indoor ? cellIndoor : 0;
-    if (standing) flags |= cellOccupied;
-    if (standing && !floor->ignoredItems.empty()) {
-      auto it = floor->ignoredItems.find(standing);
-      if (it != floor->ignoredItems.end() && it->second != location) flags |= cellIgnoredElsewhere;
+    Cell made{0, 0, 0};
+    if (here.x >= 0 && here.x < width && here.y >= 0 && here.y < depth) {
+      const Tile& tile = tiles[floor->index(here.x, here.y)];
+      const Item* standing = tile.items[slotFloor];
+      made.flags = tile.indoor ? cellIndoor : 0;
+      if (standing) {
+        made.flags |= cellOccupied;
+        // TiledGrid::canWalkInto: a floor tile waiting to be laid, or an item the search may walk through.
+        bool walk = tile.isWalkable();
+        if (!ignored.empty()) {
+          auto it = ignored.find(standing);
+          if (it != ignored.end()) {
+            walk = true;
+            if (it->second != here) made.enter = static_cast<float>(kStepIgnoredElsewhere);
+          }
+        }
+        if (walk) made.flags |= cellWalk;
+      } else {
+        made.flags |= cellWalk;
+        if (tile.personCount > 0) made.enter = static_cast<float>(kStepPerPerson * tile.personCount);
+      }
+      made.toGoal = std::max(std::abs(here.x - goal.x), std::abs(here.y - goal.y));
     }
-    if (floor->canWalkInto(location, location)) flags |= cellWalk;
-    cells[index] = Cell{flags, tile.personCount};
-    if (++location.x == width) {
-      location.x = 0;
-      location.y++;
+    cells[index] = made;
+    if (++here.y == static_cast<int32_t>(column) - 1) {  // past the column's lower border tile
+      here.y = -1;
+      here.x++;
     }
   }
 }
 
 bool PathSearch::step(GridLocation a, GridLocation b, double& stepCost_) {
   if (!floor || !inside(a) || !inside(b)) return false;
-  const Cell& target = cell(at(b));
-  if (!(target.flags & cellWalk)) return false;
-  uint8_t c1 = cell(at(GridLocation{b.x, a.y})).flags;
-  uint8_t c2 = cell(at(GridLocation{a.x, b.y})).flags;
-  stepCost_ = stepCost(c1, c2, target, a.x != b.x && a.y != b.y);
+  const size_t target = at(b);
+  const size_t c1 = at(GridLocation{b.x, a.y});
+  const size_t c2 = at(GridLocation{a.x, b.y});
+  for (size_t index : {target, c1, c2}) ensureCells(index);
+  if (!(cells[target].flags & cellWalk)) return false;
+  stepCost_ = stepCost(cells[c1].flags, cells[c2].flags, cells[target], a.x != b.x && a.y != b.y);
   return true;
 }
 
@@ -78,71 +127,30 @@ void PathSearch::put(const Entry& entry) {
   frontier[i] = entry;
 }
 
-// Moves e from the root down to its place, the smaller child moving up each level (the 4-ary heap's
-// sift-down); placed(slot) is told of every slot written.
-template <typename Placed>
-void PathSearch::siftDown(Entry e, Placed placed) {
+PathSearch::Entry PathSearch::get() {
+  Entry top = frontier.front();
+  Entry e = frontier.back();
+  frontier.pop_back();
   const size_t n = frontier.size();
+  if (n == 0) return top;
   size_t i = 0;
   for (;;) {
     size_t child = 4 * i + 1;
     if (child >= n) break;
     size_t best = child;
-    size_t end = std::min(child + 4, n);
-    for (size_t k = child + 1; k < end; k++)
+    for (size_t k = child + 1; k < std::min(child + 4, n); k++)
       if (before(frontier[k], frontier[best])) best = k;
     if (!before(frontier[best], e)) break;
     frontier[i] = frontier[best];
-    placed(i);
     i = best;
   }
   frontier[i] = e;
-  placed(i);
-}
-
-PathSearch::Entry PathSearch::get() {
-  Entry top = frontier.front();
-  Entry last = frontier.back();
-  frontier.pop_back();
-  if (!frontier.empty()) siftDown(last, [](size_t) {});
-  return top;
-}
-
-void PathSearch::siftUp(size_t i, Entry e) {
-  while (i > 0) {
-    size_t parent = (i - 1) / 4;
-    if (!before(e, frontier[parent])) break;
-    frontier[i] = frontier[parent];
-    place[tileOf(frontier[i])] = static_cast<int32_t>(i);
-    i = parent;
-  }
-  frontier[i] = e;
-  place[tileOf(e)] = static_cast<int32_t>(i);
-}
-
-void PathSearch::putOrLower(size_t tile, const Entry& e) {
-  int32_t at = place[tile];
-  if (at < 0) {
-    frontier.push_back(e);
-    siftUp(frontier.size() - 1, e);
-  } else {
-    siftUp(static_cast<size_t>(at), e);  // a lower key: it can only move up
-  }
-}
-
-PathSearch::Entry PathSearch::getIndexed() {
-  Entry top = frontier.front();
-  place[tileOf(top)] = -1;
-  Entry last = frontier.back();
-  frontier.pop_back();
-  if (!frontier.empty())
-    siftDown(last, [this](size_t i) { place[tileOf(frontier[i])] = static_cast<int32_t>(i); });
   return top;
 }
 
 void PathSearch::beginSearch() {
   if (++stamp == 0) {  // the stamp wrapped: forget every old mark once
-    std::fill(seen.begin(), seen.end(), 0);
+    for (Node& node : nodes) node.seen = 0;
     std::fill(cellStamp.begin(), cellStamp.end(), 0);
     stamp = 1;
   }
@@ -151,137 +159,229 @@ void PathSearch::beginSearch() {
   taken = 0;
 }
 
-void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goal, size_t frontierLimit) {
+void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goal_, size_t frontierLimit) {
   TRACE("a_star_search");
   width = grid.getWidth();
   depth = grid.getHeight();
+  column = static_cast<size_t>(depth) + 2;
   count = static_cast<size_t>(width) * static_cast<size_t>(depth);
-  if (seen.size() != count) {
-    cells.assign(count, Cell{0, 0});
-    cellStamp.assign((count + kCellBlock - 1) / kCellBlock, 0);
-    seen.assign(count, 0);
-    cost.assign(count, 0);
-    from.assign(count, 0);
-    place.assign(count, -1);
+  const size_t padded = column * (static_cast<size_t>(width) + 2);
+  if (nodes.size() != padded) {
+    cells.assign(padded, Cell{0, 0, 0});
+    cellStamp.assign((padded + kCellBlock - 1) / kCellBlock, 0);
+    nodes.assign(padded, Node{0, 0, -1});
+    from.assign(padded, 0);
+    fastHeap.assign(padded, Entry{0, 0});
     stamp = 0;
   }
   floor = &grid;
+  goal = goal_;
   origin = start;
   originInside = inside(start);
   beginSearch();
   // A start off the grid reaches only itself: no step leads out of it.
   if (!originInside) return;
   const size_t limit = frontierLimit ? frontierLimit : count * kFrontierPerTile;
-  if (exactOnly || !search<false>(start, goal, limit)) {
+  if (exactOnly || !searchFast(at(start), limit)) {
     beginSearch();
-    search<true>(start, goal, limit);
+    searchExact(at(start), limit);
   }
 }
 
-template <bool Exact>
-bool PathSearch::search(GridLocation start, GridLocation goal, size_t limit) {
-  bool requeue = true;
-  // The fast search: elements the described frontier has received, and fast elements taken out; the
-  // described frontier holds at most their difference (it also lets outdated elements out).
+// The eight neighbours in their order, each a call of visit.template operator()<dx, dy>() (constant
+// offsets: the diagonal test and the index steps fold away); stops at the first false.
+template <typename Visit>
+static bool visitNeighbours(Visit& visit) {
+  return visit.template operator()<-1, -1>() && visit.template operator()<-1, 0>() &&
+         visit.template operator()<-1, 1>() && visit.template operator()<0, -1>() &&
+         visit.template operator()<0, 1>() && visit.template operator()<1, -1>() &&
+         visit.template operator()<1, 0>() && visit.template operator()<1, 1>();
+}
+
+bool PathSearch::searchFast(size_t s, size_t limit) {
+  // Raw views of the working memory: nothing below changes the size of any of it.
+  Cell* const cell = cells.data();
+  Node* const node = nodes.data();
+  int32_t* const link = from.data();
+  Entry* const heap = fastHeap.data();
+  const uint32_t mark = stamp;
+  const ptrdiff_t across = static_cast<ptrdiff_t>(column);
+  const size_t goalIndex = inside(goal) ? at(goal) : SIZE_MAX;
+  size_t size = 0;
+  size_t expanded = 0;
+  // Elements the described frontier has received, and elements taken out; the described frontier holds
+  // at most their difference (it also lets outdated elements out).
   size_t described = 1;
   size_t takenOut = 0;
-  size_t s = at(start);
-  seen[s] = stamp;
-  cost[s] = 0;
-  from[s] = static_cast<int32_t>(s);
-  if constexpr (Exact) {
-    put(entry(0, start.x, start.y));
-  } else {
-    place[s] = -1;
-    putOrLower(s, entry(0, start.x, start.y));
+
+  auto siftUp = [&](size_t i, Entry e) {
+    while (i > 0) {
+      size_t parent = (i - 1) / 4;
+      if (!before(e, heap[parent])) break;
+      heap[i] = heap[parent];
+      node[heap[i].tile()].place = static_cast<int32_t>(i);
+      i = parent;
+    }
+    heap[i] = e;
+    node[e.tile()].place = static_cast<int32_t>(i);
+  };
+  auto siftDown = [&](Entry e) {
+    size_t i = 0;
+    for (;;) {
+      size_t child = 4 * i + 1;
+      if (child >= size) break;
+      size_t best = child;
+      if (child + 4 <= size) {
+        // All four children: the smaller of each pair, then the smaller of the two.
+        size_t left = before(heap[child + 1], heap[child]) ? child + 1 : child;
+        size_t right = before(heap[child + 3], heap[child + 2]) ? child + 3 : child + 2;
+        best = before(heap[right], heap[left]) ? right : left;
+      } else {
+        for (size_t k = child + 1; k < size; k++)
+          if (before(heap[k], heap[best])) best = k;
+      }
+      if (!before(heap[best], e)) break;
+      heap[i] = heap[best];
+      node[heap[i].tile()].place = static_cast<int32_t>(i);
+      i = best;
+    }
+    heap[i] = e;
+    node[e.tile()].place = static_cast<int32_t>(i);
+  };
+  auto ensure = [&](size_t index) {
+    if (cellStamp[index / kCellBlock] != mark) loadBlock(index / kCellBlock);
+  };
+
+  ensure(s);
+  node[s] = Node{0, mark, 0};
+  link[s] = static_cast<int32_t>(s);
+  heap[size++] = entry(0, s);
+  node[s].place = 0;
+
+  size_t c = 0;
+  double base = 0;
+  const Cell* here = nullptr;
+  auto visit = [&]<int dx, int dy>() -> bool {
+    constexpr bool diagonal = dx != 0 && dy != 0;
+    const Cell& target = here[dx * across + dy];
+    if (!(target.flags & cellWalk)) return true;
+    const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
+    const double newCost = base + stepCost(here[dx * across].flags, here[dy].flags, target, diagonal);
+    Node& next = node[n];
+    if (next.seen != mark) {
+      next.seen = mark;
+      next.cost = newCost;
+      link[n] = static_cast<int32_t>(c);
+      siftUp(size++, entry(newCost + static_cast<double>(target.toGoal), n));
+      described++;
+    } else if (newCost < next.cost) {
+      next.cost = newCost;
+      if (described - takenOut >= limit) return false;  // the limit may be near: search exactly
+      // In the frontier its element only moves up; taken out, it comes back at the end.
+      size_t slot = next.place < 0 ? size++ : static_cast<size_t>(next.place);
+      siftUp(slot, entry(newCost + static_cast<double>(target.toGoal), n));
+      described++;
+      link[n] = static_cast<int32_t>(c);
+    }
+    return true;
+  };
+
+  while (size > 0) {
+    const Entry top = heap[0];
+    c = top.tile();
+    node[c].place = -1;
+    if (--size > 0) siftDown(heap[size]);
+    takenOut++;
+    expanded++;
+    if (c == goalIndex) break;
+    // Every step below reads its target and corners among the 3 x 3 tiles round the current one; a
+    // tile off the grid reads as not walkable and is never a corner of a step into a tile on the grid.
+    for (size_t middle : {c - column, c, c + column}) {
+      ensure(middle - 1);
+      ensure(middle + 1);
+    }
+    base = node[c].cost;
+    here = cell + c;
+    if (!visitNeighbours(visit)) {
+      taken = expanded;
+      return false;
+    }
   }
+  taken = expanded;
+  return true;
+}
+
+void PathSearch::searchExact(size_t s, size_t limit) {
+  bool requeue = true;
+  ensureCells(s);
+  nodes[s].seen = stamp;
+  nodes[s].cost = 0;
+  from[s] = static_cast<int32_t>(s);
+  put(entry(0, s));
+  const size_t goalIndex = inside(goal) ? at(goal) : SIZE_MAX;
 
   while (!frontier.empty()) {
-    const Entry next = Exact ? get() : getIndexed();
-    GridLocation current{next.x(), next.y()};
-    size_t c = at(current);
-    double base = cost[c];
-    if constexpr (Exact) {
-      // An entry left behind by an improvement of its tile: while every improvement is requeued, the
-      // entry of the tile's present cost came out earlier (its priority is lower) and was expanded, so
-      // expanding this one again would find nothing better; it is passed over. Once requeueing stops,
-      // improvements travel only through such entries, and every entry is expanded as it comes. (The
-      // start's one entry, at priority 0, is never left behind: no step makes a cost below 0.)
-      if (requeue && c != s && next.priority() != base + heuristic(current, goal)) continue;
-    } else {
-      takenOut++;
-    }
+    const Entry next = get();
+    const size_t c = next.tile();
+    const double base = nodes[c].cost;
+    // An entry left behind by an improvement of its tile: while every improvement is requeued, the
+    // entry of the tile's present cost came out earlier (its priority is lower) and was expanded, so
+    // expanding this one again would find nothing better; it is passed over. Once requeueing stops,
+    // improvements travel only through such entries, and every entry is expanded as it comes. (The
+    // start's one entry, at priority 0, is never left behind: no step makes a cost below 0.)
+    if (requeue && c != s && next.priority() != base + static_cast<double>(cells[c].toGoal)) continue;
     taken++;
-    if (current == goal) break;
-    // The 3 x 3 cells around the current tile: every step below reads its corners and target from them.
-    // A tile off the grid reads as not walkable (canWalkInto refuses it) and is never a corner of a step
-    // into a tile on the grid.
-    Cell around[3][3];
-    for (int dx = -1; dx <= 1; dx++)
-      for (int dy = -1; dy <= 1; dy++) {
-        int nx = current.x + dx;
-        int ny = current.y + dy;
-        around[dx + 1][dy + 1] = nx < 0 || ny < 0 || nx >= width || ny >= depth
-                                     ? Cell{0, 0}
-                                     : cell(static_cast<size_t>(nx) + static_cast<size_t>(ny) * static_cast<size_t>(width));
-      }
+    if (c == goalIndex) break;
+    for (size_t middle : {c - column, c, c + column}) {
+      ensureCells(middle - 1);
+      ensureCells(middle + 1);
+    }
     for (const Offset& offset : kNeighbours) {
-      const Cell& target = around[offset.dx + 1][offset.dy + 1];
+      const ptrdiff_t toFirstCorner = offset.dx * static_cast<ptrdiff_t>(column);
+      const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + toFirstCorner + offset.dy);
+      const Cell& target = cells[n];
       if (!(target.flags & cellWalk)) continue;
-      int nx = current.x + offset.dx;
-      int ny = current.y + offset.dy;
-      size_t n = static_cast<size_t>(nx) + static_cast<size_t>(ny) * static_cast<size_t>(width);
-      double newCost = base + stepCost(around[offset.dx + 1][1].flags, around[1][offset.dy + 1].flags, target,
-                                       offset.dx != 0 && offset.dy != 0);
-      if (seen[n] != stamp) {
-        seen[n] = stamp;
-        cost[n] = newCost;
+      const double newCost =
+          base + stepCost(cells[static_cast<size_t>(static_cast<ptrdiff_t>(c) + toFirstCorner)].flags,
+                          cells[static_cast<size_t>(static_cast<ptrdiff_t>(c) + offset.dy)].flags, target,
+                          offset.dx != 0 && offset.dy != 0);
+      const double priority = newCost + static_cast<double>(target.toGoal);
+      Node& node = nodes[n];
+      if (node.seen != stamp) {
+        node.seen = stamp;
+        node.cost = newCost;
         from[n] = static_cast<int32_t>(c);
-        if constexpr (Exact) {
-          put(entry(newCost + heuristic(GridLocation{nx, ny}, goal), nx, ny));
-        } else {
-          place[n] = -1;
-          putOrLower(n, entry(newCost + heuristic(GridLocation{nx, ny}, goal), nx, ny));
-          described++;
-        }
-      } else if (newCost < cost[n]) {
-        cost[n] = newCost;
-        if constexpr (Exact) {
-          if (requeue) {
-            if (frontier.size() < limit) {
-              put(entry(newCost + heuristic(GridLocation{nx, ny}, goal), nx, ny));
-            } else {
-              requeue = false;
-              limited = true;
-              gAppLog.logLimited("ERROR: pathfinding [goal: " + std::to_string(goal.x) + "," +
-                                    std::to_string(goal.y) + "] reached memory limit.",
-                                kLimitLogRepeats);
-            }
+        put(entry(priority, n));
+      } else if (newCost < node.cost) {
+        node.cost = newCost;
+        if (requeue) {
+          if (frontier.size() < limit) {
+            put(entry(priority, n));
+          } else {
+            requeue = false;
+            limited = true;
+            gAppLog.logLimited("ERROR: pathfinding [goal: " + std::to_string(goal.x) + "," + std::to_string(goal.y) +
+                                   "] reached memory limit.",
+                               kLimitLogRepeats);
           }
-        } else {
-          if (described - takenOut >= limit) return false;  // the limit may be near: search exactly
-          putOrLower(n, entry(newCost + heuristic(GridLocation{nx, ny}, goal), nx, ny));
-          described++;
         }
         from[n] = static_cast<int32_t>(c);
       }
     }
   }
-  return true;
 }
 
 bool PathSearch::reached(GridLocation location) const {
   if (location == origin) return true;
-  return inside(location) && seen[at(location)] == stamp;
+  return inside(location) && nodes[at(location)].seen == stamp;
 }
 
-GridLocation PathSearch::cameFrom(GridLocation location) const {
-  if (location == origin) return origin;
-  int32_t i = from[at(location)];
-  return GridLocation{i % width, i / width};
+GridLocation PathSearch::cameFrom(GridLocation tile) const {
+  if (tile == origin) return origin;
+  return location(static_cast<size_t>(from[at(tile)]));
 }
 
-double PathSearch::costSoFar(GridLocation location) const { return location == origin ? 0 : cost[at(location)]; }
+double PathSearch::costSoFar(GridLocation location) const { return location == origin ? 0 : nodes[at(location)].cost; }
 
 std::vector<GridLocation> PathSearch::route(GridLocation goal) const {
   TRACE("PathSearch::route");
@@ -290,7 +390,7 @@ std::vector<GridLocation> PathSearch::route(GridLocation goal) const {
   GridLocation step = goal;
   path.push_back(step);
   // Every link points to a tile reached earlier, so the walk ends at the start within the tile count.
-  for (size_t guard = seen.size(); guard > 0; guard--) {
+  for (size_t guard = count; guard > 0; guard--) {
     GridLocation previous = cameFrom(step);
     if (previous == step) break;
     step = previous;
@@ -307,9 +407,31 @@ void PathSearch::exportCameFrom(std::map<GridLocation, GridLocation>& out) const
   // Columns outer, rows inner: the map's own key order, so each insertion lands at the end.
   for (int x = 0; x < width; x++)
     for (int y = 0; y < depth; y++) {
-      GridLocation location{x, y};
-      if (seen[at(location)] == stamp) out.emplace_hint(out.end(), location, cameFrom(location));
+      GridLocation tile{x, y};
+      if (nodes[at(tile)].seen == stamp) out.emplace_hint(out.end(), tile, cameFrom(tile));
     }
+}
+
+void PathSearch::exportLinks(RouteLinks& out) const {
+  TRACE("PathSearch::exportLinks");
+  out.clear();
+  out.width = width;
+  out.depth = depth;
+  out.column = column;
+  out.links.resize(nodes.size());
+  // Border tiles are never seen in a search, so they get no link.
+  size_t reachedTiles = 0;
+  const uint32_t current = stamp;
+  for (size_t i = 0; i < nodes.size(); i++) {
+    bool hit = nodes[i].seen == current;
+    out.links[i] = hit ? from[i] : RouteLinks::kNone;
+    reachedTiles += hit;
+  }
+  out.count = reachedTiles;
+  if (!originInside) {
+    out.others.emplace_back(origin, origin);
+    out.count = 1;
+  }
 }
 
 PathSearch& sharedPathSearch() {
@@ -322,4 +444,11 @@ void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std:
   PathSearch& search = sharedPathSearch();
   search.run(grid, start, goal);
   search.exportCameFrom(cameFrom);
+}
+
+void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& cameFrom) {
+  TRACE("findPath");
+  PathSearch& search = sharedPathSearch();
+  search.run(grid, start, goal);
+  search.exportLinks(cameFrom);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objects/facility/GridLocation.h"
+#include "objects/facility/RouteLinks.h"
 #include "objects/facility/TiledGrid.h"
 
 // The frontier may hold this many elements per tile before improved tiles stop being requeued.
@@ -33,6 +34,8 @@ public:
   std::vector<GridLocation> route(GridLocation goal) const;
   // Copies the last search's came-from links into the map (after emptying it), in key order.
   void exportCameFrom(std::map<GridLocation, GridLocation>& out) const;
+  // The same links in one pass over the grid, for a walker to keep.
+  void exportLinks(RouteLinks& out) const;
   // The frontier filled up during the last search and improved tiles were no longer requeued.
   bool hitLimit() const { return limited; }
   // Run every search the exact way (for tests comparing the two ways).
@@ -44,96 +47,96 @@ public:
   bool step(GridLocation a, GridLocation b, double& stepCost);
 
 private:
-  // A frontier element: (priority, x, y) packed into two unsigned 64-bit words whose order, high word
-  // first, is the frontier's order (smallest priority first, ties by the smaller x, then the smaller y).
-  // Priorities are never negative, and the bits of a non-negative double order as the double does; x and
-  // y are on the grid. (Two words, not one 128-bit integer, which 32-bit targets lack.)
-  struct Entry {
-    uint64_t high;  // the priority's bits
-    uint64_t low;   // x in the upper half, y in the lower
-    double priority() const { return std::bit_cast<double>(high); }
-    int32_t x() const { return static_cast<int32_t>(static_cast<uint32_t>(low >> 32)); }
-    int32_t y() const { return static_cast<int32_t>(static_cast<uint32_t>(low)); }
-  };
-  static Entry entry(double priority, int32_t x, int32_t y) {
-    return Entry{std::bit_cast<uint64_t>(priority),
-                 (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y)};
-  }
-  static bool before(const Entry& a, const Entry& b) { return a.high < b.high || (a.high == b.high && a.low < b.low); }
-  // The frontier is a 4-ary min-heap: the same order of removal as any heap under that total order.
-  void put(const Entry& entry);
-  Entry get();
-  // The sift-down both heaps share; placed(slot) keeps `place` up to date for the indexed one.
-  template <typename Placed>
-  void siftDown(Entry e, Placed placed);
-  // The same heap with one element per tile and its place kept in `place`, for the fast search.
-  size_t tileOf(const Entry& e) const {
-    return static_cast<size_t>(e.x()) + static_cast<size_t>(e.y()) * static_cast<size_t>(width);
-  }
-  void siftUp(size_t i, Entry e);
-  void putOrLower(size_t tile, const Entry& e);
-  Entry getIndexed();
-  // One search. Fast: every tile at most once in the frontier, its element lowered when its cost
-  // improves; the frontier of the described search would also hold the outdated elements, and while
-  // that count (bounded from above) stays under the limit both take tiles out in the same order. When
-  // the bound reaches the limit the fast search gives up (false) and the exact one runs: it keeps the
-  // outdated elements, so the limit falls exactly where the description puts it.
-  template <bool Exact>
-  bool search(GridLocation start, GridLocation goal, size_t limit);
-  void beginSearch();
+  // Every per-tile array of the search is laid out column by column over the grid with a border of one
+  // tile round it: tile (x, y) is at (x + 1) x (depth + 2) + (y + 1). Neighbours are at fixed offsets
+  // with no bounds checks (a border tile reads as not walkable), and the index orders tiles as the
+  // frontier breaks ties, x first, then y.
   size_t at(GridLocation location) const {
-    return static_cast<size_t>(location.x) + static_cast<size_t>(location.y) * static_cast<size_t>(width);
+    return static_cast<size_t>(location.x + 1) * column + static_cast<size_t>(location.y + 1);
+  }
+  GridLocation location(size_t index) const {
+    return GridLocation{static_cast<int32_t>(index / column) - 1, static_cast<int32_t>(index % column) - 1};
   }
   bool inside(GridLocation location) const {
     return location.x >= 0 && location.y >= 0 && location.x < width && location.y < depth;
   }
 
-  // What the step rules read of a tile, copied when the search first touches it: 4 bytes, not a tile.
-  enum : uint8_t { cellWalk = 1, cellOccupied = 2, cellIndoor = 4, cellIgnoredElsewhere = 8 };
+  // A frontier element: (priority, tile index) in two unsigned 64-bit words whose order, high word
+  // first, is the frontier's order (smallest priority first, ties by the smaller x, then the smaller y).
+  // Priorities are never negative, and the bits of a non-negative double order as the double does.
+  struct Entry {
+    uint64_t low;   // the tile index
+    uint64_t high;  // the priority's bits
+    double priority() const { return std::bit_cast<double>(high); }
+    size_t tile() const { return static_cast<size_t>(low); }
+  };
+  static Entry entry(double priority, size_t tile) { return Entry{tile, std::bit_cast<uint64_t>(priority)}; }
+  static bool before(const Entry& a, const Entry& b) {
+#if defined(__SIZEOF_INT128__)
+    // One 128-bit comparison: no branch on the tie.
+    using Wide = unsigned __int128;
+    return ((static_cast<Wide>(a.high) << 64) | a.low) < ((static_cast<Wide>(b.high) << 64) | b.low);
+#else
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+#endif
+  }
+  // Both frontiers are 4-ary min-heaps: the same order of removal as any heap under that total order.
+  // The exact search's, in `frontier`, keeps outdated elements.
+  void put(const Entry& entry);
+  Entry get();
+  // One search each way. Fast: every tile at most once in the frontier, its element lowered when its
+  // cost improves; the frontier of the described search would also hold the outdated elements, and
+  // while that count (bounded from above) stays under the limit both take tiles out in the same order.
+  // When the bound reaches the limit the fast search gives up (false) and the exact one runs: it keeps
+  // the outdated elements, so the limit falls exactly where the description puts it.
+  bool searchFast(size_t start, size_t limit);
+  void searchExact(size_t start, size_t limit);
+  void beginSearch();
+
+  // What the step rules read of a tile, copied when the search first touches it. `enter` is what a step
+  // into the tile adds for what stands or who is there (0, kStepIgnoredElsewhere or kStepPerPerson per
+  // person; each exact in a float); `toGoal` is the heuristic from the tile to this search's goal.
+  // The bits sit where a step's key into the table of step costs wants them (see stepCost).
+  enum : uint8_t { cellIndoor = 1, cellOccupied = 2, cellWalk = 8 };
   struct Cell {
     uint8_t flags;
-    int16_t people;
+    float enter;
+    int32_t toGoal;
   };
-  // Cells are copied a block of kCellBlock tiles at a time, tiles that lie side by side in the grid's
-  // memory: a tile's first reading waits on memory, and the readings of one block overlap.
+  // Cells are copied a block of kCellBlock tiles at a time: a tile's first reading waits on memory, and
+  // the readings of one block overlap.
   static constexpr size_t kCellBlock = 8;
-  const Cell& cell(size_t index) {
+  void ensureCells(size_t index) {
     if (cellStamp[index / kCellBlock] != stamp) loadBlock(index / kCellBlock);
-    return cells[index];
   }
   void loadBlock(size_t block);
-  // TiledGrid::cost of a step between two valid neighbours from the cells of its corner tiles c1 at
-  // (b.x, a.y) and c2 at (a.x, b.y) and of its target b: the same additions in the same order.
-  static double stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool diagonal) {
-    double total = kStepStraight;
-    if (diagonal) {
-      total = kStepDiagonal;
-      if (c1 & cellOccupied) total += kStepPastCorner;
-      if (c2 & cellOccupied) total += kStepPastCorner;
-    }
-    if ((c1 ^ c2) & cellIndoor) total += kStepAcrossBorder;
-    if (target.flags & cellOccupied) {
-      if (target.flags & cellIgnoredElsewhere) total += kStepIgnoredElsewhere;
-    } else if (target.people > 0) {
-      total += kStepPerPerson * target.people;
-    }
-    return total;
-  }
+  // TiledGrid::cost of a step between two valid neighbours from the flags of its corner tiles c1 at
+  // (b.x, a.y) and c2 at (a.x, b.y) and from its target: the same additions in the same order (the
+  // constant part comes from a table built with them).
+  static double stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool diagonal);
+
+  // A tile's state in the search.
+  struct Node {
+    double cost;
+    uint32_t seen;  // == stamp: the tile has a cost in this search
+    int32_t place;  // the fast search: index in its frontier, -1 when out of it
+  };
 
   int width = 0;
   int depth = 0;
+  size_t column = 0;  // depth + 2: the distance between horizontal neighbours in the arrays
+  size_t count = 0;   // tiles on the grid
   std::vector<Cell> cells;
   std::vector<uint32_t> cellStamp;  // == stamp: the block's cells were copied in this search
   const TiledGrid* floor = nullptr;  // the grid of the running search, not owned
+  GridLocation goal{0, 0};           // the running search's goal
   uint32_t stamp = 0;
-  std::vector<uint32_t> seen;  // == stamp: the tile has a cost in this search
-  std::vector<double> cost;
-  std::vector<int32_t> from;  // tile index
-  std::vector<int32_t> place;  // the fast search: index in frontier, -1 when out of it
-  std::vector<Entry> frontier;
+  std::vector<Node> nodes;
+  std::vector<int32_t> from;    // tile index
+  std::vector<Entry> fastHeap;  // the fast search's frontier: one element per tile at most
+  std::vector<Entry> frontier;  // the exact search's
   bool limited = false;
   size_t taken = 0;
-  size_t count = 0;
   GridLocation origin{0, 0};  // the last search's start (reached from itself, even off the grid)
   bool originInside = false;
 };
@@ -145,5 +148,7 @@ double getTileDistance(double x1, double x2, double y1, double y2);
 // Empties cameFrom and fills it from a search on the shared working memory: for every tile reached, the
 // tile it was reached from, start mapping to itself.
 void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std::map<GridLocation, GridLocation>& cameFrom);
+// The same, filling a walker's per-tile links (no tree to build).
+void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& cameFrom);
 // The working memory findPath uses (the main thread's one).
 PathSearch& sharedPathSearch();

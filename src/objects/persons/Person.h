@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objects/facility/GridLocation.h"
+#include "objects/facility/RouteLinks.h"
 
 class AssetManager;
 class Facility;
@@ -159,7 +160,7 @@ public:
   // The prioritised task list, first = highest priority.
   std::vector<Task> tasks;
   // For each tile of the planned route, the next tile towards walkTarget.
-  std::map<GridLocation, GridLocation> path;
+  RouteLinks path;
   // Tile the person walks to; (-1, -1) = none.
   GridLocation walkTarget{-1, -1};
   // The last tile before walkTarget on the planned route; x -1 = none.

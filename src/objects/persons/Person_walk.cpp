@@ -107,9 +107,8 @@ int Person::keepGoingAfterTile() {
 }
 
 bool Person::hasValidPath(GridLocation at) const {
-  auto entry = path.find(at);
-  if (entry == path.end() || !facility) return false;
-  const GridLocation next = entry->second;
+  GridLocation next;
+  if (!path.find(at, next) || !facility) return false;
   if (next.x == x && next.y == y) return false;
   return facility->canWalkInto(at, next);
 }
@@ -131,7 +130,12 @@ int Person::walkFurther() {
     setPose(poseWalking, getAnimationDirection(walkDirection.x, walkDirection.y));
     return 1;
   };
-  if (hasValidPath(cur)) return startStep(path[cur]);
+  auto nextOnPath = [this](GridLocation at) {
+    GridLocation next;
+    path.find(at, next);
+    return next;
+  };
+  if (hasValidPath(cur)) return startStep(nextOnPath(cur));
   if (where.jobs.isWaitingForObjectToMove(this) || !standing) {
     setPose(poseStanding, 0);
     stop();
@@ -142,7 +146,7 @@ int Person::walkFurther() {
   bool single = false;
   if (heuristic(cur, walkTarget) <= 1 && where.canWalkInto(cur, walkTarget)) {
     path.clear();
-    path[cur] = walkTarget;
+    path.set(cur, walkTarget);
     single = true;
   } else {
     // The person's own tile does not count as crowded by itself while its route is searched.
@@ -158,14 +162,14 @@ int Person::walkFurther() {
   if (hasValidPath(cur)) {
     GridLocation step = cur;
     for (size_t guard = 0; guard <= path.size(); guard++) {
-      auto entry = path.find(step);
-      if (entry == path.end() || entry->second == step) break;
+      GridLocation next;
+      if (!path.find(step, next) || next == step) break;
       if (step != walkTarget)
         if (Tile* passed = where.getTileAt(step.x, step.y)) addToCount(passed->personCount, 1);
-      if (entry->second == walkTarget) pathLastStep = step;
-      step = entry->second;
+      if (next == walkTarget) pathLastStep = step;
+      step = next;
     }
-    return startStep(path[cur]);
+    return startStep(nextOnPath(cur));
   }
   stop();
   if (single) return 2;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,55 @@ TEST_F(PathTest, FastSearchAgreesWithTheGridAndTheExactSearch) {
     EXPECT_EQ(fastLinks, exactLinks);
     EXPECT_EQ(search.expansions(), exact.expansions());
     for (const auto& [tile, link] : fastLinks) EXPECT_EQ(search.costSoFar(tile), exact.costSoFar(tile));
+  }
+}
+
+// The same agreement on random floors of many shapes: desks, floor tiles waiting to be laid, indoor
+// patches, people, items the search may walk through, starts and goals on and off the floor, and
+// frontier limits small enough that improved tiles stop being requeued.
+TEST_F(PathTest, FastAndExactSearchesAgreeOnRandomFloors) {
+  std::mt19937 random(2718);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  Object& tile = types.floorTile(3);
+  PathSearch exact;
+  exact.exactOnly = true;
+  for (int round = 0; round < 150; round++) {
+    grid.ignoredItems.clear();
+    int w = 1 + below(16);
+    int d = 1 + below(16);
+    grid.setSize(w, d, 6);
+    int desks = below(45);
+    std::vector<Item*> standing;
+    for (int x = 0; x < w; x++)
+      for (int y = 0; y < d; y++) {
+        Tile* at = grid.getTileAt(x, y);
+        int roll = below(100);
+        if (roll < desks) standing.push_back(things.make(&desk, x, y));
+        else if (roll < desks + 5) standing.push_back(things.make(&tile, x, y));
+        if (roll < desks + 5) at->addItem(standing.back());
+        at->indoor = below(4) ? x < w / 2 : below(2) == 0;
+        if (below(5) == 0) at->personCount = static_cast<int16_t>(below(4));
+      }
+    for (int i = below(3); i > 0 && !standing.empty(); i--) {
+      Item* item = standing[static_cast<size_t>(below(static_cast<int>(standing.size())))];
+      grid.ignoredItems[item] = below(2) ? GridLocation{item->posX, item->posY} : GridLocation{below(w), below(d)};
+    }
+    for (int query = 0; query < 4; query++) {
+      GridLocation start{below(w + 2) - 1, below(d + 2) - 1};
+      GridLocation goal{below(w + 2) - 1, below(d + 2) - 1};
+      size_t limit = below(3) == 0 ? static_cast<size_t>(1 + below(12)) : 0;
+      std::map<GridLocation, GridLocation> fastLinks, exactLinks;
+      search.run(grid, start, goal, limit);
+      search.exportCameFrom(fastLinks);
+      exact.run(grid, start, goal, limit);
+      exact.exportCameFrom(exactLinks);
+      ASSERT_EQ(fastLinks, exactLinks) << "round " << round << " query " << query;
+      // An improvement whose new priority rounds to the same double as the tile's earlier one leaves the
+      // exact search two equal elements, both expanded, where the fast search holds one: never fewer.
+      EXPECT_GE(exact.expansions(), search.expansions());
+      EXPECT_EQ(search.hitLimit(), exact.hitLimit());
+      for (const auto& [at, link] : fastLinks) EXPECT_EQ(search.costSoFar(at), exact.costSoFar(at));
+    }
   }
 }
 
