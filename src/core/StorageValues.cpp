@@ -129,13 +129,22 @@ std::string_view StorageValues::recordBytes(size_t i) const {
   return std::string_view(at, entrySize(at));
 }
 
+namespace {
+// a < b byte-wise; most keys differ in their first byte, which spares the library call.
+bool keyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+}  // namespace
+
 size_t StorageValues::lowerIndex(std::string_view key) const {
   // Records arrive in key order, so most lookups while building land at the back.
-  if (entryCount == 0 || keyAt(entryCount - 1) < key) return entryCount;
+  if (entryCount == 0 || keyLess(keyAt(entryCount - 1), key)) return entryCount;
   size_t low = 0, high = entryCount;
   while (low < high) {
     size_t mid = (low + high) / 2;
-    if (keyAt(mid) < key) low = mid + 1;
+    if (keyLess(keyAt(mid), key)) low = mid + 1;
     else high = mid;
   }
   return low;
