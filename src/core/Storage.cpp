@@ -10,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 StorageList::StorageList() = default;
@@ -64,28 +65,28 @@ void Storage::clear() {
   values.clear();
 }
 
-std::string Storage::getString(const std::string& key, const std::string& def) const {
-  auto it = values.find(key);
-  return it == values.end() ? def : it->second;
+std::string Storage::getString(std::string_view key, const std::string& def) const {
+  std::string_view text;
+  return values.lookup(key, text) ? std::string(text) : def;
 }
 
-int Storage::getInt(const std::string& key, int def) const {
-  auto it = values.find(key);
-  if (it == values.end() || it->second.empty()) return def;
+int Storage::getInt(std::string_view key, int def) const {
+  std::string_view text;
+  if (!values.lookup(key, text) || text.empty()) return def;
   int value = 0;
-  return parseStoredInt(it->second, value) ? value : def;
+  return parseStoredInt(text, value) ? value : def;
 }
 
-bool Storage::getBool(const std::string& key, bool def) const { return getInt(key, def ? 1 : 0) != 0; }
+bool Storage::getBool(std::string_view key, bool def) const { return getInt(key, def ? 1 : 0) != 0; }
 
-double Storage::getDouble(const std::string& key, double def) const {
-  auto it = values.find(key);
-  if (it == values.end() || it->second.empty()) return def;
+double Storage::getDouble(std::string_view key, double def) const {
+  std::string_view text;
+  if (!values.lookup(key, text) || text.empty()) return def;
   double value = 0;
-  return parseDouble(it->second, value) ? value : def;
+  return parseDouble(text, value) ? value : def;
 }
 
-Storage* Storage::getObject(const std::string& key, bool create) {
+Storage* Storage::getObject(std::string_view key, bool create) {
   auto it = objects.find(key);
   if (it != objects.end()) return it->second.get();
   if (!create) return nullptr;
@@ -97,21 +98,24 @@ const Storage* Storage::getObject(std::string_view key) const {
   return it == objects.end() ? nullptr : it->second.get();
 }
 
-void Storage::setString(const std::string& key, const std::string& text) { values[key] = text; }
+void Storage::setString(std::string_view key, std::string_view text) { values.set(key, text); }
 
-void Storage::setInt(const std::string& key, int value) {
+void Storage::setInt(std::string_view key, int value) {
   char buffer[16];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  values[key].assign(buffer, result.ptr);
+  values.set(key, std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
-void Storage::setBool(const std::string& key, bool value) { values[key].assign(1, value ? '1' : '0'); }
+void Storage::setBool(std::string_view key, bool value) { values.set(key, value ? "1" : "0"); }
 
-void Storage::setDouble(const std::string& key, double value) { values[key] = formatHexDouble(value); }
+void Storage::setDouble(std::string_view key, double value) {
+  char buffer[40];
+  values.set(key, std::string_view(buffer, formatHexDouble(value, buffer)));
+}
 
-void Storage::setFloat(const std::string& key, float value) { setDouble(key, static_cast<double>(value)); }
+void Storage::setFloat(std::string_view key, float value) { setDouble(key, static_cast<double>(value)); }
 
-void Storage::setObject(const std::string& key, std::unique_ptr<Storage> child) {
+void Storage::setObject(std::string_view key, std::unique_ptr<Storage> child) {
   TRACE("Storage::setObject");
   auto it = objects.find(key);
   if (it == objects.end()) {
@@ -123,17 +127,21 @@ void Storage::setObject(const std::string& key, std::unique_ptr<Storage> child) 
 }
 
 std::string formatHexDouble(double value) {
+  char text[40];
+  return std::string(text, formatHexDouble(value, text));
+}
+
+size_t formatHexDouble(double value, char* text) {
   static const char digits[] = "0123456789abcdef";
   uint64_t bits = std::bit_cast<uint64_t>(value);
   int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
-  char text[40];
   char* p = text;
   if (bits >> 63) *p++ = '-';
   if (exponent == 0x7FF) {
     const char* word = mantissa == 0 ? "inf" : "nan";
     for (int i = 0; i < 3; ++i) *p++ = word[i];
-    return std::string(text, p);
+    return static_cast<size_t>(p - text);
   }
   *p++ = '0';
   *p++ = 'x';
@@ -148,12 +156,48 @@ std::string formatHexDouble(double value) {
   }
   *p++ = 'p';
   *p++ = power < 0 ? '-' : '+';
-  p = std::to_chars(p, text + sizeof text, power < 0 ? -power : power).ptr;
-  return std::string(text, p);
+  p = std::to_chars(p, text + 40, power < 0 ? -power : power).ptr;
+  return static_cast<size_t>(p - text);
 }
 
-bool parseDouble(const std::string& text, double& out) {
-  const char* start = text.c_str();
+namespace {
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+}  // namespace
+
+bool parseDouble(std::string_view text, double& out) {
+  // The common forms (what the writer makes, and plain decimals) read without a copy; anything else
+  // (infinities, NaNs, odd signs, out of range) goes the slow way through the C library.
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && isSpace(*p)) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p < end && ((*p >= '0' && *p <= '9') || *p == '.')) {
+    double value = 0;
+    std::from_chars_result result{};
+    if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+      char c = p[2];
+      bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '.';
+      if (digit) result = std::from_chars(p + 2, end, value, std::chars_format::hex);
+      else result.ec = std::errc::invalid_argument;
+    }
+    else
+      result = std::from_chars(p, end, value, std::chars_format::general);
+    if (result.ec == std::errc() && result.ptr != p) {
+      out = negative ? -value : value;
+      return true;
+    }
+  }
+  char small[64];
+  std::string large;
+  const char* start = small;
+  if (text.size() < sizeof small) {
+    std::memcpy(small, text.data(), text.size());
+    small[text.size()] = 0;
+  } else {
+    large.assign(text);
+    start = large.c_str();
+  }
   char* stop = nullptr;
   double value = strtodInCLocale(start, &stop);
   if (stop == start) return false;
@@ -161,8 +205,8 @@ bool parseDouble(const std::string& text, double& out) {
   return true;
 }
 
-bool parseStoredInt(const std::string& text, int& out) {
-  const char* p = text.c_str();
+bool parseStoredInt(std::string_view text, int& out) {
+  const char* p = text.data();
   const char* end = p + text.size();
   while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
   bool negative = false;

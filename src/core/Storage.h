@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/StorageMap.h"
+#include "core/StorageValues.h"
 
 class Camera;
 class AssetManager;
@@ -115,23 +116,23 @@ public:
   // Deletes every list item and named child and empties the values; header and progress stay.
   void clear();
 
-  std::string getString(const std::string& key, const std::string& def = std::string()) const;
-  int getInt(const std::string& key, int def) const;
-  bool getBool(const std::string& key, bool def) const;
-  double getDouble(const std::string& key, double def) const;
+  std::string getString(std::string_view key, const std::string& def = std::string()) const;
+  int getInt(std::string_view key, int def) const;
+  bool getBool(std::string_view key, bool def) const;
+  double getDouble(std::string_view key, double def) const;
   // The named child (owned by this node); when missing, a new empty one (create) or null (the node stays
   // unchanged).
-  Storage* getObject(const std::string& key, bool create = false);
+  Storage* getObject(std::string_view key, bool create = false);
   // The named child for reading, null when missing.
   const Storage* getObject(std::string_view key) const;
 
-  void setString(const std::string& key, const std::string& text);
-  void setInt(const std::string& key, int value);
-  void setBool(const std::string& key, bool value);
-  void setDouble(const std::string& key, double value);
-  void setFloat(const std::string& key, float value);
+  void setString(std::string_view key, std::string_view text);
+  void setInt(std::string_view key, int value);
+  void setBool(std::string_view key, bool value);
+  void setDouble(std::string_view key, double value);
+  void setFloat(std::string_view key, float value);
   // Takes ownership of child; a child already under the key is deleted (with a warning on stdout).
-  void setObject(const std::string& key, std::unique_ptr<Storage> child);
+  void setObject(std::string_view key, std::unique_ptr<Storage> child);
 
   // Writes header and tree beside the target first and renames it over the target only when complete.
   bool saveToFile(const std::string& path);
@@ -150,8 +151,9 @@ public:
   bool readString(std::string& out);
   bool readNode(const StorageLimits& limits = StorageLimits::save());
 
-  // Kept in ascending byte-wise key order; see StorageMap for what an insert does to iterators.
-  StorageMap<std::string> values;
+  // Kept in ascending byte-wise key order; see StorageValues and StorageMap for what a change does to
+  // iterators.
+  StorageValues values;
   StorageMap<std::unique_ptr<Storage>> objects;
   StorageList items;
   FILE* file = nullptr;
@@ -162,16 +164,20 @@ private:
   friend class StorageReader;
   static bool writeByte(StorageBuffer& out, uint8_t byte);
   static bool writeInt(StorageBuffer& out, uint32_t value);
-  static bool writeString(StorageBuffer& out, const std::string& text);
+  static bool writeString(StorageBuffer& out, std::string_view text);
   bool writeNode(StorageBuffer& out, int depth) const;
+  // Bytes the node's records take in a file (its end record included); 0 when it cannot be written.
+  size_t fileBytes(int depth) const;
   bool writeAll(StorageBuffer& out) const;
 };
 
 // Formats a double as the hexadecimal floating-point text ("0x1.8p+1"), the same in every locale.
 std::string formatHexDouble(double value);
+// The same into text (room for 40 bytes), without a terminator; returns its length.
+size_t formatHexDouble(double value, char* text);
 // Reads decimal or hexadecimal floating-point text the way "%lf" does in the C locale; false when
 // nothing converts.
-bool parseDouble(const std::string& text, double& out);
+bool parseDouble(std::string_view text, double& out);
 // Reads an optionally signed decimal int after leading white space, stopping at the first other
 // character (out of range clamps); false when no digit comes.
-bool parseStoredInt(const std::string& text, int& out);
+bool parseStoredInt(std::string_view text, int& out);

@@ -10,7 +10,11 @@ StorageBuffer& StorageBuffer::instance() {
 
 StorageBuffer::StorageBuffer() : buffer(new unsigned char[kSize]) {}
 
-StorageBuffer::~StorageBuffer() { delete[] buffer; }
+StorageBuffer::StorageBuffer(unsigned char* memory, size_t capacity) : buffer(memory), limit(capacity), owned(false) {}
+
+StorageBuffer::~StorageBuffer() {
+  if (owned) delete[] buffer;
+}
 
 void StorageBuffer::begin(FILE* target) {
   fill = 0;
@@ -25,6 +29,7 @@ void StorageBuffer::begin(std::string* target) {
 }
 
 bool StorageBuffer::writeAcrossFlush(const void* data, size_t size) {
+  if (!owned) return false;
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   while (size > 0) {
     size_t room = kFlushAbove + 1 - fill;
@@ -39,6 +44,7 @@ bool StorageBuffer::writeAcrossFlush(const void* data, size_t size) {
 }
 
 bool StorageBuffer::flush() {
+  if (!owned) return true;
   if (fill == 0) return true;
   bool ok = true;
   if (file) {

@@ -16,6 +16,9 @@ public:
   static StorageBuffer& instance();
 
   StorageBuffer();
+  // Writes straight into the caller's memory of capacity bytes, never flushing: a write past its end
+  // fails. The memory stays the caller's.
+  StorageBuffer(unsigned char* memory, size_t capacity);
   virtual ~StorageBuffer();
   StorageBuffer(const StorageBuffer&) = delete;
   StorageBuffer& operator=(const StorageBuffer&) = delete;
@@ -25,7 +28,7 @@ public:
   void begin(std::string* target);
   // Appends bytes, writing the buffer out each time it passes the flush mark; false on a failed write.
   bool write(const void* data, size_t size) {
-    if (fill + size <= kFlushAbove) {
+    if (fill + size <= limit) {
       std::memcpy(buffer + fill, data, size);
       fill += size;
       return true;
@@ -41,9 +44,12 @@ public:
 
   unsigned char* buffer = nullptr;
   size_t fill = 0;
+  // Writes up to this fill go straight in; the next one flushes first (or fails in the caller's memory).
+  size_t limit = kFlushAbove;
   FILE* file = nullptr;
   std::string* text = nullptr;
 
 private:
+  bool owned = true;
   bool writeAcrossFlush(const void* data, size_t size);
 };

@@ -105,13 +105,22 @@ bool StorageReader::readUint32(uint32_t& out) {
   return true;
 }
 
+namespace {
+uint32_t readLength(const uint8_t* at) {
+  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
+         static_cast<uint32_t>(at[3]) << 24;
+}
+
+bool tooLong() {
+  gAppLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
+  return false;
+}
+}  // namespace
+
 bool StorageReader::readView(std::string_view& out) {
   uint32_t length = 0;
   if (!readUint32(length)) return false;
-  if (length > Storage::kMaxStringLength) {
-    gAppLog.log("ERROR: FOUND STRING LONGER THAN 4095 bytes");
-    return false;
-  }
+  if (length > Storage::kMaxStringLength) return tooLong();
   if (length != 0 && !ensure(length)) return false;
   out = std::string_view(reinterpret_cast<const char*>(cur), length);
   cur += length;
@@ -141,16 +150,24 @@ bool StorageReader::readNode(Storage& node, int depth) {
     }
     switch (type) {
       case 1: {
-        std::string_view text;
-        if (!readString(key) || !readView(text)) return false;
-        if (!charge(static_cast<int64_t>(sizeof(std::pair<std::string, std::string>)) + textCost(key.size()) +
-                    textCost(text.size())))
-          return false;
-        // Nodes read one after another tend to hold as many values (the items of a list), so the first
-        // value takes room for as many as the node read last; that spares the array's regrowth.
-        if (node.values.empty()) node.values.reserve(valueCountHint);
-        auto [it, added] = node.values.emplace(key, text);
-        if (!added) it->second.assign(text);
+        // The record goes into the node as its bytes stand (key length, key, value length, value).
+        if (!ensure(4)) return false;
+        uint32_t keyLength = readLength(cur);
+        if (keyLength > Storage::kMaxStringLength) return tooLong();
+        if (!ensure(8 + size_t{keyLength})) return false;
+        uint32_t valueLength = readLength(cur + 4 + keyLength);
+        if (valueLength > Storage::kMaxStringLength) return tooLong();
+        size_t size = 8 + size_t{keyLength} + valueLength;
+        if (!ensure(size)) return false;
+        if (!charge(static_cast<int64_t>(size + sizeof(uint32_t)))) return false;
+        // Nodes read one after another at one depth tend to hold as many values (the items of a list),
+        // so the first value takes the room the last such node needed; that spares the block's regrowth.
+        if (node.values.empty()) {
+          const Hint& hint = hints[depth < kHintDepths ? depth : kHintDepths - 1];
+          node.values.reserve(hint.count, hint.bytes > size ? hint.bytes : size);
+        }
+        node.values.setRecord(cur, keyLength, valueLength);
+        cur += size;
         break;
       }
       case 2: {
@@ -200,7 +217,10 @@ bool StorageReader::readNode(Storage& node, int depth) {
         break;
       }
       case 99:
-        if (!node.values.empty()) valueCountHint = node.values.size();
+        if (!node.values.empty()) {
+          hints[depth < kHintDepths ? depth : kHintDepths - 1] = Hint{node.values.size(), node.values.byteSize()};
+          node.values.shrinkToFit();
+        }
         return true;
       default:
         gAppLog << "ERROR: Unknown field type " << static_cast<char>(type);

@@ -59,8 +59,14 @@ private:
   int64_t chunkStart = 0;
   int64_t inputEnd = -1;
   bool inputDone = false;
-  // Room the next node's values take at their first record: the count of the node completed last.
-  size_t valueCountHint = 1;
+  // Room the next node's values take at their first record: what the node completed last at the same
+  // depth held.
+  struct Hint {
+    size_t count = 1;
+    size_t bytes = 0;
+  };
+  static constexpr int kHintDepths = 16;
+  Hint hints[kHintDepths];
   int64_t memoryBudget = INT64_MAX;
   int64_t memoryCharged = 0;
 };

@@ -18,25 +18,76 @@ bool Storage::writeInt(StorageBuffer& out, uint32_t value) {
   return out.write(bytes, 4);
 }
 
-bool Storage::writeString(StorageBuffer& out, const std::string& text) {
+namespace {
+void logTooLong(std::string_view text) {
+  // The reader would refuse it, so the file could never be loaded again.
+  gAppLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << std::string(text.substr(0, 40));
+  gAppLog.commitLine();
+}
+
+void logTooDeep() {
+  gAppLog << "ERROR: Cannot save storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
+  gAppLog.commitLine();
+}
+
+// A value record's key and value lengths, read from its bytes.
+bool recordFits(std::string_view record) {
+  auto length = [](const char* at) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(at);
+    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+           static_cast<uint32_t>(b[3]) << 24;
+  };
+  uint32_t keyLength = length(record.data());
+  uint32_t valueLength = length(record.data() + 4 + keyLength);
+  if (keyLength > Storage::kMaxStringLength) {
+    logTooLong(record.substr(4, keyLength));
+    return false;
+  }
+  if (valueLength > Storage::kMaxStringLength) {
+    logTooLong(record.substr(8 + keyLength));
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool Storage::writeString(StorageBuffer& out, std::string_view text) {
   if (text.size() > kMaxStringLength) {
-    // The reader would refuse it, so the file could never be loaded again.
-    gAppLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << text.substr(0, 40);
-    gAppLog.commitLine();
+    logTooLong(text);
     return false;
   }
   return writeInt(out, static_cast<uint32_t>(text.size())) && out.write(text.data(), text.size());
 }
 
+size_t Storage::fileBytes(int depth) const {
+  if (depth > kMaxDepth) return 0;
+  size_t total = values.fileBytes() + 1;
+  if (!items.empty()) {
+    total += 5;
+    for (const Storage* item : items) {
+      size_t size = item ? item->fileBytes(depth + 1) : 0;
+      if (size == 0) return 0;
+      total += size;
+    }
+  }
+  for (const auto& entry : objects) {
+    if (!entry.second) continue;
+    size_t size = entry.second->fileBytes(depth + 1);
+    if (size == 0) return 0;
+    total += 5 + entry.first.size() + size;
+  }
+  return total;
+}
+
 bool Storage::writeNode(StorageBuffer& out, int depth) const {
   TRACE("Storage::writeNode");
   if (depth > kMaxDepth) {
-    gAppLog << "ERROR: Cannot save storage nodes nested deeper than " << kMaxDepth << " levels";
-    gAppLog.commitLine();
+    logTooDeep();
     return false;
   }
-  for (const auto& entry : values) {
-    if (!writeByte(out, 1) || !writeString(out, entry.first) || !writeString(out, entry.second)) return false;
+  for (size_t i = 0; i < values.size(); i++) {
+    std::string_view record = values.recordBytes(i);
+    if (!recordFits(record) || !writeByte(out, 1) || !out.write(record.data(), record.size())) return false;
   }
   if (!items.empty()) {
     if (!writeByte(out, 3) || !writeInt(out, static_cast<uint32_t>(items.size()))) return false;
@@ -57,6 +108,18 @@ bool Storage::writeAll(StorageBuffer& out) const {
 
 bool Storage::saveToMemory(std::string& out) {
   TRACE("Storage::saveToMemory");
+  if (header.size() <= kMaxStringLength) {
+    // Sized once, then written in place: no buffer in between, no regrowth of the text.
+    size_t size = fileBytes(0);
+    if (size > 0) {
+      size_t start = out.size();
+      out.resize(start + 4 + header.size() + size);
+      StorageBuffer direct(reinterpret_cast<unsigned char*>(out.data() + start), out.size() - start);
+      if (writeAll(direct) && direct.fill == out.size() - start) return true;
+      out.resize(start);
+      return false;
+    }
+  }
   StorageBuffer& buffer = StorageBuffer::instance();
   buffer.begin(&out);
   bool ok = writeAll(buffer);

@@ -14,8 +14,10 @@ using namespace storagetest;
 
 namespace {
 
-std::map<std::string, std::string> asMap(const StorageMap<std::string>& values) {
-  return {values.begin(), values.end()};
+std::map<std::string, std::string> asMap(const StorageValues& values) {
+  std::map<std::string, std::string> map;
+  for (const auto& [key, value] : values) map.emplace(key, value);
+  return map;
 }
 
 // A fresh per-user folder and a process that has not read its settings yet.

@@ -80,22 +80,37 @@ std::unique_ptr<Storage> Spread::save() const {
   TRACE("Spread::save");
   auto node = std::make_unique<Storage>();
   node->setInt("flow", flow);
-  // Both lists in location order, the order a load keeps, so that saving a loaded spread gives the same bytes.
-  std::vector<std::pair<GridLocation, double>> sortedFrom = contributions;
-  std::sort(sortedFrom.begin(), sortedFrom.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<GridLocation> sortedReached = reached;
-  std::sort(sortedReached.begin(), sortedReached.end());
-  auto from = std::make_unique<Storage>();
-  for (const auto& [source, value] : sortedFrom) {
+  // Both lists in location order, the order a load keeps, so that saving a loaded spread gives the same
+  // bytes. They mostly are in that order already (a load sorts them), and then nothing is copied.
+  auto byLocation = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::vector<std::pair<GridLocation, double>> sortedFrom;
+  const std::vector<std::pair<GridLocation, double>>* from = &contributions;
+  if (!std::is_sorted(contributions.begin(), contributions.end(), byLocation)) {
+    sortedFrom = contributions;
+    std::sort(sortedFrom.begin(), sortedFrom.end(), byLocation);
+    from = &sortedFrom;
+  }
+  std::vector<GridLocation> sortedReached;
+  const std::vector<GridLocation>* reachedInOrder = &reached;
+  if (!std::is_sorted(reached.begin(), reached.end())) {
+    sortedReached = reached;
+    std::sort(sortedReached.begin(), sortedReached.end());
+    reachedInOrder = &sortedReached;
+  }
+  Storage* fromNode = node->getObject("from", true);
+  fromNode->items.reserve(from->size());
+  for (const auto& [source, value] : *from) {
     if (value == 0) continue;
-    Storage* entry = from->items.add();
+    Storage* entry = fromNode->items.add();
+    entry->values.reserve(3, 64);
+    entry->setDouble("d", value);
     entry->setInt("x", source.x);
     entry->setInt("y", source.y);
-    entry->setDouble("d", value);
   }
-  node->setObject("from", std::move(from));
-  for (const GridLocation& location : sortedReached) {
+  node->items.reserve(reachedInOrder->size());
+  for (const GridLocation& location : *reachedInOrder) {
     Storage* entry = node->items.add();
+    entry->values.reserve(2, 32);
     entry->setInt("x", location.x);
     entry->setInt("y", location.y);
   }

@@ -154,7 +154,7 @@ std::pair<double, double> Tile::getGeneratedHeat(double divisor) {
 std::unique_ptr<Storage> Tile::save() const {
   TRACE("Tile::save");
   auto node = std::make_unique<Storage>();
-  node->values.reserve(8);
+  node->values.reserve(8, 96);
   node->setBool("in", indoor);
   node->setInt("gfx", floorType);
   node->setInt("lf", light);
