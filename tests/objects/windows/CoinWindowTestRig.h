@@ -31,6 +31,7 @@ protected:
 
 using screen_shots::expectMatchesReference;
 using screen_shots::referencePath;
+using screen_shots::shotPath;
 using screen_shots::writePng;
 
 }  // namespace coin_window_test
