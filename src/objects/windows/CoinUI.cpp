@@ -21,13 +21,6 @@ namespace {
 // The window is centred above the hint bar with no bound at the top.
 const PanelPlacement kCoinPlacement{120, INT_MIN};
 
-// A fixed text of the collection, kept by the window: pinned so the collection never evicts it.
-CachedText* keptText(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  CachedText* kept = texts ? texts->get(text) : nullptr;
-  if (kept) kept->pinned = true;
-  return kept;
-}
 
 }  // namespace
 

@@ -13,13 +13,6 @@ namespace {
 // Centred above the hint bar, never above y = 5; a screen lower than the panel shows its bottom part.
 const PanelPlacement kMarketingPlacement{120, 5};
 
-// A fixed text of the collection, kept by the window: pinned so the collection never evicts it.
-CachedText* keptText(AssetManager* assets, const char* collection, const std::string& text, int wrap = 0) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  CachedText* kept = texts ? texts->get(text, wrap) : nullptr;
-  if (kept) kept->pinned = true;
-  return kept;
-}
 
 }  // namespace
 

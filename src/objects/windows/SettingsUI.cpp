@@ -25,13 +25,6 @@ constexpr float kCountdownRest = 0.5f;
 int widthOf(const CachedText* text) { return text ? text->width : 0; }
 int heightOf(const CachedText* text) { return text ? text->height : 0; }
 
-// A fixed text of the collection, kept by the window: pinned so the collection never evicts it.
-CachedText* keptText(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  CachedText* kept = texts ? texts->get(text) : nullptr;
-  if (kept) kept->pinned = true;
-  return kept;
-}
 
 }  // namespace
 

@@ -4,7 +4,16 @@
 #include <algorithm>
 
 #include "core/Trace.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+
+CachedText* keptText(AssetManager* assets, const char* collection, const std::string& text, int wrap) {
+  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
+  CachedText* kept = texts ? texts->get(text, wrap) : nullptr;
+  if (kept) kept->pinned = true;
+  return kept;
+}
 
 WindowFrame::WindowFrame() { TRACE("WindowFrame::WindowFrame"); }
 

@@ -4,13 +4,18 @@
 #include <SDL.h>
 
 #include <climits>
+#include <string>
 
 #include "objects/widgets/Button.h"
 #include "objects/widgets/WindowZoom.h"
 
 class AssetManager;
+class CachedText;
 class Camera;
 class GlobalState;
+
+// A fixed text of the collection, kept by a window: pinned so the collection never evicts it. Null without assets.
+CachedText* keptText(AssetManager* assets, const char* collection, const std::string& text, int wrap = 0);
 
 // The open zoom of a window: progress 0 to 1, the point it grows out of, and the opening flag.
 using ZoomAnimation = ZoomState;
