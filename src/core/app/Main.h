@@ -98,6 +98,3 @@ public:
 };
 
 void updateDebugOverlay(DebugCapture& capture, Camera* camera, CachedText* overlayText);
-// Builds the fonts Main::init loads, ahead of it and without a word in the log (the start-up does this
-// while the loading screen's atlas page is still decoding); Main::init then takes them.
-void prepareMainFonts(AssetManager* assets);

@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/app/Main.h"
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/GameFonts.h"
 #include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/Menu.h"
@@ -57,7 +58,7 @@ int runConfigurationCycle(RunState& run) {
   loadGameSettings(assets, settings);
 
   // The menu's fonts are built while the loading screen's atlas page may still be decoding.
-  prepareMainFonts(assets);
+  prepareGameFonts(assets);
 
   int exitCode = -1;
   if (!showLoadingScreen(setup, assets)) {

@@ -99,10 +99,9 @@ struct FacilityWindowStandIn {
   SDL_Point at{0, 0};
 };
 
-// The title and footer the World last gave its context menu (the widget keeps only their laid-out texts).
+// The title the World last gave its context menu (the widget keeps only its laid-out text).
 struct ContextMenuTexts {
   std::string title;
-  std::string footer;
 };
 
 // The appearance editor's flag (until it is built) and the game-over screen's mode.
@@ -586,6 +585,7 @@ private:
   // The cancel entry, and the menu placed at the pointer.
   void finishMenuAtPointer();
   void setMenuTitle(const std::string& text);
+  // The footer line under the menu, wrapped in the thin silver font.
   void setMenuFooter(const std::string& text);
   void recomputeSoftwareFacility(bool requeueTargets);
 

@@ -18,7 +18,6 @@ namespace {
 constexpr double kWornOut = 1.0;
 // The build screen's tab that edits the item.
 constexpr int kBuildTab = buildTabBuild;
-const char* const kFooterCollection = "thin12silver";
 
 // The fan colour modes of a programmable fan, in menu order.
 struct FanMode {
@@ -133,9 +132,8 @@ void World::popRackOptions(Item* rack, int origin) {
     if (!refusal.empty()) reason = child->name + ": " + refusal;
     if (child->getCurrentWear(now) >= kWornOut) reason = child->name + ": " + wornOutText();
   }
-  CachedTextCollection* footerTexts = assets ? assets->getCachedTexts(kFooterCollection, false) : nullptr;
-  if (n >= 2) contextMenu.setFooter(footerTexts, translate("Hint: You can click the computers in the image above to access them."));
-  else if (n == 1) contextMenu.setFooter(footerTexts, translate("Hint: You can click the computer in the image above to access it."));
+  if (n >= 2) setMenuFooter(translate("Hint: You can click the computers in the image above to access them."));
+  else if (n == 1) setMenuFooter(translate("Hint: You can click the computer in the image above to access it."));
 
   const std::string of = " / " + toString(n);
   if (p < n) {
@@ -181,8 +179,7 @@ void World::popDeskOption(Item* desk, int origin) {
   Item* pc = desk->hasComponent(itCaseFrame);
   if (pc == desk || subTypeOf(pc) != stPC) pc = nullptr;
   if (pc) {
-    CachedTextCollection* footerTexts = assets ? assets->getCachedTexts(kFooterCollection, false) : nullptr;
-    contextMenu.setFooter(footerTexts, translate("Hint: You can click the computer in the image above to access it."));
+    setMenuFooter(translate("Hint: You can click the computer in the image above to access it."));
     ContextMenuItem power;
     const bool on = pc->getPowered() == 0;
     if (!on) {

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The width the menu's footer wraps at.
-constexpr int kFooterWrapWidth = 250;
-
 // The coin's name in a menu: the two server workloads are translated, coins keep their ticker.
 std::string translateItemName(const std::string& ticker) {
   if (ticker == "Database server" || ticker == "Web server") return translate(ticker);
@@ -76,9 +73,7 @@ void World::setMenuTitle(const std::string& text) {
 }
 
 void World::setMenuFooter(const std::string& text) {
-  contextMenuTexts.footer = text;
-  CachedTextCollection* texts = assets ? assets->getCachedTexts("thin12silver", false) : nullptr;
-  contextMenu.footerText = texts ? texts->get(text, kFooterWrapWidth) : nullptr;
+  contextMenu.setFooter(assets ? assets->getCachedTexts("thin12silver", false) : nullptr, text);
 }
 
 void World::recomputeSoftwareFacility(bool requeueTargets) {

@@ -16,34 +16,13 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/GameFonts.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/phone/Phone.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/World.h"
 
 namespace phone_test {
-
-struct FontRow {
-  const char* name;
-  const char* file;
-  int size;
-  int outline;
-};
-inline const FontRow kFonts[] = {
-    {"chat", "main.ttf", 16, 0}, {"twentyone", "main.ttf", 21, 0}, {"thin", "regular.ttf", 12, 0},
-    {"thin16", "regular.ttf", 16, 0}, {"sign", "main.ttf", 16, 2},
-};
-struct StyleRow {
-  const char* name;
-  const char* font;
-  SDL_Color color;
-  int shadow;
-};
-inline const StyleRow kStyles[] = {
-    {"thin12silver", "thin", {192, 192, 192, 255}, 0}, {"thin16silver", "thin16", {192, 192, 192, 255}, 0},
-    {"twentyone0", "chat", {255, 255, 255, 255}, 0},    {"contextMenu", "chat", {255, 255, 255, 255}, 1},
-    {"signgold", "sign", {255, 215, 0, 255}, 0},
-};
 
 class PhoneAppsRig : public ::testing::Test {
 protected:
@@ -68,12 +47,7 @@ protected:
     assets->camera = camera.get();
     assets->imageManager.initData();
     assets->soundAsked = [this](const std::string& name) { sounds.push_back(name); };
-    for (const FontRow& f : kFonts) assets->loadFont(f.name, f.file, f.size, f.outline);
-    for (const StyleRow& s : kStyles) {
-      auto* collection = new CachedTextCollection();
-      collection->init(camera.get(), assets->getFont(s.font), s.color, s.shadow);
-      if (!assets->addCachedTexts(s.name, collection)) delete collection;
-    }
+    loadGameFonts(assets.get(), camera.get());
     world = std::make_unique<World>(20101u);
     world->achieve = [](const std::string&) { return true; };
     world->camera = camera.get();

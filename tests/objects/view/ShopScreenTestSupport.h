@@ -15,6 +15,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/GameFonts.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
@@ -22,30 +23,6 @@
 #include "objects/world/World.h"
 
 namespace shop_screen_test {
-
-// The fonts and text styles of the game's screens.
-struct FontRow {
-  const char* name;
-  const char* file;
-  int size;
-  int outline;
-};
-inline const FontRow kFonts[] = {
-    {"chat", "main.ttf", 16, 0},     {"twentyone", "main.ttf", 21, 0}, {"thin", "regular.ttf", 12, 0},
-    {"thin16", "regular.ttf", 16, 0}, {"thin20", "regular.ttf", 20, 0},
-};
-struct StyleRow {
-  const char* name;
-  const char* font;
-  SDL_Color color;
-  int shadow;
-};
-inline const StyleRow kStyles[] = {
-    {"thin12", "thin", {255, 255, 255, 255}, 0},          {"thin16silver", "thin16", {192, 192, 192, 255}, 0},
-    {"thin20black", "thin20", {0, 0, 0, 255}, 0},         {"twentyone1", "twentyone", {255, 255, 255, 255}, 1},
-    {"twentyonesilver", "twentyone", {192, 192, 192, 255}, 0}, {"twentyone0", "chat", {255, 255, 255, 255}, 0},
-    {"contextMenu", "chat", {255, 255, 255, 255}, 1},
-};
 
 // A world drawn into a 1280 x 720 canvas; the pointer is moved through a hidden window.
 class ShopScreenRig : public ::testing::Test {
@@ -70,12 +47,7 @@ protected:
     camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
     assets->camera = camera.get();
     assets->imageManager.initData();
-    for (const FontRow& f : kFonts) assets->loadFont(f.name, f.file, f.size, f.outline);
-    for (const StyleRow& s : kStyles) {
-      auto* collection = new CachedTextCollection();
-      collection->init(camera.get(), assets->getFont(s.font), s.color, s.shadow);
-      if (!assets->addCachedTexts(s.name, collection)) delete collection;
-    }
+    loadGameFonts(assets.get(), camera.get());
     world = std::make_unique<World>(20101u);
     world->achieve = [](const std::string&) { return true; };
     world->init(assets.get(), nullptr);

@@ -199,7 +199,7 @@ TEST_F(FacilityMenus, RelocationDestinations) {
 
   world.popContextFacilityList(ana);
   EXPECT_EQ(world.contextMenuTexts.title, "Select destination");
-  EXPECT_EQ(world.contextMenuTexts.footer, "") << "only the founder gets the key hint";
+  EXPECT_EQ(world.contextMenu.footer, "") << "only the founder gets the key hint";
   EXPECT_EQ(labels(), (std::vector<std::string>{start->building.name, "Hall", "Cancel"}));
   EXPECT_EQ(entry("Hall")->disabledReason, "The person is already there.");
   EXPECT_EQ(entry(start->building.name)->disabledReason, "");
@@ -215,7 +215,7 @@ TEST_F(FacilityMenus, RelocationDestinations) {
   ASSERT_FALSE(founder->worksInShifts());
   ASSERT_EQ(state.getPersonFacility(founder), start);
   world.popContextFacilityList(founder);
-  EXPECT_EQ(world.contextMenuTexts.footer,
+  EXPECT_EQ(world.contextMenu.footer,
             "Hint: you can press R on keyboard to relocate founder into the current room");
   EXPECT_EQ(entry("Hall")->hoverMessage, "");
   EXPECT_TRUE(click("Hall"));
