@@ -1,5 +1,6 @@
 // Frame time and render operations of the world screen over the largest generated building full of racks,
-// beside a bare SDL loop that makes the same texture copies.
+// beside a bare SDL loop that makes the same texture copies; on the software renderer, or with --window on
+// the video driver's own renderer.
 #include "core/GameTime.h"
 #include "core/Random.h"
 #include "core/Settings.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,6 +39,8 @@ struct Copy {
 // While recording, every SDL_RenderCopy of the program is listed (the link wraps the SDL call).
 bool recording = false;
 std::vector<Copy> recorded;
+// While dry, copies are counted but not made: what is left is the game's own work in a frame.
+bool dry = false;
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -49,7 +53,7 @@ extern "C" int __wrap_SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* textur
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     recorded.push_back(Copy{texture, src ? *src : SDL_Rect{0, 0, w, h}, dst ? *dst : SDL_Rect{0, 0, kWidth, kHeight}});
   }
-  return __real_SDL_RenderCopy(renderer, texture, src, dst);
+  return dry ? 0 : __real_SDL_RenderCopy(renderer, texture, src, dst);
 }
 
 namespace {
@@ -89,6 +93,7 @@ struct Figures {
   int ops = 0;
   size_t copies = 0;
   double bareMs = 0;
+  double dryMs = 0;
 };
 
 Figures measure(World& world, Camera& camera, SDL_Renderer* renderer) {
@@ -103,23 +108,38 @@ Figures measure(World& world, Camera& camera, SDL_Renderer* renderer) {
   for (int i = 0; i < kFrames; i++) {
     SDL_RenderClear(renderer);
     world.draw(&camera, 0.0f);
+    SDL_RenderPresent(renderer);
   }
   f.ms = seconds(SDL_GetPerformanceCounter() - start) * 1000.0 / kFrames;
   start = SDL_GetPerformanceCounter();
   for (int i = 0; i < kFrames; i++) {
     SDL_RenderClear(renderer);
     for (const Copy& c : recorded) __real_SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
+    SDL_RenderPresent(renderer);
   }
   f.bareMs = seconds(SDL_GetPerformanceCounter() - start) * 1000.0 / kFrames;
+  dry = true;
+  start = SDL_GetPerformanceCounter();
+  for (int i = 0; i < kFrames; i++) {
+    SDL_RenderClear(renderer);
+    world.draw(&camera, 0.0f);
+    SDL_RenderPresent(renderer);
+  }
+  f.dryMs = seconds(SDL_GetPerformanceCounter() - start) * 1000.0 / kFrames;
+  dry = false;
   return f;
 }
 
 }  // namespace
 
-int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+int main(int argc, char** argv) {
+  // --window: a window on the video driver (an X display) and its default renderer, presented each frame.
+  const bool windowed = argc > 1 && std::string(argv[1]) == "--window";
+  if (!windowed) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
   const std::string home = (std::filesystem::temp_directory_path() / "varnhollow-world-draw-bench").string();
   std::filesystem::create_directories(home);
   setenv("XDG_DATA_HOME", home.c_str(), 1);
@@ -128,8 +148,21 @@ int main() {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SDL_Surface* target = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (windowed) {
+    window = SDL_CreateWindow("world draw bench", 0, 0, kWidth, kHeight, 0);
+    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  } else {
+    target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
+    renderer = SDL_CreateSoftwareRenderer(target);
+  }
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) {
+    std::printf("cannot make a renderer: %s\n", SDL_GetError());
+    return 1;
+  }
   {
     AchievementManager achievements;
     JoystickTable joysticks;
@@ -147,9 +180,10 @@ int main() {
     Facility* facility = buildFacility(*world);
     world->screenMode = 0;
     world->displayLayers.selected[11] = 1;  // the heat colouring
-    std::printf("facility %d x %d, %zu floor items; %d frames a case, software renderer %dx%d\n", facility->getWidth(),
-                facility->getHeight(), facility->items.size(), kFrames, kWidth, kHeight);
-    std::printf("%-6s %-5s %10s %8s %8s %10s %7s\n", "zoom", "held", "World::draw", "ops", "copies", "bare loop", "ratio");
+    std::printf("facility %d x %d, %zu floor items; %d frames a case, %s renderer %dx%d\n", facility->getWidth(),
+                facility->getHeight(), facility->items.size(), kFrames, info.name, kWidth, kHeight);
+    std::printf("%-6s %-5s %10s %8s %8s %10s %7s %12s\n", "zoom", "held", "World::draw", "ops", "copies", "bare loop", "ratio",
+                "without copies");
     auto loose = world->setupComponent("rack2x1x45U", 0, 0, 0, 0);
     for (int zoom : {1, 4}) {
       for (bool held : {false, true}) {
@@ -158,8 +192,8 @@ int main() {
         world->manipulatedObject.reset();
         if (held) world->manipulatedObject.takeItem(loose.get(), heldFromGarage);
         Figures f = measure(*world, camera, renderer);
-        std::printf("%-6d %-5s %8.2f ms %8d %8zu %7.2f ms %6.2fx\n", zoom, held ? "yes" : "no", f.ms, f.ops, f.copies, f.bareMs,
-                    f.bareMs > 0 ? f.ms / f.bareMs : 0.0);
+        std::printf("%-6d %-5s %8.2f ms %8d %8zu %7.2f ms %6.2fx %9.2f ms\n", zoom, held ? "yes" : "no", f.ms, f.ops, f.copies,
+                    f.bareMs, f.bareMs > 0 ? f.ms / f.bareMs : 0.0, f.dryMs);
       }
     }
     world->manipulatedObject.reset();
@@ -168,7 +202,8 @@ int main() {
     assets.reset();
   }
   SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  if (target) SDL_FreeSurface(target);
+  if (window) SDL_DestroyWindow(window);
   TTF_Quit();
   SDL_Quit();
   return 0;
