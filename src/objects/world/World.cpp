@@ -70,6 +70,7 @@ void World::resetUI() {
 
 bool World::esc() {
   TRACE("World::esc");
+  if (textInput.active) return true;  // the entry takes the key itself
   if (screenMode == 1) return false;
   if (globalState.scenario.scenarioCompleteTimer > 1.0f) return true;
   if (settings.isVisible()) {
@@ -78,8 +79,12 @@ bool World::esc() {
     return settings.close();
   }
   if (messageBox.isVisible()) {
-    messageBox.close();
-    return true;
+    if (assets) assets->playSoundWindowClose(false);
+    return messageBox.close();
+  }
+  if (!contextMenu.entries.empty()) {
+    if (assets) assets->playSoundWindowClose(false);
+    return contextMenu.close();
   }
   if (isPhoneShown()) {
     if (assets) assets->playSoundButtonCancel();
@@ -89,8 +94,17 @@ bool World::esc() {
     }
     return true;
   }
-  if (globalState.shop && globalState.shop->isVisible()) {
-    globalState.shop->close();
+  Shop* shop = globalState.shop.get();
+  if (shop && shop->isVisible()) {
+    if (manipulatedObject.item) {
+      // The first Escape only lets go of what the pointer holds; the shop stays open.
+      manipulatedObject.reset();
+      if (assets) assets->playSoundReleaseObject();
+      return true;
+    }
+    if (shop->mode == shopReplaceHardware) resume(speeds.speedBeforePause);
+    if (assets) assets->playSoundWindowClose(false);
+    shop->close();
     manipulatedObject.reset();
     return true;
   }
@@ -116,12 +130,24 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
+  Shop* garage = globalState.garage.get();
+  if (garage && garage->isVisible()) {
+    if (assets) assets->playSoundWindowClose(false);
+    if (garage->build.isVisible()) {
+      stampActiveBuildItem();
+      garage->closeBuildScreen();
+    } else {
+      garage->close();
+    }
+    return true;
+  }
   onButtonSettings(true);
   return true;
 }
 
 bool World::closeScreens() {
   TRACE("World::closeScreens");
+  textInput.stop();
   // Back through the phone's screens until it starts closing (a conversation takes three steps).
   if (isPhoneShown())
     for (int step = 0; step < 3; step++)
@@ -134,7 +160,7 @@ bool World::closeScreens() {
   coinMarketUI.close();
   closeCoinUI();
   windows.appearanceEditorVisible = false;
-  return true;
+  return contextMenu.close();
 }
 
 bool World::closeGame() {

@@ -201,6 +201,7 @@ TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
   EXPECT_EQ(world.contextMenu.x, 123);
   EXPECT_EQ(world.contextMenu.y, 77);
 
+  world.contextMenu.close();  // as the click on the menu's entry does
   world.openSoftwareScreen(pc, nullptr, {0, 0});
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(world.software.isOpen()) << "Escape closes the screen";
