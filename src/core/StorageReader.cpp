@@ -134,6 +134,40 @@ bool StorageReader::readString(std::string& out) {
   return true;
 }
 
+void StorageReader::reserveValues(Storage& node, int depth, size_t firstSize) {
+  // A node's value records come first and side by side. When the buffer already holds all of them (up
+  // to the next record of another kind), the block takes their exact room at once; otherwise the room
+  // the last node completed at this depth needed (nodes read one after another at one depth, the items
+  // of a list, tend to hold as many values). Either way the block seldom grows or shrinks afterwards.
+  constexpr size_t kMostCounted = 4096;
+  // The first record (its type byte already taken, so perhaps no longer in the buffer) starts at cur.
+  size_t count = 1, bytes = firstSize;
+  const uint8_t* at = cur + firstSize;
+  bool complete = false;
+  while (count < kMostCounted) {
+    if (at == end) break;
+    if (*at != 1) {
+      complete = true;
+      break;
+    }
+    if (end - at < 9) break;
+    uint32_t keyLength = readLength(at + 1);
+    if (keyLength > Storage::kMaxStringLength || static_cast<size_t>(end - at) < 9 + size_t{keyLength}) break;
+    uint32_t valueLength = readLength(at + 5 + keyLength);
+    size_t size = 8 + size_t{keyLength} + valueLength;
+    if (valueLength > Storage::kMaxStringLength || static_cast<size_t>(end - at) < 1 + size) break;
+    count++;
+    bytes += size;
+    at += 1 + size;
+  }
+  if (complete) {
+    node.values.reserve(count, bytes);
+    return;
+  }
+  const Hint& hint = hints[depth < kHintDepths ? depth : kHintDepths - 1];
+  node.values.reserve(hint.count > count ? hint.count : count, hint.bytes > bytes ? hint.bytes : bytes);
+}
+
 bool StorageReader::readNode(Storage& node, int depth) {
   TRACE("Storage::readNode");
   std::string key;
@@ -160,12 +194,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
         size_t size = 8 + size_t{keyLength} + valueLength;
         if (!ensure(size)) return false;
         if (!charge(static_cast<int64_t>(size + sizeof(uint32_t)))) return false;
-        // Nodes read one after another at one depth tend to hold as many values (the items of a list),
-        // so the first value takes the room the last such node needed; that spares the block's regrowth.
-        if (node.values.empty()) {
-          const Hint& hint = hints[depth < kHintDepths ? depth : kHintDepths - 1];
-          node.values.reserve(hint.count, hint.bytes > size ? hint.bytes : size);
-        }
+        if (node.values.empty()) reserveValues(node, depth, size);
         node.values.setRecord(cur, keyLength, valueLength);
         cur += size;
         break;
@@ -181,6 +210,12 @@ bool StorageReader::readNode(Storage& node, int depth) {
         auto child = std::make_unique<Storage>();
         child->progress = node.progress;
         if (!readNode(*child, depth + 1)) return false;
+        // Nodes at one depth tend to have as many named children (an item's, a tile's): the first takes
+        // the room the last such node needed, which spares the list's regrowth.
+        if (node.objects.empty()) {
+          size_t room = hints[depth < kHintDepths ? depth : kHintDepths - 1].objects;
+          if (room > 1) node.objects.reserve(room < 16 ? room : 16);
+        }
         auto it = node.objects.lower_bound(key);
         if (it != node.objects.end() && it->first == key) {
           it->second = std::move(child);
@@ -216,12 +251,16 @@ bool StorageReader::readNode(Storage& node, int depth) {
         }
         break;
       }
-      case 99:
+      case 99: {
+        Hint& hint = hints[depth < kHintDepths ? depth : kHintDepths - 1];
+        hint.objects = node.objects.size();
         if (!node.values.empty()) {
-          hints[depth < kHintDepths ? depth : kHintDepths - 1] = Hint{node.values.size(), node.values.byteSize()};
+          hint.count = node.values.size();
+          hint.bytes = node.values.byteSize();
           node.values.shrinkToFit();
         }
         return true;
+      }
       default:
         gAppLog << "ERROR: Unknown field type " << static_cast<char>(type);
         gAppLog.commitLine();

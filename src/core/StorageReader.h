@@ -45,6 +45,8 @@ private:
   bool ensure(size_t n) { return static_cast<size_t>(end - cur) >= n || refill(n); }
   // Reads the next block of the file behind the bytes not yet taken.
   bool refill(size_t n);
+  // Gives a node's values their room at its first value record, of firstSize bytes from cur (in the buffer).
+  void reserveValues(Storage& node, int depth, size_t firstSize);
   // Bytes still to come, or -1 when the file's size cannot be told.
   int64_t bytesLeft() const;
 
@@ -59,11 +61,12 @@ private:
   int64_t chunkStart = 0;
   int64_t inputEnd = -1;
   bool inputDone = false;
-  // Room the next node's values take at their first record: what the node completed last at the same
-  // depth held.
+  // Room the next node's values take at their first record (when the records behind it are not yet in
+  // the buffer), and its named children at their first: what the node completed last at the same depth held.
   struct Hint {
     size_t count = 1;
     size_t bytes = 0;
+    size_t objects = 0;
   };
   static constexpr int kHintDepths = 16;
   Hint hints[kHintDepths];

@@ -3,6 +3,7 @@
 
 #include "core/CircularLog.h"
 #include "core/StorageBuffer.h"
+#include "core/StorageErrors.h"
 #include "core/StorageReader.h"
 #include "core/Trace.h"
 #include "platform/Files.h"
@@ -19,15 +20,32 @@ bool Storage::writeInt(StorageBuffer& out, uint32_t value) {
 }
 
 namespace {
+thread_local std::string* tCapturedErrors = nullptr;
+}  // namespace
+
+StorageErrorCapture::StorageErrorCapture(std::string& lines) : previous(tCapturedErrors) { tCapturedErrors = &lines; }
+
+StorageErrorCapture::~StorageErrorCapture() { tCapturedErrors = previous; }
+
+void reportStorageError(const std::string& line) {
+  if (!tCapturedErrors) {
+    gAppLog.log(line);
+    return;
+  }
+  tCapturedErrors->append(line);
+  tCapturedErrors->push_back('\n');
+}
+
+namespace {
 void logTooLong(std::string_view text) {
   // The reader would refuse it, so the file could never be loaded again.
-  gAppLog << "ERROR: Cannot save a text of " << text.size() << " bytes (at most 4095): " << std::string(text.substr(0, 40));
-  gAppLog.commitLine();
+  reportStorageError("ERROR: Cannot save a text of " + std::to_string(text.size()) +
+                     " bytes (at most 4095): " + std::string(text.substr(0, 40)));
 }
 
 void logTooDeep() {
-  gAppLog << "ERROR: Cannot save storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
-  gAppLog.commitLine();
+  reportStorageError("ERROR: Cannot save storage nodes nested deeper than " + std::to_string(Storage::kMaxDepth) +
+                     " levels");
 }
 
 // A value record's key and value lengths, read from its bytes.
@@ -120,11 +138,11 @@ bool Storage::saveToMemory(std::string& out) {
       return false;
     }
   }
-  StorageBuffer& buffer = StorageBuffer::instance();
+  // A tree that cannot be sized cannot be written either; the writer says why. Its own buffer, not the
+  // shared one: an autosave's worker thread writes its tree through here.
+  StorageBuffer buffer;
   buffer.begin(&out);
-  bool ok = writeAll(buffer);
-  buffer.begin(static_cast<std::string*>(nullptr));
-  return ok;
+  return writeAll(buffer);
 }
 
 bool Storage::saveToFile(const std::string& path) {

@@ -161,6 +161,33 @@ TEST(StorageFormat, BigTreesCrossTheSaveBufferAndReadBlocks) {
   for (int i = 0; i < 3000; i += 37) EXPECT_EQ(back.items[i]->getString("text"), tree.items[i]->getString("text"));
 }
 
+TEST(StorageFormat, NodesOfManyValuesReadBackWholeAcrossReadBlocks) {
+  // A node takes its values' room at its first value when the reader's block holds them all, and grows
+  // as before when they run past the block's end: both give back every value, and the same bytes.
+  Storage tree;
+  for (int i = 0; i < 40; ++i) {
+    Storage* item = tree.items.add();
+    int count = i % 2 == 0 ? 3 : 400;
+    for (int v = 0; v < count; ++v)
+      item->setString("k" + std::to_string(v), std::string(static_cast<size_t>(v * 7 + i) % 300, static_cast<char>('a' + v % 26)));
+    item->getObject("child", true)->setInt("n", i);
+  }
+  TempDir dir;
+  ASSERT_TRUE(tree.saveToFile(dir.path + "wide.storage"));
+  std::string bytes = readFileBytes(dir.path + "wide.storage");
+  Storage fromFile, fromMemory;
+  ASSERT_TRUE(fromFile.loadFile(dir.path + "wide.storage", true));
+  ASSERT_TRUE(fromMemory.loadFromMemory(bytes.data(), bytes.size(), "memory"));
+  for (Storage* back : {&fromFile, &fromMemory}) {
+    ASSERT_EQ(back->items.size(), 40u);
+    for (int i = 0; i < 40; ++i) {
+      EXPECT_TRUE(back->items[i]->values == tree.items[i]->values) << i;
+      EXPECT_EQ(back->items[i]->getObject("child")->getInt("n", -1), i);
+    }
+    EXPECT_EQ(saved(*back), bytes);
+  }
+}
+
 TEST(StorageFormat, ReadingStepsOnAnOpenFileLeaveItJustAfterWhatTheyRead) {
   Storage first;
   first.header = "slot label";

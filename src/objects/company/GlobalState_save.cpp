@@ -176,6 +176,7 @@ int GlobalState::load(Storage& root, ObjectRegistry& registry) {
     loadError = error;
     return noSaveSlot();
   }
+  // Each facility node is emptied once its facility is built (the tree is read once).
   if (!loadFacilities(facilitiesNode, registry, progress)) return noSaveSlot();
 
   buildings.founder = findFounder();

@@ -229,13 +229,17 @@ bool GlobalState::loadFacilities(Storage* node, ObjectRegistry& registry, LoadPr
     auto facility = std::make_unique<Facility>();
     Facility* loaded = facility.get();
     bool usable = facility->load(*element, registry, &items);
+    bool current = element->getInt("current", 0) != 0;
+    // The load's tree is read once: a loaded facility's node is emptied at once, so that the next
+    // facilities are built in the memory it held instead of beside it.
+    element->clear();
     buildings.facilities.push_back(std::move(facility));
     // A facility whose floor cannot be used stops the load: a half-built company is never played or saved.
     if (!usable) {
       setLoadError(translate("Cannot load saved file.") + " (" + loaded->building.name + ")");
       return false;
     }
-    if (element->getInt("current", 0) != 0) buildings.currentFacility = loaded;
+    if (current) buildings.currentFacility = loaded;
   }
   if (!buildings.currentFacility && !buildings.facilities.empty()) buildings.currentFacility = buildings.facilities.back().get();
   return true;

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/Storage.h"
 #include "core/StorageBuffer.h"
+#include "core/StorageErrors.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
@@ -65,11 +66,17 @@ void World::quickSave() {
   if (saveSlot >= 1 && saveSlot != noSaveSlot() && saveMessages.saveMessageTimer == 0) saveMessages.saveMessageTimer = 2;
 }
 
-PendingSave::PendingSave(std::string path, std::string bytes, uint32_t startTicks, bool (*writeFault)())
-    : path(std::move(path)), bytes(std::move(bytes)), startTicks(startTicks), writeFault(writeFault) {
+PendingSave::PendingSave(std::string path, std::unique_ptr<Storage> tree, uint32_t startTicks, bool (*writeFault)())
+    : path(std::move(path)), tree(std::move(tree)), startTicks(startTicks), writeFault(writeFault) {
   worker = std::thread([this] {
     gTraceOffOnThisThread = true;
-    result = writeReplacing(this->path, this->bytes, this->writeFault);
+    bool made = true;
+    if (this->tree) {
+      StorageErrorCapture capture(treeErrors);
+      made = this->tree->saveToMemory(bytes);
+      this->tree.reset();
+    }
+    result = made ? writeReplacing(this->path, this->bytes, this->writeFault) : Result::notWritten;
     done.store(true, std::memory_order_release);
   });
 }
@@ -117,16 +124,11 @@ bool World::startAutosave() {
   uint32_t t0 = SDL_GetTicks();
   std::unique_ptr<Storage> root = buildSaveTree(true, path);
   if (!root) return false;
-  // The tree becomes the file's bytes here; the worker only writes them, so the game runs on meanwhile.
-  std::string bytes;
-  if (!root->saveToMemory(bytes)) {
-    gAppLog.log("ERROR: Failed saving data to: " + path);
-    return false;
-  }
-  root.reset();
   uint32_t t1 = SDL_GetTicks();
   std::printf("save() create copy in RAM took %u ms.\n", t1 - t0);
-  pendingSave = std::make_unique<PendingSave>(path, std::move(bytes), t1, StorageBuffer::instance().fileWriteFault);
+  // Only the tree is made in this frame: it holds copies of everything it saves, so the worker turns it into
+  // bytes, frees it and writes the file while the game runs on.
+  pendingSave = std::make_unique<PendingSave>(path, std::move(root), t1, StorageBuffer::instance().fileWriteFault);
   return true;
 }
 
@@ -136,7 +138,9 @@ bool World::finishSaving() {
   pendingSave->join();
   std::printf("save() storing on disk took %u ms.\n", SDL_GetTicks() - pendingSave->startTicks);
   bool written = pendingSave->result == PendingSave::Result::written;
-  // The same lines as a save written at once.
+  // The same lines as a save written at once: first what the writer found wrong in the tree.
+  for (size_t start = 0, stop; (stop = pendingSave->treeErrors.find('\n', start)) != std::string::npos; start = stop + 1)
+    gAppLog.log(pendingSave->treeErrors.substr(start, stop - start));
   if (pendingSave->result == PendingSave::Result::notOpened)
     gAppLog.log("ERROR: Saving failed. File: " + pendingSave->path);
   else if (!written)

@@ -238,6 +238,37 @@ TEST_F(WorldSave, TheAutosaveFileIsWrittenByAWorkerWhileItsMessageStays) {
   EXPECT_EQ(world.globalState.profile.companyName, "Changed Name Inc");
 }
 
+TEST_F(WorldSave, AnAutosaveTreeThatCannotBeWrittenFailsLikeAFailedWrite) {
+  // The worker turns the tree into bytes; a text the file cannot hold fails there, and the frame that takes
+  // the result logs the writer's line before the failure line, as a save made at once would.
+  startGame(0, 5);
+  float& timer = world.saveMessages.autosaveMessageTimer;
+  timer = 2;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  ASSERT_NE(world.pendingSave, nullptr);
+  world.pendingSave->join();
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  ASSERT_EQ(timer, 1);
+  std::string previous = bytesOf(getSavePath(-1));
+
+  world.globalState.profile.companyName = std::string(5000, 'x');
+  timer = 2;
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  ASSERT_NE(world.pendingSave, nullptr);
+  world.pendingSave->join();
+  EXPECT_EQ(world.pendingSave->tree, nullptr) << "the worker frees the tree";
+  world.saveWithMessage(nullptr, 0.02f, timer, true);
+  EXPECT_EQ(timer, -1);
+  int last = gAppLog.getLastIndex();
+  EXPECT_EQ(gAppLog.lines[last], "ERROR: Failed saving data to: " + getSavePath(-1));
+  int before = (last + CircularLog::kLines - 1) % CircularLog::kLines;
+  // The save's header line carries the company name first.
+  EXPECT_EQ(gAppLog.lines[before].rfind("ERROR: Cannot save a text of ", 0), 0u) << gAppLog.lines[before];
+  EXPECT_NE(gAppLog.lines[before].find(" bytes (at most 4095): "), std::string::npos) << gAppLog.lines[before];
+  EXPECT_EQ(bytesOf(getSavePath(-1)), previous);
+  EXPECT_FALSE(std::filesystem::exists(getSavePath(-1) + ".part"));
+}
+
 TEST_F(WorldSave, AModCoinThatCannotWorkIsRefusedWithItsModError) {
   struct {
     const char* halving;
