@@ -232,10 +232,13 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
       if (child >= size) break;
       size_t best = child;
       if (child + 4 <= size) {
-        // All four children: the smaller of each pair, then the smaller of the two.
-        size_t left = before(heap[child + 1], heap[child]) ? child + 1 : child;
-        size_t right = before(heap[child + 3], heap[child + 2]) ? child + 3 : child + 2;
-        best = before(heap[right], heap[left]) ? right : left;
+        // All four children: the smaller of each pair, then the smaller of the two. Chosen by arithmetic
+        // on the comparisons, not by branches: which child is smaller is a coin toss a branch predictor
+        // loses half the time.
+        const size_t left = child + static_cast<size_t>(before(heap[child + 1], heap[child]));
+        const size_t right = child + 2 + static_cast<size_t>(before(heap[child + 3], heap[child + 2]));
+        const size_t pickRight = -static_cast<size_t>(before(heap[right], heap[left]));
+        best = left ^ ((left ^ right) & pickRight);
       } else {
         for (size_t k = child + 1; k < size; k++)
           if (before(heap[k], heap[best])) best = k;
