@@ -97,6 +97,9 @@ void PathSearch::loadBlock(size_t block) {
       made.toGoal = std::max(std::abs(here.x - goal.x), std::abs(here.y - goal.y));
     }
     cells[index] = made;
+    // A tile no step may enter reads to the fast search as one already reached at a cost no step
+    // improves: one test per neighbour instead of two.
+    if (!(made.flags & cellWalk)) nodes[index] = Node{kBlocked, stamp, -1};
     if (++here.y == static_cast<int32_t>(column) - 1) {  // past the column's lower border tile
       here.y = -1;
       here.x++;
@@ -267,7 +270,6 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   auto visit = [&]<int dx, int dy>() -> bool {
     constexpr bool diagonal = dx != 0 && dy != 0;
     const Cell& target = here[dx * across + dy];
-    if (!(target.flags & cellWalk)) return true;
     const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
     const double newCost = base + stepCost(here[dx * across].flags, here[dy].flags, target, diagonal);
     Node& next = node[n];
@@ -376,7 +378,7 @@ void PathSearch::searchExact(size_t s, size_t limit) {
 
 bool PathSearch::reached(GridLocation location) const {
   if (location == origin) return true;
-  return inside(location) && nodes[at(location)].seen == stamp;
+  return inside(location) && hasCost(at(location));
 }
 
 GridLocation PathSearch::cameFrom(GridLocation tile) const {
@@ -411,7 +413,7 @@ void PathSearch::exportCameFrom(std::map<GridLocation, GridLocation>& out) const
   for (int x = 0; x < width; x++)
     for (int y = 0; y < depth; y++) {
       GridLocation tile{x, y};
-      if (nodes[at(tile)].seen == stamp) out.emplace_hint(out.end(), tile, cameFrom(tile));
+      if (hasCost(at(tile))) out.emplace_hint(out.end(), tile, cameFrom(tile));
     }
 }
 
@@ -422,11 +424,11 @@ void PathSearch::exportLinks(RouteLinks& out) const {
   out.depth = depth;
   out.column = column;
   out.links.resize(nodes.size());
-  // Border tiles are never seen in a search, so they get no link.
+  // Border tiles and blocked tiles are never reached, so they get no link.
   size_t reachedTiles = 0;
   const uint32_t current = stamp;
   for (size_t i = 0; i < nodes.size(); i++) {
-    bool hit = nodes[i].seen == current;
+    bool hit = (nodes[i].seen == current) & (nodes[i].cost >= 0);
     out.links[i] = hit ? from[i] : RouteLinks::kNone;
     reachedTiles += hit;
   }
