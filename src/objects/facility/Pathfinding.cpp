@@ -69,40 +69,57 @@ void PathSearch::loadBlock(size_t block) {
   cellStamp[block] = stamp;
   const size_t first = block * kCellBlock;
   const size_t last = std::min(first + kCellBlock, cells.size());
-  const std::vector<Tile>& tiles = floor->allTiles();
+  const Tile* const tiles = floor->allTiles().data();
   const std::map<const Item*, GridLocation>& ignored = floor->ignoredItems;
-  GridLocation here = location(first);
-  for (size_t index = first; index < last; index++) {
-    Cell made{0, 0, 0};
-    if (here.x >= 0 && here.x < width && here.y >= 0 && here.y < depth) {
-      const Tile& tile = tiles[floor->index(here.x, here.y)];
+  const bool anyIgnored = !ignored.empty();
+  // A tile no step may enter reads to the fast search as one already reached at a cost no step
+  // improves: one test per neighbour instead of two.
+  auto blocked = [this](size_t index) {
+    cells[index] = Cell{0, 0, 0};
+    nodes[index] = Node{kBlocked, stamp, -1};
+  };
+  // The block in runs down one column each (a block may end in the next column).
+  for (size_t index = first; index < last;) {
+    const size_t padX = index / column;
+    const size_t runEnd = std::min(last, (padX + 1) * column);
+    const int x = static_cast<int>(padX) - 1;
+    int y = static_cast<int>(index - padX * column) - 1;
+    if (x < 0 || x >= width) {
+      for (; index < runEnd; index++) blocked(index);
+      continue;
+    }
+    const int32_t acrossToGoal = std::abs(x - goal.x);
+    for (; index < runEnd; index++, y++) {
+      if (y < 0 || y >= depth) {  // the border above or below the column
+        blocked(index);
+        continue;
+      }
+      const Tile& tile = tiles[floor->index(x, y)];
       const Item* standing = tile.items[slotFloor];
-      made.flags = tile.indoor ? cellIndoor : 0;
+      Cell made{static_cast<uint8_t>(tile.indoor ? cellIndoor : 0), 0, std::max(acrossToGoal, std::abs(y - goal.y))};
       if (standing) {
         made.flags |= cellOccupied;
         // TiledGrid::canWalkInto: a floor tile waiting to be laid, or an item the search may walk through.
         bool walk = tile.isWalkable();
-        if (!ignored.empty()) {
+        if (anyIgnored) {
           auto it = ignored.find(standing);
           if (it != ignored.end()) {
             walk = true;
-            if (it->second != here) made.enter = static_cast<float>(kStepIgnoredElsewhere);
+            if (it->second != GridLocation{x, y}) made.enter = static_cast<float>(kStepIgnoredElsewhere);
           }
         }
-        if (walk) made.flags |= cellWalk;
+        if (!walk) {
+          blocked(index);
+          cells[index].flags = made.flags;
+          cells[index].toGoal = made.toGoal;
+          continue;
+        }
+        made.flags |= cellWalk;
       } else {
         made.flags |= cellWalk;
         if (tile.personCount > 0) made.enter = static_cast<float>(kStepPerPerson * tile.personCount);
       }
-      made.toGoal = std::max(std::abs(here.x - goal.x), std::abs(here.y - goal.y));
-    }
-    cells[index] = made;
-    // A tile no step may enter reads to the fast search as one already reached at a cost no step
-    // improves: one test per neighbour instead of two.
-    if (!(made.flags & cellWalk)) nodes[index] = Node{kBlocked, stamp, -1};
-    if (++here.y == static_cast<int32_t>(column) - 1) {  // past the column's lower border tile
-      here.y = -1;
-      here.x++;
+      cells[index] = made;
     }
   }
 }
@@ -228,12 +245,15 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
     heap[i] = e;
     node[e.tile()].place = static_cast<int32_t>(i);
   };
+  // Fills the hole at the root with e: the smallest children move up one level all the way down to a
+  // leaf, then e rises from there to its place. The element put back is the frontier's last, which
+  // belongs near the bottom, so this saves a comparison with it on most levels on the way down. (The
+  // elements are all different, so the frontier gives the same order either way.)
   auto siftDown = [&](Entry e) {
     size_t i = 0;
     for (;;) {
-      size_t child = 4 * i + 1;
-      if (child >= size) break;
-      size_t best = child;
+      const size_t child = 4 * i + 1;
+      size_t best;
       if (child + 4 <= size) {
         // All four children: the smaller of each pair, then the smaller of the two. Chosen by arithmetic
         // on the comparisons, not by branches: which child is smaller is a coin toss a branch predictor
@@ -242,17 +262,18 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
         const size_t right = child + 2 + static_cast<size_t>(before(heap[child + 3], heap[child + 2]));
         const size_t pickRight = -static_cast<size_t>(before(heap[right], heap[left]));
         best = left ^ ((left ^ right) & pickRight);
-      } else {
+      } else if (child < size) {
+        best = child;
         for (size_t k = child + 1; k < size; k++)
           if (before(heap[k], heap[best])) best = k;
+      } else {
+        break;
       }
-      if (!before(heap[best], e)) break;
       heap[i] = heap[best];
       node[heap[i].tile()].place = static_cast<int32_t>(i);
       i = best;
     }
-    heap[i] = e;
-    node[e.tile()].place = static_cast<int32_t>(i);
+    siftUp(i, e);
   };
   auto ensure = [&](size_t index) {
     if (cellStamp[index / kCellBlock] != mark) loadBlock(index / kCellBlock);
