@@ -67,6 +67,7 @@ double PathSearch::stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool dia
 
 void PathSearch::loadBlock(size_t block) {
   cellStamp[block] = stamp;
+  blocksLeft--;
   const size_t first = block * kCellBlock;
   const size_t last = std::min(first + kCellBlock, cells.size());
   const Tile* const tiles = floor->allTiles().data();
@@ -174,6 +175,7 @@ void PathSearch::beginSearch() {
     std::fill(cellStamp.begin(), cellStamp.end(), 0);
     stamp = 1;
   }
+  blocksLeft = cellStamp.size();
   frontier.clear();
   limited = false;
   taken = 0;
@@ -322,9 +324,18 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
     if (c == goalIndex) break;
     // Every step below reads its target and corners among the 3 x 3 tiles round the current one; a
     // tile off the grid reads as not walkable and is never a corner of a step into a tile on the grid.
-    for (size_t middle : {c - column, c, c + column}) {
-      ensure(middle - 1);
-      ensure(middle + 1);
+    // A search that has taken out half the floor's tiles will most likely cover the rest: it copies the
+    // remaining blocks at once and looks no more.
+    if (blocksLeft != 0) {
+      if (expanded * 2 >= count) {
+        for (size_t block = 0; block < cellStamp.size(); block++)
+          if (cellStamp[block] != mark) loadBlock(block);
+      } else {
+        for (size_t middle : {c - column, c, c + column}) {
+          ensure(middle - 1);
+          ensure(middle + 1);
+        }
+      }
     }
     base = node[c].cost;
     here = cell + c;

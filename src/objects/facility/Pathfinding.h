@@ -131,6 +131,7 @@ private:
   size_t count = 0;   // tiles on the grid
   std::vector<Cell> cells;
   std::vector<uint32_t> cellStamp;  // == stamp: the block's cells were copied in this search
+  size_t blocksLeft = 0;            // blocks not copied yet in this search
   const TiledGrid* floor = nullptr;  // the grid of the running search, not owned
   GridLocation goal{0, 0};           // the running search's goal
   uint32_t stamp = 0;
