@@ -290,19 +290,21 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   size_t c = 0;
   double base = 0;
   const Cell* here = nullptr;
+  Node* hereNode = nullptr;
   auto visit = [&]<int dx, int dy>() -> bool {
     constexpr bool diagonal = dx != 0 && dy != 0;
     const Cell& target = here[dx * across + dy];
-    const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
     const double newCost = base + stepCost(here[dx * across].flags, here[dy].flags, target, diagonal);
-    Node& next = node[n];
+    Node& next = hereNode[dx * across + dy];
     if (next.seen != mark) {
+      const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
       next.seen = mark;
       next.cost = newCost;
       link[n] = static_cast<int32_t>(c);
       siftUp(size++, entry(newCost + static_cast<double>(target.toGoal), n));
       described++;
     } else if (newCost < next.cost) {
+      const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
       next.cost = newCost;
       if (described - takenOut >= limit) return false;  // the limit may be near: search exactly
       // In the frontier its element only moves up; taken out, it comes back at the end.
@@ -339,6 +341,7 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
     }
     base = node[c].cost;
     here = cell + c;
+    hereNode = node + c;
     if (!visitNeighbours(visit)) {
       taken = expanded;
       return false;
