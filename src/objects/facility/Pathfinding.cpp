@@ -44,6 +44,14 @@ struct StepBase {
   }
 };
 constexpr StepBase kStepBase;
+// The fast search leaves out neighbours that no step could improve: that needs kStepStraight to be the
+// cheapest step.
+constexpr bool noStepBelowStraight() {
+  for (double cost : kStepBase.cost)
+    if (cost < kStepStraight) return false;
+  return true;
+}
+static_assert(noStepBelowStraight());
 
 }  // namespace
 
@@ -291,11 +299,17 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   double base = 0;
   const Cell* here = nullptr;
   Node* hereNode = nullptr;
+  // No step costs less than kStepStraight (the table's least entry, plus what the target adds, never
+  // negative), and rounding keeps that order: a tile already reached at no more than base +
+  // kStepStraight cannot be improved from here, and its step need not be priced. Most tiles the
+  // search has taken out are such for their later neighbours, and so are the blocked ones.
+  double noGain = 0;
   auto visit = [&]<int dx, int dy>() -> bool {
     constexpr bool diagonal = dx != 0 && dy != 0;
+    Node& next = hereNode[dx * across + dy];
+    if ((next.seen == mark) & (next.cost <= noGain)) return true;
     const Cell& target = here[dx * across + dy];
     const double newCost = base + stepCost(here[dx * across].flags, here[dy].flags, target, diagonal);
-    Node& next = hereNode[dx * across + dy];
     if (next.seen != mark) {
       const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
       next.seen = mark;
@@ -340,6 +354,7 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
       }
     }
     base = node[c].cost;
+    noGain = base + kStepStraight;
     here = cell + c;
     hereNode = node + c;
     if (!visitNeighbours(visit)) {
