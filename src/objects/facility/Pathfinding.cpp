@@ -475,11 +475,17 @@ void PathSearch::exportLinks(RouteLinks& out) const {
   out.column = column;
   out.links.resize(nodes.size());
   // Border tiles and blocked tiles are never reached, so they get no link.
+  // No branch on whether a tile was reached (it is as good as a coin toss along the search's edge): an
+  // unreached tile's link is all ones, which is kNone.
+  static_assert(RouteLinks::kNone == -1);
   size_t reachedTiles = 0;
   const uint32_t current = stamp;
-  for (size_t i = 0; i < nodes.size(); i++) {
-    bool hit = (nodes[i].seen == current) & (nodes[i].cost >= 0);
-    out.links[i] = hit ? from[i] : RouteLinks::kNone;
+  const Node* const node = nodes.data();
+  const int32_t* const link = from.data();
+  int32_t* const to = out.links.data();
+  for (size_t i = 0, n = nodes.size(); i < n; i++) {
+    const bool hit = (node[i].seen == current) & (node[i].cost >= 0);
+    to[i] = link[i] | -static_cast<int32_t>(!hit);
     reachedTiles += hit;
   }
   out.count = reachedTiles;
