@@ -72,10 +72,13 @@ Item* place(Facility& facility, Object* type, int x, int y, int ori = 0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --days N runs N game days instead of one.
+  // --days N runs N game days instead of one; --frames N stops after N frames (for a profiler).
   int days = 1;
-  for (int i = 1; i + 1 < argc; i++)
+  size_t frameLimit = SIZE_MAX;
+  for (int i = 1; i + 1 < argc; i++) {
     if (std::string(argv[i]) == "--days") days = std::max(1, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--frames") frameLimit = static_cast<size_t>(std::max(1, std::atoi(argv[i + 1])));
+  }
 
   ObjectRegistry catalogue;
   catalogue.init(namesOnlyPictures());
@@ -145,7 +148,7 @@ int main(int argc, char** argv) {
   long steps = 0;
   double end = state.datum + kDay * days;
   auto all = Clock::now();
-  while (state.datum < end) {
+  while (state.datum < end && frameMs.size() < frameLimit) {
     PersonStepTimers before = timers;
     auto frame = Clock::now();
     double cpu = threadCpuMs();

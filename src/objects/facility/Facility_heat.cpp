@@ -41,6 +41,32 @@ bool isAirConditioner(const Item* item) {
 
 bool flowsFace(int a, int b) { return a <= 3 && b <= 3 && std::abs(a - b) == 2; }
 
+// Item::getNoiseDistanceReduction by whole distance, worked out once for each distance met.
+class NoiseReductions {
+public:
+  double at(int d) {
+    size_t k = static_cast<size_t>(d);
+    if (k >= known.size()) known.resize(k + 1, std::nan(""));
+    if (std::isnan(known[k])) known[k] = Item::getNoiseDistanceReduction(d);
+    return known[k];
+  }
+
+private:
+  std::vector<double> known;
+};
+
+// Spread::setValueOrRemoveZero, skipped when it would change nothing: the source's entry already holds
+// the value, or a 0 meets no entry. Spreading an item again mostly sends the same values as before.
+void setNoise(Spread& noise, GridLocation source, double value) {
+  for (const auto& [from, sent] : noise.contributions)
+    if (from == source) {
+      if (value != 0 && sent == value) return;
+      noise.setValueOrRemoveZero(source.x, source.y, value);
+      return;
+    }
+  if (value != 0) noise.setValueOrRemoveZero(source.x, source.y, value);
+}
+
 }  // namespace
 
 void Facility::spreadHeatNoise(Item* item, bool requeueTargets) {
@@ -53,15 +79,17 @@ void Facility::spreadHeatNoise(Item* item, bool requeueTargets) {
   int rows = type->getRows(item->ori);
   const Tile* own = getTileAt(item->posX, item->posY);
   double level = own && own->items[slotFloor] == item ? item->getNoise() : 0;
+  NoiseReductions reductions;
+  const GridLocation source{item->posX, item->posY};
   for (int x = 0; x < sizeX; x++)
     for (int y = 0; y < sizeY; y++) {
       double value = level;
       if (level > 0) {
         int d = getDistanceFromObject(x, y, item->posX, item->posY, cols, rows);
-        if (d > 0) value = level - Item::getNoiseDistanceReduction(d);
+        if (d > 0) value = level - reductions.at(d);
         value = std::max(0.0, value);
       }
-      tiles[index(x, y)].noise.setValueOrRemoveZero(item->posX, item->posY, value);
+      setNoise(tiles[index(x, y)].noise, source, value);
     }
   for (int i = 0; i < cols; i++)
     for (int j = 0; j < rows; j++) {
@@ -107,14 +135,7 @@ void Facility::spreadAllNoiseAfterLoad() {
     for (Item* item : items) spreadNoiseAfterLoad(item);
     return;
   }
-  // Item::getNoiseDistanceReduction by whole distance, worked out once for each distance met.
-  std::vector<double> reduction;
-  auto reductionAt = [&reduction](int d) {
-    size_t k = static_cast<size_t>(d);
-    if (k >= reduction.size()) reduction.resize(k + 1, std::nan(""));
-    if (std::isnan(reduction[k])) reduction[k] = Item::getNoiseDistanceReduction(d);
-    return reduction[k];
-  };
+  NoiseReductions reductions;
   // Two passes: the first counts each tile's entries, so that every list is allocated once at its size.
   std::vector<double> levels;
   levels.reserve(items.size());
@@ -130,7 +151,7 @@ void Facility::spreadAllNoiseAfterLoad() {
       for (int x = 0; x < sizeX; x++)
         for (int y = 0; y < sizeY; y++) {
           int d = getDistanceFromObject(x, y, item->posX, item->posY, cols, rows);
-          double value = d > 0 ? level - reductionAt(d) : level;
+          double value = d > 0 ? level - reductions.at(d) : level;
           if (value <= 0) continue;
           if (pass == 0)
             entries[index(x, y)]++;

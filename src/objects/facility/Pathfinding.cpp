@@ -44,6 +44,14 @@ struct StepBase {
   }
 };
 constexpr StepBase kStepBase;
+// The fast search leaves out neighbours that no step could improve: that needs kStepStraight to be the
+// cheapest step.
+constexpr bool noStepBelowStraight() {
+  for (double cost : kStepBase.cost)
+    if (cost < kStepStraight) return false;
+  return true;
+}
+static_assert(noStepBelowStraight());
 
 }  // namespace
 
@@ -67,39 +75,60 @@ double PathSearch::stepCost(uint8_t c1, uint8_t c2, const Cell& target, bool dia
 
 void PathSearch::loadBlock(size_t block) {
   cellStamp[block] = stamp;
+  blocksLeft--;
   const size_t first = block * kCellBlock;
   const size_t last = std::min(first + kCellBlock, cells.size());
-  const std::vector<Tile>& tiles = floor->allTiles();
+  const Tile* const tiles = floor->allTiles().data();
   const std::map<const Item*, GridLocation>& ignored = floor->ignoredItems;
-  GridLocation here = location(first);
-  for (size_t index = first; index < last; index++) {
-    Cell made{0, 0, 0};
-    if (here.x >= 0 && here.x < width && here.y >= 0 && here.y < depth) {
-      const Tile& tile = tiles[floor->index(here.x, here.y)];
+  const bool anyIgnored = !ignored.empty();
+  // A tile no step may enter reads to the fast search as one already reached at a cost no step
+  // improves: one test per neighbour instead of two.
+  auto blocked = [this](size_t index) {
+    cells[index] = Cell{0, 0, 0};
+    nodes[index] = Node{kBlocked, stamp, -1};
+  };
+  // The block in runs down one column each (a block may end in the next column).
+  for (size_t index = first; index < last;) {
+    const size_t padX = index / column;
+    const size_t runEnd = std::min(last, (padX + 1) * column);
+    const int x = static_cast<int>(padX) - 1;
+    int y = static_cast<int>(index - padX * column) - 1;
+    if (x < 0 || x >= width) {
+      for (; index < runEnd; index++) blocked(index);
+      continue;
+    }
+    const int32_t acrossToGoal = std::abs(x - goal.x);
+    for (; index < runEnd; index++, y++) {
+      if (y < 0 || y >= depth) {  // the border above or below the column
+        blocked(index);
+        continue;
+      }
+      const Tile& tile = tiles[floor->index(x, y)];
       const Item* standing = tile.items[slotFloor];
-      made.flags = tile.indoor ? cellIndoor : 0;
+      Cell made{static_cast<uint8_t>(tile.indoor ? cellIndoor : 0), 0, std::max(acrossToGoal, std::abs(y - goal.y))};
       if (standing) {
         made.flags |= cellOccupied;
         // TiledGrid::canWalkInto: a floor tile waiting to be laid, or an item the search may walk through.
         bool walk = tile.isWalkable();
-        if (!ignored.empty()) {
+        if (anyIgnored) {
           auto it = ignored.find(standing);
           if (it != ignored.end()) {
             walk = true;
-            if (it->second != here) made.enter = static_cast<float>(kStepIgnoredElsewhere);
+            if (it->second != GridLocation{x, y}) made.enter = static_cast<float>(kStepIgnoredElsewhere);
           }
         }
-        if (walk) made.flags |= cellWalk;
+        if (!walk) {
+          blocked(index);
+          cells[index].flags = made.flags;
+          cells[index].toGoal = made.toGoal;
+          continue;
+        }
+        made.flags |= cellWalk;
       } else {
         made.flags |= cellWalk;
         if (tile.personCount > 0) made.enter = static_cast<float>(kStepPerPerson * tile.personCount);
       }
-      made.toGoal = std::max(std::abs(here.x - goal.x), std::abs(here.y - goal.y));
-    }
-    cells[index] = made;
-    if (++here.y == static_cast<int32_t>(column) - 1) {  // past the column's lower border tile
-      here.y = -1;
-      here.x++;
+      cells[index] = made;
     }
   }
 }
@@ -154,6 +183,7 @@ void PathSearch::beginSearch() {
     std::fill(cellStamp.begin(), cellStamp.end(), 0);
     stamp = 1;
   }
+  blocksLeft = cellStamp.size();
   frontier.clear();
   limited = false;
   taken = 0;
@@ -225,28 +255,35 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
     heap[i] = e;
     node[e.tile()].place = static_cast<int32_t>(i);
   };
+  // Fills the hole at the root with e: the smallest children move up one level all the way down to a
+  // leaf, then e rises from there to its place. The element put back is the frontier's last, which
+  // belongs near the bottom, so this saves a comparison with it on most levels on the way down. (The
+  // elements are all different, so the frontier gives the same order either way.)
   auto siftDown = [&](Entry e) {
     size_t i = 0;
     for (;;) {
-      size_t child = 4 * i + 1;
-      if (child >= size) break;
-      size_t best = child;
+      const size_t child = 4 * i + 1;
+      size_t best;
       if (child + 4 <= size) {
-        // All four children: the smaller of each pair, then the smaller of the two.
-        size_t left = before(heap[child + 1], heap[child]) ? child + 1 : child;
-        size_t right = before(heap[child + 3], heap[child + 2]) ? child + 3 : child + 2;
-        best = before(heap[right], heap[left]) ? right : left;
-      } else {
+        // All four children: the smaller of each pair, then the smaller of the two. Chosen by arithmetic
+        // on the comparisons, not by branches: which child is smaller is a coin toss a branch predictor
+        // loses half the time.
+        const size_t left = child + static_cast<size_t>(before(heap[child + 1], heap[child]));
+        const size_t right = child + 2 + static_cast<size_t>(before(heap[child + 3], heap[child + 2]));
+        const size_t pickRight = -static_cast<size_t>(before(heap[right], heap[left]));
+        best = left ^ ((left ^ right) & pickRight);
+      } else if (child < size) {
+        best = child;
         for (size_t k = child + 1; k < size; k++)
           if (before(heap[k], heap[best])) best = k;
+      } else {
+        break;
       }
-      if (!before(heap[best], e)) break;
       heap[i] = heap[best];
       node[heap[i].tile()].place = static_cast<int32_t>(i);
       i = best;
     }
-    heap[i] = e;
-    node[e.tile()].place = static_cast<int32_t>(i);
+    siftUp(i, e);
   };
   auto ensure = [&](size_t index) {
     if (cellStamp[index / kCellBlock] != mark) loadBlock(index / kCellBlock);
@@ -261,20 +298,27 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   size_t c = 0;
   double base = 0;
   const Cell* here = nullptr;
+  Node* hereNode = nullptr;
+  // No step costs less than kStepStraight (the table's least entry, plus what the target adds, never
+  // negative), and rounding keeps that order: a tile already reached at no more than base +
+  // kStepStraight cannot be improved from here, and its step need not be priced. Most tiles the
+  // search has taken out are such for their later neighbours, and so are the blocked ones.
+  double noGain = 0;
   auto visit = [&]<int dx, int dy>() -> bool {
     constexpr bool diagonal = dx != 0 && dy != 0;
+    Node& next = hereNode[dx * across + dy];
+    if ((next.seen == mark) & (next.cost <= noGain)) return true;
     const Cell& target = here[dx * across + dy];
-    if (!(target.flags & cellWalk)) return true;
-    const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
     const double newCost = base + stepCost(here[dx * across].flags, here[dy].flags, target, diagonal);
-    Node& next = node[n];
     if (next.seen != mark) {
+      const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
       next.seen = mark;
       next.cost = newCost;
       link[n] = static_cast<int32_t>(c);
       siftUp(size++, entry(newCost + static_cast<double>(target.toGoal), n));
       described++;
     } else if (newCost < next.cost) {
+      const size_t n = static_cast<size_t>(static_cast<ptrdiff_t>(c) + dx * across + dy);
       next.cost = newCost;
       if (described - takenOut >= limit) return false;  // the limit may be near: search exactly
       // In the frontier its element only moves up; taken out, it comes back at the end.
@@ -296,12 +340,23 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
     if (c == goalIndex) break;
     // Every step below reads its target and corners among the 3 x 3 tiles round the current one; a
     // tile off the grid reads as not walkable and is never a corner of a step into a tile on the grid.
-    for (size_t middle : {c - column, c, c + column}) {
-      ensure(middle - 1);
-      ensure(middle + 1);
+    // A search that has taken out half the floor's tiles will most likely cover the rest: it copies the
+    // remaining blocks at once and looks no more.
+    if (blocksLeft != 0) {
+      if (expanded * 2 >= count) {
+        for (size_t block = 0; block < cellStamp.size(); block++)
+          if (cellStamp[block] != mark) loadBlock(block);
+      } else {
+        for (size_t middle : {c - column, c, c + column}) {
+          ensure(middle - 1);
+          ensure(middle + 1);
+        }
+      }
     }
     base = node[c].cost;
+    noGain = base + kStepStraight;
     here = cell + c;
+    hereNode = node + c;
     if (!visitNeighbours(visit)) {
       taken = expanded;
       return false;
@@ -373,7 +428,7 @@ void PathSearch::searchExact(size_t s, size_t limit) {
 
 bool PathSearch::reached(GridLocation location) const {
   if (location == origin) return true;
-  return inside(location) && nodes[at(location)].seen == stamp;
+  return inside(location) && hasCost(at(location));
 }
 
 GridLocation PathSearch::cameFrom(GridLocation tile) const {
@@ -408,7 +463,7 @@ void PathSearch::exportCameFrom(std::map<GridLocation, GridLocation>& out) const
   for (int x = 0; x < width; x++)
     for (int y = 0; y < depth; y++) {
       GridLocation tile{x, y};
-      if (nodes[at(tile)].seen == stamp) out.emplace_hint(out.end(), tile, cameFrom(tile));
+      if (hasCost(at(tile))) out.emplace_hint(out.end(), tile, cameFrom(tile));
     }
 }
 
@@ -419,12 +474,18 @@ void PathSearch::exportLinks(RouteLinks& out) const {
   out.depth = depth;
   out.column = column;
   out.links.resize(nodes.size());
-  // Border tiles are never seen in a search, so they get no link.
+  // Border tiles and blocked tiles are never reached, so they get no link.
+  // No branch on whether a tile was reached (it is as good as a coin toss along the search's edge): an
+  // unreached tile's link is all ones, which is kNone.
+  static_assert(RouteLinks::kNone == -1);
   size_t reachedTiles = 0;
   const uint32_t current = stamp;
-  for (size_t i = 0; i < nodes.size(); i++) {
-    bool hit = nodes[i].seen == current;
-    out.links[i] = hit ? from[i] : RouteLinks::kNone;
+  const Node* const node = nodes.data();
+  const int32_t* const link = from.data();
+  int32_t* const to = out.links.data();
+  for (size_t i = 0, n = nodes.size(); i < n; i++) {
+    const bool hit = (node[i].seen == current) & (node[i].cost >= 0);
+    to[i] = link[i] | -static_cast<int32_t>(!hit);
     reachedTiles += hit;
   }
   out.count = reachedTiles;

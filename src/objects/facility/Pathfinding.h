@@ -117,10 +117,13 @@ private:
 
   // A tile's state in the search.
   struct Node {
-    double cost;
-    uint32_t seen;  // == stamp: the tile has a cost in this search
+    double cost;    // kBlocked for a tile no step may enter
+    uint32_t seen;  // == stamp: the tile has a cost in this search, or is blocked
     int32_t place;  // the fast search: index in its frontier, -1 when out of it
   };
+  static constexpr double kBlocked = -1;
+  // The tile was reached in this search (blocked tiles are marked as their cells are copied).
+  bool hasCost(size_t index) const { return nodes[index].seen == stamp && nodes[index].cost >= 0; }
 
   int width = 0;
   int depth = 0;
@@ -128,6 +131,7 @@ private:
   size_t count = 0;   // tiles on the grid
   std::vector<Cell> cells;
   std::vector<uint32_t> cellStamp;  // == stamp: the block's cells were copied in this search
+  size_t blocksLeft = 0;            // blocks not copied yet in this search
   const TiledGrid* floor = nullptr;  // the grid of the running search, not owned
   GridLocation goal{0, 0};           // the running search's goal
   uint32_t stamp = 0;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <queue>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/CircularLog.h"
@@ -211,6 +214,84 @@ TEST_F(PathTest, FastAndExactSearchesAgreeOnRandomFloors) {
       EXPECT_GE(exact.expansions(), search.expansions());
       EXPECT_EQ(search.hitLimit(), exact.hitLimit());
       for (const auto& [at, link] : fastLinks) EXPECT_EQ(search.costSoFar(at), exact.costSoFar(at));
+    }
+  }
+}
+
+// The rules read plainly, straight off the grid: a frontier of (priority, x, y) that keeps every element,
+// no closed set, a tile's link and cost replaced only by a strictly cheaper step, the search ending when
+// the goal comes out. Far from the requeue limit both searches must give exactly these links and costs.
+std::map<GridLocation, GridLocation> plainSearch(const TiledGrid& grid, GridLocation start, GridLocation goal,
+                                                 std::map<GridLocation, double>& cost) {
+  using Element = std::tuple<double, int, int>;
+  std::priority_queue<Element, std::vector<Element>, std::greater<Element>> frontier;
+  std::map<GridLocation, GridLocation> from{{start, start}};
+  cost = {{start, 0.0}};
+  frontier.emplace(0.0, start.x, start.y);
+  const int offsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+  while (!frontier.empty()) {
+    GridLocation here{std::get<1>(frontier.top()), std::get<2>(frontier.top())};
+    frontier.pop();
+    if (here == goal) break;
+    for (const auto& offset : offsets) {
+      GridLocation next{here.x + offset[0], here.y + offset[1]};
+      if (!grid.canWalkInto(here, next)) continue;
+      double newCost = cost.at(here) + grid.cost(here, next);
+      auto known = cost.find(next);
+      if (known != cost.end() && !(newCost < known->second)) continue;
+      cost[next] = newCost;
+      from[next] = here;
+      frontier.emplace(newCost + heuristic(next, goal), next.x, next.y);
+    }
+  }
+  return from;
+}
+
+// Both searches against that plain reading on random floors with desks, floor tiles waiting to be laid,
+// indoor patches, crowds, items walked through (where they stand or elsewhere) and blocked starts: it
+// checks the searches' own copy of the floor (walkability, step costs, heuristic, the border) as well as
+// their order, which the agreement of the two searches with each other cannot.
+TEST_F(PathTest, BothSearchesFollowAPlainReadingOfTheRules) {
+  std::mt19937 random(1618);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  Object& tile = types.floorTile(3);
+  PathSearch exact;
+  exact.exactOnly = true;
+  for (int round = 0; round < 60; round++) {
+    grid.ignoredItems.clear();
+    int w = 1 + below(24);
+    int d = 1 + below(24);
+    grid.setSize(w, d, 6);
+    int desks = below(35);
+    std::vector<Item*> standing;
+    for (int x = 0; x < w; x++)
+      for (int y = 0; y < d; y++) {
+        Tile* at = grid.getTileAt(x, y);
+        int roll = below(100);
+        if (roll < desks + 5) {
+          standing.push_back(things.make(roll < desks ? &desk : &tile, x, y));
+          at->addItem(standing.back());
+        }
+        at->indoor = below(3) == 0 ? below(2) == 0 : y < d / 2;
+        if (below(4) == 0) at->personCount = static_cast<int16_t>(below(6));
+      }
+    for (int i = below(3); i > 0 && !standing.empty(); i--) {
+      Item* item = standing[static_cast<size_t>(below(static_cast<int>(standing.size())))];
+      grid.ignoredItems[item] = below(2) ? GridLocation{item->posX, item->posY} : GridLocation{below(w), below(d)};
+    }
+    for (int query = 0; query < 3; query++) {
+      GridLocation start{below(w), below(d)};
+      GridLocation goal = below(4) ? GridLocation{below(w), below(d)} : GridLocation{below(w + 2) - 1, below(d + 2) - 1};
+      std::map<GridLocation, double> plainCost;
+      std::map<GridLocation, GridLocation> plain = plainSearch(grid, start, goal, plainCost);
+      for (PathSearch* way : {&search, &exact}) {
+        std::map<GridLocation, GridLocation> links;
+        way->run(grid, start, goal);
+        way->exportCameFrom(links);
+        ASSERT_EQ(links, plain) << "round " << round << " query " << query << (way == &exact ? " exact" : " fast");
+        for (const auto& [at, cost] : plainCost) ASSERT_EQ(way->costSoFar(at), cost);
+        EXPECT_EQ(way->reached(goal), plain.count(goal) == 1);
+      }
     }
   }
 }
