@@ -163,8 +163,9 @@ protected:
 
 }  // namespace
 
-// Disabled until it finishes in reasonable time: under the sanitizers the run did not end within seven minutes
-// (where it stalls is not found yet; an earlier run showed the desk menu needs the PC started first, now done).
+// Disabled: it now runs to its end in about half a minute under the sanitizers (the earlier stall was the walks
+// over the whole menu and panel, thousands of frames each with a full-screen dimming; they now go by rows), but
+// the coin market's Sell option is never reported under the pointer in this rig, so the sale fails.
 TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   Item* desk = setUpDeskWithPC();
   ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
@@ -241,9 +242,8 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCo
   // Back on the grid the row reads its rate; then the screen closes and a week passes.
   moveTo(kNowhere);
   EXPECT_GT(cpu->mining.hashRateCoinTHs[ticker], 0);
-  const SDL_Point closeAt{world->software.closeButton.x + world->software.closeButton.width / 2,
-                          world->software.closeButton.y + world->software.closeButton.height / 2};
-  clickAt(closeAt);
+  // Escape closes it (the close button reads the pointer from SDL's mouse state, which this rig does not move).
+  world->esc();
   EXPECT_FALSE(world->software.isOpen());
   world->contextMenu.close();
   const double before = coin->wallet;
