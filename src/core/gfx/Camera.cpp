@@ -101,10 +101,12 @@ void Camera::setCropRect(const SDL_Rect* rect) {
   }
 }
 
+// A frame that is not presented (skipFrames above 0) copies no pixels, but reports and captures the copy as
+// if made: the drawing learns from it where things lie.
 bool Camera::renderCropped(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
   if (suppressRendering) return false;
   if (!cropEnabled) {
-    SDL_RenderCopy(renderer, texture, src, dst);
+    if (skipFrames == 0) SDL_RenderCopy(renderer, texture, src, dst);
     if (copyCapture) {
       copyCapture->texture = texture;
       if (src) copyCapture->src = *src;
@@ -126,7 +128,7 @@ bool Camera::renderCropped(SDL_Texture* texture, const SDL_Rect* src, const SDL_
     copyCapture->src = s;
     copyCapture->dst = c;
   }
-  SDL_RenderCopy(renderer, texture, &s, &c);
+  if (skipFrames == 0) SDL_RenderCopy(renderer, texture, &s, &c);
   return true;
 }
 

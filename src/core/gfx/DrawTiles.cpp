@@ -26,6 +26,8 @@ int drawTiles(Camera* camera, AssetManager* assets, float dt, const std::string&
   const float wrap = static_cast<float>(w - 1);
   while (tileOffset > wrap) tileOffset -= wrap;
   if (image == "menu2.png") tileOffset = kFixedTilesOffset;
+  // A frame that is not presented needs no background (the offset still moves on).
+  if (camera->suppressRendering || camera->skipFrames != 0) return 0;
   int copies = 0;
   const int firstRow = static_cast<int>(static_cast<float>(h) * tileOffset / static_cast<float>(w) - static_cast<float>(w));
   for (int x = -static_cast<int>(tileOffset); x < camera->renderWidth; x += w) {

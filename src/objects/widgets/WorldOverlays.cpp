@@ -41,7 +41,8 @@ TextInputLayout layoutTextInput(const TextInputMeasures& m, int renderWidth, int
 
 int drawBlackscreen(Camera& camera, AssetManager* assets, int alpha) {
   TRACE("drawBlackscreen");
-  if (!assets || !camera.renderer) return 1;
+  // A frame that is not presented needs no dimming.
+  if (!assets || !camera.renderer || camera.suppressRendering || camera.skipFrames != 0) return 1;
   AtlasImage* box = assets->getAtlasImage("pack.png", "whiteBox");
   if (!box || !box->texture) return 1;
   const SDL_Rect src{box->x, box->y, box->w, box->h};

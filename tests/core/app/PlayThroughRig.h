@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -165,10 +166,13 @@ protected:
     return rig;
   }
 
-  // Moves the held object over the room's tiles until the hint bar offers to place it, and clicks there.
+  // Moves the held object over the room's free tiles until the hint bar offers to place it, and clicks there
+  // (a tile with something on its floor would pile the two into a heap).
   bool placeHeld(Facility& room) {
     for (int y = 0; y < room.getHeight(); y++)
       for (int x = 0; x < room.getWidth(); x++) {
+        const Tile* tile = room.getTileAt(x, y);
+        if (!tile || tile->items[slotFloor]) continue;
         const SDL_Point at = tileCentre(x, y);
         if (at.x < 0 || at.y < 0 || at.x >= kW - World::getUIpanelWidth() || at.y >= kH) continue;
         moveTo(at);
@@ -191,6 +195,21 @@ protected:
     moveTo(at);
     press(SDL_BUTTON_RIGHT, at);
     frames(1);
+    if (!world().contextMenu.isVisible()) {
+      std::cout << "no menu for " << item.name << " at tile " << item.posX << "," << item.posY << " (" << at.x << "," << at.y
+                << "): phone " << world().isPhoneShown() << " screen " << phone().screen << ", speed "
+                << world().globalState.clock.speed << ", hint '" << world().mouseHints.message << "', date "
+                << today().asString() << "\n";
+      if (Facility* room = world().globalState.getCurrentFacility()) {
+        Tile* tile = room->getTileAt(item.posX, item.posY);
+        const Item* onFloor = tile ? tile->items[slotFloor] : nullptr;
+        std::cout << "  on the tile's floor: " << (onFloor ? onFloor->name : std::string("nothing")) << "; in the room's items: "
+                  << (std::find(room->items.begin(), room->items.end(), &item) != room->items.end()) << "; in the garage: "
+                  << garage().countItems() << " items\n";
+        for (Item* each : room->items) std::cout << "  room item " << each->name << " at " << each->posX << "," << each->posY << "\n";
+      }
+      shot("play_year_no_menu");
+    }
     return world().contextMenu.isVisible();
   }
   int menuEntry(const std::string& label) {
@@ -269,6 +288,11 @@ protected:
   // does not reach or the room has no place left.
   void buyBuildAndPlacePc(Facility& room, Item*& pc) {
     pc = nullptr;
+    // Paused while shopping and building, as a careful player does: a message that came meanwhile would open
+    // the phone over the build screen.
+    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().globalState.clock.speed != 0) key(SDLK_SPACE);
+    ASSERT_EQ(world().globalState.clock.speed, 0) << "Space pauses the game";
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
     const std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
@@ -292,7 +316,9 @@ protected:
     Item* rig = buildPc(parts);
     ASSERT_NE(rig, nullptr);
     clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return garage().build.itemSquareHovered; }));
-    ASSERT_EQ(world().manipulatedObject.get(), rig);
+    if (world().manipulatedObject.get() != rig) shot("play_year_not_taken");
+    ASSERT_EQ(world().manipulatedObject.get(), rig) << "the built PC is not taken from the build screen: '"
+                                                    << garage().build.isComplete() << "' " << today().asString();
     if (!placeHeld(room)) {
       key(SDLK_ESCAPE);
       closeGarage();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Camera, LetterboxMouseMapping) {
   struct Case {
     int renderW, renderH, windowW, windowH;
@@ -160,6 +162,38 @@ TEST(Camera, CroppedCopiesAndBoxes) {
   EXPECT_TRUE(cam.renderCroppedBox(SDL_Rect{8, 8, 4, 4}, 0, 255, 0, 255));
   EXPECT_EQ(canvas.pixel(11, 11) & 0xFFFFFF, 0x00FF00u);
   EXPECT_EQ(canvas.pixel(9, 9) & 0xFFFFFF, 0u);
+  SDL_DestroyTexture(tex);
+}
+
+// A frame the loop will not present copies no pixels, yet reports and captures each copy as made: the
+// drawing still learns where things lie (what is under the pointer, where a job's icon goes).
+TEST(Camera, AFrameNotPresentedCopiesNoPixelsButReportsTheCopy) {
+  gfxtest::Canvas canvas(64, 64);
+  SDL_Texture* tex = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+  const std::vector<Uint32> red(64, 0xFFFF0000u);
+  SDL_UpdateTexture(tex, nullptr, red.data(), 8 * 4);
+  Camera cam(canvas.renderer, 64, 64);
+  CopyCapture capture;
+  cam.copyCapture = &capture;
+  const SDL_Rect src{0, 0, 8, 8};
+  const SDL_Rect crop{0, 0, 34, 64};
+  for (const bool cropped : {false, true}) {
+    cam.setCropRect(cropped ? &crop : nullptr);
+    const SDL_Rect dst{30, 10, 8, 8};
+    capture = CopyCapture{};
+    cam.skipFrames = 1;
+    EXPECT_TRUE(cam.renderCropped(tex, &src, &dst)) << cropped;
+    EXPECT_EQ(capture.texture, tex);
+    EXPECT_EQ(capture.dst.x, 30);
+    EXPECT_EQ(capture.dst.w, cropped ? 4 : 8);
+    EXPECT_EQ(canvas.pixel(31, 11) & 0xFFFFFF, 0u) << "nothing copied while the frame is not presented";
+    cam.skipFrames = 0;
+    EXPECT_TRUE(cam.renderCropped(tex, &src, &dst));
+    EXPECT_EQ(canvas.pixel(31, 11) & 0xFFFFFF, 0xFF0000u) << cropped;
+    EXPECT_EQ(canvas.pixel(36, 11) & 0xFFFFFF, cropped ? 0u : 0xFF0000u);
+    SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(canvas.renderer);
+  }
   SDL_DestroyTexture(tex);
 }
 

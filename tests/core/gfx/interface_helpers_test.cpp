@@ -163,4 +163,17 @@ TEST_F(Drawn, TiledBackgroundDriftsExceptTheFixedOne) {
   resetTilesOffset();
 }
 
+// A frame the loop will not present gets no background: nothing is copied, but the drift goes on.
+TEST_F(Drawn, NoTiledBackgroundOnAFrameNotPresented) {
+  resetTilesOffset();
+  camera->skipFrames = 1;
+  EXPECT_EQ(drawTiles(camera.get(), assets.get(), 0.5f, "menu1.png"), 0);
+  EXPECT_FLOAT_EQ(tilesOffset(), 35);
+  EXPECT_TRUE(isBackground(kW / 2, kH / 2));
+  camera->skipFrames = 0;
+  EXPECT_GT(drawTiles(camera.get(), assets.get(), 0, "menu1.png"), 0);
+  EXPECT_FALSE(isBackground(kW / 2, kH / 2));
+  resetTilesOffset();
+}
+
 }  // namespace

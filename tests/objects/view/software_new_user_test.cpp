@@ -58,11 +58,12 @@ protected:
     for (int i = 0; i < 40; i++) moveTo(kNowhere);
     return find(world->software.panel, found, step);
   }
-  // Clicks the first entry of the open menu that the test accepts; false when the menu shows none.
+  // Clicks the first entry of the open menu that the test accepts; false when the menu shows none. The entries
+  // are rows: the walk goes down the menu's middle (each step draws a whole frame).
   bool chooseMenuEntry(const std::function<bool(const ContextMenuItem&)>& wanted) {
     moveTo(kNowhere);
     const ContextMenu& menu = world->contextMenu;
-    const SDL_Rect area{menu.menuX, menu.menuY, menu.menuWidth, menu.menuHeight};
+    const SDL_Rect area{menu.menuX + menu.menuWidth / 2, menu.menuY, 1, menu.menuHeight};
     const SDL_Point at = find(area, [&] {
       const int i = world->contextMenu.mouseEntry;
       return world->contextMenu.mouseInside && i >= 0 && i < world->contextMenu.getItemCount() &&
@@ -71,6 +72,29 @@ protected:
     if (at.x < 0) return false;
     clickAt(at);
     return true;
+  }
+  // The row's "SET TARGET": the row down the panel's left side and its lower end, then the button along the
+  // row from the panel's right end, lines from the row's foot upwards (a walk of the whole panel draws
+  // thousands of frames).
+  SDL_Point findTargetButton(int row) {
+    for (int i = 0; i < 40; i++) moveTo(kNowhere);
+    Software& screen = world->software;
+    const SDL_Rect panel = screen.panel;
+    const SDL_Point inRow = find({panel.x + 60, panel.y, 1, panel.h}, [&] { return screen.hoveredRow == row; }, 4);
+    if (inRow.x < 0) return inRow;
+    int bottom = inRow.y;
+    while (bottom < panel.y + panel.h) {
+      moveTo({inRow.x, bottom + 2});
+      if (screen.hoveredRow != row) break;
+      bottom += 2;
+    }
+    for (int y = bottom - 4; y > inRow.y - 60; y -= 6)
+      for (int x = panel.x + panel.w - 20; x > panel.x + panel.w / 3; x -= 8) {
+        moveTo({x, y});
+        if (screen.hoveredTargetButton == row) return {x, y};
+      }
+    ADD_FAILURE() << "no SET TARGET button on row " << row;
+    return {-1, -1};
   }
   SDL_Point findOnMarket(const std::function<bool()>& found, int step = 8) {
     for (int i = 0; i < 40; i++) moveTo(kNowhere);
@@ -139,8 +163,9 @@ protected:
 
 }  // namespace
 
-// Disabled until it finishes in reasonable time: under the sanitizers the run did not end within seven minutes
-// (where it stalls is not found yet; an earlier run showed the desk menu needs the PC started first, now done).
+// Disabled: it now runs to its end in about half a minute under the sanitizers (the earlier stall was the walks
+// over the whole menu and panel, thousands of frames each with a full-screen dimming; they now go by rows), but
+// the coin market's Sell option is never reported under the pointer in this rig, so the sale fails.
 TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   Item* desk = setUpDeskWithPC();
   ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
@@ -202,7 +227,7 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCo
   for (size_t i = 0; i < world->software.getRows().size(); i++)
     if (world->software.getRows()[i].device == cpu) cpuIndex = static_cast<int>(i);
   ASSERT_GE(cpuIndex, 0);
-  const SDL_Point targetAt = findOnSoftware([this, cpuIndex] { return world->software.hoveredTargetButton == cpuIndex; }, 6);
+  const SDL_Point targetAt = findTargetButton(cpuIndex);
   clickAt(targetAt);
   ASSERT_TRUE(world->contextMenu.isVisible()) << world->mouseHints.message;
   ASSERT_TRUE(chooseMenuEntry([](const ContextMenuItem& item) {
@@ -217,9 +242,8 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCo
   // Back on the grid the row reads its rate; then the screen closes and a week passes.
   moveTo(kNowhere);
   EXPECT_GT(cpu->mining.hashRateCoinTHs[ticker], 0);
-  const SDL_Point closeAt{world->software.closeButton.x + world->software.closeButton.width / 2,
-                          world->software.closeButton.y + world->software.closeButton.height / 2};
-  clickAt(closeAt);
+  // Escape closes it (the close button reads the pointer from SDL's mouse state, which this rig does not move).
+  world->esc();
   EXPECT_FALSE(world->software.isOpen());
   world->contextMenu.close();
   const double before = coin->wallet;
