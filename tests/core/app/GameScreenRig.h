@@ -2,8 +2,10 @@
 // the menu and the game screen, driven by pushed SDL events and a clock that never sleeps.
 #pragma once
 
+#include "core/Random.h"
 #include "core/Settings.h"
 #include "core/app/AppTestUtil.h"
+#include "core/app/PushedEvents.h"
 #include "core/app/Main.h"
 #include "core/app/TempHome.h"
 #include "core/gfx/AssetManager.h"
@@ -25,6 +27,7 @@ class GameScreenRig : public ::testing::Test {
 protected:
   static constexpr int kW = 1280;
   static constexpr int kH = 720;
+  static constexpr uint32_t kSeed = 20101;
 
   // withFonts: load the settings, the atlases, the fonts and the text styles as the program does, so that
   // windows lay out their texts and the screen looks as in the game (the pointer tests need neither).
@@ -43,6 +46,9 @@ protected:
       assets->imageManager.initData();
     }
     main = new Main(renderer, kW, kH, &joysticks, false, assets);
+    // Fixed seeds: the same pushed events give the same game on every run.
+    gRandom.seedFrom(kSeed);
+    world().globalState.seedRandom(kSeed);
     main->clock.delay = [](uint32_t) {};
     if (withFonts) main->init();
     SDL_Event e;
@@ -83,20 +89,6 @@ protected:
     main->clock.delay = [this](uint32_t ms) { steppedTicks += ms; };
   }
 
-  // A pushed motion event (type SDL_MOUSEMOTION) or a left button event at the point.
-  static void pushMouse(Uint32 type, SDL_Point at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = at.x;
-      e.motion.y = at.y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = at.x;
-      e.button.y = at.y;
-    }
-    SDL_PushEvent(&e);
-  }
   // Moves the pointer as the player does (SDL's own motion; render and window pixels are the same here)
   // and lets two frames draw, so that what lies under the pointer is known.
   void moveTo(SDL_Point at) {

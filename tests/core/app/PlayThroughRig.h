@@ -290,7 +290,9 @@ protected:
     pc = nullptr;
     // Paused while shopping and building, as a careful player does: a message that came meanwhile would open
     // the phone over the build screen.
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
     if (world().globalState.clock.speed != 0) key(SDLK_SPACE);
     ASSERT_EQ(world().globalState.clock.speed, 0) << "Space pauses the game";
     clickHud("Shop");

@@ -4,6 +4,7 @@
 
 #include "core/GameTime.h"
 #include "core/app/AppTestUtil.h"
+#include "core/app/PushedEvents.h"
 #include "core/app/TempHome.h"
 #include "core/gfx/AssetManager.h"
 #include "core/menu/Menu.h"
@@ -37,19 +38,6 @@ protected:
   }
   void frames(int count) {
     for (int i = 0; i < count && main->running; i++) ASSERT_TRUE(main->loop());
-  }
-  static void pushMouse(Uint32 type, SDL_Point at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = at.x;
-      e.motion.y = at.y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = at.x;
-      e.button.y = at.y;
-    }
-    SDL_PushEvent(&e);
   }
   void click(SDL_Point at) {
     pushMouse(SDL_MOUSEMOTION, at);

@@ -9,6 +9,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/Menu.h"
+#include "support/SdlForTests.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,13 +25,7 @@
 class MenuRig {
 public:
   MenuRig(int width = 1280, int height = 720) {
-    SDL_InitSubSystem(SDL_INIT_EVENTS);
-    static bool libraries = [] {
-      TTF_Init();
-      IMG_Init(IMG_INIT_PNG);
-      return true;
-    }();
-    (void)libraries;
+    sdl_for_tests::start(SDL_INIT_EVENTS);
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     assets = std::make_unique<AssetManager>(renderer, false);

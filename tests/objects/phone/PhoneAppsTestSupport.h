@@ -21,6 +21,7 @@
 #include "objects/phone/Phone.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/World.h"
+#include "support/SdlForTests.h"
 
 namespace phone_test {
 
@@ -33,13 +34,7 @@ protected:
   static constexpr SDL_Point kNowhere{1200, 790};
 
   void SetUp() override {
-    SDL_InitSubSystem(SDL_INIT_EVENTS);
-    static bool libraries = [] {
-      TTF_Init();
-      IMG_Init(IMG_INIT_PNG);
-      return true;
-    }();
-    (void)libraries;
+    sdl_for_tests::start(SDL_INIT_EVENTS);
     surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     assets = std::make_unique<AssetManager>(renderer, false);

@@ -21,6 +21,7 @@
 #include "objects/shop/Shop.h"
 #include "objects/view/ShopDraw.h"
 #include "objects/world/World.h"
+#include "support/SdlForTests.h"
 
 namespace shop_screen_test {
 
@@ -33,13 +34,7 @@ protected:
   static constexpr SDL_Point kNowhere{2, kHeight - 5};
 
   void SetUp() override {
-    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    static bool libraries = [] {
-      TTF_Init();
-      IMG_Init(IMG_INIT_PNG);
-      return true;
-    }();
-    (void)libraries;
+    sdl_for_tests::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     window = SDL_CreateWindow("shop", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
