@@ -28,6 +28,7 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr int kFrames = 30;
+constexpr int kWarmUpFrames = 5;
 // The generator's largest building: shape 5 of size class 2 with its widest draw, 46 x 66 tiles.
 constexpr int kSizeX = 46, kSizeY = 66;
 
@@ -98,6 +99,12 @@ struct Figures {
 
 Figures measure(World& world, Camera& camera, SDL_Renderer* renderer) {
   Figures f;
+  // A few frames first, so that caches and the renderer's textures are made before anything is timed.
+  for (int i = 0; i < kWarmUpFrames; i++) {
+    SDL_RenderClear(renderer);
+    world.draw(&camera, 0.0f);
+    SDL_RenderPresent(renderer);
+  }
   // One recorded frame gives the copies the bare loop makes.
   recorded.clear();
   recording = true;
