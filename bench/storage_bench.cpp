@@ -23,7 +23,7 @@ double seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 // 1000 facilities of 100 items, each item with ten values: 100,101 nodes and 1,000,000 values.
 Storage* buildTree() {
   Storage* root = new Storage();
-  root->header = "2014-10-10 Bench Mining Co";
+  root->setHeader("2014-10-10 Bench Mining Co");
   for (int f = 0; f < 1000; ++f) {
     Storage* facility = root->items.add();
     for (int i = 0; i < 100; ++i) {

@@ -1,4 +1,5 @@
 // The reference company for one game month at speed 28800 in 16 ms frames, then its save and load beside plain file I/O.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,6 +30,7 @@
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Storage.h"
+#include "core/StoragePool.h"
 #include "core/mods/ModLoader.h"
 #include "objects/catalogue/Object.h"
 #include "objects/facility/Facility.h"
@@ -57,6 +59,12 @@ double threadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// Bytes the C allocator has handed out and not taken back.
+size_t heapInUse() {
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
 }
 
 long peakRssKB() {
@@ -173,12 +181,15 @@ double plainReadMs(const std::string& path, size_t size) {
 int loadRssMode(const std::string& home) {
   Bench bench(home);
   long before = peakRssKB();
+  size_t heapBefore = heapInUse();
   bench.world.load(reference_company::kSlot, nullptr);
   if (!bench.world.globalState.loadError.empty()) {
     std::fprintf(stderr, "load failed: %s\n", bench.world.globalState.loadError.c_str());
     return 1;
   }
-  std::printf("RSS %ld %ld\n", before, peakRssKB());
+  // The tree is gone by now: what the load added to the heap is the company itself.
+  std::printf("RSS %ld %ld %zu %zu\n", before, peakRssKB(), (heapInUse() - heapBefore) / 1024,
+              storage_pool::reservedBytes() / 1024);
   return 0;
 }
 
@@ -409,15 +420,18 @@ int main(int argc, char** argv) {
   std::string command = "'" + self + "' --load-rss '" + home + "'";
   FILE* child = popen(command.c_str(), "r");
   long before = 0, after = 0;
+  size_t companyKB = 0, poolKB = 0;
   if (child) {
     char line[512];
     while (std::fgets(line, sizeof line, child))
-      if (std::sscanf(line, "RSS %ld %ld", &before, &after) == 2) break;
+      if (std::sscanf(line, "RSS %ld %ld %zu %zu", &before, &after, &companyKB, &poolKB) == 4) break;
     pclose(child);
   }
   std::printf("  peak RSS of a process that loads it: %.1f MB (%.1f MB before the load; save tree bytes %.1f MB, no "
               "textures headless: target <= %.1f MB over the start)\n",
               after / 1024.0, before / 1024.0, bytes.size() / 1048576.0, 2 * bytes.size() / 1048576.0);
+  std::printf("  of which the loaded company's own heap %.1f MB, and the save tree's pool %.1f MB (kept for the next tree)\n",
+              companyKB / 1024.0, poolKB / 1024.0);
   std::printf("  peak RSS of this bench: %.1f MB\n", peakRssKB() / 1024.0);
   return 0;
 }

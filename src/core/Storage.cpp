@@ -65,6 +65,26 @@ void Storage::clear() {
   values.clear();
 }
 
+const std::string& Storage::header() const {
+  static const std::string none;
+  return head ? head->header : none;
+}
+
+Storage::Head& Storage::ensureHead() {
+  if (!head) head = std::make_unique<Head>();
+  return *head;
+}
+
+void Storage::setHeader(std::string_view text) {
+  if (text.empty() && !head) return;
+  ensureHead().header.assign(text);
+}
+
+void Storage::setProgress(LoadProgress* progress) {
+  if (!progress && !head) return;
+  ensureHead().progress = progress;
+}
+
 std::string Storage::getString(std::string_view key, const std::string& def) const {
   std::string_view text;
   return values.lookup(key, text) ? std::string(text) : def;

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CompactVector.h"
 #include "core/StorageMap.h"
+#include "core/StoragePool.h"
 #include "core/StorageValues.h"
 
 class Camera;
@@ -59,7 +61,7 @@ public:
     using pointer = Storage* const*;
     using reference = Storage*;
     const_iterator() = default;
-    explicit const_iterator(std::vector<std::unique_ptr<Storage>>::const_iterator at_) : at(at_) {}
+    explicit const_iterator(const std::unique_ptr<Storage>* at_) : at(at_) {}
     Storage* operator*() const { return at->get(); }
     const_iterator& operator++() { ++at; return *this; }
     const_iterator operator++(int) { const_iterator old = *this; ++at; return old; }
@@ -70,7 +72,7 @@ public:
     bool operator!=(const const_iterator& other) const { return at != other.at; }
 
   private:
-    std::vector<std::unique_ptr<Storage>>::const_iterator at;
+    const std::unique_ptr<Storage>* at = nullptr;
   };
   using iterator = const_iterator;
 
@@ -98,7 +100,7 @@ public:
   void clear();
 
 private:
-  std::vector<std::unique_ptr<Storage>> nodes;
+  CompactVector<std::unique_ptr<Storage>, storage_pool::Blocks> nodes;
 };
 
 class Storage {
@@ -109,7 +111,10 @@ public:
   static constexpr int kMaxDepth = 256;
 
   Storage() = default;
-  virtual ~Storage();
+  ~Storage();
+  // Nodes come from the tree's pool (see StoragePool).
+  static void* operator new(size_t bytes) { return storage_pool::allocate(bytes); }
+  static void operator delete(void* node, size_t bytes) { storage_pool::release(node, bytes); }
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
@@ -146,21 +151,32 @@ public:
   bool loadFromMemory(const void* data, size_t size, const std::string& name,
                       const StorageLimits& limits = StorageLimits::save());
 
-  // Reading steps on the open file in `file` (header first, then the root node), for callers that
-  // open the file themselves; they leave the file positioned just after what they read.
-  bool readString(std::string& out);
-  bool readNode(const StorageLimits& limits = StorageLimits::save());
+  // Reading steps on an open file (header first, then the root node), for callers that open the file
+  // themselves; they leave the file positioned just after what they read.
+  bool readString(FILE* from, std::string& out);
+  bool readNode(FILE* from, const StorageLimits& limits = StorageLimits::save());
+
+  // The text a file holds before its root node (a save slot's label); empty on every other node.
+  const std::string& header() const;
+  void setHeader(std::string_view text);
+  // The progress a load of this node from a file reports to (see LoadProgress); null for none.
+  LoadProgress* progress() const { return head ? head->progress : nullptr; }
+  void setProgress(LoadProgress* progress);
 
   // Kept in ascending byte-wise key order; see StorageValues and StorageMap for what a change does to
   // iterators.
   StorageValues values;
   StorageMap<std::unique_ptr<Storage>> objects;
   StorageList items;
-  FILE* file = nullptr;
-  std::string header;
-  LoadProgress* progress = nullptr;
 
 private:
+  // What only a file's root node carries; the tree's other nodes (nearly all of them) leave it null.
+  struct Head {
+    std::string header;
+    LoadProgress* progress = nullptr;
+  };
+  Head& ensureHead();
+
   friend class StorageReader;
   static bool writeByte(StorageBuffer& out, uint8_t byte);
   static bool writeInt(StorageBuffer& out, uint32_t value);
@@ -169,6 +185,8 @@ private:
   // Bytes the node's records take in a file (its end record included); 0 when it cannot be written.
   size_t fileBytes(int depth) const;
   bool writeAll(StorageBuffer& out) const;
+
+  std::unique_ptr<Head> head;
 };
 
 // Formats a double as the hexadecimal floating-point text ("0x1.8p+1"), the same in every locale.

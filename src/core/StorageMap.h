@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "core/CompactVector.h"
+#include "core/StoragePool.h"
 
 // A node's values and named children. Keys stay in ascending byte-wise order, as in a std::map, but the
-// entries live side by side in one array: a loaded node costs one allocation for all its entries instead
-// of one per entry, and a file's records (written in key order) append at the back.
+// entries live side by side in one block (whose size and capacity it holds, so an empty map costs one
+// pointer): a loaded node costs one allocation for all its entries instead of one per entry, and a
+// file's records (written in key order) append at the back.
 //
 // Unlike a std::map, adding or erasing an entry moves the entries behind it: iterators and references
 // into the map are only good until the next insert or erase. Change an entry's value through its
@@ -22,8 +25,8 @@ public:
   using key_type = std::string;
   using mapped_type = V;
   using value_type = std::pair<std::string, V>;
-  using iterator = typename std::vector<value_type>::iterator;
-  using const_iterator = typename std::vector<value_type>::const_iterator;
+  using iterator = typename CompactVector<value_type, storage_pool::Blocks>::iterator;
+  using const_iterator = typename CompactVector<value_type, storage_pool::Blocks>::const_iterator;
   using size_type = size_t;
 
   StorageMap() = default;
@@ -110,5 +113,5 @@ private:
     return static_cast<size_t>(it - entries.begin());
   }
 
-  std::vector<value_type> entries;
+  CompactVector<value_type, storage_pool::Blocks> entries;
 };

@@ -208,7 +208,6 @@ bool StorageReader::readNode(Storage& node, int depth) {
         }
         if (!charge(kNodeCost + textCost(key.size()))) return false;
         auto child = std::make_unique<Storage>();
-        child->progress = node.progress;
         if (!readNode(*child, depth + 1)) return false;
         // Nodes at one depth tend to have as many named children (an item's, a tile's): the first takes
         // the room the last such node needed, which spares the list's regrowth.
@@ -245,8 +244,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
         for (uint32_t i = 0; i < count; ++i) {
           if (!charge(kNodeCost)) return false;
           auto child = std::make_unique<Storage>();
-          child->progress = node.progress;
-          if (!readNode(*child, depth + 1)) return false;
+            if (!readNode(*child, depth + 1)) return false;
           node.items.push_back(std::move(child));
         }
         break;

@@ -1,6 +1,8 @@
 // Packed node values: the one block of index and entry bytes, lookups, inserts, replaces and compaction.
 #include "core/StorageValues.h"
 
+#include "core/StoragePool.h"
+
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -30,7 +32,7 @@ constexpr size_t kMaxBytes = 0xFFFFFFF0u;
 
 }  // namespace
 
-StorageValues::~StorageValues() { std::free(block); }
+StorageValues::~StorageValues() { storage_pool::release(block, blockBytes()); }
 
 StorageValues::StorageValues(const StorageValues& other) { *this = other; }
 
@@ -49,7 +51,7 @@ StorageValues::StorageValues(StorageValues&& other) noexcept { *this = std::move
 
 StorageValues& StorageValues::operator=(StorageValues&& other) noexcept {
   if (this == &other) return *this;
-  std::free(block);
+  storage_pool::release(block, blockBytes());
   block = std::exchange(other.block, nullptr);
   entryCount = std::exchange(other.entryCount, 0);
   indexCap = std::exchange(other.indexCap, 0);
@@ -60,7 +62,7 @@ StorageValues& StorageValues::operator=(StorageValues&& other) noexcept {
 }
 
 void StorageValues::clear() {
-  std::free(block);
+  storage_pool::release(block, blockBytes());
   block = nullptr;
   entryCount = indexCap = used = byteCap = liveBytes = 0;
 }
@@ -72,15 +74,18 @@ void StorageValues::reserve(size_t n, size_t extraBytes) {
   size_t wantBytes = used + extraBytes > byteCap ? used + extraBytes : byteCap;
   if (wantIndex == indexCap && wantBytes == byteCap) return;
   if (wantBytes > kMaxBytes || wantIndex > kMaxBytes / 4) throw std::length_error("storage values too large");
-  size_t oldIndexBytes = static_cast<size_t>(indexCap) * 4;
-  size_t newIndexBytes = wantIndex * 4;
-  char* grown = static_cast<char*>(std::realloc(block, newIndexBytes + wantBytes));
-  if (!grown) throw std::bad_alloc();
+  moveTo(wantIndex, wantBytes);
+}
+
+void StorageValues::moveTo(size_t newIndexCap, size_t newByteCap) {
   // The entry bytes sit behind the index; a longer index pushes them back.
-  if (newIndexBytes != oldIndexBytes && used > 0) std::memmove(grown + newIndexBytes, grown + oldIndexBytes, used);
-  block = grown;
-  indexCap = static_cast<uint32_t>(wantIndex);
-  byteCap = static_cast<uint32_t>(wantBytes);
+  char* moved = static_cast<char*>(storage_pool::allocate(newIndexCap * 4 + newByteCap));
+  if (entryCount > 0) std::memcpy(moved, block, static_cast<size_t>(entryCount) * 4);
+  if (used > 0) std::memcpy(moved + newIndexCap * 4, bytes(), used);
+  storage_pool::release(block, blockBytes());
+  block = moved;
+  indexCap = static_cast<uint32_t>(newIndexCap);
+  byteCap = static_cast<uint32_t>(newByteCap);
 }
 
 void StorageValues::shrinkToFit() {
@@ -90,11 +95,7 @@ void StorageValues::shrinkToFit() {
     clear();
     return;
   }
-  if (indexCap != entryCount) std::memmove(block + entryCount * 4, bytes(), used);
-  size_t size = entryCount * 4 + used;
-  if (char* smaller = static_cast<char*>(std::realloc(block, size))) block = smaller;
-  indexCap = entryCount;
-  byteCap = used;
+  moveTo(entryCount, used);
 }
 
 void StorageValues::grow(size_t extraEntries, size_t extraBytes) {

@@ -133,6 +133,9 @@ private:
   size_t lowerIndex(std::string_view key) const;
   uint32_t* index() const { return reinterpret_cast<uint32_t*>(block); }
   char* bytes() const { return block + static_cast<size_t>(indexCap) * sizeof(uint32_t); }
+  size_t blockBytes() const { return static_cast<size_t>(indexCap) * 4 + byteCap; }
+  // Moves the entries into a new block of the given room.
+  void moveTo(size_t newIndexCap, size_t newByteCap);
   // Makes room for one more index entry and extra entry bytes; the block may move.
   void grow(size_t extraEntries, size_t extraBytes);
   // Appends an entry's bytes and returns their offset.

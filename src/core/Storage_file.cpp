@@ -121,11 +121,12 @@ bool Storage::writeNode(StorageBuffer& out, int depth) const {
 }
 
 bool Storage::writeAll(StorageBuffer& out) const {
-  return writeString(out, header) && writeNode(out, 0) && out.flush();
+  return writeString(out, header()) && writeNode(out, 0) && out.flush();
 }
 
 bool Storage::saveToMemory(std::string& out) {
   TRACE("Storage::saveToMemory");
+  const std::string& header = this->header();
   if (header.size() <= kMaxStringLength) {
     // Sized once, then written in place: no buffer in between, no regrowth of the text.
     size_t size = fileBytes(0);
@@ -149,7 +150,7 @@ bool Storage::saveToFile(const std::string& path) {
   TRACE("Storage::saveToFile");
   // The new file is written under a second name and only a complete one replaces the old.
   std::string partPath = path + ".part";
-  file = fopenUtf8(partPath, "w+b");
+  FILE* file = fopenUtf8(partPath, "w+b");
   if (!file) {
     gAppLog.log("ERROR: Saving failed. File: " + path);
     return false;
@@ -160,7 +161,6 @@ bool Storage::saveToFile(const std::string& path) {
   buffer.begin(static_cast<FILE*>(nullptr));
   ok = ok && std::fflush(file) == 0 && syncFileToDisk(file);
   ok = std::fclose(file) == 0 && ok;
-  file = nullptr;
   ok = ok && renameFileUtf8(partPath, path);
   if (!ok) {
     removeFileUtf8(partPath);
@@ -171,13 +171,13 @@ bool Storage::saveToFile(const std::string& path) {
   return true;
 }
 
-bool Storage::readString(std::string& out) {
-  StorageReader reader(file, progress);
+bool Storage::readString(FILE* from, std::string& out) {
+  StorageReader reader(from, progress());
   return reader.readString(out);
 }
 
-bool Storage::readNode(const StorageLimits& limits) {
-  StorageReader reader(file, progress);
+bool Storage::readNode(FILE* from, const StorageLimits& limits) {
+  StorageReader reader(from, progress());
   reader.applyLimits(limits);
   return reader.readNode(*this, 0);
 }
@@ -186,7 +186,7 @@ bool Storage::loadFile(const std::string& path, bool reportMissing, const Storag
   TRACE("Storage::loadFile");
   FileRefusal why = FileRefusal::None;
   int error = 0;
-  file = openRegularFile(path, "rb", limits.maxFileBytes, &why, nullptr, &error);
+  FILE* file = openRegularFile(path, "rb", limits.maxFileBytes, &why, nullptr, &error);
   if (!file) {
     if (why != FileRefusal::Missing) {
       // Something is there, but not a file this load may read: always worth a line.
@@ -199,6 +199,7 @@ bool Storage::loadFile(const std::string& path, bool reportMissing, const Storag
     return false;
   }
   bool ok;
+  LoadProgress* progress = this->progress();
   {
     if (progress && fseeko(file, 0, SEEK_END) == 0) {
       int64_t size = ftello(file);
@@ -208,10 +209,12 @@ bool Storage::loadFile(const std::string& path, bool reportMissing, const Storag
     }
     StorageReader reader(file, progress);
     reader.applyLimits(limits);
-    ok = reader.readString(header) && reader.readNode(*this, 0);
+    std::string header;
+    bool gotHeader = reader.readString(header);
+    if (gotHeader) setHeader(header);
+    ok = gotHeader && reader.readNode(*this, 0);
   }
   std::fclose(file);
-  file = nullptr;
   if (!ok) gAppLog.log("ERROR: Loading storage failed: " + path);
   return ok;
 }
@@ -223,10 +226,14 @@ bool Storage::loadFromMemory(const void* data, size_t size, const std::string& n
     gAppLog.commitLine();
     return false;
   }
+  LoadProgress* progress = this->progress();
   if (progress) progress->total = static_cast<int64_t>(size + size / 2);
   StorageReader reader(data, size, progress);
   reader.applyLimits(limits);
-  bool ok = reader.readString(header) && reader.readNode(*this, 0);
+  std::string header;
+  bool gotHeader = reader.readString(header);
+  if (gotHeader) setHeader(header);
+  bool ok = gotHeader && reader.readNode(*this, 0);
   if (!ok) gAppLog.log("ERROR: Loading storage failed: " + name);
   return ok;
 }

@@ -21,7 +21,7 @@ const std::string kHelper = std::string(VARNHOLLOW_BUILD_DIR) + "/storage_save_l
 void expectWholeGeneration(Storage& tree) {
   int generation = tree.getInt("generation", -1);
   ASSERT_GT(generation, 0);
-  EXPECT_EQ(tree.header, "generation " + std::to_string(generation));
+  EXPECT_EQ(tree.header(), "generation " + std::to_string(generation));
   ASSERT_EQ(static_cast<int>(tree.items.size()), tree.getInt("items", -1));
   for (size_t i = 0; i < tree.items.size(); ++i) {
     ASSERT_EQ(tree.items[i]->getInt("g", -1), generation) << "item " << i;

@@ -131,7 +131,7 @@ TEST(StorageLoad, WhatWasReadBeforeADamageStaysAndRepeatsReplace) {
   Storage tree;
   tree.setString("kept", "from before");
   EXPECT_FALSE(tree.loadFromMemory(bytes.data(), bytes.size(), "memory"));
-  EXPECT_EQ(tree.header, "head");
+  EXPECT_EQ(tree.header(), "head");
   EXPECT_EQ(tree.getString("a"), "2");
   EXPECT_EQ(tree.getString("b"), "3");
   EXPECT_EQ(tree.getString("kept"), "from before");
@@ -160,18 +160,16 @@ TEST(StorageLoad, ProgressGetsTotalAndOneCallPerRecord) {
     return true;
   };
   Storage tree;
-  tree.progress = &progress;
+  tree.setProgress(&progress);
   ASSERT_TRUE(tree.loadFile(dir.path + "p.storage", true));
   EXPECT_EQ(progress.total, static_cast<int64_t>(bytes.size() + bytes.size() / 2));
   ASSERT_EQ(positions.size(), 9u);
   EXPECT_EQ(positions.front(), 5);  // just after the first type byte, behind the empty header
   EXPECT_EQ(positions.back(), static_cast<int32_t>(bytes.size()));
   EXPECT_EQ(progress.done, static_cast<int64_t>(bytes.size()));
-  EXPECT_EQ(tree.getObject("c")->progress, &progress);
-  EXPECT_EQ(tree.items[0]->progress, &progress);
 
   Storage aborted;
-  aborted.progress = &progress;
+  aborted.setProgress(&progress);
   progress.callback = [](int32_t) { return false; };
   markLog();
   EXPECT_FALSE(aborted.loadFile(dir.path + "p.storage", true));

@@ -46,7 +46,7 @@ TEST(StorageFormat, WorkedExamplesAreByteExactOnDisk) {
 
 TEST(StorageFormat, WriterOrderIsValuesThenListThenChildrenByteWiseSorted) {
   Storage tree;
-  tree.header = "2014-10-10 Co";
+  tree.setHeader("2014-10-10 Co");
   tree.setString("b", "x");
   tree.setString("ab", "");
   tree.setString("a", "y");
@@ -91,7 +91,7 @@ TEST(StorageFormat, EveryTypeRoundTripsThroughAFile) {
                             -std::numeric_limits<double>::infinity(), 123456789.125};
 
   Storage tree;
-  tree.header = "header \xC3\xA9";
+  tree.setHeader("header \xC3\xA9");
   tree.setString("bytes", allBytes);
   tree.setString(allBytes.substr(1, 200), "key with control bytes");
   tree.setString("longest", longest);
@@ -114,7 +114,7 @@ TEST(StorageFormat, EveryTypeRoundTripsThroughAFile) {
   ASSERT_TRUE(tree.saveToFile(dir.path + "all.storage"));
   Storage back;
   ASSERT_TRUE(back.loadFile(dir.path + "all.storage", true));
-  EXPECT_EQ(back.header, tree.header);
+  EXPECT_EQ(back.header(), tree.header());
   EXPECT_EQ(back.values, tree.values);
   EXPECT_EQ(back.getString("bytes"), allBytes);
   EXPECT_EQ(back.getString("longest"), longest);
@@ -190,7 +190,7 @@ TEST(StorageFormat, NodesOfManyValuesReadBackWholeAcrossReadBlocks) {
 
 TEST(StorageFormat, ReadingStepsOnAnOpenFileLeaveItJustAfterWhatTheyRead) {
   Storage first;
-  first.header = "slot label";
+  first.setHeader("slot label");
   first.setInt("a", 1);
   Storage second;
   second.setInt("b", 2);
@@ -198,22 +198,22 @@ TEST(StorageFormat, ReadingStepsOnAnOpenFileLeaveItJustAfterWhatTheyRead) {
   writeFileBytes(dir.path + "two", saved(first) + saved(second) + "tail");
 
   Storage node;
-  node.file = std::fopen((dir.path + "two").c_str(), "rb");
-  ASSERT_NE(node.file, nullptr);
-  ASSERT_TRUE(node.readString(node.header));
-  EXPECT_EQ(node.header, "slot label");
-  EXPECT_EQ(std::ftell(node.file), 14);
-  ASSERT_TRUE(node.readNode());
+  FILE* file = std::fopen((dir.path + "two").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::string header;
+  ASSERT_TRUE(node.readString(file, header));
+  EXPECT_EQ(header, "slot label");
+  EXPECT_EQ(std::ftell(file), 14);
+  ASSERT_TRUE(node.readNode(file));
   EXPECT_EQ(node.getInt("a", 0), 1);
   std::string header2;
-  ASSERT_TRUE(node.readString(header2));
-  ASSERT_TRUE(node.readNode());
+  ASSERT_TRUE(node.readString(file, header2));
+  ASSERT_TRUE(node.readNode(file));
   EXPECT_EQ(node.getInt("b", 0), 2);
   char tail[5] = {};
-  EXPECT_EQ(std::fread(tail, 1, 4, node.file), 4u);
+  EXPECT_EQ(std::fread(tail, 1, 4, file), 4u);
   EXPECT_STREQ(tail, "tail");
-  std::fclose(node.file);
-  node.file = nullptr;
+  std::fclose(file);
 }
 
 TEST(StorageNumbers, HexTextMatchesPrintfInTheCLocale) {
@@ -343,13 +343,13 @@ TEST(StorageNodes, SetObjectReplacesTheOldChildWithOneWarning) {
 TEST(StorageNodes, ClearDropsContentButKeepsHeaderAndProgress) {
   LoadProgress progress;
   Storage node;
-  node.header = "h";
-  node.progress = &progress;
+  node.setHeader("h");
+  node.setProgress(&progress);
   node.setInt("a", 1);
   node.getObject("c", true)->getObject("d", true);
   node.items.add();
   node.clear();
   EXPECT_TRUE(node.values.empty() && node.objects.empty() && node.items.empty());
-  EXPECT_EQ(node.header, "h");
-  EXPECT_EQ(node.progress, &progress);
+  EXPECT_EQ(node.header(), "h");
+  EXPECT_EQ(node.progress(), &progress);
 }

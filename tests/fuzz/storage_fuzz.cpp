@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       bool fileLoaded;
       {
         StorageReader reader(f, nullptr, 16);
-        fileLoaded = reader.readString(fromFile.header) && reader.readNode(fromFile, 0);
+        std::string header;
+        fileLoaded = reader.readString(header) && reader.readNode(fromFile, 0);
       }
       std::fclose(f);
       if (fileLoaded != loaded) std::abort();

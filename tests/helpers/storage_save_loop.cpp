@@ -20,7 +20,7 @@ void fill(Storage& tree, int generation) {
       item->setString("text", std::string(2000, static_cast<char>('a' + i % 26)));
     }
   }
-  tree.header = "generation " + std::to_string(generation);
+  tree.setHeader("generation " + std::to_string(generation));
   tree.setInt("generation", generation);
   tree.setInt("items", kItems);
   for (int i = 0; i < kItems; ++i) tree.items[i]->setInt("g", generation);

@@ -15,9 +15,7 @@ std::pair<bool, std::string> getSaveSlotLabel(int slot) {
   FileRefusal why = FileRefusal::None;
   if (FILE* f = openRegularFile(path, "rb", fileLimits::kSave, &why)) {
     Storage node;
-    node.file = f;
-    read = node.readString(header);
-    node.file = nullptr;
+    read = node.readString(f, header);
     std::fclose(f);
   }
   if (read && !header.empty()) return {false, header};

@@ -67,7 +67,7 @@ size_t listSize(const Storage* node) { return node ? node->items.size() : 0; }
 void GlobalState::save(Storage& root, const TypeKeys& objectKeys) {
   TRACE("GlobalState::save");
   gAppLog.log("Saving the game");
-  root.header = GameTime(datum).asDateString() + " " + profile.companyName;
+  root.setHeader(GameTime(datum).asDateString() + " " + profile.companyName);
   root.setInt("version", companySaveVersion);
   root.setDouble("datum", datum);
   ::saveFields<CompanyFinance>(root, finance, kFinanceFields);
@@ -125,7 +125,7 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
 int GlobalState::load(Storage& root, ObjectRegistry& registry) {
   TRACE("GlobalState::load");
   loadError.clear();
-  LoadProgress* progress = root.progress;
+  LoadProgress* progress = root.progress();
   int32_t quietUntil = static_cast<int32_t>(SDL_GetTicks()) + kRestoreQuietMs;
   if (progress) progress->nextDrawTicks = quietUntil;
 

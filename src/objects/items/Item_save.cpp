@@ -22,7 +22,7 @@ std::unique_ptr<Storage> copyStorage(const Storage& node) {
   TRACE("copyStorage");
   auto copy = std::make_unique<Storage>();
   copy->values = node.values;
-  copy->header = node.header;
+  copy->setHeader(node.header());
   for (const auto& [key, child] : node.objects)
     if (child) copy->objects.emplace(key, copyStorage(*child));
   for (const Storage* child : node.items)

@@ -192,7 +192,7 @@ void World::load(int slot, LoadProgress* progress) {
   manipulatedObject.reset();
   globalState.reset();
   Storage root;
-  root.progress = progress;
+  root.setProgress(progress);
   std::string path = getSavePath(slot);
   if (!globalState.loadSavedMods(path, root)) return;
   if (!loadMods(0, true)) {

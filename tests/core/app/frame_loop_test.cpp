@@ -324,7 +324,7 @@ TEST_F(FrameLoop, MenuActionsStartGamesDeleteSlotsAndRestart) {
 
   // Deleting slot 3 writes an empty save tree over it.
   Storage save;
-  save.header = "2031-04-01 Hashy Mining";
+  save.setHeader("2031-04-01 Hashy Mining");
   ASSERT_TRUE(save.saveToFile(getSavePath(3)));
   EXPECT_FALSE(getSaveSlotLabel(3).first);
   main->current = &main->menu;

@@ -39,7 +39,7 @@ std::string emptySlot(int n) { return "Empty save slot " + std::to_string(n); }
 TEST(SaveSlots, TheFixtureIsACompleteSaveTree) {
   Storage tree;
   ASSERT_TRUE(tree.loadFile(std::string(VARNHOLLOW_TEST_DATA_DIR) + "/app/saves/slot3.storage", true));
-  EXPECT_EQ(tree.header, "2031-04-01 Hashy Mining Co");
+  EXPECT_EQ(tree.header(), "2031-04-01 Hashy Mining Co");
   EXPECT_EQ(tree.getString("companyName"), "Hashy Mining Co");
 }
 

@@ -55,7 +55,7 @@ std::vector<std::unique_ptr<Item>> savedItems() {
 // The saved game: the header, a few company values and the item list.
 std::unique_ptr<Storage> savedGame(const std::vector<std::unique_ptr<Item>>& items) {
   auto root = std::make_unique<Storage>();
-  root->header = kHeader;
+  root->setHeader(kHeader);
   root->setString("companyName", "Café Ōkami 採掘");
   root->setDouble("money", 1234567.891);
   root->setDouble("datum", 1231006505.25);
@@ -91,7 +91,7 @@ TEST(CrossBuildSave, ThisBuildWritesTheFixtureBytes) {
 TEST(CrossBuildSave, TheFixtureLoadsWithEveryValue) {
   Storage root;
   ASSERT_TRUE(root.loadFile(kFixture, true));
-  EXPECT_EQ(root.header, kHeader);
+  EXPECT_EQ(root.header(), kHeader);
   EXPECT_EQ(root.getString("companyName"), "Café Ōkami 採掘");
   EXPECT_EQ(root.getDouble("money", 0), 1234567.891);
   EXPECT_EQ(root.getDouble("datum", 0), 1231006505.25);

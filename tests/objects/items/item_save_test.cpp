@@ -163,7 +163,7 @@ TEST(ItemSave, AFileSavedEarlierSavesBackByteIdentical) {
   ObjectRegistry& registry = catalogue();
   TypeKeys keys = buildTypeKeys(registry);
   Storage again;
-  again.header = root.header;
+  again.setHeader(root.header());
   for (const char* name : {"shop", "storage", "items"}) {
     Storage* list = root.getObject(name);
     ASSERT_NE(list, nullptr) << name;

@@ -1,0 +1,41 @@
+// Small blocks by size class, carved from large-page blocks and kept on free lists for reuse.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+// A pool of small blocks: sizes are rounded up to 16-byte classes up to kLargest; a freed block goes on
+// its class's list and is handed out again before any fresh memory. Fresh memory is carved from 2 MiB
+// blocks of large pages taken from the system as needed and never given back. Bigger sizes go to the
+// C++ allocator. Any thread may allocate and free; a spin lock guards the lists for the few
+// instructions each call takes.
+class BlockPool {
+public:
+  static constexpr size_t kGrain = 16;
+  static constexpr size_t kLargest = 1024;
+
+  BlockPool() = default;
+  BlockPool(const BlockPool&) = delete;
+  BlockPool& operator=(const BlockPool&) = delete;
+
+  // Room for bytes; the same size must be handed back to release.
+  void* allocate(size_t bytes);
+  void release(void* block, size_t bytes);
+  // Bytes taken from the system so far (blocks in use and free).
+  size_t reservedBytes();
+
+private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static constexpr size_t kClasses = kLargest / kGrain;
+  static size_t classOf(size_t bytes) { return bytes == 0 ? 1 : (bytes + kGrain - 1) / kGrain; }
+  void lock();
+  void unlock() { busy.clear(std::memory_order_release); }
+
+  std::atomic_flag busy = ATOMIC_FLAG_INIT;
+  FreeBlock* freeLists[kClasses + 1] = {};
+  char* next = nullptr;
+  char* end = nullptr;
+  size_t reserved = 0;
+};

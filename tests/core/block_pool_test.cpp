@@ -1,0 +1,83 @@
+// The save tree's block pool: blocks never overlap, freed ones come back by size class, threads share it safely.
+#include "core/BlockPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Taken {
+  unsigned char* at;
+  size_t bytes;
+};
+
+TEST(BlockPool, BlocksOfEverySizeAreAlignedAndApart) {
+  BlockPool pool;
+  std::vector<Taken> taken;
+  // Every size up to the largest class, twice, and a few beyond it (those come from the C++ allocator).
+  for (int round = 0; round < 2; ++round)
+    for (size_t bytes = 0; bytes <= BlockPool::kLargest + 64; bytes += (bytes < 64 ? 1 : 7))
+      taken.push_back({static_cast<unsigned char*>(pool.allocate(bytes)), bytes});
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(taken[i].at) % 16, 0u) << taken[i].bytes;
+    std::memset(taken[i].at, static_cast<int>(i & 0xFF), taken[i].bytes);
+  }
+  std::vector<Taken> byAddress = taken;
+  std::sort(byAddress.begin(), byAddress.end(), [](const Taken& a, const Taken& b) { return a.at < b.at; });
+  for (size_t i = 1; i < byAddress.size(); ++i)
+    EXPECT_LE(byAddress[i - 1].at + byAddress[i - 1].bytes, byAddress[i].at) << "blocks overlap";
+  for (size_t i = 0; i < taken.size(); ++i)
+    for (size_t b = 0; b < taken[i].bytes; ++b) ASSERT_EQ(taken[i].at[b], i & 0xFF) << "block " << i << " was overwritten";
+  for (const Taken& t : taken) pool.release(t.at, t.bytes);
+  EXPECT_EQ(pool.reservedBytes() % (size_t{2} << 20), 0u);
+  EXPECT_GT(pool.reservedBytes(), 0u);
+}
+
+TEST(BlockPool, AFreedBlockServesTheNextRequestOfItsClassOnly) {
+  BlockPool pool;
+  void* a = pool.allocate(40);  // the 48-byte class
+  void* b = pool.allocate(100);
+  pool.release(a, 40);
+  void* other = pool.allocate(64);  // another class: fresh room, not a's block
+  EXPECT_NE(other, a);
+  EXPECT_EQ(pool.allocate(33), a);  // same class as 40: a's block again
+  size_t reserved = pool.reservedBytes();
+  // Freed and taken again many times over, a class needs no more room than its largest count at once.
+  for (int i = 0; i < 100000; ++i) pool.release(pool.allocate(48), 48);
+  EXPECT_EQ(pool.reservedBytes(), reserved);
+  pool.release(b, 100);
+  pool.release(other, 64);
+  pool.release(nullptr, 16);  // nothing to give back
+}
+
+TEST(BlockPool, ThreadsTakingAndFreeingAtOnceNeverShareABlock) {
+  BlockPool pool;
+  auto work = [&pool](unsigned char mark) {
+    std::vector<unsigned char*> mine;
+    for (int round = 0; round < 200; ++round) {
+      for (size_t i = 0; i < 64; ++i) {
+        size_t bytes = 16 + (i * 37) % 500;
+        auto* at = static_cast<unsigned char*>(pool.allocate(bytes));
+        std::memset(at, mark, bytes);
+        mine.push_back(at);
+      }
+      for (size_t i = 0; i < mine.size(); ++i) {
+        size_t bytes = 16 + (i * 37) % 500;
+        for (size_t b = 0; b < bytes; b += 15) ASSERT_EQ(mine[i][b], mark) << "a block was handed out twice";
+        pool.release(mine[i], bytes);
+      }
+      mine.clear();
+    }
+  };
+  std::thread other(work, static_cast<unsigned char>(0xA5));
+  work(0x5A);
+  other.join();
+}
+
+}  // namespace
