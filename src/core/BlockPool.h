@@ -4,14 +4,15 @@
 #include <atomic>
 #include <cstddef>
 
-// A pool of small blocks: sizes are rounded up to 16-byte classes up to kLargest; a freed block goes on
+// A pool of small blocks: sizes are rounded up to 8-byte classes (the alignment every block gets, enough
+// for the save tree's nodes and blocks of pointers and 32-bit numbers) up to kLargest; a freed block goes on
 // its class's list and is handed out again before any fresh memory. Fresh memory is carved from 2 MiB
 // blocks of large pages taken from the system as needed and never given back. Bigger sizes go to the
 // C++ allocator. Any thread may allocate and free; a spin lock guards the lists for the few
 // instructions each call takes.
 class BlockPool {
 public:
-  static constexpr size_t kGrain = 16;
+  static constexpr size_t kGrain = 8;
   static constexpr size_t kLargest = 1024;
 
   BlockPool() = default;

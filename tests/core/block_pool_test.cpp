@@ -25,7 +25,7 @@ TEST(BlockPool, BlocksOfEverySizeAreAlignedAndApart) {
     for (size_t bytes = 0; bytes <= BlockPool::kLargest + 64; bytes += (bytes < 64 ? 1 : 7))
       taken.push_back({static_cast<unsigned char*>(pool.allocate(bytes)), bytes});
   for (size_t i = 0; i < taken.size(); ++i) {
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(taken[i].at) % 16, 0u) << taken[i].bytes;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(taken[i].at) % 8, 0u) << taken[i].bytes;
     std::memset(taken[i].at, static_cast<int>(i & 0xFF), taken[i].bytes);
   }
   std::vector<Taken> byAddress = taken;
@@ -41,12 +41,12 @@ TEST(BlockPool, BlocksOfEverySizeAreAlignedAndApart) {
 
 TEST(BlockPool, AFreedBlockServesTheNextRequestOfItsClassOnly) {
   BlockPool pool;
-  void* a = pool.allocate(40);  // the 48-byte class
+  void* a = pool.allocate(44);  // the 48-byte class
   void* b = pool.allocate(100);
-  pool.release(a, 40);
+  pool.release(a, 44);
   void* other = pool.allocate(64);  // another class: fresh room, not a's block
   EXPECT_NE(other, a);
-  EXPECT_EQ(pool.allocate(33), a);  // same class as 40: a's block again
+  EXPECT_EQ(pool.allocate(41), a);  // same class as 44: a's block again
   size_t reserved = pool.reservedBytes();
   // Freed and taken again many times over, a class needs no more room than its largest count at once.
   for (int i = 0; i < 100000; ++i) pool.release(pool.allocate(48), 48);
