@@ -11,6 +11,7 @@
 #include "core/mods/ModTestSupport.h"
 #include "objects/company/Coin.h"
 #include "objects/facility/Facility.h"
+#include "objects/world/PendingSave.h"
 #include "objects/world/World.h"
 #include "support/ReferenceCompany.h"
 
@@ -112,9 +113,16 @@ TEST(ReferenceSoak, RunsAtTheFastestSpeedWithPaidBillsBalancedBooksAndSteadyMemo
       autosaves += timer == 2 && !world.pendingSave;
       world.saveWithMessage(nullptr, static_cast<float>(kFrameSeconds), timer, true);
       ASSERT_GE(timer, 0) << "the autosave failed";
+      // These frames run far faster than the game's 16 ms: a write slowed down for a second by the disk
+      // would span months of game time here (and the game skips an autosave while one is still being
+      // written), so the next frame waits for it, as it would see it done after a second of play.
+      if (world.pendingSave) world.pendingSave->join();
     }
-    if (settledHeap == 0 && state.datum >= settled) settledHeap = heapBytesInUse();
-    if (settledHeap > 0) peakHeap = std::max(peakHeap, heapBytesInUse());
+    // Sampled between saves only: an autosave's tree and file bytes live just while it is written.
+    if (timer == 0 && !world.pendingSave) {
+      if (settledHeap == 0 && state.datum >= settled) settledHeap = heapBytesInUse();
+      if (settledHeap > 0) peakHeap = std::max(peakHeap, heapBytesInUse());
+    }
   }
   EXPECT_TRUE(world.finishSaving());
   SCOPED_TRACE(GameTime(start).asDateString() + " to " + GameTime(state.datum).asDateString());
