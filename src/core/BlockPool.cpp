@@ -3,8 +3,14 @@
 
 #include "platform/Memory.h"
 
+#include <algorithm>
 #include <new>
 #include <thread>
+
+BlockPool::BlockPool(size_t mostBlocks_) : blocks(new uintptr_t[mostBlocks_ > 0 ? mostBlocks_ : 1]), mostBlocks(mostBlocks_) {}
+
+// The blocks themselves stay with the process (see allocateLargePageBlock).
+BlockPool::~BlockPool() { delete[] blocks; }
 
 void BlockPool::lock() {
   while (busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
@@ -21,6 +27,11 @@ void* BlockPool::allocate(size_t bytes) {
   }
   size_t size = sizeClass * kGrain;
   if (static_cast<size_t>(end - next) < size) {
+    if (blockCount == mostBlocks) {
+      full = true;
+      unlock();
+      return ::operator new(bytes);
+    }
     // The rest of the old block (less than the largest class) stays unused.
     char* fresh = nullptr;
     try {
@@ -32,6 +43,11 @@ void* BlockPool::allocate(size_t bytes) {
     next = fresh;
     end = fresh + kLargePageBlockBytes;
     reserved += kLargePageBlockBytes;
+    uintptr_t address = reinterpret_cast<uintptr_t>(fresh);
+    size_t at = std::upper_bound(blocks, blocks + blockCount, address) - blocks;
+    std::copy_backward(blocks + at, blocks + blockCount, blocks + blockCount + 1);
+    blocks[at] = address;
+    blockCount++;
   }
   void* block = next;
   next += size;
@@ -48,9 +64,19 @@ void BlockPool::release(void* block, size_t bytes) {
   size_t sizeClass = classOf(bytes);
   FreeBlock* freed = static_cast<FreeBlock*>(block);
   lock();
+  if (full && !owns(block)) {
+    unlock();
+    ::operator delete(block);
+    return;
+  }
   freed->next = freeLists[sizeClass];
   freeLists[sizeClass] = freed;
   unlock();
+}
+
+bool BlockPool::owns(const void* block) const {
+  uintptr_t start = reinterpret_cast<uintptr_t>(block) & ~(uintptr_t{kLargePageBlockBytes} - 1);
+  return std::binary_search(blocks, blocks + blockCount, start);
 }
 
 size_t BlockPool::reservedBytes() {

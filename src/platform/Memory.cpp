@@ -43,6 +43,6 @@ void* allocateLargePageBlock(size_t bytes) {
   madvise(block, bytes, MADV_HUGEPAGE);
   return block;
 #else
-  return ::operator new(bytes);
+  return ::operator new(bytes, std::align_val_t{kLargePageBlockBytes});
 #endif
 }

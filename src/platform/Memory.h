@@ -11,7 +11,7 @@
 void keepFreedBlocksForReuse();
 
 // A block of `bytes` (a multiple of kLargePageBlockBytes) that stays with the process to its end, aligned
-// to and backed by the system's large pages where it has them (one page fault then maps what would
+// to kLargePageBlockBytes and backed by the system's large pages where it has them (one page fault then maps what would
 // otherwise take hundreds). Throws std::bad_alloc when the system has no memory left.
 inline constexpr size_t kLargePageBlockBytes = size_t{2} << 20;
 void* allocateLargePageBlock(size_t bytes);

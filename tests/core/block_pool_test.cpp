@@ -56,6 +56,24 @@ TEST(BlockPool, AFreedBlockServesTheNextRequestOfItsClassOnly) {
   pool.release(nullptr, 16);  // nothing to give back
 }
 
+TEST(BlockPool, AFullPoolLendsFromTheCxxAllocatorAndTakesItsOwnBlocksBackOnly) {
+  BlockPool pool(1);  // one 2 MiB block
+  std::vector<void*> taken;
+  // 3 MiB in 512-byte blocks: the first 2 MiB from the pool, the rest from the C++ allocator (had any of
+  // those gone onto a free list instead of back, the leak check would say so).
+  for (int i = 0; i < 6144; ++i) taken.push_back(pool.allocate(512));
+  EXPECT_EQ(pool.reservedBytes(), size_t{2} << 20);
+  for (void* block : taken) pool.release(block, 512);
+  // The pool's own blocks came back to its list and are handed out again, before anything else.
+  std::vector<void*> again;
+  for (int i = 0; i < 4096; ++i) again.push_back(pool.allocate(512));
+  std::sort(taken.begin(), taken.begin() + 4096);
+  std::sort(again.begin(), again.end());
+  EXPECT_TRUE(std::equal(again.begin(), again.end(), taken.begin()));
+  for (void* block : again) pool.release(block, 512);
+  EXPECT_EQ(pool.reservedBytes(), size_t{2} << 20);
+}
+
 TEST(BlockPool, ThreadsTakingAndFreeingAtOnceNeverShareABlock) {
   BlockPool pool;
   auto work = [&pool](unsigned char mark) {
