@@ -3,6 +3,7 @@
 // pass, see the coins rise and sell them in the coin market for cash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,14 +26,19 @@ class SoftwareNewUser : public ShopScreenRig {
 protected:
   static constexpr float kFrameSeconds = 0.05f;
 
-  // A frame with the pointer at p: the drawing of the window in front, then the hover pass of the game's dispatch.
+  // A frame with the pointer at p: the drawing of the window in front, in the game's order (the phone, also
+  // while it slides away, before the software screen and the coin market), then the hover pass of the game's
+  // dispatch.
   void moveTo(SDL_Point p) {
     pointer = p;
     pointAt(p);
     SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
     SDL_RenderClear(renderer);
     world->realTime += kFrameSeconds;
-    if (world->software.isOpen())
+    if (world->isPhoneShown()) {
+      world->phone.prepare(camera.get(), p, kFrameSeconds);
+      world->phone.drawMainPanel();
+    } else if (world->software.isOpen())
       world->drawSoftwareUI(camera.get(), p, kFrameSeconds);
     else if (world->coinMarketUI.isVisible())
       world->drawCoinMarketUI(camera.get(), p, kFrameSeconds);
@@ -53,10 +59,30 @@ protected:
     ADD_FAILURE() << "nothing found on the panel";
     return {-1, -1};
   }
-  SDL_Point findOnSoftware(const std::function<bool()>& found, int step = 12) {
+  // Walks the panel's grid nearest to `near` first, for a button whose place is known roughly.
+  SDL_Point findNear(const SDL_Rect& panel, SDL_Point near, const std::function<bool()>& found, int step) {
+    std::vector<SDL_Point> points;
+    for (int y = panel.y; y < panel.y + panel.h; y += step)
+      for (int x = panel.x; x < panel.x + panel.w; x += step) points.push_back({x, y});
+    const auto distance = [near](SDL_Point p) {
+      return (p.x - near.x) * (p.x - near.x) + (p.y - near.y) * (p.y - near.y);
+    };
+    std::stable_sort(points.begin(), points.end(), [&](SDL_Point a, SDL_Point b) { return distance(a) < distance(b); });
+    for (const SDL_Point& p : points) {
+      moveTo(p);
+      if (found()) return p;
+    }
+    ADD_FAILURE() << "nothing found on the panel";
+    return {-1, -1};
+  }
+  // The system choice's option: the four lie around the panel's middle, two on a line.
+  SDL_Point findInstallOption(int option) {
     // Let the panel's zoom finish first: nothing in it can be chosen before.
     for (int i = 0; i < 40; i++) moveTo(kNowhere);
-    return find(world->software.panel, found, step);
+    const SDL_Rect panel = world->software.panel;
+    const SDL_Point near{panel.x + panel.w / 2 + (option % 2 ? 80 : -80),
+                         panel.y + panel.h / 2 + (option / 2 ? 40 : -80)};
+    return findNear(panel, near, [this, option] { return world->software.buttonHover[swInstall0 + option]; }, 12);
   }
   // Clicks the first entry of the open menu that the test accepts; false when the menu shows none. The entries
   // are rows: the walk goes down the menu's middle (each step draws a whole frame).
@@ -154,8 +180,12 @@ protected:
       }
     }
   }
+  // Escape back to the phone's home screen and off it; the phone slides away over the next frames and keeps
+  // the pointer until it is gone.
   void putPhoneAway() {
-    for (int i = 0; i < 10 && world->isPhoneShown(); i++) world->esc();
+    for (int i = 0; i < 10 && world->isPhoneShown() && world->phone.closeProgress <= 0; i++) world->esc();
+    for (int i = 0; i < 100 && world->isPhoneShown(); i++) moveTo(kNowhere);
+    ASSERT_FALSE(world->isPhoneShown()) << "the phone went away";
   }
 
   SDL_Point pointer{0, 0};
@@ -163,10 +193,7 @@ protected:
 
 }  // namespace
 
-// Disabled: it now runs to its end in about half a minute under the sanitizers (the earlier stall was the walks
-// over the whole menu and panel, thousands of frames each with a full-screen dimming; they now go by rows), but
-// the coin market's Sell option is never reported under the pointer in this rig, so the sale fails.
-TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
+TEST_F(SoftwareNewUser, InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   Item* desk = setUpDeskWithPC();
   ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
   Item* pc = desk->hasComponent(itCaseFrame);
@@ -207,8 +234,7 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCo
     option = 3;
     founder->skills[skillLinuxUserExpert] = getLearningDuration(skillLinuxUserExpert);
   }
-  const int flag = swInstall0 + option;
-  const SDL_Point optionAt = findOnSoftware([this, flag] { return world->software.buttonHover[flag]; });
+  const SDL_Point optionAt = findInstallOption(option);
   clickAt(optionAt);
   EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
   EXPECT_FALSE(world->software.installTarget.isSet());
@@ -268,7 +294,12 @@ TEST_F(SoftwareNewUser, DISABLED_InstallASystemSetAMiningTargetAndSellTheWeeksCo
     clickAt(findOnMarket([this, listed] { return world->coinMarketUI.hoveredCoin == listed; }, 6));
   ASSERT_EQ(world->coinMarketUI.getCurrentCoin(), coin);
   const double cash = world->globalState.getLocalCash();
-  const SDL_Point sellAt = findOnMarket([this] { return world->coinMarketUI.hover.sellOption; }, 6);
+  // Sell is the right one of the two options at the foot of the trading box (placed once the zoom has ended).
+  for (int i = 0; i < 40; i++) moveTo(kNowhere);
+  const SDL_Rect box = world->coinMarketUI.exchangeBox;
+  const SDL_Point sellAt =
+      findNear(world->coinMarketUI.panel, {box.x + box.w * 3 / 4, box.y + box.h - 15},
+               [this] { return world->coinMarketUI.hover.sellOption; }, 6);
   clickAt(sellAt, 2);
   EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
   EXPECT_LT(coin->wallet, 1e-9) << "every mined coin sold";
