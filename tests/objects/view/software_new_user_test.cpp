@@ -268,7 +268,7 @@ TEST_F(SoftwareNewUser, InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   // Back on the grid the row reads its rate; then the screen closes and a week passes.
   moveTo(kNowhere);
   EXPECT_GT(cpu->mining.hashRateCoinTHs[ticker], 0);
-  // Escape closes it (the close button reads the pointer from SDL's mouse state, which this rig does not move).
+  // Escape closes it, as a player's key does.
   world->esc();
   EXPECT_FALSE(world->software.isOpen());
   world->contextMenu.close();
