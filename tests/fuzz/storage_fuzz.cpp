@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         StorageReader reader(f, nullptr, 16);
         std::string header;
         fileLoaded = reader.readString(header) && reader.readNode(fromFile, 0);
+        fromFile.setHeader(header);
       }
       std::fclose(f);
       if (fileLoaded != loaded) std::abort();
