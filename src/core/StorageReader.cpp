@@ -244,7 +244,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
         for (uint32_t i = 0; i < count; ++i) {
           if (!charge(kNodeCost)) return false;
           auto child = std::make_unique<Storage>();
-            if (!readNode(*child, depth + 1)) return false;
+          if (!readNode(*child, depth + 1)) return false;
           node.items.push_back(std::move(child));
         }
         break;

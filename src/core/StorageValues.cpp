@@ -3,7 +3,6 @@
 
 #include "core/StoragePool.h"
 
-#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <utility>
