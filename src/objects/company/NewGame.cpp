@@ -146,6 +146,9 @@ Facility* createStartFacility(GlobalState& state, ObjectRegistry& registry, int 
   }
   if (region == regionMiddleEast && desk)
     if (auto pc = setupStartPC(state, registry)) desk->contents.push_back(std::move(pc));
+  // The floor lit in one pass, as a load lights it: lit item by item, large items took the average of
+  // neighbours lit later, and the first save and load of the game changed them.
+  facility->updateLights(0, 0, facility->getWidth() - 1, facility->getHeight() - 1);
   return facility;
 }
 

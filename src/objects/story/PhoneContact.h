@@ -99,6 +99,12 @@ public:
   int load(const Storage& node);
 
   // --- Scripts: one file per region ---
+  void setupAfricaStart();
+  void setupNigerianAfrica();
+  void setupMiddleEast();
+  void setupDoctorMiddleEast();
+  void setupAsiaStart();
+  void setupSandra();
   void setupDad();
   void setupFutureMe();
 };

@@ -124,10 +124,10 @@ void Region::setNorthAmerica(bool story) {
 void Region::setLatinAmerica() { apply(*this, kLatinAmerica, setupNoContacts); }
 void Region::setWestEurope() { apply(*this, kWestEurope, setupNoContacts); }
 void Region::setEastEurope() { apply(*this, kEastEurope, setupNoContacts); }
-void Region::setMiddleEast() { apply(*this, kMiddleEast, setupNoContacts); }
-void Region::setAsia() { apply(*this, kAsia, setupNoContacts); }
-void Region::setAfrica() { apply(*this, kAfrica, setupNoContacts); }
-void Region::setAustralia() { apply(*this, kAustralia, setupNoContacts); }
+void Region::setMiddleEast() { apply(*this, kMiddleEast, setupMiddleEastContacts); }
+void Region::setAsia() { apply(*this, kAsia, setupAsiaContacts); }
+void Region::setAfrica() { apply(*this, kAfrica, setupAfricaContacts); }
+void Region::setAustralia() { apply(*this, kAustralia, setupAustraliaContacts); }
 
 void Region::load(int32_t savedId) {
   TRACE("Region::load");

@@ -69,4 +69,8 @@ public:
 
 // The regions' contact set-ups; only the company state's new game runs them.
 void setupNoContacts(ContactList& contacts, AssetManager* assets);
+void setupMiddleEastContacts(ContactList& contacts, AssetManager* assets);
+void setupAsiaContacts(ContactList& contacts, AssetManager* assets);
+void setupAfricaContacts(ContactList& contacts, AssetManager* assets);
+void setupAustraliaContacts(ContactList& contacts, AssetManager* assets);
 void setupNorthAmericaContacts(ContactList& contacts, AssetManager* assets);

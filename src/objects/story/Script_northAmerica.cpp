@@ -1,12 +1,17 @@
-// The North America story's contacts: the father and the mysterious tipster, line by line.
+// The North America story's contacts: the father and the mysterious tipster, line by line, and the father's follow-ups.
+#include "core/CircularLog.h"
 #include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/FollowUps.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
 namespace {
+
+// The goals the father's follow-ups hand out.
+enum FatherChallenge : int { challengeLearnLinux = 13, challengeOverclocking = 14, challengeBasicManagement = 27, challengeScoutingExpert = 28 };
 
 double at(int year, int month, int day, int hour) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
 
@@ -208,4 +213,110 @@ void PhoneContact::setupFutureMe() {
   plyr(translate("This is annoying.", tip4));
   plyr(translate("Whatever.", tip4));
   npc(translate("I won't write again. Good luck.", tip4));
+}
+
+// --- The father's follow-ups, each started by the completion of one of his goals ---
+
+void setupDadChallenge2(PhoneContact& father) {
+  TRACE("setupDadChallenge2");
+  gAppLog << "INFO: Setting up Dad Challenge 2";
+  gAppLog.commitLine();
+  const char* d06 = "Story. Father and son/daughter dialogue 06";
+  const char* d06stop = "Story. Father and son/daughter dialogue 06.";
+  PhoneMessage* n1 = father.npc_start(translate("Congratulations on mining your first BTC!", d06));
+  father.linkConversation(n1);
+  PhoneMessage* n2 = father.reply(n1, translate("It was easy.", d06));
+  PhoneMessage* n3 = father.reply(n1, translate("So, about that money...", d06));
+  PhoneMessage* n4 = father.npc_start(translate("Here is your reward.", d06stop))->from(n3, n2);
+  PhoneMessage* n5 = father.money(n4, 8000);
+  PhoneMessage* n6 = father.reply(n5, translate("I need more.", d06));
+  PhoneMessage* n7 = father.reply(n5, translate("What's next?", d06));
+  PhoneMessage* n8 = father.npc_start(translate("Better skills make the money go further.", d06))->from(n6, n7);
+  PhoneMessage* n9 = father.npc_start(translate("Linux costs nothing and needs less memory. Learn to install it.", d06))->from(n8);
+  PhoneMessage* n10 = father.challenge(n9, challengeLearnLinux);
+  PhoneMessage* n11 = father.npc_start(translate("Overclocking gets more out of your hardware.", d06))->from(n10);
+  PhoneMessage* n12 = father.challenge(n11, challengeOverclocking);
+  PhoneMessage* n13 = father.npc_start(translate("More money once you have researched both. You choose the order.", d06))->from(n12);
+  PhoneMessage* n14 = father.reply(n13, translate("How do I research?", d06));
+  PhoneMessage* n15 = father.reply(n13, translate("I'm on it.", d06));
+  PhoneMessage* n16 = father.npc_start(translate("Buy the desk with monitor, keyboard and mouse sold as 'Workstation' in the shop, and put a PC on it.",
+                                                 d06))->from(n14);
+  PhoneMessage* n17 = father.reply(n16, translate("Anything else?", d06));
+  PhoneMessage* n18 = father.npc_start(translate("One thing I forgot.", d06))->from(n17, n15);
+  father.npc_start(translate("One PC can mine and research at once, if you can bear its noise and heat.", d06))->from(n18);
+}
+
+void setupDadAfterLinux(PhoneContact& father, bool founderHasSkill) {
+  TRACE("setupDadAfterLinux");
+  const char* d07 = "Story. Father and son/daughter dialogue 07";
+  const char* d07stop = "Story. Father and son/daughter dialogue 07.";
+  PhoneMessage* opening = nullptr;
+  PhoneMessage* options[3] = {nullptr, nullptr, nullptr};
+  if (founderHasSkill) {
+    opening = father.npc_start(translate("You learned to install Linux yourself. Great!", d07));
+    father.linkConversation(opening);
+    options[0] = father.reply(opening, translate("It was fun.", d07));
+    options[1] = father.reply(opening, translate("Linux is great.", d07));
+    options[2] = father.reply(opening, translate("Could I have some cash?", d07));
+  } else {
+    opening = father.npc_start(translate("You hired someone who can install Linux. Fine.", d07));
+    father.linkConversation(opening);
+    options[0] = father.reply(opening, translate("I didn't like it.", d07));
+    options[1] = father.reply(opening, translate("WinOS is much easier.", d07));
+  }
+  PhoneMessage* reward = father.npc_start(translate("Here is your reward.", d07stop))->from(options[0], options[1], options[2]);
+  PhoneMessage* cash = father.money(reward, 3000);
+  father.npc_start(translate("Good luck!", d07stop))->from(cash);
+}
+
+void setupDadAfterOverclock(PhoneContact& father, bool founderHasSkill) {
+  TRACE("setupDadAfterOverclock");
+  const char* d08 = "Story. Father and son/daughter dialogue 08";
+  PhoneMessage* n1 = nullptr;
+  PhoneMessage* n2 = nullptr;
+  PhoneMessage* n3 = nullptr;
+  if (founderHasSkill) {
+    n1 = father.npc_start(translate("You have mastered overclocking!", d08));
+    father.linkConversation(n1);
+    n2 = father.reply(n1, translate("Easy peasy, lemon squeezy.", d08));
+    n3 = father.reply(n1, translate("Piece of cake, no mistake.", d08));
+  } else {
+    n1 = father.npc_start(translate("You found someone else to do the overclocking. Not what I expected, but fine.",
+                                    "Story. Father and son/daughter dialogue 08. Person speaking this is male. The other person can be any gender."));
+    father.linkConversation(n1);
+    n2 = father.reply(n1, translate("I can't be bothered with the details.", d08));
+    n3 = father.reply(n1, translate("I'll learn other skills instead.", d08));
+  }
+  PhoneMessage* n4 = father.npc_start(translate("Here is the reward I promised.", "Story. Father and son/daughter dialogue 08. Person speaking is male."))
+                         ->from(n2, n3);
+  PhoneMessage* n5 = father.money(n4, 2000);
+  father.npc_start(translate("You can overclock CPUs and GPUs now. They wear out faster, but you must replace hardware anyway as the "
+                             "global hash rate grows.",
+                             "Story. Father and son/daughter dialogue 08."))
+      ->from(n5);
+  father.plyr(translate("Any more challenges for me?", d08));
+  PhoneMessage* n8 = father.npc(translate("A big business needs skilled employees.", d08));
+  father.challenge(n8, challengeBasicManagement);
+  father.plyr(translate("How do I find them?", d08));
+  PhoneMessage* n11 = father.npc(translate("Research scouting. An expert recruiter can hire experts in other fields.", d08));
+  father.challenge(n11, challengeScoutingExpert);
+  father.plyr(translate("Why not learn everything myself?", d08));
+  father.npc(translate("Nobody can. Expert skills take very long to learn.", d08));
+}
+
+void setupDadAfterRack(PhoneContact& father) {
+  TRACE("setupDadAfterRack");
+  const char* rack = "Story about Rack";
+  PhoneMessage* n1 = father.npc_start(translate("36 GPUs mining in one rack! You did it.", rack));
+  father.linkConversation(n1);
+  father.plyr(translate("Finally.", rack));
+  father.plyr(translate("It was easy.", rack));
+  father.plyr(translate("Where's my reward?", rack));
+  father.npc(translate("You don't need a reward. Those GPUs will earn you plenty.", rack));
+  father.plyr(translate("Do you mean it?", rack));
+  father.plyr(translate("That's disappointing.", rack));
+  PhoneMessage* n8 = father.npc(translate("Oh, all right. Here's a little something.", rack));
+  father.money(n8, 1000);
+  father.npc(translate("Cheer up, it's a great start.", rack));
+  father.npc(translate("The most interesting part is still ahead.", rack));
 }
