@@ -91,6 +91,16 @@ std::vector<WindowRow> windowRows() {
   };
 }
 
+// Every pair of rows, the front one earlier in the table, with the pair named in the failures.
+void forEachPair(const std::function<void(const WindowRow& front, const WindowRow& back)>& check) {
+  const std::vector<WindowRow> rows = windowRows();
+  for (size_t f = 0; f < rows.size(); f++)
+    for (size_t b = f + 1; b < rows.size(); b++) {
+      SCOPED_TRACE(std::string(rows[f].name) + " over " + rows[b].name);
+      check(rows[f], rows[b]);
+    }
+}
+
 class WindowOrder : public world_test::PointerTest {
 protected:
   void TearDown() override {
@@ -114,39 +124,33 @@ protected:
 };
 
 TEST_F(WindowOrder, OfTwoOpenWindowsTheFrontOneTakesTheClickAndEscape) {
-  const std::vector<WindowRow> rows = windowRows();
-  for (size_t f = 0; f < rows.size(); f++)
-    for (size_t b = f + 1; b < rows.size(); b++) {
-      const WindowRow& front = rows[f];
-      const WindowRow& back = rows[b];
-      SCOPED_TRACE(std::string(front.name) + " over " + back.name);
+  forEachPair([&](const WindowRow& front, const WindowRow& back) {
+    openPair(front, back);
+    EXPECT_TRUE(world.onMouseAction(SDL_Point{400, 300}, hintLeftClick));
+    EXPECT_TRUE(front.clicked(world)) << "the click goes to the window in front";
+    EXPECT_FALSE(back.clicked(world)) << "and never to the one behind";
 
-      openPair(front, back);
-      EXPECT_TRUE(world.onMouseAction(SDL_Point{400, 300}, hintLeftClick));
-      EXPECT_TRUE(front.clicked(world)) << "the click goes to the window in front";
-      EXPECT_FALSE(back.clicked(world)) << "and never to the one behind";
-
-      openPair(front, back);
-      EXPECT_TRUE(world.esc());
-      EXPECT_TRUE(front.closed(world)) << "Escape closes the window in front";
-      EXPECT_FALSE(back.closed(world)) << "and leaves the one behind open";
-      EXPECT_FALSE(world.settings.isVisible());
-    }
+    openPair(front, back);
+    EXPECT_TRUE(world.esc());
+    EXPECT_TRUE(front.closed(world)) << "Escape closes the window in front";
+    EXPECT_FALSE(back.closed(world)) << "and leaves the one behind open";
+    EXPECT_FALSE(world.settings.isVisible());
+  });
 }
 
 TEST_F(WindowOrder, TheCoinCreationWindowStandsInFrontOfItsCoinMarket) {
   world.coinMarketUI.show(&world.globalState, nullptr);
-  world.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
+  world.coinMarketUI.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
   world.coinMarketUI.closeButton.state = BUTTON_HOVER;
   world.coinMarketUI.pointerInside = true;
-  world.coinUI.closeButton.state = BUTTON_HOVER;
+  world.coinMarketUI.coinUI.closeButton.state = BUTTON_HOVER;
   EXPECT_TRUE(world.onMouseAction(SDL_Point{400, 300}, hintLeftClick));
-  EXPECT_FALSE(world.coinUI.isVisible()) << "the click closes the creation window";
+  EXPECT_FALSE(world.coinMarketUI.coinUI.isVisible()) << "the click closes the creation window";
   EXPECT_TRUE(world.coinMarketUI.isVisible()) << "the market stays";
 
-  world.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
+  world.coinMarketUI.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
   EXPECT_TRUE(world.esc());
-  EXPECT_FALSE(world.coinUI.isVisible());
+  EXPECT_FALSE(world.coinMarketUI.coinUI.isVisible());
   EXPECT_TRUE(world.coinMarketUI.isVisible());
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(world.coinMarketUI.isVisible());
@@ -164,26 +168,21 @@ TEST_F(WindowOrder, TheCoinMarketTakesOnlyPointsInsideItsPanel) {
 }
 
 TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawn) {
-  const std::vector<WindowRow> rows = windowRows();
-  for (size_t f = 0; f < rows.size(); f++)
-    for (size_t b = f + 1; b < rows.size(); b++) {
-      const WindowRow& front = rows[f];
-      const WindowRow& back = rows[b];
-      SCOPED_TRACE(std::string(front.name) + " over " + back.name);
-      view_test::ViewRig rig;
-      rig.makeFacility(6, 6);
-      World& world = rig.world;
-      world.screenMode = 0;
-      back.open(world);
-      front.open(world);
-      front.clearDrawMark(world);
-      back.clearDrawMark(world);
-      world.draw(&rig.camera(), 0.016f);
-      EXPECT_TRUE(front.drawn(world)) << "the window in front is drawn";
-      EXPECT_FALSE(back.drawn(world)) << "the one behind is not";
-      world.software.close();
-      softwarePC().reset();
-    }
+  forEachPair([](const WindowRow& front, const WindowRow& back) {
+    view_test::ViewRig rig;
+    rig.makeFacility(6, 6);
+    World& world = rig.world;
+    world.screenMode = 0;
+    back.open(world);
+    front.open(world);
+    front.clearDrawMark(world);
+    back.clearDrawMark(world);
+    world.draw(&rig.camera(), 0.016f);
+    EXPECT_TRUE(front.drawn(world)) << "the window in front is drawn";
+    EXPECT_FALSE(back.drawn(world)) << "the one behind is not";
+    world.software.close();
+    softwarePC().reset();
+  });
 }
 
 }  // namespace
