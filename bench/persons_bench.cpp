@@ -14,7 +14,7 @@
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/PictureLookup.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"

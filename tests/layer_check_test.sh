@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer check on small made-up trees: it passes a downward include and fails each upward one
-# (a sim file including a ui header, a sim test including a program header, core including sim).
+# (a sim file including a ui header, a window including the World, a sim test including a program header,
+# core including sim).
 set -euo pipefail
 root=$1
 work=$(mktemp -d)
@@ -10,12 +11,15 @@ trap 'rm -rf "$work"' EXIT
 makeTree() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/src/platform" "$work/tree/src/core/menu" "$work/tree/src/objects/items" \
-           "$work/tree/src/objects/widgets" "$work/tree/tests/objects/items"
+           "$work/tree/src/objects/widgets" "$work/tree/src/objects/windows" "$work/tree/src/objects/world" \
+           "$work/tree/tests/objects/items"
   cp "$root/src/layers.txt" "$work/tree/src/"
   echo '// platform' > "$work/tree/src/platform/Files.h"
   printf '#include "platform/Files.h"\n' > "$work/tree/src/core/Storage.h"
   printf '#include "core/Storage.h"\n' > "$work/tree/src/objects/items/Item.h"
   printf '#include "objects/items/Item.h"\n' > "$work/tree/src/objects/widgets/Button.h"
+  printf '#include "objects/widgets/Button.h"\n' > "$work/tree/src/objects/windows/Window.h"
+  printf '#include "objects/windows/Window.h"\n' > "$work/tree/src/objects/world/World.h"
   printf '#include "objects/widgets/Button.h"\n' > "$work/tree/src/core/menu/Menu.h"
   printf '#include "Item.h"\n#include "objects/items/Item.h"\n' > "$work/tree/src/objects/items/Item.cpp"
   printf '#include "objects/items/Item.h"\n' > "$work/tree/tests/objects/items/item_test.cpp"
@@ -30,6 +34,7 @@ check || { cat "$work/out"; echo "FAIL: a tree of downward includes was refused"
 
 for case in \
   "src/objects/items/Item.cpp|objects/widgets/Button.h" \
+  "src/objects/windows/Window.h|objects/world/World.h" \
   "tests/objects/items/item_test.cpp|core/menu/Menu.h" \
   "src/core/Storage.h|objects/items/Item.h" \
   "src/platform/Files.h|core/Storage.h"; do

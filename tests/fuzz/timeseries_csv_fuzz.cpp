@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "objects/company/SafePath.h"
-#include "objects/company/TimeSeries.h"
+#include "objects/catalogue/SafePath.h"
+#include "objects/catalogue/TimeSeries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/varnhollow-csv-fuzz-" + std::to_string(getpid()) + ".csv";

@@ -12,7 +12,7 @@
 #include "core/Random.h"
 #include "objects/catalogue/Object.h"
 #include "objects/company/Coin.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"

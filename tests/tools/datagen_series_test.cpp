@@ -8,7 +8,7 @@
 #include "core/Paths.h"
 #include "platform/Files.h"
 #include "objects/catalogue/CatalogueTestSupport.h"
-#include "objects/company/TimeSeries.h"
+#include "objects/catalogue/TimeSeries.h"
 
 namespace fs = std::filesystem;
 

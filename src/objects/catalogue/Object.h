@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/TimeSeries.h"
+#include "objects/catalogue/TimeSeries.h"
 
 struct SDL_Texture;
 

@@ -8,7 +8,7 @@
 #include "core/Translator.h"
 #include "objects/catalogue/Marker.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

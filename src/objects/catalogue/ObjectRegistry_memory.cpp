@@ -6,7 +6,7 @@
 #include "objects/catalogue/DriveKind.h"
 #include "objects/catalogue/Marker.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 void ObjectRegistry::initRAM(int gigabytes, int ddr) {
   TRACE("ObjectRegistry::initRAM");

@@ -2,7 +2,7 @@
 #include "objects/catalogue/Object.h"
 
 #include "core/Translator.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 void Object::setPriceWithDropoff(double t, double priceUSD) {
   price.addValue(t, priceUSD);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/company/TimeSeries.h"
+#include "objects/catalogue/TimeSeries.h"
 
 class Storage;
 

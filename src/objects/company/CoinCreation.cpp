@@ -6,7 +6,7 @@
 #include "objects/company/Coin.h"
 #include "objects/company/CoinMarket.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"

@@ -4,7 +4,7 @@
 #include "core/Translator.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/PhoneContact.h"

@@ -4,7 +4,7 @@
 
 #include "core/Trace.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"

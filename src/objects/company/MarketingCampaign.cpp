@@ -5,7 +5,7 @@
 
 #include "core/Trace.h"
 #include "objects/company/Coin.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/HeatUpdater.h"
 #include "objects/facility/Job.h"
 #include "objects/facility/ManipulatedObject.h"

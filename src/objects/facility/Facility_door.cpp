@@ -6,7 +6,7 @@
 
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/Item.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/items/Item.h"

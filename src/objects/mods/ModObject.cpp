@@ -4,7 +4,7 @@
 #include "core/Trace.h"
 #include "core/mods/ModServices.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/mods/ModObjectText.h"
 
 #include <climits>

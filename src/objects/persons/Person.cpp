@@ -8,7 +8,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/anim/Sprite.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/Item.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/Random.h"
 #include "core/Trace.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"

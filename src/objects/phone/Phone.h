@@ -12,7 +12,7 @@
 
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ScrollBar.h"
-#include "objects/world/MusicPlaylist.h"
+#include "objects/phone/MusicPlaylist.h"
 
 class AssetManager;
 class CachedText;
@@ -42,6 +42,10 @@ enum PhoneScrollRequest : int { scrollRequestNone = 0, scrollRequestGlideToEnd =
 
 // Until the five-in-a-row game is built: its board and players live here.
 struct XOGame {};
+
+// Delivers the first due scheduled conversation thread of the company's contacts: the contact becomes active
+// and shows the thread; true when one was delivered (the caller opens the phone on the contact list).
+bool deliverDueThread(GlobalState& company);
 
 class Phone {
 public:

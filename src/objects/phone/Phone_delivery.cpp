@@ -1,8 +1,8 @@
-// Delivery of the scheduled conversation threads: at most one due thread a running frame, the phone opened on
-// the contact list.
-#include "objects/world/World.h"
+// Delivery of the scheduled conversation threads (deliverDueThread): at most one due thread a running frame.
+#include "objects/phone/Phone.h"
 
 #include "core/Trace.h"
+#include "objects/company/GlobalState.h"
 #include "objects/story/PhoneContact.h"
 
 namespace {
@@ -15,8 +15,8 @@ constexpr int kChallengeEndedByThread = 57;
 
 }  // namespace
 
-void World::updateContacts() {
-  TRACE("World::updateContacts");
+bool deliverDueThread(GlobalState& globalState) {
+  TRACE("deliverDueThread");
   auto& contacts = globalState.scenario.contacts;
   for (size_t c = 0; c < contacts.size(); c++) {
     PhoneContact& contact = *contacts[c];
@@ -25,7 +25,6 @@ void World::updateContacts() {
       PhoneMessage* first = contact.events[e].firstMessage;
       contact.active = true;
       contact.linkConversation(first);
-      showPhone(screenContacts, phoneEventMessages);
       if (first && first->special == kSpecialEndsFirstContact) {
         contacts.front()->cancelPendingMessages();
         globalState.completeChallenge(kChallengeWaitingOnEnd);
@@ -37,7 +36,8 @@ void World::updateContacts() {
           contact.events.erase(contact.events.begin() + static_cast<long>(i));
           break;
         }
-      return;
+      return true;
     }
   }
+  return false;
 }

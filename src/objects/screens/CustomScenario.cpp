@@ -10,7 +10,7 @@
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/story/Region.h"
 
 namespace {

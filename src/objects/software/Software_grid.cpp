@@ -8,7 +8,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/Item.h"
 #include "objects/software/SoftwareGrid.h"
 #include "objects/view/ShopDraw.h"

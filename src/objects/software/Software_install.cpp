@@ -20,7 +20,7 @@
 #include "objects/view/ShopDraw.h"
 #include "objects/view/TaskVocabulary.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 #include "objects/world/World.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
 #include "objects/software/Software.h"

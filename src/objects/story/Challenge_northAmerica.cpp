@@ -6,7 +6,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUps.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/view/MouseActionHints.h"
+#include "objects/widgets/MouseActionHints.h"
 
 class Item;
 class Person;

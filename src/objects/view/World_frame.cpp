@@ -19,8 +19,8 @@ namespace {
 // frames; it stands still only while no frame is drawn.
 constexpr double kEffectClockRate = 1.0;
 
-// Dimming of the screen behind the window in front, by window.
-enum DimAlpha : int { dimPhone = 80, dimMessageBox = 100, dimShop = 130, dimWindow = 180 };
+// Dimming of the screen behind the message box (the windows dim their own).
+enum DimAlpha : int { dimMessageBox = 100 };
 
 // A text of the collection centred across the view at the height y; wrapped at three quarters of the view
 // so that a long failure text stays on screen.
@@ -59,26 +59,12 @@ int World::draw(Camera* view, float dt) {
     if (facility) ops += drawHeatUpdate(view, facility);
     ops += drawUI(view, pointer, dt);
     ops += drawPersonInfo(view, pointer, facility);
-    // The window in front: the first that shows is drawn, no other.
-    Shop* shop = globalState.shop.get();
+    // The window in front: the first of the table that is open is drawn, no other; else the garage.
     Shop* garage = globalState.garage.get();
-    if (isPhoneShown()) {
-      ops += drawBlackscreen(view, dimPhone);
-      phone.prepare(view, pointer, dt);
-      ops += phone.drawMainPanel();
-      ops += phone.drawCloseButton();
-    } else if (shop && shop->isVisible()) {
-      ops += drawBlackscreen(view, dimShop);
-      ops += drawShop(view, shop, dt);
-      drawnShop = shop;
-    } else if (software.isOpen()) {
-      ops += drawSoftwareUI(view, pointer, dt);
-    } else if (marketingUI.isVisible()) {
-      ops += drawMarketingUI(view, pointer, dt);
-    } else if (coinMarketUI.isVisible()) {
-      // The real estate, person, HR, facility, autopilot and scenario goals windows come between the
-      // software screen and the coin market too (around the marketing window, in that order) once built.
-      ops += drawCoinMarketUI(view, pointer, dt);
+    if (GameWindow* front = frontWindow()) {
+      WindowContext context = windowContext();
+      ops += front->drawInFront(view, pointer, dt, context);
+      if (front == &windowRows.shop) drawnShop = globalState.shop.get();
     } else if (garage && garage->isVisible()) {
       ops += drawShop(view, garage, dt);
       drawnShop = garage;
@@ -96,13 +82,8 @@ int World::draw(Camera* view, float dt) {
       }
     }
     if (settings.isVisible()) {
-      ops += drawBlackscreen(view, dimWindow);
-      settings.prepare(view, pointer, dt);
-      ops += settings.drawMainPanel();
-      if (settings.contentShown()) {
-        ops += settings.draw();
-        if (globalState.scenario.scenarioCompleteTimer < 1.0f) ops += settings.drawCloseButton();
-      }
+      WindowContext context = windowContext();
+      ops += settings.drawInFront(view, pointer, dt, context);
     }
   }
   // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
@@ -127,7 +108,7 @@ int World::draw(Camera* view, float dt) {
 
 int World::drawBlackscreen(Camera* view, int alpha) {
   TRACE("World::drawBlackscreen");
-  return view ? ::drawBlackscreen(*view, assets, alpha) : 1;
+  return dimBehindWindow(view, assets, alpha);
 }
 
 int World::drawModifierBox(Camera* view, SDL_Point pointer) {

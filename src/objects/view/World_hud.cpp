@@ -265,7 +265,7 @@ void World::onButtonHR() {
 void World::onButtonMarketing() {
   TRACE("World::onButtonMarketing");
   if (assets) assets->playSoundWindowOpen();
-  showMarketingUI(camera ? camera->getMousePosition() : SDL_Point{0, 0});
+  marketingUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0});
 }
 
 void World::onButtonTarget() {

@@ -11,7 +11,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"

@@ -11,7 +11,7 @@
 #include "objects/shop/Shop.h"
 #include "objects/view/ShopDraw.h"
 #include "objects/widgets/WindowZoom.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 #include "objects/world/World.h"
 
 namespace {

@@ -9,10 +9,13 @@
 
 #include "objects/widgets/Button.h"
 #include "objects/widgets/Table.h"
+#include "objects/windows/CoinUI.h"
+#include "objects/windows/GameWindow.h"
 #include "objects/windows/WindowFrame.h"
 
 class AssetManager;
 class CachedText;
+class TextInput;
 class Camera;
 class Coin;
 class GlobalState;
@@ -39,9 +42,10 @@ struct CoinMarketHover {
   bool launch = false;
 };
 
-// Drawn over the World screen by its own drawUI (no dimming, no shared panel placement); it acts on no click
-// itself: World::onMouseActionCoinMarket reads the hover state of the frame and calls the operations below.
-class CoinMarketUI {
+// Drawn over the World screen by its own drawUI (no dimming, no shared panel placement); a row of the World's
+// window table that takes only points inside its panel. Its pointer handling reads the hover state the frame's
+// drawing left. The coin creation window is its child.
+class CoinMarketUI : public GameWindow {
 public:
   // The most coins one purchase or sale may move.
   static constexpr double kMaxTradeCoins = 100000;
@@ -61,7 +65,7 @@ public:
   static constexpr int kAreaMargin = 12;
 
   CoinMarketUI();
-  virtual ~CoinMarketUI();
+  ~CoinMarketUI() override;
   CoinMarketUI(const CoinMarketUI&) = delete;
   CoinMarketUI& operator=(const CoinMarketUI&) = delete;
 
@@ -98,6 +102,40 @@ public:
   void setMaxAmount();
   // The wheel over the chart: adds the steps to the chart bar width, kept within its range.
   void changeChartBarWidth(int steps);
+
+  // --- the window table's row (CoinMarketUI_window.cpp, CoinMarketUI_pointer.cpp, CoinMarketUI_creation.cpp) ---
+  bool isOpen() const override { return isVisible(); }
+  // The coin creation window while it is open, else only points inside the panel.
+  bool takesPointer(SDL_Point position) const override;
+  // The window, then the coin creation window over it while that is open.
+  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  // Always true: the coin creation window's controls while it is open, else the market's.
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  // Closes the coin creation window when it is open, else the market.
+  bool onEscape(WindowContext& context) override;
+  // Over the chart the wheel steps change its days' width.
+  bool onWheel(int steps, int pixels, WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
+  // The pointer inside the market's panel: coin rows, Buy and Sell, the trading box, the chart, creating and
+  // launching the company's coin. Always true.
+  bool onMarketPointer(SDL_Point position, int button, WindowContext& context);
+  // The text entry's accept of a trade amount: fiat in the player's currency, else in coins; the other is 0.
+  void acceptAmount(bool fiat, const std::string& text);
+  // The trade button of a purchase or a sale: the refusal in the hint bar, or on a left click the trade, which
+  // moves cash, holding and price; true when the trade was made.
+  bool buyCoins(Coin& coin, int button, WindowContext& context);
+  bool sellCoins(Coin& coin, int button, WindowContext& context);
+  // The coin creation window's pointer handling; always true.
+  bool onCreationPointer(SDL_Point position, int button, WindowContext& context);
+  // The text entries of the ticker (1 to 5 letters or digits) and of the name; an accepted text goes into the window.
+  void startCoinTickerEntry(TextInput& textInput);
+  void startCoinNameEntry(TextInput& textInput);
+  // The create button's click: the company's own coin from the window's fields, shown selected in the market,
+  // the creation window closed and "Created" rising at the point; null (nothing changed) when refused.
+  Coin* createCoinFromWindow(SDL_Point at, WindowContext& context);
+  // The coin creation window over the market (opened by "Create yours").
+  CoinUI coinUI;
 
   // --- drawing (CoinMarketUI_draw.cpp) ---
   // The whole window; refills the pointer state. Render operations.

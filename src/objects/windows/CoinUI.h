@@ -25,8 +25,8 @@ constexpr int kCoinAlgorithmCount = 5;
 extern const CoinAlgorithmChoice kCoinAlgorithmChoices[kCoinAlgorithmCount];
 extern const char* const kCoinAlgorithmComment;
 
-// The window opens over the coin market from its "Create yours" button. Its drawing leaves the hover
-// flags that World::onMouseActionCoinUI reads in the same frame; the window itself acts on no click.
+// The window opens over the coin market from its "Create yours" button, a child of the coin market. Its drawing
+// leaves the hover flags that CoinMarketUI::onCreationPointer reads in the same frame.
 class CoinUI : public WindowFrame {
 public:
   static constexpr int kPanelWidth = 480;
@@ -54,6 +54,9 @@ public:
   // Hides the window and clears its pointer state; true.
   bool close();
   void resetMouse();
+  // Over the coin market: the dimming layer (with the game screen's assets), the zooming panel and, once open,
+  // the content and the close button; render operations (CoinUI_window.cpp).
+  int drawOverMarket(Camera* view, SDL_Point pointer, float dt, AssetManager* screenAssets);
 
   // The field values. They, the chosen algorithm and the grown height outlive closing the window.
   const std::string& ticker() const { return tickerValue; }

@@ -7,15 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "objects/windows/GameWindow.h"
 #include "objects/windows/WindowFrame.h"
 
 class ButtonDraw3D;
 class CachedText;
 class Coin;
 
-// Opened by the HUD's marketing button. Its drawing leaves the tickers under its buttons, which
-// World::onMouseActionMarketing reads in the same frame; the window itself acts on no click.
-class MarketingUI : public WindowFrame {
+// The company's marketing grade: 0 none, 1 basic, 2 advanced, 3 expert.
+int marketingLevel(const GlobalState& company);
+
+// Opened by the HUD's marketing button; a row of the World's window table that takes every pointer event
+// while it is open. Its drawing leaves the tickers under its buttons, which its pointer handling reads in the
+// same frame.
+class MarketingUI : public WindowFrame, public GameWindow {
 public:
   static constexpr int kPanelWidth = 480;
   static constexpr int kPanelHeight = 530;
@@ -37,6 +42,19 @@ public:
   // Hides the window and clears its pointer state; true.
   bool close();
   void resetMouse();
+
+  // --- the window table's row (MarketingUI_window.cpp, MarketingUI_pointer.cpp) ---
+  bool isOpen() const override { return isVisible(); }
+  // The dimming layer, the zooming panel and, once open, the content and the close button.
+  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  // Always true: the close button, the hype steps of a coin's plan and the campaign start.
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  bool onEscape(WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
+  // Charges the local cost, starts the coin's campaign of the planned change and publishes its news;
+  // nothing happens when the coin's row offers no campaign now.
+  void startCampaign(Coin& coin, double plan, double localCost, WindowContext& context);
 
   // The planned change of a coin's price in US dollars (0 for a coin not planned yet).
   double plannedChange(const std::string& ticker) const;

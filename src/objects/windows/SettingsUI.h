@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/GameWindow.h"
 #include "objects/windows/WindowFrame.h"
 
 class ButtonDraw3D;
@@ -15,7 +16,9 @@ class CachedText;
 // The page the pause window shows, chosen again at every frame.
 enum class PausePage { pause, saveFailure, scenarioComplete };
 
-class SettingsUI : public WindowFrame {
+// The pause window is not a row of the window table: the World asks it before the table (it stands in front of
+// every window), through the same interface.
+class SettingsUI : public WindowFrame, public GameWindow {
 public:
   SettingsUI();
   ~SettingsUI() override;
@@ -32,6 +35,19 @@ public:
   bool close();
   void startNewGame();
   void resetMouse();
+
+  // --- as a window of the game screen (SettingsUI_window.cpp, SettingsUI_pointer.cpp) ---
+  bool isOpen() const override { return isVisible(); }
+  // The dimming layer, the zooming panel and, once open, the page and, while the scenario-complete countdown
+  // is below 1, the close button.
+  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  // Continue, save, save and exit, exit without saving, the sliders; false when the click leaves the game.
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  // The speed before the pause comes back and the window closes.
+  bool onEscape(WindowContext& context) override;
+  // "Close every screen" leaves the pause window alone.
+  void closeForScreens() override {}
+  void resetForNewGame() override { startNewGame(); }
 
   PausePage page() const;
   // The scenario-complete countdown of the company (0 while the scenario runs).

@@ -10,6 +10,14 @@ World::World(uint32_t seed) {
   TRACE("World::World");
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
+  // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
+  windowTable = {&windowRows.phone, &windowRows.shop,
+                 // the real estate window goes here once built
+                 &windowRows.software,
+                 // the person and hiring windows go here once built
+                 &marketingUI,
+                 // the facility, autopilot and scenario goals windows go here once built
+                 &coinMarketUI};
 }
 
 World::~World() {
@@ -48,15 +56,10 @@ void World::resetUI() {
   manipulatedObject.reset();
   contextMenu.reset();
   contextMenu.close();
-  software.close();
+  for (GameWindow* window : windowTable) window->resetForNewGame();
   autopilot.autopilotBills = 0;
   autopilot.phonePopOut = true;
-  phone.visible = false;
-  phone.currentContact = nullptr;
   windows = OpenWindows();
-  marketingUI.close();
-  closeCoinUI();
-  coinMarketUI.close();
   messageBox.close();
   textInput.stop();
   floatingTexts.clear();
@@ -73,11 +76,8 @@ bool World::esc() {
   if (textInput.active) return true;  // the entry takes the key itself
   if (screenMode == 1) return false;
   if (globalState.scenario.scenarioCompleteTimer > 1.0f) return true;
-  if (settings.isVisible()) {
-    resume(speeds.speedBeforePause);
-    if (assets) assets->playSoundWindowClose(false);
-    return settings.close();
-  }
+  WindowContext context = windowContext();
+  if (settings.isVisible()) return settings.onEscape(context);
   if (messageBox.isVisible()) {
     if (assets) assets->playSoundWindowClose(false);
     return messageBox.close();
@@ -86,45 +86,8 @@ bool World::esc() {
     if (assets) assets->playSoundWindowClose(false);
     return contextMenu.close();
   }
-  if (isPhoneShown()) {
-    if (assets) assets->playSoundButtonCancel();
-    if (phone.closeCurrentScreen()) {
-      if (assets) assets->playSoundWindowClose(false);
-      resume(speeds.speedBeforePhone);
-    }
-    return true;
-  }
-  Shop* shop = globalState.shop.get();
-  if (shop && shop->isVisible()) {
-    if (manipulatedObject.item) {
-      // The first Escape only lets go of what the pointer holds; the shop stays open.
-      manipulatedObject.reset();
-      if (assets) assets->playSoundReleaseObject();
-      return true;
-    }
-    if (shop->mode == shopReplaceHardware) resume(speeds.speedBeforePause);
-    if (assets) assets->playSoundWindowClose(false);
-    shop->close();
-    manipulatedObject.reset();
-    return true;
-  }
-  if (software.isOpen()) {
-    if (assets) assets->playSoundWindowClose(false);
-    closeSoftwareScreen();
-    return true;
-  }
-  if (marketingUI.isVisible()) {
-    if (assets) assets->playSoundWindowClose(false);
-    return marketingUI.close();
-  }
-  if (coinMarketUI.isVisible()) {
-    if (assets) assets->playSoundWindowClose(false);
-    if (isCoinUIVisible()) {
-      closeCoinUI();
-      return true;
-    }
-    return coinMarketUI.close();
-  }
+  // The skill window comes here once built, then the table.
+  if (GameWindow* front = frontWindow()) return front->onEscape(context);
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -148,17 +111,9 @@ bool World::esc() {
 bool World::closeScreens() {
   TRACE("World::closeScreens");
   textInput.stop();
-  // Back through the phone's screens until it starts closing (a conversation takes three steps).
-  if (isPhoneShown())
-    for (int step = 0; step < 3; step++)
-      if (phone.closeCurrentScreen()) break;
   manipulatedObject.reset();
-  if (globalState.shop) globalState.shop->close();
-  software.close();
   messageBox.close();
-  marketingUI.close();
-  coinMarketUI.close();
-  closeCoinUI();
+  for (GameWindow* window : windowTable) window->closeForScreens();
   windows.appearanceEditorVisible = false;
   return contextMenu.close();
 }
@@ -179,6 +134,16 @@ void World::resume(int speed) {
       onButtonSpeed(i);
       return;
     }
+}
+
+WindowContext World::windowContext() {
+  return WindowContext{globalState, assets, mouseHints, textInput, eventHooks(), windowHost};
+}
+
+GameWindow* World::frontWindow() const {
+  for (GameWindow* window : windowTable)
+    if (window->isOpen()) return window;
+  return nullptr;
 }
 
 void World::playSound(const std::string& name) {

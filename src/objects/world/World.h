@@ -29,9 +29,9 @@
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/CoinMarketUI.h"
-#include "objects/windows/CoinUI.h"
 #include "objects/windows/MarketingUI.h"
 #include "objects/windows/SettingsUI.h"
+#include "objects/world/WorldWindows.h"
 
 class AssetManager;
 class Camera;
@@ -204,14 +204,21 @@ public:
   void resume(int speed);
   // The world's company view of the running game: hooks the company's rules call back into.
   CompanyEventHooks eventHooks();
+  // The windows in front, in the order in which they take the pointer, are drawn in front and close on
+  // Escape (World.cpp builds it; rows not owned). The rules around the table stay the World's own lines.
+  std::vector<GameWindow*> windowTable;
+  // What a window is handed for one call.
+  WindowContext windowContext();
+  // The first open window of the table (null when none is open).
+  GameWindow* frontWindow() const;
+  WorldWindowHost windowHost{*this};
+  WorldWindowRows windowRows{*this};
 
   // --- per frame (World_update.cpp) ---
   void update(double dt);
   void showPhone(int screen, int kind);
   bool autoPayBillsNow();
   void updateAlerts();
-  // Delivers the first due scheduled conversation thread, one a frame (phone/Phone_delivery.cpp).
-  void updateContacts();
   void setChallengeHooks();
 
   // --- periodic events (World_events.cpp) ---
@@ -603,26 +610,8 @@ public:
   // The rig left on the garage's build screen flashes for a few seconds in the facility.
   void stampActiveBuildItem();
 
-  // --- the coin market window (windows/CoinMarketUI*, world/World_coinMarket*.cpp) ---
-  // The pointer inside the coin market window: coin rows, Buy and Sell, the trading box, the chart, creating
-  // and launching the company's coin. Always true.
-  bool onMouseActionCoinMarket(SDL_Point position, int button);
-  // The window with its hover state refreshed; render operations.
-  int drawCoinMarketUI(Camera* camera, SDL_Point pointer, float dt);
-  // The text entry's accept of a trade amount: fiat in the player's currency, else in coins; the other is 0.
-  void acceptCoinMarketAmount(bool fiat, const std::string& text);
-  // The trade button of a purchase or a sale: the refusal in the hint bar, or on a left click the trade, which
-  // moves cash, holding and price; true when the trade was made.
-  bool buyCoinsFromMarket(Coin& coin, int button);
-  bool sellCoinsToMarket(Coin& coin, int button);
-  // The coin creation window over the coin market: opening it at the position, whether it shows, closing it,
-  // its pointer handling (always true) and its drawing: the dimming layer and the window over the coin market
-  // (world/World_coinUIPointer.cpp, view/World_coinUI.cpp).
-  void showCoinUI(SDL_Point position);
-  bool isCoinUIVisible() const;
-  void closeCoinUI();
-  bool onMouseActionCoinUI(SDL_Point position, int button);
-  int drawCoinUI(Camera* camera, SDL_Point pointer, float dt);
+  // --- the coin market window with its coin creation window (windows/CoinMarketUI*, windows/CoinUI*): a row of
+  //     the window table ---
   CoinMarketUI coinMarketUI;
 
   // --- the phone's pointer handling (world/World_phonePointer*.cpp) ---
@@ -641,37 +630,15 @@ public:
   // The loan amount entry's accept: a finite amount above 0 becomes the requested amount, else it is refused.
   void acceptLoanAmount(const std::string& text);
 
-  // --- the pause window (windows/SettingsUI*, world/World_pausePointer.cpp) ---
-  bool onMouseActionSettings(SDL_Point position, int button);
+  // --- the pause window (windows/SettingsUI*): asked before the window table ---
   // The pause window (menu, save failure, scenario complete), drawn over every other window.
   SettingsUI settings;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
   bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
 
-  // --- the marketing window (windows/MarketingUI*, world/World_marketingPointer.cpp, view/World_marketingUI.cpp) ---
+  // --- the marketing window (windows/MarketingUI*): a row of the window table ---
   // Opened by the HUD's marketing button at the pointer; takes every pointer event while it is open.
   MarketingUI marketingUI;
-  void showMarketingUI(SDL_Point position);
-  // The company's marketing grade: 0 none, 1 basic, 2 advanced, 3 expert.
-  int getMarketingLevel() const;
-  // Always true: the close button, the hype steps of a coin's plan and the campaign start.
-  bool onMouseActionMarketing(SDL_Point position, int button);
-  // Charges the local cost, starts the coin's campaign of the planned change and publishes its news;
-  // nothing happens when the coin's row offers no campaign now.
-  void startMarketingCampaign(Coin& coin, double plan, double localCost);
-  // The dimming layer, the zooming panel and, once open, the content and the close button.
-  int drawMarketingUI(Camera* camera, SDL_Point pointer, float dt);
-
-  // --- the coin creation window (windows/CoinUI*, world/World_coinUIPointer.cpp, view/World_coinUI.cpp) ---
-  // Opened over the coin market by its "Create yours" button; takes every pointer event while it is open.
-  // Its opening, visibility, closing, pointer handling and drawing are declared with the coin market above.
-  CoinUI coinUI;
-  // The text entries of the ticker (1 to 5 letters or digits) and of the name; an accepted text goes into the window.
-  void startCoinTickerEntry();
-  void startCoinNameEntry();
-  // The create button's click: the company's own coin from the window's fields, shown selected in the coin
-  // market, the window closed and "Created" rising at the point; null (nothing changed) when refused.
-  Coin* createCoinFromWindow(SDL_Point at);
 
 private:
   void playSound(const std::string& name);

@@ -6,7 +6,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 #include "objects/world/World.h"
 
 namespace {

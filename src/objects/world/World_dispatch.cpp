@@ -46,22 +46,13 @@ bool World::onMouseAction(SDL_Point position, int button) {
   // A not-a-number timer counts as running.
   if ((gameOverScreen && gameOverScreen->isActive()) || windows.gameOverMode >= 0 || bankruptcyTimer != 0)
     return onMouseActionStarfield(position, button);
-  if (settings.isVisible()) return onMouseActionSettings(position, button);
+  WindowContext context = windowContext();
+  if (settings.isVisible()) return settings.onPointer(position, button, context);
   if (messageBox.isVisible()) return onMouseActionMessageBox(position, button);
   if (contextMenu.isVisible()) return onMouseActionContextMenu(position, button);
-  // The windows in front, in this order: the skill window (until it is built); the phone; the shop.
-  if (isPhoneShown()) return onMouseActionPhone(position, button);
-  Shop* shop = globalState.shop.get();
-  if (shop && shop->isVisible()) return onMouseActionShop(position, button);
-  if (software.isOpen()) return onMouseActionSoftware(position, button);
-  // Then the real estate, person, HR, marketing, facility, autopilot and scenario goals windows (those
-  // built so far).
-  if (marketingUI.isVisible()) return onMouseActionMarketing(position, button);
-  // The coin market does not hide the facility: outside its panel the events go on below.
-  if (coinMarketUI.isVisible()) {
-    if (isCoinUIVisible()) return onMouseActionCoinUI(position, button);
-    if (coinMarketUI.isMouseInside()) return onMouseActionCoinMarket(position, button);
-  }
+  // The skill window comes here once built, then the windows of the table in their order.
+  for (GameWindow* window : windowTable)
+    if (window->takesPointer(position)) return window->onPointer(position, button, context);
   Shop* garage = globalState.garage.get();
   if (garage && garage->isMouseInside()) return onMouseActionStorage(button);
   if (garage && garage->build.isActiveTab(buildTabBuild) && garage->build.isMouseInside())

@@ -93,11 +93,7 @@ bool World::onMouseActionScrollbar(ScrollBar& bar, int button) {
 
 bool World::onMouseActionSlider(ScrollBar& bar, int button) {
   TRACE("World::onMouseActionSlider");
-  if (!bar.isMouseInside()) return true;
-  mouseHints.setVerb(hintLeftButton, translate("Change value"));
-  mouseHints.addClickAndDrag(hintLeftButton);
-  if (button == hintLeftClick) bar.click();
-  return true;
+  return offerSlider(bar, button, mouseHints);
 }
 
 bool World::onMouseActionTextInput(SDL_Point, int button) {

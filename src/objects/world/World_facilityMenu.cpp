@@ -13,7 +13,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/world/World.h"

@@ -82,32 +82,19 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // First the windows that scroll: the phone, the software screen's grid while the pointer is over it; then,
-  // once each is built, the skills, hiring and real estate windows.
-  if (isPhoneShown() && phone.isMouseInside() && phone.screenIsScrollable()) {
-    if (phone.viewportCanScroll())
-      phone.scrollBar.scroll(d);
-    else
-      phone.scrollBar.resetPosition();
-    return;
-  }
-  if (software.isOpen() && software.pointerInsideGrid) {
-    software.scrollBar.scroll(d);
-    return;
-  }
+  // First the windows of the table that scroll under the pointer, in their order; then, once each is built,
+  // the skills window; then the facility list, the garage's panel and the shop's cart.
+  WindowContext context = windowContext();
+  for (GameWindow* window : windowTable)
+    if (window->onWheel(steps, d, context)) return;
   if (facilityList.pointerInList) {
     facilityListScroll.scroll(d);
     return;
   }
-  // Then the coin market's chart: the wheel steps (not pixels) change its days' width.
-  if (coinMarketUI.isVisible() && coinMarketUI.hover.chart) {
-    coinMarketUI.changeChartBarWidth(steps);
-    return;
-  }
   ShopScreenWidgets& widgets = shopScreenWidgets();
-  for (Shop* panel : {globalState.shop.get(), globalState.garage.get()}) {
-    if (!panel || !panel->isMouseInside()) continue;
-    ScrollBar& bar = widgets.panelOf(*panel).scroll;
+  Shop* garage = globalState.garage.get();
+  if (garage && garage->isMouseInside()) {
+    ScrollBar& bar = widgets.panelOf(*garage).scroll;
     if (bar.visible) bar.scroll(d);
     return;
   }

@@ -7,7 +7,7 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"

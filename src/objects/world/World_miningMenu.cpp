@@ -9,10 +9,10 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/gfx/ImageManager.h"
 #include "core/gfx/Texture.h"
 #include "core/TextUtil.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/PhoneContact.h"

@@ -8,10 +8,10 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 
 namespace {
 

@@ -24,16 +24,14 @@ bool stillOffered(const Phone& phone, const PhoneMessage* option) { return phone
 bool World::onMouseActionPhone(SDL_Point, int button) {
   TRACE("World::onMouseActionPhone");
   const bool click = button == hintLeftClick;
-  if (phone.closeButton.state != BUTTON_IDLE) {
-    mouseHints.addClose(hintLeftButton, false);
-    if (!click) return true;
-    if (assets) assets->playSoundButtonCancel();
-    if (phone.closeCurrentScreen()) {
-      if (assets) assets->playSoundWindowClose(false);
-      resume(speeds.speedBeforePhone);
-    }
+  if (takeCloseButton(phone.closeButton.state != BUTTON_IDLE, button, mouseHints, assets, closeSoundOwn, [&] {
+        if (assets) assets->playSoundButtonCancel();
+        if (phone.closeCurrentScreen()) {
+          if (assets) assets->playSoundWindowClose(false);
+          resume(speeds.speedBeforePhone);
+        }
+      }))
     return true;
-  }
   if (phone.screenIsScrollable() && phone.isMouseInside() && phone.viewportCanScroll()) {
     if (phone.screen == screenNews) {
       onMouseActionScrollbar(phone.scrollBar, button);

@@ -7,7 +7,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
 #include "objects/items/Item.h"

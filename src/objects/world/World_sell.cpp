@@ -8,11 +8,11 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 
 #include <vector>
 

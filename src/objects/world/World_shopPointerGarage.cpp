@@ -30,14 +30,11 @@ bool World::onMouseActionStorage(int button) {
   if (!garage) return true;
   MouseActionHints& hints = mouseHints;
   const Button* close = shopScreenWidgets().garage.closeButton.get();
-  if (close && close->state != BUTTON_IDLE) {
-    hints.addClose(hintLeftButton, false);
+  if (takeCloseButton(close && close->state != BUTTON_IDLE, button, hints, assets, closeSoundPlain, [&] {
+        if (garage->build.isVisible()) stampActiveBuildItem();
+        garage->close();
+      })) {
     hints.setPlain(translate("Close the garage screen."));
-    if (button == 1) {
-      if (assets) assets->playSoundWindowClose(false);
-      if (garage->build.isVisible()) stampActiveBuildItem();
-      garage->close();
-    }
     return true;
   }
   if (Item* held = manipulatedObject.get()) {

@@ -5,7 +5,7 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/Item.h"
 
 namespace {
@@ -30,14 +30,9 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
   const bool right = button == hintRightClick;
   const bool single = screen.getComputers().size() == 1;
 
-  if (screen.closeButton.state != BUTTON_IDLE || screen.buttonHover[swCloseInstall]) {
-    mouseHints.addClose(hintLeftButton, false);
-    if (left) {
-      if (assets) assets->playSoundWindowClose(true);
-      closeSoftwareScreen();
-    }
+  if (takeCloseButton(screen.closeButton.state != BUTTON_IDLE || screen.buttonHover[swCloseInstall], button, mouseHints, assets,
+                      closeSoundWithClick, [&] { closeSoftwareScreen(); }))
     return true;
-  }
   if (screen.scrollBar.isMouseInside()) return onMouseActionScrollbar(screen.scrollBar, button);
   if (screen.buttonHover[swGoBackError] && !screen.getErrorString().empty()) {
     mouseHints.setVerb(hintLeftButton, goBackText());

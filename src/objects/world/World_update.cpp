@@ -51,7 +51,8 @@ void World::update(double dt) {
   updateTechnologies();
   updateShop();
   updateCoins();
-  updateContacts();
+  // One due conversation thread a frame, shown on the phone's contact list.
+  if (deliverDueThread(globalState)) showPhone(screenContacts, phoneEventMessages);
   updatePrison();
   int region = globalState.scenario.region.id;
   if (region == regionAsia || region == regionCustom) globalState.updateExchange(dt);

@@ -12,7 +12,7 @@
 #include "core/gfx/Camera.h"
 #include "core/menu/MenuTestUtil.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"

@@ -9,7 +9,7 @@
 
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 

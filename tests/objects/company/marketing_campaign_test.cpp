@@ -4,7 +4,7 @@
 
 #include "objects/company/Coin.h"
 #include "objects/company/MarketingCampaign.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

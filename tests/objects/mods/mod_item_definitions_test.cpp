@@ -5,7 +5,7 @@
 #include "core/mods/ModTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/mods/ModObject.h"
 #include "platform/Files.h"
 

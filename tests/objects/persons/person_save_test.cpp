@@ -11,7 +11,7 @@
 #include "core/CircularLog.h"
 #include "core/Storage.h"
 #include "core/anim/Sprite.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/PersonTestSupport.h"
 
 namespace {

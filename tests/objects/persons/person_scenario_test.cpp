@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/CircularLog.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/PersonTestSupport.h"
 
 namespace {

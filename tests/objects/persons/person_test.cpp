@@ -10,7 +10,7 @@
 #include "core/Random.h"
 #include "core/anim/Sprite.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 
 namespace {

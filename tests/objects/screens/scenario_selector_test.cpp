@@ -11,7 +11,7 @@
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModServices.h"
 #include "core/mods/ModTestSupport.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
 #include "objects/story/Scenario.h"

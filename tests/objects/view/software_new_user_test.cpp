@@ -11,7 +11,7 @@
 
 #include "ShopScreenTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
@@ -40,8 +40,10 @@ protected:
       world->phone.drawMainPanel();
     } else if (world->software.isOpen())
       world->drawSoftwareUI(camera.get(), p, kFrameSeconds);
-    else if (world->coinMarketUI.isVisible())
-      world->drawCoinMarketUI(camera.get(), p, kFrameSeconds);
+    else if (world->coinMarketUI.isVisible()) {
+      WindowContext context = world->windowContext();
+      world->coinMarketUI.drawInFront(camera.get(), p, kFrameSeconds, context);
+    }
     if (world->contextMenu.isVisible()) world->drawContextMenu(camera.get(), p, kFrameSeconds);
     world->onMouseAction(p, 0);
   }

@@ -19,11 +19,11 @@ protected:
   // One frame of the creation window with the pointer at the point.
   int coinFrame(SDL_Point pointer, float dt = 0.016f) {
     clear();
-    return world->drawCoinUI(camera.get(), pointer, dt);
+    return world->coinMarketUI.coinUI.drawOverMarket(camera.get(), pointer, dt, world->assets);
   }
   // Opens the creation window and draws frames until its zoom has ended.
   void openCoinUI(SDL_Point origin = SDL_Point{640, 360}) {
-    world->showCoinUI(origin);
+    world->coinMarketUI.coinUI.show(&world->globalState, world->assets, origin);
     for (int i = 0; i < 4; i++) coinFrame(kNowhere, 0.15f);
   }
   static SDL_Point centreOf(const SDL_Rect& r) { return SDL_Point{r.x + r.w / 2, r.y + r.h / 2}; }

@@ -8,7 +8,7 @@
 
 #include "core/GameTime.h"
 #include "objects/company/CoinCreation.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/windows/CoinChart.h"
 #include "objects/windows/CoinWindowTestRig.h"
 
@@ -20,7 +20,7 @@ double at(int year, int month, int day, int hour = 0) { return static_cast<doubl
 
 class CoinWindows : public CoinWindowRig {
 protected:
-  CoinUI& window() { return world->coinUI; }
+  CoinUI& window() { return world->coinMarketUI.coinUI; }
   CoinMarketUI& market() { return world->coinMarketUI; }
 
   // A coin with a daily price that climbs, dips and climbs again, and the present a little after noon.
@@ -57,7 +57,7 @@ TEST_F(CoinWindows, NothingIsHoverableUntilTheZoomEnds) {
   coinFrame(name);
   EXPECT_TRUE(window().mouseOverName);
   // Opening again restarts the zoom: the content is not drawn, so the pointer finds nothing.
-  world->showCoinUI(SDL_Point{640, 360});
+  world->coinMarketUI.coinUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
   coinFrame(name);
   EXPECT_FALSE(window().mouseOverName);
   EXPECT_EQ(window().closeButton.state, BUTTON_IDLE);
@@ -117,7 +117,7 @@ TEST_F(CoinWindows, LayoutFollowsTheTexts) {
   EXPECT_EQ(w.createButton.w, w.createText->width + 60);
   EXPECT_EQ(w.createButton.h, w.createText->height + 24);
   // A long name widens its field; the panel keeps its width.
-  world->coinUI.setName("The Exceptionally Long Name Of A Company Coin");
+  world->coinMarketUI.coinUI.setName("The Exceptionally Long Name Of A Company Coin");
   coinFrame(kNowhere);
   EXPECT_GT(w.nameField.w, 174);
   EXPECT_EQ(w.panel.w, 480);

@@ -21,10 +21,11 @@ protected:
   int frameAt(SDL_Point pointer, float dt = 0.016f) {
     SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
     SDL_RenderClear(renderer);
-    return world->drawMarketingUI(camera.get(), pointer, dt);
+    WindowContext context = world->windowContext();
+    return world->marketingUI.drawInFront(camera.get(), pointer, dt, context);
   }
   void open() {
-    world->showMarketingUI(SDL_Point{640, 360});
+    world->marketingUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
     for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
   }
   // Walks the panel until the drawing reports what is looked for.
@@ -44,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(MarketingWindow, RowsShowControlsOrTheirNoticeAndTheContentWaitsForTheZoom) {
-  world->showMarketingUI(SDL_Point{640, 360});
+  world->marketingUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
   EXPECT_EQ(window().panel.w, std::max(MarketingUI::kPanelWidth, window().descriptionText ? window().descriptionText->width + 40 : 0));
   EXPECT_GT(frameAt(kNowhere, 0.01f), 0);
   EXPECT_EQ(window().costColumnX, 0) << "during the zoom no row is drawn";

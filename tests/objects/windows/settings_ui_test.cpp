@@ -114,7 +114,8 @@ TEST_F(SettingsRig, DraggingAKnobChangesTheVolumeEveryFrameAndWritesTheSettingsO
   ASSERT_TRUE(settings().sfxSlider.isMouseInside());
   EXPECT_FALSE(settings().musicSlider.isMouseInside());
   // The press goes through the pause window's handler.
-  EXPECT_TRUE(world->onMouseActionSettings(knob, hintLeftClick));
+  WindowContext context = world->windowContext();
+  EXPECT_TRUE(world->settings.onPointer(knob, hintLeftClick, context));
   ASSERT_TRUE(settings().sfxSlider.dragging);
   int last = assets->sfxVolume;
   for (int x = knob.x - 60; x >= track.x - 80; x -= 40) {

@@ -8,7 +8,7 @@
 
 #include "WorldTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"

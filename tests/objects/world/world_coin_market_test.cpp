@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "WorldTestSupport.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 using namespace world_test;
 
@@ -47,7 +47,13 @@ protected:
     market().hover.*flag = true;
     world.mouseHints.clear();
     world.mouseHints.pulseScale = 1.0f;
-    EXPECT_TRUE(world.onMouseActionCoinMarket({100, 100}, button));
+    WindowContext context = world.windowContext();
+    EXPECT_TRUE(world.coinMarketUI.onMarketPointer({100, 100}, button, context));
+  }
+  // A left click of the window's pointer handling with the hover state as the test left it.
+  void marketClick() {
+    WindowContext context = world.windowContext();
+    world.coinMarketUI.onMarketPointer({0, 0}, hintLeftClick, context);
   }
   // Buying or selling, with the amounts entered and the purchasable supply as given.
   void trading(bool buying, double coins, double fiat, double buyLimit = 1e9) {
@@ -228,14 +234,14 @@ TEST_F(WorldCoinMarket, LeftClicksPickTheTradeChooseCoinsAndClose) {
   market().pointerInside = true;
   market().hoveredCoin = 2;
   market().hoveredCoinName = "Monero";
-  world.onMouseActionCoinMarket({0, 0}, hintLeftClick);
+  marketClick();
   EXPECT_EQ(world.mouseHints.titlePart1, "Monero");
   EXPECT_EQ(market().currentCoin, 2);
   EXPECT_TRUE(market().isPickingOption());
 
   market().resetMouse();
   market().closeButton.state = BUTTON_HOVER;
-  world.onMouseActionCoinMarket({0, 0}, hintLeftClick);
+  marketClick();
   EXPECT_FALSE(market().isVisible());
   market().closeButton.state = BUTTON_IDLE;
 }

@@ -1,7 +1,7 @@
 // The coin creation window's pointer handling: hints, the ticker and name entries with their limits, choosing
 // the algorithm, refusing a taken ticker, creating the coin, and closing by the button, Escape and a new game.
 #include "objects/company/CoinCreation.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/world/WorldTestSupport.h"
 
 namespace {
@@ -19,9 +19,9 @@ protected:
     world.textInput.stop();
     world.phone.visible = false;
     world.coinMarketUI.show(&world.globalState, nullptr);
-    world.showCoinUI(SDL_Point{300, 200});
+    world.coinMarketUI.coinUI.show(&world.globalState, world.assets, SDL_Point{300, 200});
   }
-  CoinUI& window() { return world.coinUI; }
+  CoinUI& window() { return world.coinMarketUI.coinUI; }
   // Puts the pointer over one of the window's controls, as its drawing would.
   void pointAt(const std::string& control) {
     window().resetMouse();
@@ -38,13 +38,14 @@ protected:
   bool act(const std::string& control, int button) {
     pointAt(control);
     world.mouseHints.clear();
-    return world.onMouseActionCoinUI(SDL_Point{310, 210}, button);
+    WindowContext context = world.windowContext();
+    return world.coinMarketUI.onCreationPointer(SDL_Point{310, 210}, button, context);
   }
   size_t coinCount() const { return world.globalState.coinMarket.coins.size(); }
 };
 
 TEST_F(CoinUIPointer, OpensWithTheDefaults) {
-  EXPECT_TRUE(world.isCoinUIVisible());
+  EXPECT_TRUE(world.coinMarketUI.coinUI.isVisible());
   EXPECT_EQ(window().ticker(), "COOL");
   EXPECT_EQ(window().name(), "Cool Coin");
   EXPECT_EQ(window().selectedAlgorithm, "SHA-256d");
@@ -181,7 +182,7 @@ TEST_F(CoinUIPointer, CreateMakesTheCoinAndShowsItInTheMarket) {
   EXPECT_EQ(world.floatingTexts.back().text, "Created");
   EXPECT_EQ(world.floatingTexts.back().x, 310);
   // The values stay for a next opening, and the same ticker is now taken.
-  world.showCoinUI(SDL_Point{0, 0});
+  world.coinMarketUI.coinUI.show(&world.globalState, world.assets, SDL_Point{0, 0});
   EXPECT_EQ(window().ticker(), "HOLW");
   const size_t coins = coinCount();
   ASSERT_TRUE(act("create", hintLeftClick));
@@ -196,15 +197,15 @@ TEST_F(CoinUIPointer, CloseButtonEscapeAndNewGameCloseOnlyTheCreationWindow) {
   EXPECT_FALSE(window().isVisible());
   EXPECT_TRUE(world.coinMarketUI.isVisible());
 
-  world.showCoinUI(SDL_Point{0, 0});
+  world.coinMarketUI.coinUI.show(&world.globalState, world.assets, SDL_Point{0, 0});
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(window().isVisible());
   EXPECT_TRUE(world.coinMarketUI.isVisible());
 
-  world.showCoinUI(SDL_Point{0, 0});
+  world.coinMarketUI.coinUI.show(&world.globalState, world.assets, SDL_Point{0, 0});
   world.resetUI();
   EXPECT_FALSE(window().isVisible());
-  world.showCoinUI(SDL_Point{0, 0});
+  world.coinMarketUI.coinUI.show(&world.globalState, world.assets, SDL_Point{0, 0});
   world.closeScreens();
   EXPECT_FALSE(window().isVisible());
 }

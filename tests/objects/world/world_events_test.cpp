@@ -1,5 +1,5 @@
 // The periodic news: technologies made public, shop releases (one or several), coins that start and crash once.
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/PhoneContact.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldPlaceSupport.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 

@@ -1,7 +1,7 @@
 // The marketing window's pointer handling: hints, the hype steps with their skill and cost limits, starting a
 // campaign (charge, price push, news) and its 90-day block, and closing by the button, Escape and a new game.
 #include "objects/company/MarketingCampaign.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/world/WorldTestSupport.h"
 
@@ -40,7 +40,7 @@ protected:
       else
         founder->skills.erase(ladder[i]);
     }
-    ASSERT_EQ(world.getMarketingLevel(), level);
+    ASSERT_EQ(marketingLevel(world.globalState), level);
   }
   // The pointer over one of the window's controls for the ticker, as its drawing would leave it.
   bool act(const std::string& control, int button, const std::string& ticker = "TST") {
@@ -50,7 +50,8 @@ protected:
     if (control == "up") window().coinUnderHypeUp = ticker;
     if (control == "start") window().coinUnderStart = ticker;
     world.mouseHints.clear();
-    return world.onMouseActionMarketing(SDL_Point{300, 200}, button);
+    WindowContext context = world.windowContext();
+    return world.marketingUI.onPointer(SDL_Point{300, 200}, button, context);
   }
   std::string verb() const {
     auto it = world.mouseHints.actionVerbs.find(hintLeftButton);

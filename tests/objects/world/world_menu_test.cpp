@@ -3,7 +3,7 @@
 
 #include "MenuTestSupport.h"
 #include "core/TextUtil.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 using namespace menu_test;
 

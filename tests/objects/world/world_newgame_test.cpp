@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <map>
 
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"

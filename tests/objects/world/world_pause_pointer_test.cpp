@@ -27,6 +27,11 @@ protected:
     if (control == "saveAndExit") world.settings.mouseOverSaveAndExit = true;
     if (control == "saveGame") world.settings.mouseOverSaveGame = true;
   }
+  // One pointer event of the pause window's handling.
+  bool pause(SDL_Point position, int button) {
+    WindowContext context = world.windowContext();
+    return world.settings.onPointer(position, button, context);
+  }
   std::string leftVerb() const {
     auto it = world.mouseHints.actionVerbs.find(hintLeftButton);
     return it == world.mouseHints.actionVerbs.end() ? "" : it->second;
@@ -46,7 +51,7 @@ TEST_F(PausePointer, TheHoverPassNamesTheActionAndChangesNothing) {
     SCOPED_TRACE(c.control);
     world.mouseHints.clear();
     pointAt(c.control);
-    EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintHover));
+    EXPECT_TRUE(pause(SDL_Point{0, 0}, hintHover));
     EXPECT_EQ(leftVerb(), c.verb);
     EXPECT_TRUE(world.settings.isVisible());
     EXPECT_EQ(world.globalState.clock.speed, 0);
@@ -63,18 +68,18 @@ TEST_F(PausePointer, LeftClicksOnEachButton) {
     world.onButtonSpeed(2);
     world.onButtonSettings(false);
     pointAt(control);
-    EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+    EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
     EXPECT_FALSE(world.settings.isVisible());
     EXPECT_EQ(world.globalState.clock.speed, 60);
   }
   // Exit leaves the game screen without saving.
   world.onButtonSettings(false);
   pointAt("exit");
-  EXPECT_FALSE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_FALSE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_FALSE(std::filesystem::exists(getSavePath(3)));
   // Save game closes the window and asks for the save of the next frame, which shows its message.
   pointAt("saveGame");
-  EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_FALSE(world.settings.isVisible());
   EXPECT_EQ(world.saveMessages.saveMessageTimer, 2);
   world.saveWithMessage(nullptr, 0.02f, world.saveMessages.saveMessageTimer, false);
@@ -83,19 +88,19 @@ TEST_F(PausePointer, LeftClicksOnEachButton) {
   std::filesystem::remove(getSavePath(3));
   world.onButtonSettings(false);
   pointAt("saveAndExit");
-  EXPECT_FALSE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_FALSE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_TRUE(std::filesystem::exists(getSavePath(3)));
   // A right click does nothing.
   world.onButtonSettings(false);
   pointAt("continue");
-  EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintRightClick));
+  EXPECT_TRUE(pause(SDL_Point{0, 0}, hintRightClick));
   EXPECT_TRUE(world.settings.isVisible());
 }
 
 TEST_F(PausePointer, AFailingSaveAndExitShowsTheNoticeAndKeepsTheGame) {
   StorageBuffer::instance().fileWriteFault = failEveryWrite;
   pointAt("saveAndExit");
-  const bool stays = world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick);
+  const bool stays = pause(SDL_Point{0, 0}, hintLeftClick);
   StorageBuffer::instance().fileWriteFault = nullptr;
   EXPECT_TRUE(stays) << "a failed save never leaves the game";
   EXPECT_TRUE(world.settings.isVisible());
@@ -105,9 +110,9 @@ TEST_F(PausePointer, AFailingSaveAndExitShowsTheNoticeAndKeepsTheGame) {
   EXPECT_FALSE(std::filesystem::exists(getSavePath(3)));
   // "Close without saving" shares the exit flag and leaves; a retry that works leaves with the file written.
   pointAt("exit");
-  EXPECT_FALSE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_FALSE(pause(SDL_Point{0, 0}, hintLeftClick));
   pointAt("saveAndExit");
-  EXPECT_FALSE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_FALSE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_TRUE(std::filesystem::exists(getSavePath(3)));
   // Opening the window again clears the notice.
   world.onButtonSettings(false);
@@ -119,7 +124,7 @@ TEST_F(PausePointer, WithoutASaveSlotSaveAndExitLeavesAtOnce) {
   world.onButtonSettings(false);
   EXPECT_FALSE(world.settings.withSaveButtons);
   pointAt("saveAndExit");
-  EXPECT_FALSE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_FALSE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_FALSE(std::filesystem::exists(getSavePath(999)));
 }
 
@@ -129,7 +134,7 @@ TEST_F(PausePointer, OnTheCountingScenarioPageOnlyTheSlidersReact) {
     SCOPED_TRACE(control);
     world.mouseHints.clear();
     pointAt(control);
-    EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+    EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
     EXPECT_TRUE(world.settings.isVisible());
     EXPECT_EQ(leftVerb(), "");
   }
@@ -137,23 +142,23 @@ TEST_F(PausePointer, OnTheCountingScenarioPageOnlyTheSlidersReact) {
   // Once the countdown has come to rest the buttons work again.
   world.globalState.scenario.scenarioCompleteTimer = 0.5f;
   pointAt("continue");
-  EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_FALSE(world.settings.isVisible());
 }
 
 TEST_F(PausePointer, PressingAKnobStartsTheDragOfTheSliderUnderThePointer) {
   world.settings.resetMouse();
   world.settings.musicSlider.mouseTarget = 120;
-  EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintHover));
+  EXPECT_TRUE(pause(SDL_Point{0, 0}, hintHover));
   EXPECT_FALSE(world.settings.musicSlider.dragging) << "the hover pass never acts";
-  EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_TRUE(world.settings.musicSlider.dragging);
   EXPECT_EQ(world.settings.musicSlider.position, 120);
   EXPECT_FALSE(world.settings.sfxSlider.dragging);
   // Away from both sliders a click changes nothing.
   world.settings.close();
   world.onButtonSettings(false);
-  EXPECT_TRUE(world.onMouseActionSettings(SDL_Point{0, 0}, hintLeftClick));
+  EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_FALSE(world.settings.musicSlider.dragging || world.settings.sfxSlider.dragging);
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "WorldPlaceSupport.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Tile.h"
 #include "objects/persons/Person.h"
 

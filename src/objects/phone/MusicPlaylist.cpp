@@ -1,5 +1,5 @@
 // The in-game music: the phone's songs played one after another in list order, wrapping to the first.
-#include "objects/world/MusicPlaylist.h"
+#include "objects/phone/MusicPlaylist.h"
 
 #include <SDL_mixer.h>
 

@@ -1,41 +1,30 @@
-// The coin creation window's pointer handling: its close button, the ticker and name entries, the algorithm
-// choices and the creation of the company's own coin.
-#include "objects/world/World.h"
+// The coin creation window's pointer handling (CoinMarketUI::onCreationPointer), a child of the coin market:
+// its close button, the ticker and name entries, the algorithm choices and the creation of the company's own coin.
+#include "objects/windows/CoinMarketUI.h"
 
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/company/CoinCreation.h"
-#include "objects/world/UiWords.h"
+#include "objects/company/GlobalState.h"
+#include "objects/widgets/MouseActionHints.h"
+#include "objects/widgets/TextInput.h"
+#include "objects/widgets/UiWords.h"
 
-void World::showCoinUI(SDL_Point position) {
-  TRACE("World::showCoinUI");
-  coinUI.show(&globalState, assets, position);
-}
-
-bool World::isCoinUIVisible() const { return coinUI.isVisible(); }
-
-void World::closeCoinUI() {
-  TRACE("World::closeCoinUI");
-  coinUI.close();
-}
-
-bool World::onMouseActionCoinUI(SDL_Point position, int button) {
-  TRACE("World::onMouseActionCoinUI");
+bool CoinMarketUI::onCreationPointer(SDL_Point position, int button, WindowContext& context) {
+  TRACE("CoinMarketUI::onCreationPointer");
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool left = button == hintLeftClick;
-  if (coinUI.closeButton.state != BUTTON_IDLE) {
-    mouseHints.addClose(hintLeftButton, false);
-    if (left) {
-      if (assets) assets->playSoundWindowClose(true);
-      closeCoinUI();
-    }
+  if (takeCloseButton(coinUI.closeButton.state != BUTTON_IDLE, button, mouseHints, assets, closeSoundWithClick,
+                      [&] { coinUI.close(); }))
     return true;
-  }
   if (coinUI.mouseOverTicker) {
     mouseHints.setVerb(hintLeftButton, getEditText());
     if (left) {
       if (assets) assets->playSoundButtonClick();
-      startCoinTickerEntry();
+      startCoinTickerEntry(context.textInput);
     }
     return true;
   }
@@ -43,7 +32,7 @@ bool World::onMouseActionCoinUI(SDL_Point position, int button) {
     mouseHints.setVerb(hintLeftButton, getEditText());
     if (left) {
       if (assets) assets->playSoundButtonClick();
-      startCoinNameEntry();
+      startCoinNameEntry(context.textInput);
     }
     return true;
   }
@@ -63,13 +52,13 @@ bool World::onMouseActionCoinUI(SDL_Point position, int button) {
       mouseHints.set(refusal, button);
       return true;
     }
-    if (left) createCoinFromWindow(position);
+    if (left) createCoinFromWindow(position, context);
   }
   return true;
 }
 
-void World::startCoinTickerEntry() {
-  TRACE("World::startCoinTickerEntry");
+void CoinMarketUI::startCoinTickerEntry(TextInput& textInput) {
+  TRACE("CoinMarketUI::startCoinTickerEntry");
   textInput.start(translate("Ticker symbol:", "coin ticker symbol like BTC, ETH..."), TextTarget(), getConfirmText(), coinUI.ticker());
   textInput.minLength = kCoinTickerMinLength;
   textInput.maxLength = kCoinTickerMaxLength;
@@ -78,22 +67,21 @@ void World::startCoinTickerEntry() {
   textInput.onAccept = [this](const std::string& text) { coinUI.setTicker(text); };
 }
 
-void World::startCoinNameEntry() {
-  TRACE("World::startCoinNameEntry");
+void CoinMarketUI::startCoinNameEntry(TextInput& textInput) {
+  TRACE("CoinMarketUI::startCoinNameEntry");
   textInput.start(translate("Currency name:", "name for crypto like Bitcoin, Litecoin..."), TextTarget(), getConfirmText(), coinUI.name());
   textInput.minLength = 1;
   textInput.onAccept = [this](const std::string& text) { coinUI.setName(text); };
 }
 
-Coin* World::createCoinFromWindow(SDL_Point at) {
-  TRACE("World::createCoinFromWindow");
-  if (assets) assets->playSoundButtonMajor();
+Coin* CoinMarketUI::createCoinFromWindow(SDL_Point at, WindowContext& context) {
+  TRACE("CoinMarketUI::createCoinFromWindow");
+  GlobalState& globalState = context.company;
+  if (context.assets) context.assets->playSoundButtonMajor();
   Coin* coin = createCustomCoin(globalState, coinUI.ticker(), coinUI.name(), coinUI.selectedAlgorithm, coinUI.getSelectedSourceTicker());
   if (!coin) return nullptr;
-  coinMarketUI.setCurrentCoin(marketListIndex(globalState.coinMarket, coin->ticker));
-  closeCoinUI();
-  FloatingText label(at, "contextMenu");
-  label.text = translate("Created", "small text that pops out when new cryptocurrency is created");
-  floatingTexts.push_back(std::move(label));
+  setCurrentCoin(marketListIndex(globalState.coinMarket, coin->ticker));
+  coinUI.close();
+  context.host.floatingText(at, translate("Created", "small text that pops out when new cryptocurrency is created"), "contextMenu");
   return coin;
 }

@@ -1,5 +1,5 @@
 // The vocabulary tables of skills and technologies and the lookups over them.
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 #include "core/GameTime.h"
 #include "core/Trace.h"

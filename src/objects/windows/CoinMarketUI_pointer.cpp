@@ -1,5 +1,6 @@
-// The pointer inside the coin market window: coin rows, Buy and Sell, the trading box, creating and launching the own coin.
-#include "objects/world/World.h"
+// The pointer inside the coin market window (CoinMarketUI::onMarketPointer): coin rows, Buy and Sell, the trading box,
+// creating and launching the own coin.
+#include "objects/windows/CoinMarketUI.h"
 
 #include <cmath>
 
@@ -7,8 +8,11 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
+#include "objects/company/GlobalState.h"
 #include "objects/story/Region.h"
-#include "objects/world/UiWords.h"
+#include "objects/widgets/MouseActionHints.h"
+#include "objects/widgets/TextInput.h"
+#include "objects/widgets/UiWords.h"
 
 namespace {
 
@@ -33,17 +37,15 @@ std::string maximumCoinText(const std::string& ticker) {
 
 }  // namespace
 
-bool World::onMouseActionCoinMarket(SDL_Point position, int button) {
-  TRACE("World::onMouseActionCoinMarket");
-  CoinMarketUI& market = coinMarketUI;
-  if (market.closeButton.state != BUTTON_IDLE) {
-    mouseHints.addClose(hintLeftButton, false);
-    if (button == hintLeftClick) {
-      if (assets) assets->playSoundWindowClose(false);
-      market.close();
-    }
+bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext& context) {
+  TRACE("CoinMarketUI::onMarketPointer");
+  CoinMarketUI& market = *this;
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
+  if (takeCloseButton(market.closeButton.state != BUTTON_IDLE, button, mouseHints, assets, closeSoundPlain,
+                      [&] { market.close(); }))
     return true;
-  }
   if (market.hover.chart) mouseHints.addZoom(hintMiddleButton);
   Coin* coin = market.getCurrentCoin();
   if (market.hover.createCoin) {
@@ -59,7 +61,7 @@ bool World::onMouseActionCoinMarket(SDL_Point position, int button) {
         assets->playSoundButtonClick();
         assets->playSoundWindowOpen();
       }
-      showCoinUI(position);
+      coinUI.show(&globalState, assets, position);
     }
     return true;
   }
@@ -79,9 +81,9 @@ bool World::onMouseActionCoinMarket(SDL_Point position, int button) {
       coin->publicStartDate = now;
       // The source coin's history replays from the launch on.
       coin->loadHistoricData(coin->source, now, now - coin->ssd);
-      FloatingText label(position, "contextMenu");
-      label.text = translate("Launched", "small text that pops out when new cryptocurrency is launched to public market");
-      floatingTexts.push_back(std::move(label));
+      context.host.floatingText(position,
+                                translate("Launched", "small text that pops out when new cryptocurrency is launched to public market"),
+                                "contextMenu");
     }
     return true;
   }
@@ -116,11 +118,11 @@ bool World::onMouseActionCoinMarket(SDL_Point position, int button) {
     button = hintLeftClick;
   }
   if (market.hover.tradeButton && market.isBuying()) {
-    buyCoinsFromMarket(*coin, button);
+    buyCoins(*coin, button, context);
     return true;
   }
   if (market.hover.tradeButton && market.isSelling()) {
-    sellCoinsToMarket(*coin, button);
+    sellCoins(*coin, button, context);
     return true;
   }
   if (!market.isBuying() && !market.isSelling()) return true;
@@ -141,25 +143,28 @@ bool World::onMouseActionCoinMarket(SDL_Point position, int button) {
     if (button == hintLeftClick) {
       if (assets) assets->playSoundButtonClick();
       const bool fiat = market.hover.fiatAmount;
-      textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-      textInput.onAccept = [this, fiat](const std::string& text) { acceptCoinMarketAmount(fiat, text); };
+      context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
+      // The window lives as long as the World, which owns the entry too.
+      context.textInput.onAccept = [this, fiat](const std::string& text) { acceptAmount(fiat, text); };
     }
   }
   return true;
 }
 
-void World::acceptCoinMarketAmount(bool fiat, const std::string& text) {
-  TRACE("World::acceptCoinMarketAmount");
+void CoinMarketUI::acceptAmount(bool fiat, const std::string& text) {
+  TRACE("CoinMarketUI::acceptAmount");
   const double amount = toDouble(text);
-  coinMarketUI.fiatAmount = fiat ? amount : 0;
-  coinMarketUI.coinAmount = fiat ? 0 : amount;
+  fiatAmount = fiat ? amount : 0;
+  coinAmount = fiat ? 0 : amount;
 }
 
-bool World::buyCoinsFromMarket(Coin& coin, int button) {
-  TRACE("World::buyCoinsFromMarket");
+bool CoinMarketUI::buyCoins(Coin& coin, int button, WindowContext& context) {
+  TRACE("CoinMarketUI::buyCoins");
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
   mouseHints.setVerb(hintLeftButton, translate("Buy crypto currency", "imperative."));
   double coins = 0, fiat = 0;
-  coinMarketUI.getCoinFiat(coin, coins, fiat);
+  getCoinFiat(coin, coins, fiat);
   if (!std::isfinite(fiat) || fiat < CoinMarketUI::kMinPurchaseFiat) {
     mouseHints.set(minimumFiatText(globalState.finance.playerCurrency), button);
     return false;
@@ -173,7 +178,7 @@ bool World::buyCoinsFromMarket(Coin& coin, int button) {
     mouseHints.set(maximumCoinText(coin.ticker), button);
     return false;
   }
-  const double available = coinMarketUI.buyLimit - coin.wallet;
+  const double available = buyLimit - coin.wallet;
   if (coins > available) {
     if (available <= 0) {
       mouseHints.set(translate("No more coins on the market. Wait until more get mined."), button);
@@ -186,9 +191,9 @@ bool World::buyCoinsFromMarket(Coin& coin, int button) {
     return false;
   }
   if (button != hintLeftClick) return false;
-  if (assets) assets->playSoundButtonMajor();
-  coinMarketUI.back();
-  addMoney(-fiat);
+  if (context.assets) context.assets->playSoundButtonMajor();
+  back();
+  if (context.hooks.addMoney) context.hooks.addMoney(-fiat);
   coin.wallet += coins;
   const double now = globalState.datum;
   const double valueUSD = coin.getPrice(now) * coins;
@@ -196,11 +201,13 @@ bool World::buyCoinsFromMarket(Coin& coin, int button) {
   return true;
 }
 
-bool World::sellCoinsToMarket(Coin& coin, int button) {
-  TRACE("World::sellCoinsToMarket");
+bool CoinMarketUI::sellCoins(Coin& coin, int button, WindowContext& context) {
+  TRACE("CoinMarketUI::sellCoins");
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
   mouseHints.setVerb(hintLeftButton, translate("Sell crypto currency", "imperative."));
   double coins = 0, fiat = 0;
-  coinMarketUI.getCoinFiat(coin, coins, fiat);
+  getCoinFiat(coin, coins, fiat);
   // A sale whose worth cannot be counted would take the coins and pay nothing.
   if (!std::isfinite(coins) || coins > CoinMarketUI::kMaxTradeCoins || !std::isfinite(fiat)) {
     mouseHints.set(maximumCoinText(coin.ticker), button);
@@ -215,9 +222,9 @@ bool World::sellCoinsToMarket(Coin& coin, int button) {
     return false;
   }
   if (button != hintLeftClick) return false;
-  if (assets) assets->playSoundButtonMajor();
-  coinMarketUI.back();
-  addMoney(fiat);
+  if (context.assets) context.assets->playSoundButtonMajor();
+  back();
+  if (context.hooks.addMoney) context.hooks.addMoney(fiat);
   coin.wallet -= coins;
   const double usd = globalState.getAmountUSD(fiat);
   if (usd >= CoinMarketUI::kPriceMoveMinUSD) coin.priceAdjustments.add(globalState.datum, -usd / CoinMarketUI::kPriceMoveDivisor);

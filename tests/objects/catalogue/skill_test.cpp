@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Joining a mod or save file name to its folder without letting it climb out.
-#include "objects/company/SafePath.h"
+#include "objects/catalogue/SafePath.h"
 
 #include "platform/PathText.h"
 

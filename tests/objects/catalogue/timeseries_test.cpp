@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "core/CircularLog.h"
-#include "objects/company/SafePath.h"
-#include "objects/company/TimeSeries.h"
+#include "objects/catalogue/SafePath.h"
+#include "objects/catalogue/TimeSeries.h"
 
 namespace fs = std::filesystem;
 

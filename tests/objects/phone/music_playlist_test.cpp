@@ -1,8 +1,8 @@
 // The in-game songs play in list order and wrap; a stopped playlist stays silent; the shared words are translated texts.
 #include <gtest/gtest.h>
 
-#include "objects/world/MusicPlaylist.h"
-#include "objects/world/UiWords.h"
+#include "objects/phone/MusicPlaylist.h"
+#include "objects/widgets/UiWords.h"
 
 namespace {
 

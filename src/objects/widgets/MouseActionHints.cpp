@@ -1,5 +1,5 @@
 // The hint bar's setters: the message, the title, the verbs and details of each input, and the refusal pulse.
-#include "objects/view/MouseActionHints.h"
+#include "objects/widgets/MouseActionHints.h"
 
 #include "core/Trace.h"
 #include "core/Translator.h"

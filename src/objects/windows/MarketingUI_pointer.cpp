@@ -1,5 +1,6 @@
-// The marketing window's pointer handling: its close button, stepping a coin's planned change and starting a campaign.
-#include "objects/world/World.h"
+// The marketing window's pointer handling (MarketingUI::onPointer): its close button, stepping a coin's planned
+// change and starting a campaign.
+#include "objects/windows/MarketingUI.h"
 
 #include <cmath>
 
@@ -7,31 +8,26 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
+#include "objects/company/GlobalState.h"
 #include "objects/company/MarketingCampaign.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/widgets/MouseActionHints.h"
 #include "objects/windows/CoinChart.h"
 
-void World::showMarketingUI(SDL_Point position) {
-  TRACE("World::showMarketingUI");
-  marketingUI.show(&globalState, assets, position);
+int marketingLevel(const GlobalState& company) {
+  return company.getSkillLevel(nullptr, skillMarketingBasic, skillMarketingAdv, skillMarketingExpert);
 }
 
-int World::getMarketingLevel() const {
-  return globalState.getSkillLevel(nullptr, skillMarketingBasic, skillMarketingAdv, skillMarketingExpert);
-}
-
-bool World::onMouseActionMarketing(SDL_Point, int button) {
-  TRACE("World::onMouseActionMarketing");
-  MarketingUI& window = marketingUI;
+bool MarketingUI::onPointer(SDL_Point, int button, WindowContext& context) {
+  TRACE("MarketingUI::onPointer");
+  MarketingUI& window = *this;
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool left = button == hintLeftClick;
-  if (window.closeButton.state != BUTTON_IDLE) {
-    mouseHints.addClose(hintLeftButton, false);
-    if (left) {
-      if (assets) assets->playSoundWindowClose(true);
-      window.close();
-    }
+  if (takeCloseButton(window.closeButton.state != BUTTON_IDLE, button, mouseHints, assets, closeSoundWithClick,
+                      [&] { window.close(); }))
     return true;
-  }
   const bool down = !window.coinUnderHypeDown.empty();
   if (down || !window.coinUnderHypeUp.empty()) {
     if (down) {
@@ -48,13 +44,13 @@ bool World::onMouseActionMarketing(SDL_Point, int button) {
       return true;
     }
     const double plan = window.plannedChange(ticker);
-    const HypeStepCheck check = checkHypeStep(down, plan, window.planCostUSD(*coin), getMarketingLevel());
+    const HypeStepCheck check = checkHypeStep(down, plan, window.planCostUSD(*coin), marketingLevel(globalState));
     if (check.costLimit) {
       mouseHints.set(translate("Single campaign limit reached", "monetary limit for one marketing campaign"), button);
       return true;
     }
     if (check.skill != 0) {
-      requireSkill(check.skill, button);
+      context.host.requireSkill(check.skill, button);
       return true;
     }
     if (!left) return true;
@@ -78,19 +74,21 @@ bool World::onMouseActionMarketing(SDL_Point, int button) {
       mouseHints.notEnoughMoney(button);
       return true;
     }
-    if (left) startMarketingCampaign(*coin, plan, cost);
+    if (left) startCampaign(*coin, plan, cost, context);
   }
   return true;
 }
 
-void World::startMarketingCampaign(Coin& coin, double plan, double localCost) {
-  TRACE("World::startMarketingCampaign");
+void MarketingUI::startCampaign(Coin& coin, double plan, double localCost, WindowContext& context) {
+  TRACE("MarketingUI::startCampaign");
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   const double now = globalState.datum;
-  const double change = startCampaign(coin, now, plan);
+  const double change = ::startCampaign(coin, now, plan);
   // A coin whose row offers no campaign (or a plan of 0) starts nothing and charges nothing.
   if (change == 0) return;
   if (assets) assets->playSoundButtonMajor();
-  addMoney(-localCost);
+  if (context.hooks.addMoney) context.hooks.addMoney(-localCost);
   std::string title;
   std::string text;
   if (change > 0) {
@@ -104,7 +102,6 @@ void World::startMarketingCampaign(Coin& coin, double plan, double localCost) {
   replaceAll(title, "[COIN]", coin.ticker);
   replaceAll(text, "[COIN]", coin.name);
   replaceAll(text, "[AMOUNT]", globalState.getLocalCoinPriceAsString(change));
-  NewsItem& news = addNewsItem(now, title, text, phoneEventCoinPrice);
-  news.atlas = "pack.png";
-  news.image = "buttons/marketing-press";
+  // The news carries the day of the campaign, the company's current time.
+  if (context.hooks.news) context.hooks.news(CompanyNews{title, text, phoneEventCoinPrice, "pack.png", "buttons/marketing-press"});
 }

@@ -1,5 +1,5 @@
 // The translated words several in-game windows share as verbs and messages (fresh each call).
-#include "objects/world/UiWords.h"
+#include "objects/widgets/UiWords.h"
 
 #include "core/Translator.h"
 

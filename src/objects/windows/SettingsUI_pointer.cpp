@@ -1,25 +1,28 @@
-// The pause window's pointer handling: continue, save, save and exit, exit without saving and the volume sliders.
-#include "objects/world/World.h"
+// The pause window's pointer handling (SettingsUI::onPointer): continue, save, save and exit, exit without saving
+// and the volume sliders.
+#include "objects/windows/SettingsUI.h"
 
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
+#include "objects/company/GlobalState.h"
+#include "objects/widgets/MouseActionHints.h"
 
-bool World::onMouseActionSettings(SDL_Point, int button) {
-  TRACE("World::onMouseActionSettings");
+bool SettingsUI::onPointer(SDL_Point, int button, WindowContext& context) {
+  TRACE("SettingsUI::onPointer");
+  SettingsUI& settings = *this;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool left = button == hintLeftClick;
   // The buttons take no clicks while the scenario-complete page still counts down; the sliders always do.
-  if (globalState.scenario.scenarioCompleteTimer < 1.0f) {
-    if (settings.closeButton.state != BUTTON_IDLE || settings.mouseOverContinue) {
-      mouseHints.addClose(hintLeftButton, false);
-      if (left) {
-        if (assets) assets->playSoundWindowClose(true);
-        settings.close();
-        mouseHints.clear();
-        resume(speeds.speedBeforePause);
-      }
+  if (context.company.scenario.scenarioCompleteTimer < 1.0f) {
+    if (takeCloseButton(settings.closeButton.state != BUTTON_IDLE || settings.mouseOverContinue, button, mouseHints, assets,
+                        closeSoundWithClick, [&] {
+                          settings.close();
+                          mouseHints.clear();
+                          context.host.resumeSpeed(resumeFromPause);
+                        }))
       return true;
-    }
     if (settings.mouseOverExit) {
       mouseHints.setVerb(hintLeftButton, translate("Exit without saving", "imperative"));
       if (left) {
@@ -32,9 +35,9 @@ bool World::onMouseActionSettings(SDL_Point, int button) {
       mouseHints.setVerb(hintLeftButton, translate("Save and exit", "imperative"));
       if (left) {
         if (assets) assets->playSoundButtonClick();
-        if (saveSlot >= 1 && hasSaveSlot() && !save(false)) {
+        if (const int failed = context.host.saveBeforeExit()) {
           // The notice page shows the file's path; the player may retry or leave without saving.
-          settings.failedSaveSlot = saveSlot;
+          settings.failedSaveSlot = failed;
           return true;
         }
         return false;
@@ -47,13 +50,13 @@ bool World::onMouseActionSettings(SDL_Point, int button) {
         if (assets) assets->playSoundButtonClick();
         settings.close();
         mouseHints.clear();
-        quickSave();
+        context.host.quickSave();
       }
       return true;
     }
   }
   ScrollBar& slider = settings.musicSlider.isMouseInside() ? settings.musicSlider : settings.sfxSlider;
-  onMouseActionSlider(slider, button);
+  offerSlider(slider, button, mouseHints);
   // Pressing a knob starts its drag; the shared slider routine does the same once it is built, so a slider
   // already dragged is left alone.
   if (left && slider.isMouseInside() && !slider.dragging) slider.click();

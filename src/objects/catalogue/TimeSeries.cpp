@@ -1,5 +1,5 @@
 // Dated values: cursor search, linear interpolation and the line-by-line CSV reader.
-#include "objects/company/TimeSeries.h"
+#include "objects/catalogue/TimeSeries.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,7 +7,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
-#include "objects/company/SafePath.h"
+#include "objects/catalogue/SafePath.h"
 #include "platform/Files.h"
 
 void TimeSeries::addValue(double time, double value) { points.emplace_back(time, value); }

@@ -1,0 +1,188 @@
+// The order of the game screen's windows, over every pair of open windows: which one takes a click, which one
+// is drawn in front and which one Escape closes (the phone, the shop, the software screen, the marketing window,
+// the coin market; the coin creation window over its coin market).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WorldPointerSupport.h"
+#include "objects/shop/Shop.h"
+#include "objects/view/ShopDraw.h"
+#include "objects/view/ViewTestRig.h"
+
+namespace {
+
+// One window of the table as the test drives it: how it opens, what makes a left click on it do something
+// (as its drawing would leave the pointer state), whether that click or Escape reached it, and a mark its
+// drawing in front leaves.
+struct WindowRow {
+  const char* name;
+  std::function<void(World&)> open;
+  std::function<void(World&)> armClick;
+  std::function<bool(World&)> clicked;
+  std::function<bool(World&)> closed;
+  std::function<void(World&)> clearDrawMark;
+  std::function<bool(World&)> drawn;
+};
+
+constexpr int kUnset = -9999;
+
+// The PC the software screen shows; one per world, kept as long as the test runs.
+std::unique_ptr<Item>& softwarePC() {
+  static std::unique_ptr<Item> pc;
+  return pc;
+}
+
+// In front-to-back order.
+std::vector<WindowRow> windowRows() {
+  return {
+      {"phone",
+       [](World& w) {
+         w.globalState.profile.playerSecret = "a rig in the attic";
+         w.showPhone(screenHome, 0);
+       },
+       [](World& w) { w.phone.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return w.phone.closeProgress > 0; },
+       [](World& w) { return w.phone.closeProgress > 0; },
+       [](World& w) { w.phone.camera = nullptr; },
+       [](World& w) { return w.phone.camera != nullptr; }},
+      {"shop",
+       [](World& w) {
+         w.globalState.shop->mode = shopCatalogue;
+         w.globalState.shop->build.setActive(buildTabBuild);
+       },
+       [](World& w) {
+         BuildPC& build = w.globalState.shop->build;
+         build.mouseInside = true;
+         build.hoveredTab = buildTabCart;
+       },
+       [](World& w) { return w.globalState.shop->build.isActiveTab(buildTabCart); },
+       [](World& w) { return !w.globalState.shop->isVisible(); },
+       [](World& w) { w.globalState.shop->panelX = kUnset; },
+       [](World& w) { return w.globalState.shop->panelX != kUnset; }},
+      {"software",
+       [](World& w) {
+         softwarePC() = w.setupPC();
+         w.software.setItem(softwarePC().get(), nullptr, w.assets);
+       },
+       [](World& w) { w.software.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.software.isOpen(); },
+       [](World& w) { return !w.software.isOpen(); },
+       [](World& w) { w.software.panel.x = kUnset; },
+       [](World& w) { return w.software.panel.x != kUnset; }},
+      {"marketing",
+       [](World& w) { w.marketingUI.show(&w.globalState, w.assets, SDL_Point{200, 200}); },
+       [](World& w) { w.marketingUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.marketingUI.isVisible(); },
+       [](World& w) { return !w.marketingUI.isVisible(); },
+       [](World& w) { w.marketingUI.camera = nullptr; },
+       [](World& w) { return w.marketingUI.camera != nullptr; }},
+      {"coin market",
+       [](World& w) { w.coinMarketUI.show(&w.globalState, w.assets); },
+       [](World& w) {
+         w.coinMarketUI.pointerInside = true;
+         w.coinMarketUI.closeButton.state = BUTTON_HOVER;
+       },
+       [](World& w) { return !w.coinMarketUI.isVisible(); },
+       [](World& w) { return !w.coinMarketUI.isVisible(); },
+       [](World& w) { w.coinMarketUI.panel.x = kUnset; },
+       [](World& w) { return w.coinMarketUI.panel.x != kUnset; }},
+  };
+}
+
+// Every pair of rows, the front one earlier in the table, with the pair named in the failures.
+void forEachPair(const std::function<void(const WindowRow& front, const WindowRow& back)>& check) {
+  const std::vector<WindowRow> rows = windowRows();
+  for (size_t f = 0; f < rows.size(); f++)
+    for (size_t b = f + 1; b < rows.size(); b++) {
+      SCOPED_TRACE(std::string(rows[f].name) + " over " + rows[b].name);
+      check(rows[f], rows[b]);
+    }
+}
+
+class WindowOrder : public world_test::PointerTest {
+protected:
+  void TearDown() override {
+    world.software.close();
+    softwarePC().reset();
+    PointerTest::TearDown();
+  }
+  // Opens the two windows (the back one first) and arms both for a click.
+  void openPair(const WindowRow& front, const WindowRow& back) {
+    world.closeScreens();
+    // The phone closes with an animation that the frames would play: here it is gone at once.
+    world.phone.visible = false;
+    world.phone.closeProgress = 0;
+    back.open(world);
+    front.open(world);
+    back.armClick(world);
+    front.armClick(world);
+    ASSERT_FALSE(front.closed(world)) << front.name;
+    ASSERT_FALSE(back.closed(world)) << back.name;
+  }
+};
+
+TEST_F(WindowOrder, OfTwoOpenWindowsTheFrontOneTakesTheClickAndEscape) {
+  forEachPair([&](const WindowRow& front, const WindowRow& back) {
+    openPair(front, back);
+    EXPECT_TRUE(world.onMouseAction(SDL_Point{400, 300}, hintLeftClick));
+    EXPECT_TRUE(front.clicked(world)) << "the click goes to the window in front";
+    EXPECT_FALSE(back.clicked(world)) << "and never to the one behind";
+
+    openPair(front, back);
+    EXPECT_TRUE(world.esc());
+    EXPECT_TRUE(front.closed(world)) << "Escape closes the window in front";
+    EXPECT_FALSE(back.closed(world)) << "and leaves the one behind open";
+    EXPECT_FALSE(world.settings.isVisible());
+  });
+}
+
+TEST_F(WindowOrder, TheCoinCreationWindowStandsInFrontOfItsCoinMarket) {
+  world.coinMarketUI.show(&world.globalState, nullptr);
+  world.coinMarketUI.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
+  world.coinMarketUI.closeButton.state = BUTTON_HOVER;
+  world.coinMarketUI.pointerInside = true;
+  world.coinMarketUI.coinUI.closeButton.state = BUTTON_HOVER;
+  EXPECT_TRUE(world.onMouseAction(SDL_Point{400, 300}, hintLeftClick));
+  EXPECT_FALSE(world.coinMarketUI.coinUI.isVisible()) << "the click closes the creation window";
+  EXPECT_TRUE(world.coinMarketUI.isVisible()) << "the market stays";
+
+  world.coinMarketUI.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
+  EXPECT_TRUE(world.esc());
+  EXPECT_FALSE(world.coinMarketUI.coinUI.isVisible());
+  EXPECT_TRUE(world.coinMarketUI.isVisible());
+  EXPECT_TRUE(world.esc());
+  EXPECT_FALSE(world.coinMarketUI.isVisible());
+}
+
+TEST_F(WindowOrder, TheCoinMarketTakesOnlyPointsInsideItsPanel) {
+  world.coinMarketUI.show(&world.globalState, nullptr);
+  world.coinMarketUI.closeButton.state = BUTTON_HOVER;
+  world.coinMarketUI.pointerInside = false;
+  EXPECT_TRUE(world.onMouseAction(SDL_Point{5, 5}, hintLeftClick));
+  EXPECT_TRUE(world.coinMarketUI.isVisible()) << "outside its panel the click goes on to what lies below";
+  world.coinMarketUI.pointerInside = true;
+  EXPECT_TRUE(world.onMouseAction(SDL_Point{5, 5}, hintLeftClick));
+  EXPECT_FALSE(world.coinMarketUI.isVisible());
+}
+
+TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawn) {
+  forEachPair([](const WindowRow& front, const WindowRow& back) {
+    view_test::ViewRig rig;
+    rig.makeFacility(6, 6);
+    World& world = rig.world;
+    world.screenMode = 0;
+    back.open(world);
+    front.open(world);
+    front.clearDrawMark(world);
+    back.clearDrawMark(world);
+    world.draw(&rig.camera(), 0.016f);
+    EXPECT_TRUE(front.drawn(world)) << "the window in front is drawn";
+    EXPECT_FALSE(back.drawn(world)) << "the one behind is not";
+    world.software.close();
+    softwarePC().reset();
+  });
+}
+
+}  // namespace
