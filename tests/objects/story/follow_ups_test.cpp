@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "objects/company/GlobalState.h"
-#include "objects/company/Skill.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/items/ItemsTestSupport.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
