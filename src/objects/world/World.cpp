@@ -10,6 +10,7 @@ World::World(uint32_t seed) {
   TRACE("World::World");
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
+  phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
 }
 
 World::~World() {
