@@ -63,6 +63,19 @@ bool denseBoard(XOGame& game, int marks, MersenneTwister& random) {
   return game.findWinner() == 0;
 }
 
+// The computer's own choice made for the player: the board seen with the marks swapped.
+int mirroredChoice(const XOGame& game, MersenneTwister& hand) {
+  XOGame mirror = game;
+  for (int i = 0; i < XOGame::kCells; i++) {
+    const int v = game.cell(i);
+    mirror.at(XOGame::layerGame, i) = static_cast<int8_t>(v == 0 ? 0 : 3 - v);
+  }
+  mirror.moveCount = game.moveCount + 1;
+  mirror.random = &hand;
+  const int last = game.lastComputerMove;
+  return mirror.chooseComputerMove(last % 10, last / 10);
+}
+
 struct Figures {
   double worst = 0;
   double total = 0;
@@ -113,8 +126,8 @@ int main(int argc, char** argv) {
   std::printf("  reply: mean %.1f us, worst %.1f us (fastest of 20 runs each)\n", dense.count ? dense.total / dense.count : 0.0,
               dense.worst);
 
-  // 2. Self-play: a scripted player (own four, else the computer's four, else a random cell near the marks)
-  //    against the computer; every reply timed.
+  // 2. Self-play: a scripted player (its own four; else, three times in four, the computer's own strategy seen
+  //    from its side; else a random cell near the marks) against the computer; every reply timed.
   Figures play;
   XOGame worstBoard;
   worstBoard.reset();
@@ -127,7 +140,7 @@ int main(int argc, char** argv) {
     game.random = &engine;
     while (game.result == XOGame::resultRunning) {
       int c = game.scanFives(1, 0, XOGame::scanFind);
-      if (c == XOGame::kNoMove) c = game.scanFives(2, 0, XOGame::scanFind);
+      if (c == XOGame::kNoMove && game.moveCount > 0 && randomInt(0, 3, &hand) != 0) c = mirroredChoice(game, hand);
       while (c == XOGame::kNoMove || game.cell(c) != 0) {
         c = randomInt(0, 99, &hand);
         if (game.cell(c) != 0 || (game.moveCount > 0 && !game.touchesAMark(c))) c = XOGame::kNoMove;
