@@ -42,6 +42,7 @@ Phone::Phone() {
   for (const char* track : kTracks) playlist.tracks.push_back(track);
   playlist.current = -1;
   playlist.cursor = -1;
+  game.reset();
   resetMouse();
 }
 
@@ -147,6 +148,7 @@ void Phone::resetMouse() {
   hoveredOption = nullptr;
   drawnOptions.clear();
   payButton = SDL_Rect{0, 0, 0, 0};
+  playAgainButton = SDL_Rect{0, 0, 0, 0};
 }
 
 CachedText* Phone::collectionText(const std::string& collection, const std::string& text, int wrapWidth) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/phone/MusicPlaylist.h"
+#include "objects/xo/XOGame.h"
 
 class AssetManager;
 class CachedText;
@@ -24,6 +26,7 @@ class PhoneMessage;
 struct Alert;
 struct AtlasImage;
 struct NewsItem;
+struct MouseActionHints;
 
 // The phone's screens; the home screen's app icons use the same numbers.
 enum PhoneScreen : int {
@@ -37,11 +40,11 @@ enum PhoneScreen : int {
   screenHome = 7,
 };
 
+// The five-in-a-row app's tile pictures ("phone/tile", "phone/tileHover", ...), by what a cell shows.
+enum GameTile : int { gameTileEmpty = 0, gameTileHover, gameTileX, gameTileXwin, gameTileO, gameTileOwin, gameTiles };
+
 // What the next scrolling screen does once it has measured its content.
 enum PhoneScrollRequest : int { scrollRequestNone = 0, scrollRequestGlideToEnd = 1, scrollRequestJumpToEnd = 2 };
-
-// Until the five-in-a-row game is built: its board and players live here.
-struct XOGame {};
 
 // Delivers the first due scheduled conversation thread of the company's contacts: the contact becomes active
 // and shows the thread; true when one was delivered (the caller opens the phone on the contact list).
@@ -129,10 +132,25 @@ public:
   // One month's rows; the last amount is the total and is computed here.
   int drawScreenBillsSection(int& y, std::array<double, 5>& amounts, int count, bool currentMonth);
 
-  // --- five-in-a-row (Phone_game.cpp) ---
+  // --- five-in-a-row (Phone_game.cpp, Phone_gamePointer.cpp) ---
+  // The score, Restart, the board (recording the cell under the pointer), the description or the result and
+  // Play again; render operations.
   int drawScreenGame();
+  // A new board; the score stays.
   void restartGame();
-  void placeTile(int tile);
+  // The player's move on hoveredTile while the game runs; a win or a loss counts, pulses and sounds.
+  void placeTile();
+  // The tile picture a cell shows (an index into the app's picture table; hover aside).
+  int gameTileImage(int cell) const;
+  // Where a cell is drawn with the picture (its own size; a winning cell enlarged while the pulse is high).
+  SDL_Rect gameCellRect(int cell, const AtlasImage* image, int boardTop) const;
+  static std::string gameResultText(int result);
+  // The game screen's pointer: Restart or Play again, else a board cell; the left-button hint on every pass.
+  void onMouseActionGame(int button, MouseActionHints& hints);
+  // The third win asks for the achievement; the win sound plays unless that grants it.
+  enum GameScore : int { kWinsForAchievement = 3, kMostSoundCopies = 5 };
+  static constexpr const char* kWinSound = "MUSIC_EFFECT_Orchestral_Brass_Positive_11_stereo.wav";
+  static constexpr const char* kLoseSound = "xo_lose.wav";
 
   // --- texts (Phone.cpp) ---
   // The text laid out in one of the asset manager's collections (null without it); collections keep
@@ -145,8 +163,7 @@ public:
   static constexpr SDL_Color kGold{255, 215, 0, 255};
 
   // --- members, in order ---
-  XOGame game;
-  float gameResultTimer = 0;           // seconds the game's result stays up
+  XOGame game;                         // its pulse is counted down by prepare
   GlobalState* globalState = nullptr;  // not owned; set by init
   AssetManager* assets = nullptr;      // not owned; null until the phone is first shown
   Camera* camera = nullptr;            // not owned; set every frame by prepare
@@ -208,6 +225,11 @@ public:
   double loanAmount = 0;                   // local currency
   int wins = 0;
   int losses = 0;
+  // Grants an achievement by its code; true when it is granted now (set by the World).
+  std::function<bool(const std::string& code)> achieve;
+  // Where the last frame drew "Play again" (empty while the game runs).
+  SDL_Rect playAgainButton{0, 0, 0, 0};
+  int gameBoardTop = 0;  // the board's top edge in the last frame
   Button closeButton;
   ScrollBar scrollBar;
   int scrollRequest = scrollRequestNone;

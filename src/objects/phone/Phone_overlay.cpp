@@ -39,7 +39,7 @@ void Phone::prepare(Camera* newCamera, SDL_Point pointer, float seconds) {
   mouseY = pointer.y;
   frameTime = seconds;
   scrollBar.updateDelay(seconds);
-  gameResultTimer = std::max(0.0f, gameResultTimer - seconds);
+  game.pulse = std::max(0.0f, game.pulse - seconds);
   ownedText(clockText, "thin16", kOffWhite);
   resetMouse();
   if (camera) {

@@ -18,6 +18,7 @@ World::World(uint32_t seed) {
                  &marketingUI,
                  // the facility, autopilot and scenario goals windows go here once built
                  &coinMarketUI};
+  phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
 }
 
 World::~World() {

@@ -52,9 +52,7 @@ bool World::onMouseActionPhone(SDL_Point, int button) {
       if (click && static_cast<size_t>(phone.hoveredAlert) < globalState.feed.alerts.size())
         openAlertTarget(static_cast<size_t>(phone.hoveredAlert));
       break;
-    case screenGame:
-      // The five-in-a-row game's controls come with the game.
-      break;
+    case screenGame: phone.onMouseActionGame(button, mouseHints); break;
     default: break;
   }
   return true;
