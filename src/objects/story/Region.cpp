@@ -121,9 +121,9 @@ void Region::setNorthAmerica(bool story) {
 }
 
 // The other regions' scripts come later; until then their games start with no contacts.
-void Region::setLatinAmerica() { apply(*this, kLatinAmerica, setupNoContacts); }
-void Region::setWestEurope() { apply(*this, kWestEurope, setupNoContacts); }
-void Region::setEastEurope() { apply(*this, kEastEurope, setupNoContacts); }
+void Region::setLatinAmerica() { apply(*this, kLatinAmerica, setupLatinAmericaContacts); }
+void Region::setWestEurope() { apply(*this, kWestEurope, setupWestEuropeContacts); }
+void Region::setEastEurope() { apply(*this, kEastEurope, setupEastEuropeContacts); }
 void Region::setMiddleEast() { apply(*this, kMiddleEast, setupNoContacts); }
 void Region::setAsia() { apply(*this, kAsia, setupNoContacts); }
 void Region::setAfrica() { apply(*this, kAfrica, setupNoContacts); }

@@ -70,3 +70,6 @@ public:
 // The regions' contact set-ups; only the company state's new game runs them.
 void setupNoContacts(ContactList& contacts, AssetManager* assets);
 void setupNorthAmericaContacts(ContactList& contacts, AssetManager* assets);
+void setupLatinAmericaContacts(ContactList& contacts, AssetManager* assets);
+void setupWestEuropeContacts(ContactList& contacts, AssetManager* assets);
+void setupEastEuropeContacts(ContactList& contacts, AssetManager* assets);
