@@ -14,6 +14,7 @@
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
 #include "objects/story/Scenario.h"
+#include "objects/screens/ScenarioSelector.h"
 #include "support/ScreenShots.h"
 
 namespace {
@@ -63,6 +64,7 @@ protected:
       if (!phone().isOptionOffered(last->replies.front())) continue;
       PhoneMessage* option = choose(c, last->replies);
       if (option->type == msgPayment || option->special != 0) {
+        settle();  // the conversation glides to its end before the options can be pointed at
         const SDL_Point over = find([&] { return phone().hoveredOption == option; });
         ASSERT_NE(over.y, -1) << "option " << c.indexOf(option) + 1 << " is not on the phone";
         ASSERT_TRUE(world->onMouseActionPhone(over, 1));
@@ -228,6 +230,7 @@ TEST_F(StoryOnPhone, TheBossPaysHisBonusOnEveryPathAndTheJobOnlyWhenTaken) {
 // detective on 2017-12-06 and his demand is paid with a click.
 class NewUserStory : public StoryOnPhone {
 protected:
+  // The game screen's new-game selection over a world in mode 1, as the game screen wires it.
   void startFromSelection(int region) {
     world = std::make_unique<World>(20104u);
     world->achieve = [](const std::string&) { return true; };
@@ -238,21 +241,35 @@ protected:
     world->screenMode = 1;
     world->saveSlot = 1;
     assets->phoneMessageTypingDelay = 0.1f;
+    selector = std::make_unique<ScenarioSelector>();
+    selector->init(assets.get(), world->achievementQueries, nullptr);
+    selector->onStart = [this](const ScenarioButton& scenario, const std::set<int>& founderSkills) {
+      world->startNewScenario(scenario, founderSkills);
+      world->screenMode = 0;
+    };
+    world->scenarioScreen = selector.get();
     ScenarioButton* wanted = nullptr;
-    for (auto& button : world->scenarioSelector.scenarios.buttons)
+    for (auto& button : selector->scenarios.buttons)
       if (button->region.id == region && !wanted) wanted = button.get();
     ASSERT_NE(wanted, nullptr);
-    world->draw(camera.get(), kFrame);
-    ASSERT_GT(wanted->box.w, 0) << "the label was not drawn";
     ASSERT_TRUE(wanted->unlocked);
+    selector->draw(camera.get(), kFrame, kNowhere, false);
+    ASSERT_GT(wanted->box.w, 0) << "the label was not drawn";
     const SDL_Point label{wanted->box.x + wanted->box.w / 2, wanted->box.y + wanted->box.h / 2};
-    world->draw(camera.get(), kFrame);
+    selector->draw(camera.get(), kFrame, label, false);
     world->onMouseAction(label, 0);
     world->onMouseAction(label, 1);
     ASSERT_EQ(world->screenMode, 0) << "the click did not start the game";
     ASSERT_EQ(state().scenario.region.id, region);
+    world->scenarioScreen = nullptr;
     state().profile.playerSecret = "Pedro";  // what the player types into the secret entry
   }
+  void TearDown() override {
+    if (world) world->scenarioScreen = nullptr;
+    selector.reset();
+    StoryOnPhone::TearDown();
+  }
+  std::unique_ptr<ScenarioSelector> selector;
 };
 
 TEST_F(NewUserStory, EachRegionStartsFromTheSelectionScreenAndItsFirstThreadReadsToTheEnd) {
@@ -308,7 +325,8 @@ protected:
     for (int guard = 0; guard < 2000 && !phone().isOptionOffered(detective.all[17].get()); guard++) {
       frame(kNowhere, 0.05f);
       PhoneMessage* last = detective.history.back();
-      if (!last->replies.empty() && phone().isOptionOffered(last->replies.front())) phone().replyToMessage(last->replies.front());
+      if (!last->replies.empty() && last->replies.front()->type != msgPayment && phone().isOptionOffered(last->replies.front()))
+        phone().replyToMessage(last->replies.front());
     }
     ASSERT_TRUE(phone().isOptionOffered(detective.all[17].get()));
     settle();
