@@ -28,7 +28,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr int kFrames = 200;
-constexpr int kWarmUpFrames = 20;
+// Longer than the 2 s after which a finished conversation shows its contact offline (laid out once then).
+constexpr int kWarmUpFrames = 150;
 constexpr float kFrameSeconds = 0.016f;
 constexpr int kPaidYears = 20;
 
