@@ -1,5 +1,4 @@
-// The inheritance scammer's lines, one English text per translator's comment: the Latin America story writes
-// them, and any other scammer that reuses a comment says the same words (one translation entry serves both).
+// The inheritance scammer's lines, one English text per translator's comment, for every story that reuses a comment.
 #pragma once
 
 namespace scammer {

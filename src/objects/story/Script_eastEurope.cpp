@@ -1,5 +1,4 @@
-// The Eastern Europe story's contacts (the hacker friend and the hacker boss) line by line, the boss's two later
-// jobs and the friend's threads after the coin's launch.
+// The Eastern Europe story's contacts line by line, the boss's later jobs and the friend's threads after the launch.
 #include <algorithm>
 
 #include "core/GameTime.h"

@@ -1,5 +1,4 @@
-// The Latin America story's contacts (the doctor, detective Ramirez and the inheritance scammer) line by line,
-// the detective's yearly demand and the doctor's follow-ups.
+// The Latin America story's contacts line by line, the detective's yearly demand and the doctor's follow-ups.
 #include <cstdint>
 
 #include "core/GameTime.h"

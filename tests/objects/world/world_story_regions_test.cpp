@@ -71,6 +71,24 @@ TEST_F(WorldStory, AnUnpaidDemandPastTheTwentyFifthSendsThePlayerToJail) {
   }
 }
 
+TEST_F(WorldStory, APaymentToTheDetectiveWithoutHisContactOnlyRecordsTheYear) {
+  // A damaged save or a mod's short list: nobody to schedule the next demand for, and nothing read past its end.
+  for (size_t kept : {size_t{0}, size_t{1}}) {
+    SCOPED_TRACE(kept);
+    startGame(regionLatinAmerica);
+    PhoneContact detached;
+    detached.setupRamirez();
+    contacts().resize(kept);
+    world.globalState.datum = at(2019, 12, 10);
+    world.processSpecialPhoneMessage(*detached.all[17]);
+    EXPECT_EQ(world.globalState.scenario.ramirezPaidYear, 2019);
+    EXPECT_EQ(contacts().size(), kept);
+    if (kept) {
+      EXPECT_EQ(contact(0).all.size(), 36u);
+    }
+  }
+}
+
 TEST_F(WorldStory, JonasFishsThreadArrivesOnlyAfterItsWeekAndOneThreadAFrame) {
   startGame(regionWestEurope);
   const double done = at(2015, 1, 5, 10);
