@@ -99,6 +99,25 @@ public:
   int load(const Storage& node);
 
   // --- Scripts: one file per region ---
+  // Latin America (Script_latinAmerica.cpp): contacts 0 to 2, the detective's next yearly demand after a
+  // payment in `year`, and the doctor's two follow-ups.
+  void setupDoctor();
+  void setupRamirez();
+  void setupRamirezNext(int year);
+  void setupNigerianLA();
+  void setupDoc2();
+  void setupDoc3();
+  // Western Europe (Script_westEurope.cpp): contacts 0 and 1; the former boss's threads, due after `due`.
+  void setupFiona();
+  void setupAnna();
+  void setupFish(double due);
+  void setupFishAfterGPU(double due);
+  // Eastern Europe (Script_eastEurope.cpp): contacts 0 and 1; the follow-ups take the game time of the completion.
+  void setupHackerFriend();
+  void setupHackerBoss();
+  void setupAfterWebsiteHack(double now);
+  void setupAfterDatabaseHack(double now);
+  void setupHackerFriendAfterLaunch(double now);
   void setupAfricaStart();
   void setupNigerianAfrica();
   void setupMiddleEast();

@@ -120,10 +120,9 @@ void Region::setNorthAmerica(bool story) {
     apply(*this, kNorthAmericaFree, setupNoContacts);
 }
 
-// The other regions' scripts come later; until then their games start with no contacts.
-void Region::setLatinAmerica() { apply(*this, kLatinAmerica, setupNoContacts); }
-void Region::setWestEurope() { apply(*this, kWestEurope, setupNoContacts); }
-void Region::setEastEurope() { apply(*this, kEastEurope, setupNoContacts); }
+void Region::setLatinAmerica() { apply(*this, kLatinAmerica, setupLatinAmericaContacts); }
+void Region::setWestEurope() { apply(*this, kWestEurope, setupWestEuropeContacts); }
+void Region::setEastEurope() { apply(*this, kEastEurope, setupEastEuropeContacts); }
 void Region::setMiddleEast() { apply(*this, kMiddleEast, setupMiddleEastContacts); }
 void Region::setAsia() { apply(*this, kAsia, setupAsiaContacts); }
 void Region::setAfrica() { apply(*this, kAfrica, setupAfricaContacts); }

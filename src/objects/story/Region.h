@@ -74,3 +74,6 @@ void setupAsiaContacts(ContactList& contacts, AssetManager* assets);
 void setupAfricaContacts(ContactList& contacts, AssetManager* assets);
 void setupAustraliaContacts(ContactList& contacts, AssetManager* assets);
 void setupNorthAmericaContacts(ContactList& contacts, AssetManager* assets);
+void setupLatinAmericaContacts(ContactList& contacts, AssetManager* assets);
+void setupWestEuropeContacts(ContactList& contacts, AssetManager* assets);
+void setupEastEuropeContacts(ContactList& contacts, AssetManager* assets);

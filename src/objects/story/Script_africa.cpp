@@ -4,7 +4,7 @@
 #include "core/Translator.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
-#include "objects/story/ScammerTexts.h"
+#include "objects/story/ScammerLines.h"
 
 namespace {
 
@@ -12,6 +12,9 @@ enum AfricaChallenge : int { challengeCarbonNegative = 49, challengeLocalCommuni
 enum AfricaSpecial : int { specialReportScammer = 3 };
 
 double at(int year, int month, int day, int hour) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
+
+// The Latin America scammer's line under the same comment: one text for both scammers.
+std::string scammerSays(const scammer::Line& line) { return translate(line.text, line.comment); }
 
 }  // namespace
 
@@ -71,51 +74,51 @@ void PhoneContact::setupNigerianAfrica() {
 
   using namespace scammer;
   // The only thread: two months and a day into the game.
-  PhoneMessage* n1 = npc_start(scammerSays(la001));
+  PhoneMessage* n1 = npc_start(scammerSays(k001));
   schedule(at(2016, 7, 2, 10), n1);
-  plyr(scammerSays(la002));
-  plyr(scammerSays(la003));
+  plyr(scammerSays(k002));
+  plyr(scammerSays(k003));
   npc(translate("I am Idris Aboeba Hashii, a senior banker at one of the biggest banks in this country.",
                 "Scammer Africa 001. Keep the name intact."));
-  plyr(scammerSays(la005));                                     // 5
-  npc(scammerSays(la009));                                      // 6
-  plyr(scammerSays(la010));                                     // 7
-  npc(scammerSays(la011));                                      // 8
-  plyr(scammerSays(la012));                                     // 9
-  npc(scammerSays(la014));                                      // 10
-  plyr(scammerSays(la016));                                     // 11
-  plyr(scammerSays(la017));                                     // 12
-  npc(scammerSays(la018));                                      // 13
-  plyr(scammerSays(la019));                                     // 14
-  npc(scammerSays(la020));                                      // 15
+  plyr(scammerSays(k005));                                     // 5
+  npc(scammerSays(k009));                                      // 6
+  plyr(scammerSays(k010));                                     // 7
+  npc(scammerSays(k011));                                      // 8
+  plyr(scammerSays(k012));                                     // 9
+  npc(scammerSays(k014));                                      // 10
+  plyr(scammerSays(k016));                                     // 11
+  plyr(scammerSays(k017));                                     // 12
+  npc(scammerSays(k018));                                      // 13
+  plyr(scammerSays(k019));                                     // 14
+  npc(scammerSays(k020));                                      // 15
   plyr(translate("And what does that have to do with me?", "Scammer Africa 002"));
-  npc(scammerSays(la023));                                      // 17
-  plyr(scammerSays(la024));                                     // 18
-  npc(scammerSays(la025));                                      // 19
-  plyr(scammerSays(la026));                                     // 20
-  npc(scammerSays(la027));                                      // 21
-  plyr(scammerSays(la028));                                     // 22
-  npc(scammerSays(la029));                                      // 23
-  plyr(scammerSays(la031));                                     // 24
-  PhoneMessage* n25 = npc(scammerSays(la032));
-  PhoneMessage* n26 = reply(n25, scammerSays(la033));
-  PhoneMessage* n27 = reply(n25, scammerSays(la034));
-  PhoneMessage* n28 = reply(n25, scammerSays(la035));
-  PhoneMessage* n29 = reply(n25, scammerSays(la036));
-  PhoneMessage* n30 = npc_start(scammerSays(la037Agrees))->from(n27);
-  PhoneMessage* n31 = npc_start(scammerSays(la037Grudging))->from(n28, n29);
-  reply(n30, scammerSays(la038))->from(n31);                    // 32
-  PhoneMessage* n33 = npc(scammerSays(la039))->from(n26);
+  npc(scammerSays(k023));                                      // 17
+  plyr(scammerSays(k024));                                     // 18
+  npc(scammerSays(k025));                                      // 19
+  plyr(scammerSays(k026));                                     // 20
+  npc(scammerSays(k027));                                      // 21
+  plyr(scammerSays(k028));                                     // 22
+  npc(scammerSays(k029));                                      // 23
+  plyr(scammerSays(k031));                                     // 24
+  PhoneMessage* n25 = npc(scammerSays(k032));
+  PhoneMessage* n26 = reply(n25, scammerSays(k033));
+  PhoneMessage* n27 = reply(n25, scammerSays(k034));
+  PhoneMessage* n28 = reply(n25, scammerSays(k035));
+  PhoneMessage* n29 = reply(n25, scammerSays(k036));
+  PhoneMessage* n30 = npc_start(scammerSays(k037))->from(n27);
+  PhoneMessage* n31 = npc_start(scammerSays(k037grudging))->from(n28, n29);
+  reply(n30, scammerSays(k038))->from(n31);                    // 32
+  PhoneMessage* n33 = npc(scammerSays(k039))->from(n26);
   PhoneMessage* n34 = reply(n33, "[NAME]");
   n34->type = msgFounderName;
-  reply(n33, scammerSays(la040FakeName1));                      // 35
-  reply(n33, scammerSays(la040FakeName2));                      // 36
-  reply(n33, scammerSays(la040FakeName3));                      // 37
-  npc(scammerSays(la041));                                      // 38
+  reply(n33, scammerSays(k040a));                      // 35
+  reply(n33, scammerSays(k040b));                      // 36
+  reply(n33, scammerSays(k040c));                      // 37
+  npc(scammerSays(k041));                                      // 38
   plyr(translate("Can't it come out of the inheritance?", "Scammer LA 042"));
-  npc(scammerSays(la043));                                      // 40
-  plyr(scammerSays(la044));                                     // 41
-  npc(scammerSays(la046));                                      // 42
+  npc(scammerSays(k043));                                      // 40
+  plyr(scammerSays(k044));                                     // 41
+  npc(scammerSays(k046));                                      // 42
   plyr(translate("Fine. Where do I send it?", "Scammer Africa 010."));
   npc(translate("Wire it to my cousin, Mr. Chidi Quickcash. He pays the tax office for us.", "Scammer Africa 011"));
   plyr(translate("What is his address?", "Scammer Africa 012"));

@@ -48,10 +48,13 @@ void World::processSpecialPhoneMessage(const PhoneMessage& message) {
   TRACE("World::processSpecialPhoneMessage");
   auto& contacts = globalState.scenario.contacts;
   switch (message.special) {
-    case specialRamirezPaid:
-      // His next demand is scheduled by the Latin America script once it is written.
-      globalState.scenario.ramirezPaidYear = GameTime(globalState.datum).year();
+    case specialRamirezPaid: {
+      const int year = GameTime(globalState.datum).year();
+      globalState.scenario.ramirezPaidYear = year;
+      // The detective is the second contact: without one (a damaged save, a mod) no next demand is scheduled.
+      if (contacts.size() >= 2 && contacts[1]) contacts[1]->setupRamirezNext(year);
       break;
+    }
     case specialSisterJoins: {
       // The sister is named after the second contact: without one (a damaged save) nobody joins.
       if (contacts.size() < 2 || globalState.buildings.facilities.empty()) break;

@@ -23,9 +23,9 @@ TEST(Region, ParameterSets) {
   const Row rows[] = {
       {[](Region& r) { r.setNorthAmerica(true); }, "NorthAmerica", 0, 20, 12.0, 1.0, 1.0, 0.5, 0.4, 120.0, 2},
       {[](Region& r) { r.setNorthAmerica(false); }, "NorthAmerica", 0, 20, 12.0, 0.6, 1.0, 0.5, 0.4, 120.0, 0},
-      {[](Region& r) { r.setLatinAmerica(); }, "SouthAmerica", 1, 10, 1.5, 1.2, 0.3, 0.7, 0.2, 70.0, 0},
-      {[](Region& r) { r.setWestEurope(); }, "EuropeWest", 2, 18, 10.0, 1.2, 0.9, 0.4, 0.6, 250.0, 0},
-      {[](Region& r) { r.setEastEurope(); }, "EuropeEast", 3, 14, 4.0, 1.5, 0.7, 0.2, 0.5, 70.0, 0},
+      {[](Region& r) { r.setLatinAmerica(); }, "SouthAmerica", 1, 10, 1.5, 1.2, 0.3, 0.7, 0.2, 70.0, 3},
+      {[](Region& r) { r.setWestEurope(); }, "EuropeWest", 2, 18, 10.0, 1.2, 0.9, 0.4, 0.6, 250.0, 2},
+      {[](Region& r) { r.setEastEurope(); }, "EuropeEast", 3, 14, 4.0, 1.5, 0.7, 0.2, 0.5, 70.0, 2},
       {[](Region& r) { r.setMiddleEast(); }, "MiddleEast", 4, 9, 1.0, 2.0, 0.5, 1.0, 1.0, 80.0, 2},
       {[](Region& r) { r.setAsia(); }, "Asia", 5, 16, 2.0, 0.6, 0.8, 0.7, 1.0, 300.0, 1},
       {[](Region& r) { r.setAfrica(); }, "Africa", 6, 8, 0.36, 1.5, 0.1, 1.0, 0.3, 40.0, 2},

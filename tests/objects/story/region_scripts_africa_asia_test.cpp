@@ -11,7 +11,7 @@
 #include "core/Translator.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
-#include "objects/story/ScammerTexts.h"
+#include "objects/story/ScammerLines.h"
 
 namespace {
 
@@ -176,7 +176,8 @@ TEST(RegionScripts, QuirkyAndSharedCommentsAreKeptAsTheyStand) {
   // One English text for every scammer comment both scammers use (a translation entry serves both scripts);
   // only these comments key several texts.
   const std::map<std::string, size_t> several = {
-      {"Scammer LA 037", 2}, {"Scammer LA 040 fake name", 3}, {"Scammer LA 042", 3}};
+      {"Scammer LA 012", 2}, {"Scammer LA 037", 2}, {"Scammer LA 040 fake name", 3}, {"Scammer LA 042", 3},
+      {"Scammer LA 049", 3}};
   int scammerComments = 0;
   for (const auto& [comment, set] : texts) {
     if (comment.rfind("Scammer LA", 0) != 0) continue;
@@ -186,8 +187,8 @@ TEST(RegionScripts, QuirkyAndSharedCommentsAreKeptAsTheyStand) {
   }
   EXPECT_GE(scammerComments, 36);
   // The Africa scammer takes them from the shared lines.
-  EXPECT_EQ(texts["Scammer LA 001"], (std::set<std::string>{scammer::la001.text}));
-  EXPECT_EQ(texts["Scammer LA 037"].count(scammer::la037Grudging.text), 1u);
+  EXPECT_EQ(texts["Scammer LA 001"], (std::set<std::string>{scammer::k001.text}));
+  EXPECT_EQ(texts["Scammer LA 037"].count(scammer::k037grudging.text), 1u);
 }
 
 }  // namespace
