@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,16 @@ constexpr int kWarmUpFrames = 10;
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// This thread's processor time in seconds: what the loop itself cost, without the time others ran on a shared
+// machine.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -51,18 +62,24 @@ void idleCopies(SDL_Renderer* renderer) {
   const SDL_Rect src{0, 0, 1, 1}, dst{5, 5, 1, 1};
   const SDL_Point centre{0, 0};
   std::vector<double> wrapped, bare;
-  for (int round = 0; round < kRounds; round++) {
-    Uint64 start = SDL_GetPerformanceCounter();
-    for (int i = 0; i < kCopies; i++) SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, &centre, SDL_FLIP_NONE);
-    bare.push_back(seconds(SDL_GetPerformanceCounter() - start));
-    start = SDL_GetPerformanceCounter();
-    for (int i = 0; i < kCopies; i++) gRecorder.renderCopyEx(renderer, texture, &src, &dst, 0.0, &centre, SDL_FLIP_NONE);
-    wrapped.push_back(seconds(SDL_GetPerformanceCounter() - start));
+  // The two loops take turns at going first, so neither gains from a warmer cache or a quieter machine.
+  std::vector<double> wrappedCpu, bareCpu;
+  for (int round = 0; round < 2 * kRounds; round++) {
+    const bool throughWrapper = (round % 2 == 0) == (round / 2 % 2 == 0);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double cpuStart = threadSeconds();
+    if (throughWrapper) {
+      for (int i = 0; i < kCopies; i++) gRecorder.renderCopyEx(renderer, texture, &src, &dst, 0.0, &centre, SDL_FLIP_NONE);
+    } else {
+      for (int i = 0; i < kCopies; i++) SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, &centre, SDL_FLIP_NONE);
+    }
+    (throughWrapper ? wrappedCpu : bareCpu).push_back(threadSeconds() - cpuStart);
+    (throughWrapper ? wrapped : bare).push_back(seconds(SDL_GetPerformanceCounter() - start));
   }
-  const double b = median(bare), w = median(wrapped);
-  std::printf("idle renderCopyEx, %d copies (median of %d rounds): wrapper %.1f ms, bare SDL_RenderCopyEx %.1f ms, "
-              "ratio %.3fx (target at most 1.02x)\n",
-              kCopies, kRounds, w * 1000.0, b * 1000.0, w / b);
+  std::printf("idle renderCopyEx, %d copies, fastest of %d rounds each: wrapper %.1f ms, bare SDL_RenderCopyEx %.1f ms of "
+              "processor time, ratio %.3fx (target at most 1.02x); wall clock %.1f ms and %.1f ms, ratio %.3fx\n",
+              kCopies, kRounds, fastest(wrappedCpu) * 1000.0, fastest(bareCpu) * 1000.0, fastest(wrappedCpu) / fastest(bareCpu),
+              fastest(wrapped) * 1000.0, fastest(bare) * 1000.0, fastest(wrapped) / fastest(bare));
   gRecorder.unregisterTexture(texture);
   SDL_DestroyTexture(texture);
 }
@@ -122,36 +139,35 @@ int main() {
     for (int i = 0; i < kWarmUpFrames; i++) gameFrame(*world, camera, renderer);
 
     const std::string replay = home + "/bench.rpl";
-    std::vector<double> plain, recorded;
-    std::vector<std::string> calls;
+    std::vector<double> plain, recorded, plainCpu, recordedCpu;
     long long recordedFrames = 0;
     double opening = 0;
-    for (int round = 0; round < kRounds; round++) {
-      Uint64 start = SDL_GetPerformanceCounter();
+    // The opening registrations alone, then one recording over every recorded round: between them it waits.
+    if (!gRecorder.startRecording(replay)) return 1;
+    gRecorder.stop();
+    opening = static_cast<double>(std::filesystem::file_size(replay));
+    gRecorder.startRecording(replay);
+    gRecorder.state = Recorder::kIdle;
+    for (int round = 0; round < 2 * kRounds; round++) {
+      const bool recording = (round % 2 == 0) == (round / 2 % 2 == 0);
+      gRecorder.state = recording ? Recorder::kRecording : Recorder::kIdle;
+      const Uint64 start = SDL_GetPerformanceCounter();
+      const double cpuStart = threadSeconds();
       for (int i = 0; i < kFramesPerRound; i++) gameFrame(*world, camera, renderer);
-      plain.push_back(seconds(SDL_GetPerformanceCounter() - start) * 1000.0 / kFramesPerRound);
-      if (round == 0) {
-        if (!gRecorder.startRecording(replay)) return 1;
-        gRecorder.stop();
-        opening = static_cast<double>(std::filesystem::file_size(replay));
-        gRecorder.startRecording(replay);
-      } else {
-        // One recording over the rounds: it carries on where it left.
-        gRecorder.state = Recorder::kRecording;
-      }
-      start = SDL_GetPerformanceCounter();
-      for (int i = 0; i < kFramesPerRound; i++) gameFrame(*world, camera, renderer);
-      recorded.push_back(seconds(SDL_GetPerformanceCounter() - start) * 1000.0 / kFramesPerRound);
-      recordedFrames += kFramesPerRound;
+      (recording ? recordedCpu : plainCpu).push_back((threadSeconds() - cpuStart) * 1000.0 / kFramesPerRound);
+      (recording ? recorded : plain).push_back(seconds(SDL_GetPerformanceCounter() - start) * 1000.0 / kFramesPerRound);
+      if (recording) recordedFrames += kFramesPerRound;
       gRecorder.state = Recorder::kIdle;
     }
     gRecorder.state = Recorder::kRecording;
     gRecorder.stop();
     const auto bytes = static_cast<double>(std::filesystem::file_size(replay));
-    const double p = median(plain), r = median(recorded);
-    std::printf("reference company's game screen %dx%d, %d frames a round (median of %d rounds): recording %.2f ms, "
-                "not recording %.2f ms a frame, ratio %.3fx (target at most 1.1x)\n",
-                kWidth, kHeight, kFramesPerRound, kRounds, r, p, r / p);
+    const double p = median(plainCpu), r = median(recordedCpu);
+    std::printf("reference company's game screen %dx%d, %d frames a round, median of %d rounds each: recording %.2f ms, "
+                "not recording %.2f ms of processor time a frame, ratio %.3fx (target at most 1.1x); wall clock %.2f ms "
+                "and %.2f ms, ratio %.3fx\n",
+                kWidth, kHeight, kFramesPerRound, kRounds, r, p, r / p, median(recorded), median(plain),
+                median(recorded) / median(plain));
     const double perFrame = (bytes - opening) / static_cast<double>(recordedFrames);
     std::printf("replay: %.0f bytes of opening registrations (%zu textures), then %.0f bytes over %lld frames: %.0f bytes a "
                 "frame, %.2f MB a minute at 60 frames a second\n",

@@ -72,14 +72,6 @@ int Recorder::setTextureColorMod(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b
   return result;
 }
 
-int Recorder::renderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst,
-                           double angle, const SDL_Point* center, SDL_RendererFlip flip) {
-  const int result = SDL_RenderCopyEx(renderer, texture, src, dst, angle, center, flip);
-  // The state alone decides the idle path: no lookup is made unless recording.
-  if (state == kRecording) writeCopy(texture, src, dst, angle, center, flip);
-  return result;
-}
-
 void Recorder::writeCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst, double angle,
                          const SDL_Point* center, SDL_RendererFlip flip) {
   const int id = textureId(texture);

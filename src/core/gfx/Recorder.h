@@ -68,8 +68,13 @@ public:
   void renderPresent(SDL_Renderer* renderer);
   int setTextureAlphaMod(SDL_Texture* texture, Uint8 alpha);
   int setTextureColorMod(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b);
+  // Inline: while idle a copy costs the SDL call and one test of the state, no lookup.
   int renderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst, double angle,
-                   const SDL_Point* center, SDL_RendererFlip flip);
+                   const SDL_Point* center, SDL_RendererFlip flip) {
+    const int result = SDL_RenderCopyEx(renderer, texture, src, dst, angle, center, flip);
+    if (state == kRecording) writeCopy(texture, src, dst, angle, center, flip);
+    return result;
+  }
 
   // Texture ids are handed out in every state, so they stay stable for the whole run.
   void registerTexture(const std::string& name, SDL_Texture* texture, int kind);
