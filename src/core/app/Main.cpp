@@ -5,6 +5,7 @@
 #include "core/CrashReport.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "core/gfx/Recorder.h"
 #include "platform/CrashGuard.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
@@ -29,6 +30,11 @@ Main::Main(SDL_Renderer* r, int windowWidth, int windowHeight, JoystickTable* j,
 
 Main::~Main() {
   TRACE("Main::~Main");
+  // A playback draws on this camera: it ends with it.
+  if (gRecorder.camera == &camera) {
+    if (gRecorder.state == Recorder::kPlaying) gRecorder.stop();
+    gRecorder.camera = nullptr;
+  }
   delete overlayText;
   delete fpsText;
 }
@@ -90,6 +96,13 @@ void Main::switchEventHandler(EventHandler* screen) {
   if (current) current->setFocus(false);
   current = screen;
   if (screen) screen->setFocus(true);
+}
+
+bool Main::startReplay(const std::string& path) {
+  TRACE("Main::startReplay");
+  if (!replay.start(&camera, assets, path)) return false;
+  switchEventHandler(&replay);
+  return true;
 }
 
 Joystick* Main::getStick(int instance) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class AssetManager;
@@ -53,6 +54,9 @@ public:
   bool run(bool needConfirmGfxChange);
   bool loop();
   void switchEventHandler(EventHandler* screen);
+  // Makes the replay screen current, playing the replay file at path; false when it cannot be opened.
+  // Nothing in the game calls it (no menu entry or switch starts a replay); tests and the bench do.
+  bool startReplay(const std::string& path);
   Joystick* getStick(int instance);
 
   // Parts of one frame.

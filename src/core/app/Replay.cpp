@@ -1,9 +1,10 @@
-// The replay screen: its on-screen display and keys; playback itself belongs to the recorder.
+// The replay screen: starts a playback, plays one recorded frame a frame, its on-screen display and keys.
 #include "core/app/Replay.h"
 
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Recorder.h"
@@ -13,10 +14,25 @@ Replay::~Replay() {
   delete upperText;
 }
 
+bool Replay::start(Camera* camera, AssetManager* assets, const std::string& path) {
+  TRACE("Replay::start");
+  if (!gRecorder.startPlayback(path, assets, camera)) return false;
+  displayMode = 0;
+  needsUpdate = true;
+  delete timeText;
+  delete upperText;
+  timeText = upperText = nullptr;
+  if (!assets) return true;  // without fonts the replay plays without its texts
+  const SDL_Color white{255, 255, 255, 255};
+  timeText = new CachedText(camera, assets->getFont("chat"), white, "");
+  const size_t slash = path.find_last_of("/\\");
+  upperText = new CachedText(camera, assets->getFont("chat"), white, slash == std::string::npos ? path : path.substr(slash + 1));
+  return true;
+}
+
 unsigned Replay::draw(Camera* camera, float) {
   TRACE("Replay::draw");
-  // Nothing in the program starts a playback yet, so no records are performed here.
-  unsigned result = 0;
+  const unsigned result = static_cast<unsigned>(gRecorder.play(camera));
   if (gRecorder.skipFrames != 0 || displayMode == 2 || !timeText) {
     needsUpdate = true;
     return result;
@@ -35,7 +51,7 @@ unsigned Replay::draw(Camera* camera, float) {
 
 bool Replay::onKeyDown(const SDL_Event& event) {
   switch (event.key.keysym.sym) {
-    case SDLK_ESCAPE: gRecorder.state = 2; return false;
+    case SDLK_ESCAPE: gRecorder.stop(); return false;
     case SDLK_RIGHT: gRecorder.skipFrames = 300; break;
     case SDLK_TAB:
       needsUpdate = true;

@@ -3,12 +3,19 @@
 
 #include "core/app/EventHandler.h"
 
+#include <string>
+
+class AssetManager;
 class CachedText;
 
 class Replay : public EventHandler {
 public:
   Replay() = default;
   ~Replay() override;
+
+  // Starts playing the replay file at path: the recorder reads it, the upper text names the file, the time
+  // text shows the keys and the time played. False (logged by the recorder) when the file cannot be opened.
+  bool start(Camera* camera, AssetManager* assets, const std::string& path);
 
   unsigned draw(Camera* camera, float dt) override;
   bool onKeyDown(const SDL_Event& event) override;

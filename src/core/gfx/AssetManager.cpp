@@ -2,6 +2,7 @@
 #include "core/gfx/AssetManager.h"
 
 #include "core/Trace.h"
+#include "core/gfx/Recorder.h"
 #include "core/Translator.h"
 
 AssetManager* gCurrentAssetManager = nullptr;
@@ -30,6 +31,11 @@ AssetManager::~AssetManager() {
 
 void AssetManager::releaseResources() {
   TRACE("AssetManager::releaseResources");
+  // A playback takes its textures and sounds from here: it ends before they go.
+  if (gRecorder.assets == this) {
+    if (gRecorder.state == Recorder::kPlaying) gRecorder.stop();
+    gRecorder.assets = nullptr;
+  }
   textures.clear();
   fonts.clear();
   preparedFonts.clear();
