@@ -138,6 +138,8 @@ TEST_F(GameScreen, DamagedSlotsSayWhyAndStayByteForByteAsTheyWere) {
   clickAt(pauseMenuButton(true, false));
   ASSERT_EQ(main->current, &main->menu);
   const std::string good = fileBytes(getSavePath(1));
+  // Frames of a steady length from here, so that the menu's and the game's fades run on as they would.
+  useSteppedClock(40);
 
   // Slot 2: the coin market's count with its lowest bit flipped. Slot 3: 4 KB of zeros. Slot 4: a NaN date.
   Storage tree;
