@@ -25,7 +25,8 @@ if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     corpus=$(mktemp -d)
     if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/"$name"/* "$corpus"/; fi
     echo "Fuzzing $name for ${FUZZ_SECONDS:-20} s"
-    ./build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
+    # One input may take at most 10 s: a slow input (a loader gone quadratic) fails the run like a crash.
+    ./build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"
   done
 fi

@@ -45,7 +45,10 @@ StorageLimits StorageLimits::settings() {
 StorageLimits StorageLimits::save() {
   StorageLimits limits;
   limits.maxFileBytes = fileLimits::kSave;
-  limits.maxMemoryBytes = int64_t{4096} * fileLimits::kMiB;
+  // A large company's tree costs two or three bytes per byte of its file; a file of empty nodes costs
+  // some eighty. Both bounds keep such a file's load well under a gigabyte on a small machine.
+  limits.maxMemoryBytes = 384 * fileLimits::kMiB;
+  limits.memoryPerInputByte = 8;
   return limits;
 }
 

@@ -94,6 +94,28 @@ public:
     return emplace(std::forward<K>(key), std::forward<M>(value));
   }
 
+  // For a reader of a file's named children: inserts (or replaces) the value under key when key sorts after
+  // the key at index previous (npos for the node's first child of this read), as a file's keys always do,
+  // and sets previous to the entry's index; false, and nothing changed, otherwise.
+  static constexpr size_t npos = static_cast<size_t>(-1);
+  bool putAfter(std::string&& key, V&& value, size_t& previous) {
+    size_t at;
+    if (previous == npos) {
+      at = lowerIndex(key);
+    } else {
+      if (!(entries[previous].first < key)) return false;
+      at = previous + 1 == entries.size() ? entries.size() : lowerIndex(key);
+    }
+    previous = at;
+    if (at < entries.size() && entries[at].first == key) {
+      entries[at].second = std::move(value);
+    } else {
+      entries.emplace(entries.begin() + at, std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                      std::forward_as_tuple(std::move(value)));
+    }
+    return true;
+  }
+
   size_t erase(std::string_view key) {
     iterator it = find(key);
     if (it == end()) return 0;

@@ -168,9 +168,23 @@ void StorageReader::reserveValues(Storage& node, int depth, size_t firstSize) {
   node.values.reserve(hint.count > count ? hint.count : count, hint.bytes > bytes ? hint.bytes : bytes);
 }
 
+namespace {
+bool outOfOrder(const char* what, std::string_view key) {
+  // The writer puts a node's keys in ascending order, each once: anything else was not written by it.
+  gAppLog << "ERROR: Storage " << what << " key out of order or repeated: " << key.substr(0, 40);
+  gAppLog.commitLine();
+  return false;
+}
+}  // namespace
+
+bool StorageReader::atEnd() { return cur == end && !refill(1); }
+
 bool StorageReader::readNode(Storage& node, int depth) {
   TRACE("Storage::readNode");
   std::string key;
+  // Where this read put the node's last value and named child: each next key must sort after it.
+  size_t lastValue = StorageValues::npos;
+  size_t lastChild = StorageMap<std::unique_ptr<Storage>>::npos;
   for (;;) {
     if (cur == end && !ensure(1)) {
       gAppLog.log("ERROR: Reached end of file without 99 marker!");
@@ -195,12 +209,16 @@ bool StorageReader::readNode(Storage& node, int depth) {
         if (!ensure(size)) return false;
         if (!charge(static_cast<int64_t>(size + sizeof(uint32_t)))) return false;
         if (node.values.empty()) reserveValues(node, depth, size);
-        node.values.setRecord(cur, keyLength, valueLength);
+        if (!node.values.addRecordAfter(cur, keyLength, valueLength, lastValue))
+          return outOfOrder("value", std::string_view(reinterpret_cast<const char*>(cur) + 4, keyLength));
         cur += size;
         break;
       }
       case 2: {
         if (!readString(key)) return false;
+        // Checked before the child is read, so that a damaged file stops at once.
+        if (lastChild != StorageMap<std::unique_ptr<Storage>>::npos && !(node.objects.begin()[lastChild].first < key))
+          return outOfOrder("child", key);
         if (depth + 1 > Storage::kMaxDepth) {
           gAppLog << "ERROR: Storage nodes nested deeper than " << Storage::kMaxDepth << " levels";
           gAppLog.commitLine();
@@ -215,12 +233,7 @@ bool StorageReader::readNode(Storage& node, int depth) {
           size_t room = hints[depth < kHintDepths ? depth : kHintDepths - 1].objects;
           if (room > 1) node.objects.reserve(room < 16 ? room : 16);
         }
-        auto it = node.objects.lower_bound(key);
-        if (it != node.objects.end() && it->first == key) {
-          it->second = std::move(child);
-        } else {
-          node.objects.emplace(key, std::move(child));
-        }
+        node.objects.putAfter(std::move(key), std::move(child), lastChild);
         break;
       }
       case 3: {
@@ -240,7 +253,16 @@ bool StorageReader::readNode(Storage& node, int depth) {
           return false;
         }
         size_t room = left >= 0 ? count : (count < 4096 ? count : 4096);
-        if (node.items.capacity() < node.items.size() + room) node.items.reserve(node.items.size() + room);
+        size_t want = node.items.size() + room;
+        if (node.items.capacity() < want) {
+          // A node may hold many list records: its list grows by half at least, never record by record.
+          size_t grown = node.items.capacity() + node.items.capacity() / 2;
+          if (!node.items.empty() && want < grown) want = grown;
+          // The list's room is memory too: a count that the bytes left allow can still ask for far more
+          // than its nodes would cost.
+          if (!charge(static_cast<int64_t>((want - node.items.capacity()) * sizeof(void*)))) return false;
+          node.items.reserve(want);
+        }
         for (uint32_t i = 0; i < count; ++i) {
           if (!charge(kNodeCost)) return false;
           auto child = std::make_unique<Storage>();

@@ -33,6 +33,11 @@ public:
   // The records of one node up to its end record; depth is the node's distance from the root.
   bool readNode(Storage& node, int depth);
 
+  // True when the input holds nothing more: a file's root node must end at its last byte.
+  bool atEnd();
+  // Bytes of memory the read has charged so far (see applyLimits).
+  int64_t charged() const { return memoryCharged; }
+
   // Offset of the next byte, counted from where the reader started (plus the file's start position).
   int64_t position() const;
 

@@ -242,6 +242,25 @@ void StorageValues::setRecord(const uint8_t* record, size_t keyLength, size_t va
   insertAt(at, appendRaw(record, 8 + keyLength + valueLength));
 }
 
+bool StorageValues::addRecordAfter(const uint8_t* record, size_t keyLength, size_t valueLength, size_t& previous) {
+  std::string_view key(reinterpret_cast<const char*>(record) + 4, keyLength);
+  size_t at;
+  if (previous == npos) {
+    at = lowerIndex(key);
+  } else {
+    if (!keyLess(keyAt(previous), key)) return false;
+    at = previous + 1 == entryCount ? entryCount : lowerIndex(key);
+  }
+  previous = at;
+  if (at < entryCount && keyAt(at) == key) {
+    // A key the node held before this read: the file's value replaces it.
+    set(key, std::string_view(reinterpret_cast<const char*>(record) + 8 + keyLength, valueLength));
+    return true;
+  }
+  insertAt(at, appendRaw(record, 8 + keyLength + valueLength));
+  return true;
+}
+
 size_t StorageValues::erase(std::string_view key) {
   size_t at = lowerIndex(key);
   if (at >= entryCount || keyAt(at) != key) return 0;

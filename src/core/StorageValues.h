@@ -120,6 +120,12 @@ public:
   // Inserts or replaces from the bytes of a file's value record after its type byte (key length, key,
   // value length, value), whose lengths the caller has checked.
   void setRecord(const uint8_t* record, size_t keyLength, size_t valueLength);
+  // The same for a record read from a file after the one that went to entry previous (npos for the node's
+  // first record of this read): false, and nothing added, when its key does not sort after that entry's,
+  // as a file's keys always do. Otherwise previous becomes the new entry's index. A record whose key sorts
+  // after the last entry's is appended, so a node read in order costs no moves.
+  static constexpr size_t npos = static_cast<size_t>(-1);
+  bool addRecordAfter(const uint8_t* record, size_t keyLength, size_t valueLength, size_t& previous);
   // The bytes of entry i as a file's value record carries them after its type byte.
   std::string_view recordBytes(size_t i) const;
   // Bytes that the records of every entry take in a file (type bytes included).

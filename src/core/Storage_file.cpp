@@ -171,6 +171,17 @@ bool Storage::saveToFile(const std::string& path) {
   return true;
 }
 
+namespace {
+// A file ends with its root node's end record. Bytes behind it mean the tree ended early (a damaged count
+// or length turned the rest of the file into records of the nodes above): such a tree is not the file.
+bool readToTheEnd(StorageReader& reader) {
+  if (reader.atEnd()) return true;
+  gAppLog << "ERROR: Storage file goes on after its root node ends at byte " << reader.position();
+  gAppLog.commitLine();
+  return false;
+}
+}  // namespace
+
 bool Storage::readString(FILE* from, std::string& out) {
   StorageReader reader(from, progress());
   return reader.readString(out);
@@ -212,7 +223,7 @@ bool Storage::loadFile(const std::string& path, bool reportMissing, const Storag
     std::string header;
     bool gotHeader = reader.readString(header);
     if (gotHeader) setHeader(header);
-    ok = gotHeader && reader.readNode(*this, 0);
+    ok = gotHeader && reader.readNode(*this, 0) && readToTheEnd(reader);
   }
   std::fclose(file);
   if (!ok) gAppLog.log("ERROR: Loading storage failed: " + path);
@@ -233,7 +244,7 @@ bool Storage::loadFromMemory(const void* data, size_t size, const std::string& n
   std::string header;
   bool gotHeader = reader.readString(header);
   if (gotHeader) setHeader(header);
-  bool ok = gotHeader && reader.readNode(*this, 0);
+  bool ok = gotHeader && reader.readNode(*this, 0) && readToTheEnd(reader);
   if (!ok) gAppLog.log("ERROR: Loading storage failed: " + name);
   return ok;
 }

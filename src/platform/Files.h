@@ -10,6 +10,12 @@
 // files are opened, and the open never waits: a folder, pipe or device in the file's place fails at once
 // (errno EISDIR or ENXIO). Readers of input files use openRegularFile, which also bounds the size.
 FILE* fopenUtf8(const std::string& path, const char* mode);
+// The same, but never through a link: when the file named by path is a symbolic link (a reparse point on
+// Windows) the open fails (errno ELOOP) instead of reaching what it leads to.
+FILE* fopenNoLinkUtf8(const std::string& path, const char* mode);
+// True when path itself is a symbolic link (or a reparse point), whatever it leads to; false when it is
+// anything else or nothing.
+bool isLinkUtf8(const std::string& path);
 // True when the folder was created; false when it exists already or cannot be made.
 bool mkdirUtf8(const std::string& path);
 // True when a regular file is there and can be opened for reading (never blocks on a pipe or device).

@@ -71,6 +71,18 @@ FILE* fopenUtf8(const std::string& path, const char* mode) {
   return fd < 0 ? nullptr : streamFor(fd, mode);
 }
 
+FILE* fopenNoLinkUtf8(const std::string& path, const char* mode) {
+  FileRefusal why = FileRefusal::None;
+  struct stat info;
+  int fd = openRegularDescriptor(path, openFlags(mode) | O_NOFOLLOW, why, info);
+  return fd < 0 ? nullptr : streamFor(fd, mode);
+}
+
+bool isLinkUtf8(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool mkdirUtf8(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
 
 bool fileExists(const std::string& path) {

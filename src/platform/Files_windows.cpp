@@ -69,6 +69,30 @@ FILE* fopenUtf8(const std::string& path, const char* mode) {
   return openRegularStream(path, mode, why, size);
 }
 
+bool isLinkUtf8(const std::string& path) {
+  // Only symbolic links and junctions: other reparse points (a synced folder's placeholders) are files.
+  wchar_t widePath[kMaxPathUnits];
+  if (!toWide(path.c_str(), widePath, kMaxPathUnits)) return false;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(widePath, &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+         (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+FILE* fopenNoLinkUtf8(const std::string& path, const char* mode) {
+  if (isLinkUtf8(path)) {
+#ifdef ELOOP
+    errno = ELOOP;
+#else
+    errno = EACCES;
+#endif
+    return nullptr;
+  }
+  return fopenUtf8(path, mode);
+}
+
 bool mkdirUtf8(const std::string& path) {
   wchar_t widePath[kMaxPathUnits];
   if (toWide(path.c_str(), widePath, kMaxPathUnits)) return CreateDirectoryW(widePath, nullptr) != 0;

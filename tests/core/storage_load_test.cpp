@@ -1,5 +1,6 @@
 // The save tree's loader and saver under damage: refused files with their log lines, progress, and safe saves.
 #include "core/Storage.h"
+#include "core/StorageReader.h"
 #include "platform/Files.h"
 #include "platform/HostileFiles.h"
 #include "storage_test_util.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+
+#include <cstdio>
 
 using namespace storagetest;
 
@@ -108,21 +111,17 @@ TEST(StorageLoad, AHugeListCountAllocatesNothingBig) {
 #endif
 }
 
-TEST(StorageLoad, WhatWasReadBeforeADamageStaysAndRepeatsReplace) {
+TEST(StorageLoad, WhatWasReadBeforeADamageStays) {
   std::string bytes = Bytes()
                           .str("head")
-                          .value("a", "1")
                           .value("a", "2")
-                          .child("c")
-                          .value("x", "old")
-                          .end()
-                          .child("c")
-                          .value("y", "new")
-                          .end()
                           .list(1)
                           .end()
                           .list(2)
                           .end()
+                          .end()
+                          .child("c")
+                          .value("y", "new")
                           .end()
                           .value("b", "3")
                           .u8(1)
@@ -136,9 +135,149 @@ TEST(StorageLoad, WhatWasReadBeforeADamageStaysAndRepeatsReplace) {
   EXPECT_EQ(tree.getString("b"), "3");
   EXPECT_EQ(tree.getString("kept"), "from before");
   ASSERT_NE(tree.getObject("c"), nullptr);
-  EXPECT_EQ(tree.getObject("c")->getString("x", "none"), "none");
   EXPECT_EQ(tree.getObject("c")->getString("y"), "new");
   EXPECT_EQ(tree.items.size(), 3u);
+}
+
+namespace {
+// A small company as the game saves it: cash, a coin market of six coins, one facility.
+std::string companyBytes() {
+  Storage root;
+  root.setHeader("2031-04-01 Hashy Mining Co");
+  root.setDouble("datum", 1.9e9);
+  root.setInt("version", 4);
+  root.setDouble("usd", 250000.0);
+  Storage* market = root.getObject("coinMarket", true);
+  for (const char* mark : {"BTC", "ETH", "LTC", "XMR", "DOGE", "ZEC"}) market->items.add()->setString("mark", mark);
+  Storage* facility = root.getObject("facilities", true)->items.add();
+  facility->setString("name", "Garage");
+  facility->getObject("items", true)->items.add()->setString("type", "pc");
+  root.getObject("founder", true)->setString("name", "Ada");
+  std::string bytes;
+  EXPECT_TRUE(root.saveToMemory(bytes));
+  return bytes;
+}
+
+// The bytes with the list count that is `from` (after a list record's type byte) changed to `to`.
+std::string withListCount(std::string bytes, uint32_t from, uint32_t to) {
+  std::string record = Bytes().list(from).data;
+  size_t at = bytes.find(record);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) bytes.replace(at, record.size(), Bytes().list(to).data);
+  return bytes;
+}
+}  // namespace
+
+TEST(StorageLoad, ATreeThatEndsBeforeItsFileIsRefused) {
+  // A file is one tree: its root's end record is the file's last byte. When a count shrinks, the nodes it
+  // no longer covers are read as records of the nodes above, their end bytes close the root early, and
+  // the rest of the file would be dropped: a smaller company loaded without a word.
+  const std::string company = companyBytes();
+  {
+    Storage whole;
+    ASSERT_TRUE(whole.loadFromMemory(company.data(), company.size(), "company"));
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"one byte behind the root", Bytes().str("").value("a", "1").end().u8(99).data},
+      {"a second tree behind the first", Bytes().str("").end().data + Bytes().str("").value("a", "1").end().data},
+      {"a list count of 0 before its nodes", Bytes().str("").list(0).end().end().end().data},
+      {"the coin market's 6 read as 4", withListCount(company, 6, 4)},
+      {"the coin market's 6 read as 0", withListCount(company, 6, 0)},
+      {"the coin market's 6 read as 2", withListCount(company, 6, 2)},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = dir.path + "short.storage";
+    writeFileBytes(path, c.bytes);
+    Storage tree;
+    markLog();
+    EXPECT_FALSE(tree.loadFile(path, true));
+    EXPECT_EQ(logSinceMark().back(), "ERROR: Loading storage failed: " + path);
+    Storage fromMemory;
+    EXPECT_FALSE(fromMemory.loadFromMemory(c.bytes.data(), c.bytes.size(), "memory"));
+  }
+  // The line says where the tree ended.
+  std::string trailing = Bytes().str("").end().u8(0).data;
+  Storage tree;
+  markLog();
+  EXPECT_FALSE(tree.loadFromMemory(trailing.data(), trailing.size(), "memory"));
+  EXPECT_EQ(logSinceMark(), (std::vector<std::string>{"ERROR: Storage file goes on after its root node ends at byte 5",
+                                                      "ERROR: Loading storage failed: memory"}));
+}
+
+TEST(StorageLoad, KeysInDescendingOrderAreRefusedAtTheSecondKeyAndSortedInputLoadsInLinearTime) {
+  // 200,000 children or 1,000,000 values written from the last key to the first: read as they came, each
+  // would go to the front of its node (minutes on the loading screen). They stop at the second record.
+  auto key = [](int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "k%07d", i);
+    return std::string(text);
+  };
+  Bytes children;
+  children.str("");
+  for (int i = 200000; i > 0; --i) children.child(key(i)).end();
+  children.end();
+  Storage tree;
+  EXPECT_FALSE(tree.loadFromMemory(children.data.data(), children.data.size(), "children"));
+  EXPECT_EQ(tree.objects.size(), 1u);
+
+  Bytes values;
+  values.str("");
+  for (int i = 1000000; i > 0; --i) values.value(key(i), "1");
+  values.end();
+  Storage valueTree;
+  EXPECT_FALSE(valueTree.loadFromMemory(values.data.data(), values.data.size(), "values"));
+  EXPECT_EQ(valueTree.values.size(), 1u);
+
+  // A list of 200,000 nodes in as many list records of one node each loads too, its room growing by half
+  // at least each time (record by record, it would copy the list at each).
+  Bytes records;
+  records.str("");
+  for (int i = 0; i < 200000; ++i) records.list(1).value("id", "1").end();
+  records.end();
+  Storage listed;
+  ASSERT_TRUE(listed.loadFromMemory(records.data.data(), records.data.size(), "list records"));
+  EXPECT_EQ(listed.items.size(), 200000u);
+
+  // The same children in ascending order load, each appended behind the last.
+  Bytes ascending;
+  ascending.str("");
+  for (int i = 1; i <= 200000; ++i) ascending.child(key(i)).end();
+  ascending.end();
+  Storage sorted;
+  ASSERT_TRUE(sorted.loadFromMemory(ascending.data.data(), ascending.data.size(), "ascending"));
+  EXPECT_EQ(sorted.objects.size(), 200000u);
+}
+
+TEST(StorageLoad, AHostileSaveIsRefusedWellUnderAGigabyte) {
+  // A file of empty list nodes costs some eighty bytes of memory per byte on disk. A save's budget holds
+  // for any size (160 MB of such nodes once reached 3.8 GB), while a real company costs a few bytes a byte.
+  const StorageLimits limits = StorageLimits::save();
+  for (int64_t megabytes : {1, 11, 48, 160, 1024})
+    EXPECT_LE(limits.memoryBudget(megabytes * fileLimits::kMiB), 384 * fileLimits::kMiB) << megabytes << " MB";
+  EXPECT_LE(limits.memoryBudget(11 * fileLimits::kMiB), 100 * fileLimits::kMiB);
+
+  const uint32_t count = 2000000;
+  Bytes empty;
+  empty.str("").list(count);
+  empty.data.append(count, static_cast<char>(99));
+  empty.end();
+  Storage tree;
+  StorageReader reader(empty.data.data(), empty.data.size(), nullptr);
+  reader.applyLimits(limits);
+  std::string header;
+  markLog();
+  EXPECT_FALSE(reader.readString(header) && reader.readNode(tree, 0));
+  // Refused at the first charge beyond the budget: one node's cost over it at most.
+  EXPECT_LE(reader.charged(), limits.memoryBudget(static_cast<int64_t>(empty.data.size())) + 256);
+  EXPECT_LT(tree.items.size(), static_cast<size_t>(count) / 4);
+  ASSERT_FALSE(logSinceMark().empty());
+  EXPECT_EQ(logSinceMark().front().rfind("ERROR: Storage file needs more than ", 0), 0u) << logSinceMark().front();
 }
 
 TEST(StorageLoad, ProgressGetsTotalAndOneCallPerRecord) {

@@ -63,37 +63,74 @@ TEST(StorageMap, MapCallsBehaveAsOnAStdMap) {
   EXPECT_TRUE(map.empty());
 }
 
-TEST(StorageMap, RecordsReadInAnyOrderSaveBackInKeyOrder) {
-  // Values and children arrive backwards and repeated; the tree holds them sorted, the last one winning,
-  // and saves exactly what a tree built in order saves.
-  std::string scrambled = Bytes()
-                              .str("")
-                              .value("\xff", "4")
-                              .value("b", "old")
-                              .value("ab", "2")
-                              .value("b", "3")
-                              .value("a", "1")
-                              .child("z")
-                              .value("k", "old child")
-                              .end()
-                              .child("y")
-                              .end()
-                              .child("z")
-                              .value("k", "v")
-                              .end()
-                              .end()
-                              .data;
+TEST(StorageMap, RecordsOutOfOrderOrRepeatedAreRefusedInOrderOnesMerge) {
+  // The writer puts each node's value keys, and its child keys, in ascending byte-wise order, each once.
+  // A file that does otherwise was not written by it; read as it comes, such a file could also insert
+  // every record at the front of its node, for a load in quadratic time.
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* line;
+  };
+  const Case refused[] = {
+      {"values backwards", Bytes().str("").value("b", "2").value("a", "1").end().data,
+       "ERROR: Storage value key out of order or repeated: a"},
+      {"a value repeated", Bytes().str("").value("a", "1").value("a", "2").end().data,
+       "ERROR: Storage value key out of order or repeated: a"},
+      {"prefix after the longer key", Bytes().str("").value("ab", "1").value("a", "2").end().data,
+       "ERROR: Storage value key out of order or repeated: a"},
+      {"high byte before low", Bytes().str("").value("\xff", "1").value("z", "2").end().data,
+       "ERROR: Storage value key out of order or repeated: z"},
+      {"children backwards", Bytes().str("").child("z").end().child("y").end().end().data,
+       "ERROR: Storage child key out of order or repeated: y"},
+      {"a child repeated", Bytes().str("").child("z").end().child("z").end().end().data,
+       "ERROR: Storage child key out of order or repeated: z"},
+      {"deep inside a list", Bytes().str("").list(1).child("c").value("k", "1").value("j", "1").end().end().end().data,
+       "ERROR: Storage value key out of order or repeated: j"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    Storage tree;
+    markLog();
+    EXPECT_FALSE(tree.loadFromMemory(c.bytes.data(), c.bytes.size(), "memory"));
+    EXPECT_EQ(logSinceMark(), (std::vector<std::string>{c.line, "ERROR: Loading storage failed: memory"}));
+  }
+
+  // Values and children in order, each kind sorted on its own, with the list between: accepted, and read
+  // into a node that already holds keys they merge with those (a file's value replacing a held one).
+  std::string ordered = Bytes()
+                            .str("")
+                            .value("", "0")
+                            .value("a", "1")
+                            .value("ab", "2")
+                            .value("b", "3")
+                            .value("\xff", "4")
+                            .list(1)
+                            .end()
+                            .child("y")
+                            .end()
+                            .child("z")
+                            .value("k", "v")
+                            .end()
+                            .end()
+                            .data;
   Storage loaded;
-  ASSERT_TRUE(loaded.loadFromMemory(scrambled.data(), scrambled.size(), "scrambled"));
+  loaded.setString("aa", "held");
+  loaded.setString("b", "held");
+  loaded.getObject("x", true)->setString("k", "held");
+  ASSERT_TRUE(loaded.loadFromMemory(ordered.data(), ordered.size(), "ordered"));
 
   Storage built;
+  built.setString("", "0");
   built.setString("a", "1");
+  built.setString("aa", "held");
   built.setString("ab", "2");
   built.setString("b", "3");
   built.setString("\xff", "4");
+  built.items.add();
+  built.getObject("x", true)->setString("k", "held");
   built.getObject("y", true);
   built.getObject("z", true)->setString("k", "v");
-
   std::string fromLoaded, fromBuilt;
   ASSERT_TRUE(loaded.saveToMemory(fromLoaded));
   ASSERT_TRUE(built.saveToMemory(fromBuilt));

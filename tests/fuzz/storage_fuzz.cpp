@@ -1,4 +1,4 @@
-// Fuzzes the save-tree loader: any bytes load or are refused cleanly, alike from memory and a file, and re-save exactly.
+// Fuzzes the save-tree loader: any bytes load whole or are refused cleanly, alike from memory and a file, and re-save exactly.
 #include "core/Storage.h"
 #include "core/StorageReader.h"
 
@@ -21,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {
         StorageReader reader(f, nullptr, 16);
         std::string header;
-        fileLoaded = reader.readString(header) && reader.readNode(fromFile, 0);
+        reader.applyLimits(StorageLimits::save());
+        fileLoaded = reader.readString(header) && reader.readNode(fromFile, 0) && reader.atEnd();
         fromFile.setHeader(header);
+        // An accepted input is one tree to its last byte: nothing behind the root's end was left unread.
+        if (fileLoaded && reader.position() != static_cast<int64_t>(size)) std::abort();
       }
       std::fclose(f);
       if (fileLoaded != loaded) std::abort();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "core/Paths.h"
 #include "core/Storage.h"
+#include "core/StorageReader.h"
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/catalogue/Object.h"
@@ -151,6 +153,23 @@ TEST_F(ReferenceCompany, ItLoadsToTheSameCompany) {
   again.load(rc::kSlot, nullptr);
   ASSERT_EQ(again.globalState.loadError, "");
   EXPECT_TRUE(saveBytes(again) == loadedBytes) << "a second save -> load changed the company";
+}
+
+TEST_F(ReferenceCompany, ItsSaveLoadsWellWithinTheSaveMemoryBudget) {
+  // The budget that refuses a hostile file must leave room for a large real company: its save costs a
+  // few bytes of tree per byte of file, far below what the budget allows.
+  std::string bytes = saveBytes(world);
+  StorageLimits limits = StorageLimits::save();
+  Storage root;
+  StorageReader reader(bytes.data(), bytes.size(), nullptr);
+  reader.applyLimits(limits);
+  std::string header;
+  ASSERT_TRUE(reader.readString(header) && reader.readNode(root, 0));
+  EXPECT_TRUE(reader.atEnd());
+  double perByte = static_cast<double>(reader.charged()) / static_cast<double>(bytes.size());
+  std::printf("reference save: %zu bytes, %lld bytes charged (%.2f a byte)\n", bytes.size(),
+              static_cast<long long>(reader.charged()), perByte);
+  EXPECT_LT(reader.charged() * 2, limits.memoryBudget(static_cast<int64_t>(bytes.size())));
 }
 
 }  // namespace

@@ -226,5 +226,6 @@ void resetMenuAnimation();
 // once a run; none after they played.
 std::vector<std::string> menuIntroSounds(const AssetManager& assets);
 
-// A save slot's label: (empty, "Empty save slot n") or (false, the save's header).
+// A save slot's label: (empty, "Empty save slot n") when its file is missing or deleted, else (false, the
+// save's header, or "Damaged save slot n" when the file holds none).
 std::pair<bool, std::string> getSaveSlotLabel(int slot);

@@ -2,28 +2,28 @@
 #include "core/menu/Menu.h"
 
 #include "core/Paths.h"
+#include "core/SaveSlotFile.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "platform/Files.h"
 
 std::pair<bool, std::string> getSaveSlotLabel(int slot) {
   TRACE("getSaveSlotLabel");
-  std::string path = getSavePath(slot);
   std::string header;
-  bool read = false;
-  FileRefusal why = FileRefusal::None;
-  if (FILE* f = openRegularFile(path, "rb", fileLimits::kSave, &why)) {
-    Storage node;
-    read = node.readString(f, header);
-    std::fclose(f);
+  std::string number = slot > 0 ? " " + std::to_string(slot) : std::string();
+  switch (readSaveSlotFile(getSavePath(slot), header)) {
+    case SaveSlotKind::Labelled:
+      return {false, header};
+    case SaveSlotKind::Missing:
+    case SaveSlotKind::Deleted:
+      return {true, translate("Empty save slot") + number};
+    case SaveSlotKind::Damaged:
+      break;
   }
-  if (read && !header.empty()) return {false, header};
-  // A file that is there but cannot be read is no free slot: a new game's first save would destroy what
-  // might still be recovered. It is listed as damaged, and deleting it stays the player's choice.
-  if (!read && why != FileRefusal::Missing)
-    return {false, translate("Damaged save slot", "a save file that cannot be read") + " " + std::to_string(slot)};
-  return {true, translate("Empty save slot") + " " + std::to_string(slot)};
+  // A file that is there but holds no label is no free slot: a new game's first save would destroy what
+  // might still be recovered. It is listed as damaged (the autosave too), and deleting it stays the
+  // player's choice.
+  return {false, translate("Damaged save slot", "a save file that cannot be read") + number};
 }
 
 void Menu::updateSaveSlots() {

@@ -3,6 +3,8 @@
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
+#include "core/mods/ModErrors.h"
+#include "core/mods/ModPaths.h"
 #include "core/mods/ModServices.h"
 #include "core/mods/ModSteam.h"
 
@@ -52,15 +54,29 @@ bool ModLoader::loadActiveModList(bool withWorkshop) {
 
 bool ModLoader::addActiveMod(const std::string& line) {
   TRACE("ModLoader::addActiveMod");
+  // A line names a folder inside "mods/", by the rule every file name of a mod follows; a folder reached
+  // through a link would take the mod's files from anywhere, and is refused too.
+  std::string folder = modsvc::userDir() + "mods/";
+  if (!isPlainRelativeName(line)) {
+    error = modErrorText(kCheckUnsafeFileName, "File name outside the mod folder:", " " + line) + "\n" + folder + "active.txt";
+    gAppLog.log("ERROR: " + error);
+    return false;
+  }
+  if (!hasNoLinkBelow(folder, line)) {
+    error = modErrorText(kCheckLinkedModFolder, "Mod folder is a link:", " " + line) + "\n" + folder + "active.txt";
+    gAppLog.log("ERROR: " + error);
+    return false;
+  }
   ModInfo mod;
   mod.dir = line;
-  mod.path = modsvc::userDir() + "mods/" + line + "/";
+  mod.path = folder + line + "/";
   mods.push_back(mod);
   return true;
 }
 
 void ModLoader::loadNameAndDescription(ModInfo& mod) {
   TRACE("ModLoader::loadNameAndDescription");
+  if (mod.workshopId == 0 && !isSafeModFileName(mod.path, "commands.txt")) return;
   modsvc::loadTextFile(mod.path + "commands.txt", 1000, fileLimits::kModFile, [this, &mod](const std::string& line) {
     auto [key, value] = modsvc::splitKeyValue(line);
     if (key == "name") return setName(mod, value);

@@ -3,12 +3,19 @@
 
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "core/mods/ModErrors.h"
+#include "core/mods/ModPaths.h"
 #include "core/mods/ModServices.h"
 
 bool ModLoader::loadMod(ModInfo& mod) {
   TRACE("ModLoader::loadMod");
   mod.items.clear();
   std::string commandsPath = mod.path + "commands.txt";
+  if (mod.workshopId == 0 && !isSafeModFileName(mod.path, "commands.txt")) {
+    // A link in the mod's place that leads out of its folder.
+    error = modErrorText(kCheckUnsafeFileName, "File name outside the mod folder:", " commands.txt") + "\n" + mod.path;
+    return false;
+  }
   int handled = modsvc::loadTextFile(commandsPath, 1000, fileLimits::kModFile, [this, &mod, &commandsPath](const std::string& line) {
     return runCommand(mod, commandsPath, line);
   });

@@ -2,6 +2,7 @@
 #include "core/mods/ModPaths.h"
 
 #include "core/Trace.h"
+#include "platform/Files.h"
 #include "platform/PathText.h"
 
 #include <filesystem>
@@ -49,4 +50,16 @@ bool isSafeModFileName(const std::string& modPath, const std::string& name) {
   auto targetText = genericUtf8FromPath(target.lexically_normal());
   if (targetText.size() <= rootText.size()) return false;
   return targetText.compare(0, rootText.size(), rootText) == 0 && targetText[rootText.size()] == '/';
+}
+
+bool hasNoLinkBelow(const std::string& root, const std::string& relative) {
+  TRACE("hasNoLinkBelow");
+  size_t start = 0;
+  while (start < relative.size()) {
+    size_t end = relative.find_first_of("/\\", start);
+    if (end == std::string::npos) end = relative.size();
+    if (end > start && isLinkUtf8(root + relative.substr(0, end))) return false;
+    start = end + 1;
+  }
+  return true;
 }

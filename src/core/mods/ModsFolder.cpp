@@ -50,6 +50,13 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
     gAppLog.commitLine();
     return false;
   }
+  // Nothing is written through a link in the mods folder (a mod archive may carry one): no folder on the
+  // way may be one, and the file itself is opened without following one.
+  if (!hasNoLinkBelow(userDir + "mods/", name)) {
+    gAppLog << "ERROR: Cannot copy mod file through a link in the mods folder: " << destination;
+    gAppLog.commitLine();
+    return false;
+  }
   FileRefusal why = FileRefusal::None;
   int error = 0;
   FILE* in = openRegularFile(source, byteCopy ? "rb" : "r", byteCopy ? fileLimits::kImage : fileLimits::kModFile, &why,
@@ -61,7 +68,7 @@ bool copyModFileIn(const std::string& dataModsDir, const std::string& userDir, c
     gAppLog.commitLine();
     return false;
   }
-  FILE* out = fopenUtf8(destination, byteCopy ? "wb" : "w");
+  FILE* out = fopenNoLinkUtf8(destination, byteCopy ? "wb" : "w");
   if (!out) {
     std::fclose(in);
     gAppLog << "ERROR: Cannot open " << destination;

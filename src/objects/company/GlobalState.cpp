@@ -90,6 +90,7 @@ void GlobalState::reset() {
   mods.localMods.clear();
   mods.workshopMods.clear();
   loadError.clear();
+  loadRepairs.clear();
   modLoadError.clear();
 }
 

@@ -220,6 +220,9 @@ public:
   double effectClock = 0;
   std::string loadError;
   std::string modLoadError;
+  // What the last load had to repair in the save (a cash that was not a number, ...), one text each, for
+  // the player to be told once.
+  std::vector<std::string> loadRepairs;
 
   // The one random engine of the company: candidates, names, wages.
   MersenneTwister random;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -62,6 +63,33 @@ constexpr int kRestoreQuietMs = 3000;
 
 size_t listSize(const Storage* node) { return node ? node->items.size() : 0; }
 
+// The game's calendar: a saved clock lies between 1 January 2000 and 1 January 2500 (UTC). The clock
+// must; the other dates of the root hold 0 for none or a date of the calendar.
+constexpr double kEarliestDate = 946684800.0;
+constexpr double kLatestDate = 16725225600.0;
+const char* const kOptionalDates[] = {"loanStart", "nextFeeChange", "quantumFailDate", "jailUntil"};
+
+bool inCalendar(double date) { return std::isfinite(date) && date >= kEarliestDate && date < kLatestDate; }
+
+// The key of the first of the root's dates that is not a date of the game (NaN, infinite, far out of
+// its years), or null.
+const char* badDate(const Storage& root) {
+  if (!inCalendar(root.getDouble("datum", NAN))) return "datum";
+  for (const char* key : kOptionalDates) {
+    double date = root.getDouble(key, 0);
+    if (date != 0 && !inCalendar(date)) return key;
+  }
+  return nullptr;
+}
+
+// The save format's version, read as a whole number: "4abc" or "4.0" is no version.
+bool readVersion(const Storage& root, int& version) {
+  std::string text = root.getString("version");
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, version);
+  return error == std::errc() && stop == end && !text.empty();
+}
+
 }  // namespace
 
 void GlobalState::save(Storage& root, const TypeKeys& objectKeys) {
@@ -107,9 +135,17 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
     gAppLog.log("ERROR: loading failed.");
     return false;
   }
-  if (root.getInt("version", 0) != companySaveVersion) {
+  int version = 0;
+  if (!readVersion(root, version) || version != companySaveVersion) {
     loadError = translate("Incompatible save file. Start a new game.");
     gAppLog.log("ERROR: incompatile save file version.");
+    return false;
+  }
+  if (const char* key = badDate(root)) {
+    // A clock that is not a date would never move on (nor would a month ever end).
+    loadError = translate("Cannot load saved file.");
+    gAppLog << "ERROR: The save's date \"" << key << "\" is not a date of the game: " << root.getString(key);
+    gAppLog.commitLine();
     return false;
   }
   gAppLog.log("File loaded into memory.");
@@ -135,7 +171,13 @@ int GlobalState::load(Storage& root, ObjectRegistry& registry) {
   finance = CompanyFinance();
   finance.playerCurrency = currency;
   ::loadFields<CompanyFinance>(root, finance, kFinanceFields);
-  if (!std::isfinite(finance.usd)) finance.usd = kCashForDamagedSave;
+  loadRepairs.clear();
+  if (!std::isfinite(finance.usd)) {
+    finance.usd = kCashForDamagedSave;
+    std::string repair = translate("The saved cash was not a number; the company goes on with $1,000,000.");
+    gAppLog.log("WARNING: " + repair);
+    loadRepairs.push_back(repair);
+  }
   scenario.region.load(root.getInt("region", 0));
   scenario.quantumFailDate = scenario.jailUntil = 0;
   scenario.jailMask = scenario.ramirezPaidYear = 0;

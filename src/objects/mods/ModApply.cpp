@@ -61,8 +61,12 @@ std::string addCoins(ModLoader& loader, GlobalState& state) {
     coin->ssd = start;
     coin->initialReward = reward;
     coin->halvingPeriod = halving;
-    if (!coin->hashRates.loadCSV(*list.find("hashes"), start, 0)) return fail(775, "Cannot load coin hash rate:", " " + ticker);
-    if (!coin->prices.loadCSV(*list.find("prices"), start, 0)) return fail(778, "Cannot load coin prices:", " " + ticker);
+    // A series file without one usable line (before the start, or no line at all) gives a coin with no
+    // history: as good as no file.
+    if (!coin->hashRates.loadCSV(*list.find("hashes"), start, 0) || coin->hashRates.getPoints().empty())
+      return fail(775, "Cannot load coin hash rate:", " " + ticker);
+    if (!coin->prices.loadCSV(*list.find("prices"), start, 0) || coin->prices.getPoints().empty())
+      return fail(778, "Cannot load coin prices:", " " + ticker);
     std::string prices = checkModCoinPrices(ticker, coin->prices);
     if (prices != modobject::kOk) return prices;
   }

@@ -2,6 +2,7 @@
 #include "objects/mods/ModObject.h"
 
 #include "core/Trace.h"
+#include "core/mods/ModServices.h"
 #include "objects/mods/ModObjectText.h"
 
 #include <cmath>
@@ -25,6 +26,10 @@ std::string checkModCoin(const std::string& ticker, const ModAttributes& list) {
     if (!modobject::readDecimal(*list.find(key), number))
       return fail(kCheckNumberRange, "Number out of range:", " " + *list.find(key));
   }
+  // The start date must be a number: "nan" (or any other text) would quietly start the coin in 1970.
+  double start = 0;
+  if (modsvc::readDouble(*list.find("start"), start) != modsvc::DoubleRead::Ok)
+    return fail(kCheckNumberRange, "Number out of range:", " " + *list.find("start"));
   double reward = 0;
   modobject::readDecimal(*list.find("initialReward"), reward);
   if (reward <= 0) return fail(772, "Coin reward must be positive:", " " + ticker);

@@ -11,6 +11,7 @@
 #include "core/CircularLog.h"
 #include "core/MathUtil.h"
 #include "core/Paths.h"
+#include "core/SaveSlotFile.h"
 #include "core/Storage.h"
 #include "core/StorageBuffer.h"
 #include "core/StorageErrors.h"
@@ -110,6 +111,12 @@ std::unique_ptr<Storage> World::buildSaveTree(bool autosave, std::string& path) 
     return nullptr;
   }
   path = getSavePath(autosave ? -1 : saveSlot);
+  // The autosave is shared by every slot: one that another game left damaged is moved aside, never
+  // written over (nor is a damaged slot file, should one get here).
+  if (!keepDamagedSaveAside(path)) {
+    gAppLog.log("ERROR: Game save refused: the damaged file it would replace could not be kept");
+    return nullptr;
+  }
   TypeKeys keys = buildTypeKeys(registry);
   auto root = std::make_unique<Storage>();
   globalState.save(*root, keys);
@@ -207,6 +214,12 @@ void World::load(int slot, LoadProgress* progress) {
     globalState.loadError = error;
     gAppLog.log("ERROR: loading stopped: " + error);
     return;
+  }
+  // What the load had to repair is said once, when the game opens.
+  if (!globalState.loadRepairs.empty()) {
+    std::string text;
+    for (const std::string& line : globalState.loadRepairs) text += (text.empty() ? "" : "\n") + line;
+    showMessageBox(translate("The saved game was damaged"), text, "phone/appBank");
   }
   // The slot an autosave names becomes the running slot only when it is one the menu offers.
   if (slot == -1 && result != noSaveSlot() && result >= 1 && result <= kLastSaveSlot) saveSlot = result;

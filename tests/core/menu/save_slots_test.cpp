@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,8 @@ TEST(SaveSlots, LabelsComeFromTheHeaderOnly) {
   EXPECT_EQ(getSaveSlotLabel(3), std::make_pair(false, std::string("2031-04-01 Hashy Mining Co")));
   EXPECT_EQ(getSaveSlotLabel(-1), std::make_pair(false, std::string("2032-12-01 Blockwerk")));
   EXPECT_EQ(getSaveSlotLabel(1), std::make_pair(true, emptySlot(1)));
-  EXPECT_EQ(getSaveSlotLabel(5), std::make_pair(true, emptySlot(5)));
-  // A file that is there but cannot be read is listed as damaged, never as a free slot.
+  // A file that is there but holds no label, or cannot be read, is listed as damaged, never as a free slot.
+  EXPECT_EQ(getSaveSlotLabel(5), std::make_pair(false, std::string("Damaged save slot 5")));
   EXPECT_EQ(getSaveSlotLabel(6), std::make_pair(false, std::string("Damaged save slot 6")));
   EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: FOUND STRING LONGER THAN 4095 bytes");
   EXPECT_EQ(getSaveSlotLabel(7), std::make_pair(false, std::string("Damaged save slot 7")));
@@ -110,6 +111,56 @@ TEST(SaveSlots, AnEmptySaveTreeCountsAsEmpty) {
   Storage empty;
   ASSERT_TRUE(empty.saveToFile(getSavePath(2)));
   EXPECT_TRUE(getSaveSlotLabel(2).first);
+}
+
+TEST(SaveSlots, OnlyAMissingOrDeletedFileIsAFreeSlot) {
+  // A new game's first save replaces the slot's file: only a slot with nothing in it may be offered.
+  TempHome home;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool empty;
+  };
+  const std::string deleted("\0\0\0\0\x63", 5);
+  const Case cases[] = {
+      {"what Delete writes", deleted, true},
+      {"4 KB of zeros", std::string(4096, '\0'), false},
+      {"a zeroed header length before a tree", std::string(4, '\0') + std::string("\x01\x01\0\0\0a\x01\0\0\0" "1\x63", 12), false},
+      {"the deleted tree and one byte more", deleted + '\0', false},
+      {"the deleted tree cut short", deleted.substr(0, 4), false},
+      {"an empty file", "", false},
+      {"five zeros", std::string(5, '\0'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int slot : {4, -1}) {
+      std::ofstream(getSavePath(slot), std::ios::binary) << c.bytes;
+      auto [empty, label] = getSaveSlotLabel(slot);
+      EXPECT_EQ(empty, c.empty);
+      if (slot == 4) {
+        EXPECT_EQ(label, c.empty ? emptySlot(4) : "Damaged save slot 4");
+      } else if (!c.empty) {
+        EXPECT_EQ(label, "Damaged save slot") << "the autosave has no slot number";
+      }
+    }
+  }
+  // A gigabyte of zeros (sparse on disk) is damaged too, and read no further than its header.
+  {
+    std::ofstream big(getSavePath(8), std::ios::binary);
+  }
+  std::filesystem::resize_file(getSavePath(8), 1024ull * 1024 * 1024 - 1);
+  EXPECT_EQ(getSaveSlotLabel(8), std::make_pair(false, std::string("Damaged save slot 8")));
+  fs::remove(getSavePath(8));
+
+  // A damaged autosave is listed, so that it can be seen and deleted.
+  std::ofstream(getSavePath(-1), std::ios::binary) << std::string(4096, '\0');
+  Menu menu;
+  menu.updateSaveSlots();
+  std::vector<std::string> play = pageTexts(menu, 6);
+  ASSERT_GE(play.size(), 10u);
+  EXPECT_EQ(play[3], "Damaged save slot 4");
+  EXPECT_EQ(play[9], "Autosave: Damaged save slot");
+  EXPECT_EQ(pageTexts(menu, 7)[9], "Delete autosave: Damaged save slot");
 }
 
 TEST(SaveSlots, ADamagedSlotIsNeverOfferedForANewGame) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class ModList : public ::testing::Test {
@@ -74,6 +76,47 @@ TEST_F(ModList, AnEmptyNameFailsTheList) {
   EXPECT_FALSE(loader.loadActiveModList(false));
   EXPECT_EQ(loader.error, "Empty mod name in commands.txt\n" + user + "mods/bad/");
   EXPECT_EQ(loader.mods.back().description, "");
+}
+
+TEST_F(ModList, ActiveLinesLeadingOutOrThroughALinkAreRefused) {
+  // A mod outside "mods/", reached by ".." or by a linked folder, would have the loader read its
+  // "commands.txt", CSVs and pictures from anywhere. Each is a mod error, and nothing of it is read.
+  const std::string outside = home.root.string() + "/outside/";
+  modtest::writeFile(outside + "commands.txt", "name=Outside\ndescription=read from outside\n");
+  modtest::writeFile(user + "mods/../../x/commands.txt", "name=Outside\n");
+  std::filesystem::create_directories(user + "mods/deep");
+  std::filesystem::create_directory_symlink(outside, user + "mods/linked");
+  std::filesystem::create_directory_symlink(outside, user + "mods/deep/linked");
+  write("good/commands.txt", "name=Good\n");
+  struct Case {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"../../x", "790: File name outside the mod folder: ../../x"},
+      {"good/../../../x", "790: File name outside the mod folder: good/../../../x"},
+      {"/etc", "790: File name outside the mod folder: /etc"},
+      {"linked", "794: Mod folder is a link: linked"},
+      {"deep/linked", "794: Mod folder is a link: deep/linked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    write("active.txt", std::string("good\n") + c.line + "\n");
+    ModLoader loader;
+    EXPECT_FALSE(loader.loadActiveModList(false));
+    EXPECT_EQ(loader.error, std::string(c.error) + "\n" + user + "mods/active.txt");
+    ASSERT_EQ(loader.mods.size(), 1u);
+    EXPECT_EQ(loader.mods.front().name, "Good");
+  }
+  // A "commands.txt" that is a link leading out of its mod's folder is not read either.
+  std::filesystem::create_directories(user + "mods/sly");
+  std::filesystem::create_symlink(outside + "commands.txt", user + "mods/sly/commands.txt");
+  write("active.txt", "sly\n");
+  ModLoader loader;
+  EXPECT_TRUE(loader.loadActiveModList(false));
+  ASSERT_EQ(loader.mods.size(), 1u);
+  EXPECT_EQ(loader.mods.front().name, "");
+  EXPECT_FALSE(loader.loadMod(loader.mods.front()));
+  EXPECT_EQ(loader.error, "790: File name outside the mod folder: commands.txt\n" + user + "mods/sly/");
 }
 
 TEST_F(ModList, SteamItemIdIsTheFirstLineThatIsNotAComment) {

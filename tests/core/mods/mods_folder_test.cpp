@@ -104,4 +104,32 @@ TEST(ModsFolder, CopyListNamesLeadingOutAreRefused) {
   EXPECT_TRUE(copyModFileIn(kData, user, "readme.txt", false));
 }
 
+TEST(ModsFolder, NothingIsWrittenThroughALinkInTheModsFolder) {
+  // A mod archive can carry links. The example files are copied at every start: through a linked "demo"
+  // folder, a linked file or a dangling link in "active.txt"'s place, they would land anywhere.
+  modtest::TempUserHome home;
+  const std::string user = modsvc::userDir();
+  initModsIn(kData, user);
+  const std::filesystem::path outside = home.root / "outside";
+  std::filesystem::create_directories(outside);
+  modtest::writeFile((outside / "keep.txt").string(), "mine");
+  std::filesystem::remove_all(user + "mods/demo");
+  std::filesystem::create_directory_symlink(outside, user + "mods/demo");
+  std::filesystem::remove(user + "mods/readme.txt");
+  std::filesystem::create_symlink(outside / "keep.txt", user + "mods/readme.txt");
+  std::filesystem::remove(user + "mods/active.txt");
+  std::filesystem::create_symlink(outside / "active.txt", user + "mods/active.txt");
+
+  modtest::LogMark mark;
+  initModsIn(kData, user);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(outside)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"keep.txt"});
+  EXPECT_EQ(modtest::readFile((outside / "keep.txt").string()), "mine");
+  EXPECT_TRUE(hasPrefix(mark.lines(), "ERROR: Cannot copy mod file through a link in the mods folder: " + user + "mods/demo/"));
+  for (const char* name : {"readme.txt", "active.txt"})
+    EXPECT_TRUE(has(mark.lines(), "ERROR: Cannot copy mod file through a link in the mods folder: " + user + "mods/" + name))
+        << name;
+}
+
 }  // namespace

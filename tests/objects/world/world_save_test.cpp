@@ -1,6 +1,9 @@
 // Saving and loading the whole company: a played month saves to the same bytes after a load, the format check,
 // missing mods, a failed write that keeps the old file, a load that stops part way, and the autosave's slot.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -171,6 +174,107 @@ TEST_F(WorldSave, ALoadThatStopsPartWayLeavesNoHalfGameToAutosave) {
   EXPECT_FALSE(std::filesystem::exists(getSavePath(-1)));
 }
 
+// The save's bytes with the first list count of n behind the named child key changed to m.
+std::string withListCountAfter(std::string bytes, const std::string& key, uint32_t n, uint32_t m) {
+  size_t from = bytes.find(key);
+  std::string count = std::string(1, '\x03') + std::string(reinterpret_cast<const char*>(&n), 4);
+  size_t at = from == std::string::npos ? from : bytes.find(count, from);
+  EXPECT_NE(at, std::string::npos) << key;
+  if (at != std::string::npos) bytes.replace(at + 1, 4, std::string(reinterpret_cast<const char*>(&m), 4));
+  return bytes;
+}
+
+TEST_F(WorldSave, ADamagedSaveIsRefusedAndNeverWrittenOver) {
+  // Each of these once loaded as some other company (smaller, or with a clock that never moves), and the
+  // next save made the loss for good. Now each says "Cannot load saved file." (or that the version is
+  // not one it knows) and the file stays as it was while the game runs on.
+  startGame(0, 2);
+  ASSERT_TRUE(world.save(false));
+  const std::string good = bytesOf(getSavePath(2));
+  Storage tree;
+  ASSERT_TRUE(tree.loadFile(getSavePath(2), true));
+  const uint32_t coins = static_cast<uint32_t>(tree.getObject("coinMarket")->items.size());
+  ASSERT_GE(coins, 3u);
+  auto changed = [&](const std::function<void(Storage&)>& change) {
+    Storage copy;
+    EXPECT_TRUE(copy.loadFromMemory(good.data(), good.size(), "good"));
+    change(copy);
+    std::string bytes;
+    EXPECT_TRUE(copy.saveToMemory(bytes));
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  };
+  const char* cannot = "Cannot load saved file.";
+  const Case cases[] = {
+      {"a coin count one bit short", withListCountAfter(good, "coinMarket", coins, coins ^ 1u), cannot},
+      {"a coin count of 0", withListCountAfter(good, "coinMarket", coins, 0), cannot},
+      {"a byte behind the tree", good + '\0', cannot},
+      {"4 KB of zeros", std::string(4096, '\0'), cannot},
+      {"a NaN date", changed([](Storage& t) { t.setDouble("datum", NAN); }), cannot},
+      {"an infinite date", changed([](Storage& t) { t.setDouble("datum", INFINITY); }), cannot},
+      {"a date before the calendar", changed([](Storage& t) { t.setDouble("datum", -INFINITY); }), cannot},
+      {"a date years beyond it", changed([](Storage& t) { t.setDouble("datum", 1e300); }), cannot},
+      {"no date", changed([](Storage& t) { t.values.erase("datum"); }), cannot},
+      {"a NaN loan date", changed([](Storage& t) { t.setDouble("loanStart", NAN); }), cannot},
+      {"version 4abc", changed([](Storage& t) { t.setString("version", "4abc"); }),
+       "Incompatible save file. Start a new game."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    modtest::writeFile(getSavePath(2), c.bytes);
+    std::filesystem::remove(getSavePath(-1));
+    world.load(2, nullptr);
+    EXPECT_EQ(world.globalState.loadError, c.error);
+    EXPECT_TRUE(world.globalState.buildings.facilities.empty());
+    double datum = world.globalState.datum;
+    world.update(1.0);
+    EXPECT_EQ(world.globalState.datum, datum);
+    EXPECT_FALSE(world.save(false));
+    EXPECT_FALSE(world.save(true));
+    EXPECT_TRUE(bytesOf(getSavePath(2)) == c.bytes) << "the slot's file changed";
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(-1)));
+  }
+}
+
+TEST_F(WorldSave, ARepairedValueIsLoggedAndToldOnce) {
+  startGame(0, 2);
+  ASSERT_TRUE(world.save(false));
+  Storage tree;
+  ASSERT_TRUE(tree.loadFile(getSavePath(2), true));
+  tree.setDouble("usd", NAN);
+  ASSERT_TRUE(tree.saveToFile(getSavePath(2)));
+  modtest::LogMark mark;
+  world.load(2, nullptr);
+  ASSERT_EQ(world.globalState.loadError, "");
+  EXPECT_EQ(world.globalState.finance.usd, 1000000.0);
+  std::vector<std::string> lines = mark.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "WARNING: The saved cash was not a number; the company goes on with $1,000,000."),
+            lines.end());
+  EXPECT_TRUE(world.messageBox.isVisible());
+  // The next load of a sound save tells nothing.
+  world.messageBox.close();
+  ASSERT_TRUE(world.save(false));
+  world.load(2, nullptr);
+  EXPECT_TRUE(world.globalState.loadRepairs.empty());
+  EXPECT_FALSE(world.messageBox.isVisible());
+}
+
+TEST_F(WorldSave, AnAutosaveNeverWritesOverADamagedAutosave) {
+  // The autosave is shared by every slot: a damaged one is moved aside, not replaced.
+  startGame(0, 3);
+  const std::string zeros(4096, '\0');
+  modtest::writeFile(getSavePath(-1), zeros);
+  ASSERT_TRUE(world.save(true));
+  EXPECT_EQ(bytesOf(getSavePath(-1) + ".damaged"), zeros);
+  world.load(-1, nullptr);
+  EXPECT_EQ(world.globalState.loadError, "");
+}
+
 bool failEveryWrite() { return false; }
 
 TEST_F(WorldSave, AFailedWriteShowsTheErrorAndKeepsThePreviousFile) {
@@ -281,6 +385,36 @@ TEST_F(WorldSave, AModCoinThatCannotWorkIsRefusedWithItsModError) {
     EXPECT_FALSE(world.loadMods(world.globalState.datum, false)) << c.halving;
     EXPECT_NE(world.globalState.modLoadError.find(c.error), std::string::npos) << c.halving << ": " << world.globalState.modLoadError;
     EXPECT_EQ(world.globalState.modLoadError.rfind("Mod Error: ", 0), 0u);
+  }
+}
+
+TEST_F(WorldSave, AModCoinWithoutADateOrAHistoryIsRefused) {
+  // A start that is no number once became 1970; series files with no usable line gave a coin without
+  // prices or hash rates. Each is a mod error now.
+  const std::string mod = getUserDir() + "mods/coinmod/";
+  struct {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"start=nan", "TMC.txt",
+       "start=nan\nname=T\nalgo=SHA-256d\nhashes=hash.csv\nprices=price.csv\ninitialReward=50\nhalvingPeriod=210000\n",
+       "792: Number out of range: nan"},
+      {"start=inf", "TMC.txt",
+       "start=inf\nname=T\nalgo=SHA-256d\nhashes=hash.csv\nprices=price.csv\ninitialReward=50\nhalvingPeriod=210000\n",
+       "792: Number out of range: inf"},
+      {"an empty price file", "price.csv", "", "778: Cannot load coin prices: TMC"},
+      {"prices all before the start", "price.csv", "1000,0.5\n2000,0.7\n", "778: Cannot load coin prices: TMC"},
+      {"an empty hash file", "hash.csv", "", "775: Cannot load coin hash rate: TMC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeCoinMod();
+    modtest::writeFile(mod + c.file, c.text);
+    startGame(0, 1);
+    EXPECT_FALSE(world.loadMods(world.globalState.datum, false));
+    EXPECT_NE(world.globalState.modLoadError.find(c.error), std::string::npos) << world.globalState.modLoadError;
   }
 }
 
