@@ -42,7 +42,8 @@ protected:
   // Game time just past a thread's date, and the world's delivery of the due threads (one a call).
   void deliverAt(double datum, int calls = 1) {
     state().datum = datum;
-    for (int i = 0; i < calls; i++) world->updateContacts();
+    for (int i = 0; i < calls; i++)
+      if (deliverDueThread(world->globalState)) world->showPhone(screenContacts, phoneEventMessages);
   }
   // Picks the option numbered in `wanted` (1-based node numbers) when offered, else the first.
   using Choice = std::function<PhoneMessage*(PhoneContact&, const std::vector<PhoneMessage*>&)>;

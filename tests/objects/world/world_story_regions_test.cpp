@@ -48,7 +48,7 @@ protected:
   // The frame's delivery step at exactly `datum` (a running frame would move the clock on before it).
   void deliverAt(double datum) {
     world.globalState.datum = datum;
-    world.updateContacts();
+    if (deliverDueThread(world.globalState)) world.showPhone(screenContacts, phoneEventMessages);
   }
   ModLoader loader;
 };
