@@ -15,6 +15,7 @@ set(VARNHOLLOW_UNITY_SKIPPED_TESTS
   objects/company/timeseries_test.cpp
   objects/items/item_save_test.cpp
   objects/items/item_test.cpp
+  objects/persons/person_test.cpp
   objects/phone/phone_delivery_test.cpp
   objects/shop/build_slots_test.cpp
   objects/view/shop_screen_test.cpp

@@ -40,12 +40,12 @@ protected:
     std::filesystem::remove_all(dir);
   }
 
-  // The channels playing a game song, by sound name.
+  // The channels playing a game song, by sound name ("song_" + track + ".wav").
   std::vector<std::string> songsPlaying() const {
     std::vector<std::string> songs;
     for (int c = 0; c < AssetManager::kChannels; c++) {
       const std::string name = assets->getChannelSoundName(c);
-      if (Mix_Playing(c) && name.rfind("sfx/song_", 0) == 0) songs.push_back(name);
+      if (Mix_Playing(c) && name.rfind("song_", 0) == 0) songs.push_back(name);
     }
     return songs;
   }
@@ -83,7 +83,7 @@ TEST_F(GameMusic, MenuGameMenuGamePlaysOneSongAtATime) {
 
   // "Exit to main menu": the song fades out over a tenth of a second; the menu's theme comes back alone.
   exitThroughThePauseMenu();
-  const int fading = assets->getSoundChannel(first[0].substr(4));
+  const int fading = assets->getSoundChannel(first[0]);
   ASSERT_GE(fading, 0) << "the song fades, it is not cut";
   EXPECT_EQ(Mix_FadingChannel(fading), MIX_FADING_OUT);
   EXPECT_EQ(world().phone.playlist.current, -1);
