@@ -70,7 +70,9 @@ const std::vector<TimeSeriesPoint>& dataFilePoints(const std::string& name) {
 
 // Appends the file's points as TimeSeries::loadCSV(path, cutTime, shift) would.
 void appendDataFile(TimeSeries& series, const std::string& name, double cutTime, double shift) {
-  for (const TimeSeriesPoint& point : dataFilePoints(name)) {
+  const std::vector<TimeSeriesPoint>& points = dataFilePoints(name);
+  series.points.reserve(series.points.size() + points.size());
+  for (const TimeSeriesPoint& point : points) {
     double t = shift + point.time;
     if (!(cutTime != 0 && t < cutTime)) series.addValue(t, point.value);
   }
