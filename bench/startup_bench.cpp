@@ -193,6 +193,6 @@ int main(int argc, char** argv) {
   }
   std::printf("median: process start -> first presented menu frame: %.1f ms\n", median(games));
   std::printf("median: process start -> SDL start + atlas pages alone: %.1f ms\n", median(baselines));
-  std::printf("median ratio (target at most 1.5): %.2f\n", median(ratios));
+  std::printf("median ratio (target at most 1.0): %.2f\n", median(ratios));
   return 0;
 }

@@ -52,6 +52,8 @@ function(varnhollow_windows_targets)
       ${CMAKE_SOURCE_DIR}/tests/platform/local_time_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/core/frame_guard_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/platform/windows/*.cpp)
+    include(${CMAKE_SOURCE_DIR}/tests/UnityBuild.cmake)
+    varnhollow_skip_unity_tests()
     add_executable(varnhollow_sim_tests ${CMAKE_SOURCE_DIR}/tests/test_main.cpp ${tests})
     target_include_directories(varnhollow_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(varnhollow_sim_tests PRIVATE vh_sim GTest::gtest)

@@ -6,6 +6,10 @@ set(VARNHOLLOW_MINGW_TRIPLE i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${VARNHOLLOW_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VARNHOLLOW_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${VARNHOLLOW_MINGW_TRIPLE}-windres)
+# Floating point on SSE2, as on 64 bits: the x87 unit's wider registers would give the same rules other
+# money sums, wear figures and path orders than the 64-bit program (and other saves).
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 if(NOT WIN_PREFIX)
   set(WIN_PREFIX $ENV{WIN_PREFIX})
 endif()

@@ -16,14 +16,19 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 bash scripts/setup.sh windows "$bits"
 prefix=$(bash scripts/windows/libs.sh "$arch")
 
-# The data set is the same for every platform: the generator runs here, built for this machine.
-host=build-windows/host
-cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLLOW_TESTS=OFF -DVARNHOLLOW_BENCH=OFF >/dev/null
-cmake --build "$host" -j "$jobs" --target varnhollow_datagen
+# The data set is the same for every platform: the generator runs here, built for this machine (or the one
+# VARNHOLLOW_HOST_DATAGEN names, which scripts/test.sh takes from its own build).
+datagen=${VARNHOLLOW_HOST_DATAGEN:-}
+if [ -z "$datagen" ] || [ ! -x "$datagen" ]; then
+  host=build-windows/host
+  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLLOW_TESTS=OFF -DVARNHOLLOW_BENCH=OFF >/dev/null
+  cmake --build "$host" -j "$jobs" --target varnhollow_datagen
+  datagen="$PWD/$host/varnhollow_datagen"
+fi
 
 out=build-windows/$arch
 cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$arch.cmake" -DWIN_PREFIX="$prefix" \
-  -DCMAKE_BUILD_TYPE=Release -DVARNHOLLOW_BENCH=OFF -DVARNHOLLOW_HOST_DATAGEN="$PWD/$host/varnhollow_datagen"
+  -DCMAKE_BUILD_TYPE=Release -DVARNHOLLOW_BENCH=OFF -DVARNHOLLOW_HOST_DATAGEN="$datagen" -DVARNHOLLOW_UNITY=ON
 cmake --build "$out" -j "$jobs"
 
 # What a player unpacks: the program, its DLLs and the data folder, nothing of the build.
@@ -33,6 +38,6 @@ dist=build-windows/dist/$name
 rm -rf "$dist" "build-windows/$name.zip"
 mkdir -p "$dist"
 cp "$out/Varnhollow.exe" "$out"/*.dll "$dist/"
-"$host/varnhollow_datagen" "$dist" tools/names
+ASAN_OPTIONS=detect_leaks=0 "$datagen" "$dist" tools/names
 (cd build-windows/dist && zip -qr "../$name.zip" "$name")
 echo "Built $out/Varnhollow.exe and build-windows/$name.zip"

@@ -27,3 +27,19 @@ win_cache_root() {
     echo "${XDG_CACHE_HOME:-$HOME/.cache}/varnhollow-windows"
   fi
 }
+
+# Whether this machine runs 32-bit x86 Linux programs (what 32-bit Wine needs): installs the i386 C library
+# and runs its loader. Succeeds when it runs; otherwise fails and prints why (the kernel's "Exec format
+# error" where it has no 32-bit support).
+runs_32bit_programs() {
+  local out
+  if ! dpkg-query -W -f='${Status}' libc6:i386 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then as_root dpkg --add-architecture i386; fi
+    as_root apt-get update -qq >&2
+    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends \
+      -o DPkg::Lock::Timeout=600 libc6:i386 >&2
+  fi
+  if out=$(/lib/ld-linux.so.2 --version 2>&1); then return 0; fi
+  echo "${out##*: }" | tail -n 1
+  return 1
+}

@@ -11,6 +11,9 @@
 #include <ctime>
 #include <string>
 
+// Seconds in one calendar day of the game's clock.
+inline constexpr double kSecondsPerDay = 86400;
+
 // One point of game time: the seconds it was made from and their local calendar date.
 class GameTime {
 public:

@@ -3,8 +3,13 @@
 
 #include "core/Trace.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
+
+// Every build computes in the precision of its types (SSE2 on x86, never the x87 unit's wider registers),
+// so the rules give the same money, wear and paths, and the same saves, on every platform.
+static_assert(FLT_EVAL_METHOD == 0, "build with SSE2 floating point (-msse2 -mfpmath=sse on 32-bit x86)");
 
 int32_t absInt(int32_t value) {
   TRACE("absInt");

@@ -12,7 +12,7 @@
 const char* const kDesktopOpenerProgram = "open";
 
 namespace {
-constexpr int kMaxPathUnits = 4096;
+constexpr int kMaxOpenPathUnits = 4096;
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -36,8 +36,8 @@ int shellOpen(const std::vector<std::string>& argv) {
   if (!address)
     for (char& c : target)
       if (c == '/') c = '\\';
-  wchar_t wide[kMaxPathUnits];
-  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, target.c_str(), -1, wide, kMaxPathUnits) <= 0) {
+  wchar_t wide[kMaxOpenPathUnits];
+  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, target.c_str(), -1, wide, kMaxOpenPathUnits) <= 0) {
     logRefusal(argv[1], "not valid UTF-8 or too long.");
     return -1;
   }

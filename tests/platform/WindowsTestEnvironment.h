@@ -13,5 +13,6 @@ inline int unsetenv(const char* name) { return _putenv_s(name, "") == 0 ? 0 : -1
 
 #include <ctime>
 
-// UTC calendar time to seconds, the runtime's name for it.
-inline time_t timegm(std::tm* calendar) { return _mkgmtime(calendar); }
+// UTC calendar time to seconds, the runtime's name for it, in 64 bits: on 32-bit Windows time_t and the
+// plain _mkgmtime are 32-bit and stop at 2038.
+inline __time64_t timegm(std::tm* calendar) { return _mkgmtime64(calendar); }

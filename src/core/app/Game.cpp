@@ -93,6 +93,11 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
   return true;
 }
 
+void Game::setFocus(bool gains) {
+  TRACE("Game::setFocus");
+  if (!gains) world.phone.playlist.stop(assets);
+}
+
 bool Game::drawLoadingScreen(int32_t position) {
   uint32_t now = SDL_GetTicks();
   if (static_cast<int32_t>(now) <= loadProgress.nextDrawTicks) return true;

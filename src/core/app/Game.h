@@ -58,6 +58,8 @@ public:
   // Moves the pointer by the held direction keys' ramps or the held stick (every frame).
   void moveMouseWithStick();
   int getCursorShape() override;
+  // Losing the screen (back to the menu, or another screen) fades the game's song out.
+  void setFocus(bool gains) override;
   void onJoyConnected(Joystick* joystick, bool connected);
   // The world's answer to a quit request: true when the game may close at once.
   bool closeGame();

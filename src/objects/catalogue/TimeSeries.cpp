@@ -1,5 +1,6 @@
 // Dated values: cursor search, linear interpolation and the line-by-line CSV reader.
 #include "objects/catalogue/TimeSeries.h"
+#include "objects/catalogue/TimeSeriesReader.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,15 +48,40 @@ bool TimeSeries::getValue(double time, double* out) {
 
 namespace {
 
-// One CSV line: the integer seconds before the first comma and the decimal value after it.
-void parseLine(const std::string& line, size_t comma, long long& seconds, double& value) {
+// One CSV line: the integer seconds before the first comma and the decimal value after it. The two
+// streams are the caller's, reused from line to line (making a stream costs more than reading a number).
+void parseLine(const std::string& line, size_t comma, long long& seconds, double& value,
+               std::istringstream& timeText, std::istringstream& valueText) {
   seconds = 0;
   value = 0;
-  std::istringstream timeText(line.substr(0, comma));
+  timeText.clear();
+  timeText.str(line.substr(0, comma));
   if (!(timeText >> seconds)) seconds = 0;
-  std::istringstream valueText(line.substr(comma + 1));
+  valueText.clear();
+  valueText.str(line.substr(comma + 1));
   if (!(valueText >> value)) value = 0;
 }
+
+// The file's characters one at a time, as fgetc gives them, read in blocks (fgetc locks the file for
+// every character). A read error sets the file's error flag as fgetc would.
+class BlockReader {
+public:
+  explicit BlockReader(FILE* file) : file(file) {}
+  int next() {
+    if (at == filled) {
+      filled = std::fread(block, 1, sizeof block, file);
+      at = 0;
+      if (filled == 0) return EOF;
+    }
+    return static_cast<unsigned char>(block[at++]);
+  }
+
+private:
+  FILE* file;
+  char block[16384];
+  size_t at = 0;
+  size_t filled = 0;
+};
 
 // Longest line a data file may hold; a longer one is taken for a damaged file, never for data.
 constexpr size_t kMaxLineLength = 4096;
@@ -63,10 +89,10 @@ constexpr size_t kMaxLineLength = 4096;
 enum class LineRead { kLine, kEnd, kTooLong, kError };
 
 // Reads one whole line (its line feed dropped, if any) of at most kMaxLineLength characters.
-LineRead readLine(FILE* file, std::string& line) {
+LineRead readLine(FILE* file, BlockReader& reader, std::string& line) {
   line.clear();
   int c;
-  while ((c = std::fgetc(file)) != EOF) {
+  while ((c = reader.next()) != EOF) {
     if (c == '\n') return LineRead::kLine;
     if (line.size() >= kMaxLineLength) return LineRead::kTooLong;
     line.push_back(static_cast<char>(c));
@@ -76,11 +102,11 @@ LineRead readLine(FILE* file, std::string& line) {
 }
 
 // True when the given piece and the rest of the file hold nothing but white space.
-bool restIsBlank(const std::string& piece, FILE* file) {
+bool restIsBlank(const std::string& piece, BlockReader& reader) {
   for (char c : piece)
     if (!std::strchr(" \t\r\n", c)) return false;
   int c;
-  while ((c = std::fgetc(file)) != EOF)
+  while ((c = reader.next()) != EOF)
     if (!std::strchr(" \t\r\n", c)) return false;
   return true;
 }
@@ -89,24 +115,31 @@ bool restIsBlank(const std::string& piece, FILE* file) {
 
 bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
   TRACE("TimeSeries::loadCSV");
+  std::vector<std::string> logLines;
+  bool loaded = readTimeSeriesCSV(*this, path, minTime, offset, logLines);
+  for (const std::string& line : logLines) gAppLog.log(line);
+  return loaded;
+}
+
+bool readTimeSeriesCSV(TimeSeries& series, const std::string& path, double minTime, double offset,
+                       std::vector<std::string>& logLines) {
   FileRefusal why = FileRefusal::None;
   int error = 0;
   FILE* file = openRegularFile(path, "r", fileLimits::kCsv, &why, nullptr, &error);
   if (!file) {
-    gAppLog << "ERROR: failed to load file: " << path;
-    gAppLog.commitLine();
-    if (why != FileRefusal::Missing) {
-      gAppLog << "ERROR: the file is " << describeRefusal(why, error);
-      gAppLog.commitLine();
-    }
+    logLines.push_back("ERROR: failed to load file: " + path);
+    if (why != FileRefusal::Missing) logLines.push_back("ERROR: the file is " + describeRefusal(why, error));
     return false;
   }
   bool readError = false;
   bool cutShort = false;
   bool tooLong = false;
   std::string line;
+  BlockReader reader(file);
+  std::istringstream timeText;
+  std::istringstream valueText;
   for (;;) {
-    LineRead read = readLine(file, line);
+    LineRead read = readLine(file, reader, line);
     if (read == LineRead::kEnd) break;
     if (read == LineRead::kError || read == LineRead::kTooLong) {
       readError = read == LineRead::kError;
@@ -116,15 +149,15 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
     size_t comma = line.find(',');
     if (comma == std::string::npos) {
       // A line without a comma ends the data; anything but blank lines from here on was not read.
-      cutShort = !restIsBlank(line, file);
+      cutShort = !restIsBlank(line, reader);
       break;
     }
     while (!line.empty() && std::strchr(" \t\r\n", line.back())) line.pop_back();
     long long seconds = 0;
     double value = 0;
-    parseLine(line, comma, seconds, value);
+    parseLine(line, comma, seconds, value, timeText, valueText);
     double t = offset + static_cast<double>(seconds);
-    if (!(minTime != 0 && t < minTime)) addValue(t, value);
+    if (!(minTime != 0 && t < minTime)) series.addValue(t, value);
   }
   std::fclose(file);
   if (readError || cutShort || tooLong) {
@@ -132,12 +165,10 @@ bool TimeSeries::loadCSV(std::string path, double minTime, double offset) {
     std::string why = readError ? " (read error"
                       : tooLong ? " (line longer than " + std::to_string(kMaxLineLength) + " characters"
                                 : " (line without a comma";
-    gAppLog << "ERROR: failed to load file: " << path << why << " after " << points.size() << " items)";
-    gAppLog.commitLine();
+    logLines.push_back("ERROR: failed to load file: " + path + why + " after " + std::to_string(series.points.size()) + " items)");
     return false;
   }
-  gAppLog << "INFO: Loaded " << points.size() << " items from " << path;
-  gAppLog.commitLine();
+  logLines.push_back("INFO: Loaded " + std::to_string(series.points.size()) + " items from " + path);
   return true;
 }
 

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <map>
 
+#include "core/CircularLog.h"
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "objects/company/CoinDataAhead.h"
 
 std::function<void(const std::string& id)> Coin::achievementHook;
 
@@ -53,6 +55,13 @@ const std::vector<TimeSeriesPoint>& dataFilePoints(const std::string& name) {
   static std::map<std::string, std::vector<TimeSeriesPoint>> files;
   auto found = files.find(name);
   if (found != files.end()) return found->second;
+  std::vector<TimeSeriesPoint> points;
+  std::vector<std::string> logLines;
+  if (takeCoinDataFileAhead(name, points, logLines)) {
+    // The same log lines as a load here, at the moment the file is first asked for.
+    for (const std::string& line : logLines) gAppLog.log(line);
+    return files.emplace(name, std::move(points)).first->second;
+  }
   TimeSeries series;
   // The name is joined to the data folder only when it stays inside it.
   series.loadCSVInFolder(getDataDir("data"), name, 0, 0);
@@ -61,7 +70,9 @@ const std::vector<TimeSeriesPoint>& dataFilePoints(const std::string& name) {
 
 // Appends the file's points as TimeSeries::loadCSV(path, cutTime, shift) would.
 void appendDataFile(TimeSeries& series, const std::string& name, double cutTime, double shift) {
-  for (const TimeSeriesPoint& point : dataFilePoints(name)) {
+  const std::vector<TimeSeriesPoint>& points = dataFilePoints(name);
+  series.points.reserve(series.points.size() + points.size());
+  for (const TimeSeriesPoint& point : points) {
     double t = shift + point.time;
     if (!(cutTime != 0 && t < cutTime)) series.addValue(t, point.value);
   }

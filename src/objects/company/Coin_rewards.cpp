@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
-constexpr double kSecondsPerDay = 86400;
 constexpr double kBlocksPerDay = 144;
 // Pieces of constant (or straight-line) reward a supply sum walks at most; the schedules have a few
 // dozen before their reward reaches its final value, a halving one at most about 1100.

@@ -16,7 +16,6 @@ namespace {
 constexpr double kAnimationWrapSeconds = 600000;
 constexpr double kLoanInterestPerMonth = 0.01;
 constexpr double kMaxMarketShare = 0.95;
-constexpr double kSecondsPerDay = 86400;
 constexpr double kWebShareFactor = 2000000;
 constexpr double kDatabaseShareDivisor = 300000;
 constexpr double kSupportStaffDivisor = 30;

@@ -5,14 +5,10 @@
 #include "objects/persons/Person.h"
 #include "objects/items/Item.h"
 
-namespace {
-
 bool isAutoInstall(const Item* item) {
   auto it = item->customData.find("osInstall");
   return it != item->customData.end() && it->second == "auto";
 }
-
-}  // namespace
 
 Person* Job::getAssigned() const {
   TRACE("Job::getAssigned");

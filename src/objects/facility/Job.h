@@ -23,6 +23,9 @@ struct BacklogEntry;
 // Work status a person shows while waiting for a switched-off PC to start its install.
 constexpr int kWaitingForPowerUp = 6;
 
+// True when the item's operating system installs itself ("osInstall" is "auto").
+bool isAutoInstall(const Item* item);
+
 class Job {
 public:
   Job() = default;

@@ -14,11 +14,6 @@ namespace {
 
 constexpr uint64_t kNoOrder = std::numeric_limits<uint64_t>::max();
 
-bool isAutoInstall(const Item* item) {
-  auto it = item->customData.find("osInstall");
-  return it != item->customData.end() && it->second == "auto";
-}
-
 }  // namespace
 
 uint64_t JobBoard::orderOf(const Item* item) const {

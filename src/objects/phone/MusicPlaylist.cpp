@@ -35,7 +35,7 @@ void MusicPlaylist::stop(AssetManager* assets) {
   TRACE("MusicPlaylist::stop");
   if (current >= 0 && current < static_cast<int32_t>(tracks.size()) && assets) {
     int channel = assets->getSoundChannel(soundName(tracks[static_cast<size_t>(current)]));
-    if (channel >= 0 && assets->audioEnabled) Mix_HaltChannel(channel);
+    if (channel >= 0 && assets->audioEnabled) Mix_FadeOutChannel(channel, kStopFadeMs);
   }
   current = -1;
 }

@@ -17,7 +17,9 @@ public:
   void playNext(AssetManager* assets);
   // Starts the next track when the current one has stopped playing; a stopped playlist stays silent.
   void update(AssetManager* assets);
-  // Stops the current song.
+  // How long the current song fades out when the playlist stops.
+  static constexpr int kStopFadeMs = 100;
+  // Fades the current song out (kStopFadeMs) and leaves the playlist silent until the next playNext.
   void stop(AssetManager* assets);
   // Gives the current song's channel the music volume (nothing without a current song or channel).
   void applyVolume(AssetManager& assets) const;

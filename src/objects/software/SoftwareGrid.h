@@ -1,6 +1,8 @@
 // What the software screen's component grid and mining panel show, worked out before anything is drawn.
 #pragma once
 
+#include "core/GameTime.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -14,9 +16,6 @@ enum SoftwareHeatLimit : int { kHeatWarningAboveC = 80, kHeatErrorFromC = 90 };
 // The mining panel's heat icon.
 enum SoftwareHeatAlert : int { heatAlertNone = 0, heatAlertWarning = 1, heatAlertError = 2 };
 SoftwareHeatAlert softwareHeatAlert(double celsius);
-
-// Seconds in the day the incomes are counted over.
-constexpr double kSecondsPerDay = 86400;
 
 // The income per day (US dollars) of a hash rate (TH/s) mining the target: the coin's price now times the
 // share of the day's reward, with the company's whole rate for the coin. False (usd 0) when the target is not

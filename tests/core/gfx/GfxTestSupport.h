@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -67,6 +68,28 @@ inline void writeFile(const std::string& path, const std::string& content) {
   if (!f) return;
   std::fwrite(content.data(), 1, content.size(), f);
   std::fclose(f);
+}
+
+// A mono 16-bit WAV of the given number of samples at 22050 Hz; returns the path.
+inline std::string writeWav(const std::string& path, int samples) {
+  std::string d;
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) d += char((v >> (8 * i)) & 0xFF); };
+  auto u16 = [&](uint16_t v) { d += char(v & 0xFF); d += char(v >> 8); };
+  d += "RIFF";
+  u32(36 + uint32_t(samples) * 2);
+  d += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(22050);
+  u32(44100);
+  u16(2);
+  u16(16);
+  d += "data";
+  u32(uint32_t(samples) * 2);
+  for (int i = 0; i < samples; ++i) u16(uint16_t((i % 50) * 300));
+  writeFile(path, d);
+  return path;
 }
 
 // The log lines committed since a mark.

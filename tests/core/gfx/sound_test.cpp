@@ -10,27 +10,7 @@
 #include <filesystem>
 
 namespace {
-// A mono 16-bit WAV of the given number of samples at 22050 Hz.
-std::string writeWav(const std::string& path, int samples) {
-  std::string d;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) d += char((v >> (8 * i)) & 0xFF); };
-  auto u16 = [&](uint16_t v) { d += char(v & 0xFF); d += char(v >> 8); };
-  d += "RIFF";
-  u32(36 + uint32_t(samples) * 2);
-  d += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  d += "data";
-  u32(uint32_t(samples) * 2);
-  for (int i = 0; i < samples; ++i) u16(uint16_t((i % 50) * 300));
-  gfxtest::writeFile(path, d);
-  return path;
-}
+using gfxtest::writeWav;
 
 class SoundTest : public ::testing::Test {
 protected:
