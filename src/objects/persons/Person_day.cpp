@@ -98,10 +98,6 @@ void Person::update(double t0, double t1, Facility& where) {
     if (used == 0) {
       if (++idlePasses > kMaxIdlePasses) {
         setPose(poseNoProgress, 0);
-        // Standing still the rest of the slice is time awake too: a person idling on its own tile (the
-        // founder of a new game beside the bed) grows tired and goes to sleep, as one with nowhere to walk does.
-        timeSinceLastRest += t1 - next;
-        timeWorkedSinceLastPay += t1 - next;
         break;
       }
     } else {
