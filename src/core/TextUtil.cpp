@@ -39,7 +39,12 @@ std::string formatDuration(int64_t seconds) {
 double truncateDecimals(double value, int32_t n) {
   TRACE("truncateDecimals");
   double scale = std::pow(10.0, n);
-  return std::trunc(value * scale) / scale;
+  double scaled = value * scale;
+  // An amount with exactly n decimals is stored a hair off itself (141.73 x 100 = 14172.999...); within a
+  // few units of the last place of a double it is that whole number, not the one below.
+  const double whole = std::round(scaled);
+  if (std::fabs(scaled - whole) <= std::fabs(scaled) * 1e-13) scaled = whole;
+  return std::trunc(scaled) / scale;
 }
 
 namespace {

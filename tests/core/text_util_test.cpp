@@ -66,6 +66,25 @@ TEST(TextUtil, ToStringAndDurations) {
   EXPECT_DOUBLE_EQ(truncateDecimals(-2.789, 1), -2.7);
 }
 
+// An amount with whole cents (or whole satoshis) keeps them when cut: 141.73 is stored a hair below itself,
+// and cutting it must not show 141.72 in one place where another shows 141.73.
+TEST(TextUtil, TruncatingKeepsAmountsThatHaveExactlyThatManyDecimals) {
+  struct Case { double value; int32_t decimals; const char* shown; };
+  const Case cases[] = {
+      {141.73, 2, "141.73"},          {416.61, 2, "416.61"},    {0.29, 2, "0.29"},
+      {-141.73, 2, "-141.73"},        {1.15, 2, "1.15"},        {643.20364225, 8, "643.20364225"},
+      {0.00000001, 8, "0.00000001"},  {141.7299, 2, "141.72"},  {141.739999, 2, "141.73"},
+      {643.202364259, 8, "643.20236425"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(formatNumber(truncateDecimals(c.value, c.decimals), c.decimals), c.shown) << c.value;
+  // Every amount of whole cents up to a thousand reads as itself.
+  for (int cents = 0; cents < 100000; cents++) {
+    const double value = cents / 100.0;
+    ASSERT_EQ(truncateDecimals(value, 2), value) << cents;
+  }
+}
+
 TEST(TextUtil, ToInt) {
   struct Case { const char* text; int32_t expected; };
   const Case cases[] = {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "objects/items/Item.h"
+#include "core/TextUtil.h"
 
 namespace {
 
@@ -237,7 +238,9 @@ double Item::setShopPriceUSD(double time, double componentFactor) {
   // asking again (the shop asks every frame) never scales the same price twice.
   double listPrice = 0;
   if (!listPriceAt(t->price, time, listPrice)) return price;
-  price = t->isComponent(true) ? listPrice * componentFactor : listPrice;
+  // Cut to whole cents: the price the player pays, shown in the shop and on the cart line, is the price the
+  // item keeps, so that its value and every sum of prices read the same as the amounts that were paid.
+  price = truncateDecimals(t->isComponent(true) ? listPrice * componentFactor : listPrice, 2);
   return price;
 }
 

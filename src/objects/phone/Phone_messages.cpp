@@ -20,6 +20,8 @@ constexpr int kRowGap = 4;
 // The unread pill sits this far left of the row's right edge and this far below its top.
 constexpr int kPillRight = 9;
 constexpr int kPillDown = 14;
+// The room the pill of one unread message takes left of that point, with a gap before it.
+constexpr int kPillRoom = 40;
 
 }  // namespace
 
@@ -47,11 +49,19 @@ int Phone::drawScreenContacts() {
     count += drawImageAt(picture, row.x + inset, row.y + inset);
     const int textX = row.x + inset + pictureWidth + margin;
     int nameHeight = 0;
+    const int unread = contact->getNumberOfUnreadMessages();
     if (CachedText* name = appText(contactNameTexts, "twentyone", contact->name)) {
-      count += name->draw(textX, row.y + inset / 2);
+      // A name too long for the row is drawn smaller, so that it ends before the unread pill.
+      const int room = row.x + row.w - (unread == 1 ? kPillRight + kPillRoom : inset) - textX;
+      if (name->width > room && room > 0) {
+        const float scale = static_cast<float>(room) / static_cast<float>(name->width);
+        const int half = name->width / 2;
+        count += name->drawScaled(textX - half + static_cast<int>(static_cast<float>(half) * scale), row.y + inset / 2, scale);
+      } else {
+        count += name->draw(textX, row.y + inset / 2);
+      }
       nameHeight = name->height;
     }
-    const int unread = contact->getNumberOfUnreadMessages();
     if (CachedText* note = appText(messageTexts, "thin16", translatePlural(unread, "# unread message", "# unread messages")))
       count += note->draw(textX, row.y + inset / 2 + nameHeight + 1);
     if (unread == 1 && assets) count += drawPill(row.x + row.w - kPillRight, row.y + kPillDown, camera, assets, 1);

@@ -147,7 +147,8 @@ int World::drawSoftwareOSinstall(Camera* view, SDL_Point pointer, Item* drive, c
   }
 
   CachedText* note = silver->get(softwareDurationNote(), 900);
-  ops += note->draw(c.x + c.w / 2 - note->width / 2, barBottom + left.height + status.height + 55);
+  // Below the status line (a long name there would otherwise run over the note's first line).
+  ops += note->draw(c.x + c.w / 2 - note->width / 2, statusY + status.height + 25);
 
   CachedText* abort = menu->get(translate("Abort install", "Linux install. imperative. button to cancel installing."));
   CachedText* close = menu->get(getCloseText());

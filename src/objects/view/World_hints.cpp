@@ -103,6 +103,10 @@ void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, Asset
   row.builds++;
 }
 
+// The left edge of a line of the width centred over the view left of the side panel (the whole width where no
+// panel is drawn); a line wider than that view starts at its left edge rather than under the panel.
+int barLineLeft(int width, int viewWidth) { return std::max(0, (viewWidth - width) / 2); }
+
 }  // namespace
 
 HintBarTexts::HintBarTexts() = default;
@@ -113,7 +117,9 @@ int World::drawMouseActions(Camera* view, float dt) {
   if (!view || !assets) return 0;
   CachedTextCollection* sign = assets->getCachedTexts("sign", false);
   if (!sign || !sign->font) return 0;
-  const int W = view->renderWidth, H = view->renderHeight;
+  const int H = view->renderHeight;
+  // The lines are centred over the facility view, left of the side panel's column.
+  const int W = screenMode == 0 ? view->renderWidth - getUIpanelWidth() : view->renderWidth;
   MouseActionHints& hints = mouseHints;
   int count = 0;
 
@@ -134,7 +140,7 @@ int World::drawMouseActions(Camera* view, float dt) {
     int f = part1.width;
     if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
     if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
-    int x = (W - f) / 2;
+    int x = barLineLeft(f, W);
     count += part1.draw(x, H - kTitleFromBottom);
     x += part1.width + kTitleGap;
     if (!hints.titlePart2.empty()) {
@@ -155,7 +161,7 @@ int World::drawMouseActions(Camera* view, float dt) {
     CachedTextCollection* texts = hints.emphasised ? assets->getCachedTexts("signred", false) : sign;
     CachedText* message = texts ? texts->get(hints.message, kMessageWrap) : nullptr;
     if (message) {
-      const int x = W / 2 - message->width / 2, y = H - kMessageFromBottom;
+      const int x = barLineLeft(message->width, W), y = H - kMessageFromBottom;
       if (hints.pulseScale > 1.0f) {
         hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
         count += message->drawScaled(x, y, hints.pulseScale);
@@ -181,7 +187,7 @@ int World::drawMouseActions(Camera* view, float dt) {
       row.iconTextures = std::move(icons);
       row.valid = true;
     }
-    const int dx = (W - row.width) / 2, dy = H - kRowFromBottom;
+    const int dx = barLineLeft(row.width, W), dy = H - kRowFromBottom;
     for (const OverlayEntry& entry : row.entries) {
       SDL_Rect dst{entry.destination.x + dx, entry.destination.y + dy, entry.destination.w, entry.destination.h};
       SDL_SetTextureColorMod(entry.texture, entry.colour.r, entry.colour.g, entry.colour.b);

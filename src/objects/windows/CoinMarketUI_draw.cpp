@@ -22,6 +22,8 @@ constexpr SDL_Color kDarkColour{21, 38, 49, 255};
 constexpr SDL_Color kBoxEdgeColour{70, 117, 154, 255};
 // The panel's largest size and what it leaves free of the render size.
 enum PanelLayout : int { kPanelMaxWidth = 1450, kPanelMaxHeight = 800, kPanelSpareWidth = 280, kPanelSpareHeight = 130 };
+// The top bar's cash and coin holdings end above this line; the panel starts below it, keeping its bottom.
+constexpr int kTopBarBottom = 34;
 // Digits of the holding and of the trade amounts.
 enum AmountDecimals : int { kCoinDecimals = 8, kFiatDecimals = 2 };
 
@@ -57,6 +59,10 @@ void CoinMarketUI::setup(Camera* camera) {
   panel.h = std::min(static_cast<int>(kPanelMaxHeight), h - kPanelSpareHeight);
   panel.x = (w - 240) / 2 - panel.w / 2;
   panel.y = (h - 110) / 2 - panel.h / 2;
+  if (panel.y < kTopBarBottom) {
+    panel.h -= kTopBarBottom - panel.y;
+    panel.y = kTopBarBottom;
+  }
 }
 
 int CoinMarketUI::drawUI(Camera* camera, SDL_Point pointer, float frameTime) {
@@ -193,7 +199,8 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
   if (!company) return 0;
   double coins = 0, fiat = 0;
   getCoinFiat(coin, coins, fiat);
-  setText(coinAmountText.get(), figure(coins, formatNumber(coins, kCoinDecimals, ',')) + " " + coin.ticker);
+  // Cut as the holding is, so that "Set MAX" never reads a last digit more than "You have".
+  setText(coinAmountText.get(), figure(coins, formatNumber(truncateDecimals(coins, kCoinDecimals), kCoinDecimals, ',')) + " " + coin.ticker);
   setText(fiatAmountText.get(), company->finance.playerCurrency + " " + figure(fiat, formatNumber(fiat, kFiatDecimals, ',')));
   const bool buying = isBuying();
   // The action word opens the first line; the trade button shows the word with the coin's name.
@@ -203,7 +210,13 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
                                translate("for", "Shown between two number input fields. Ex. Buy 10 bitcoin FOR $10"));
   CachedText* coinField = coinAmountText.get();
   CachedText* fiatField = fiatAmountText.get();
-  const int firstWidth = widthOf(word) + widthOf(coinField) + widthOf(fiatField) + widthOf(forText) + 90;
+  // The fields are at least as wide as the largest amounts they take (100,000 coins, ten million in cash), so
+  // that the box keeps its size while the player types or the price moves.
+  const int coinFieldWidth =
+      std::max(widthOf(coinField), widthOf(wordOf(assets, "contextMenu", "100,000.00000000 " + coin.ticker)));
+  const int fiatFieldWidth = std::max(
+      widthOf(fiatField), widthOf(wordOf(assets, "contextMenu", company->finance.playerCurrency + " 10,000,000.00")));
+  const int firstWidth = widthOf(word) + coinFieldWidth + fiatFieldWidth + widthOf(forText) + 90;
   const int secondWidth = widthOf(tradeText) + widthOf(setMaxText) + widthOf(cancelText) + 100;
   const int firstHeight = heightOf(coinField) + 16;
   const int secondHeight = heightOf(setMaxText) + 16;
@@ -220,11 +233,11 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
   // The fields look pressed but still answer the pointer.
   buttons.pressed = true;
   buttons.pressedInert = false;
-  ops += buttons.draw(x, y, widthOf(coinField) + 20, firstHeight, coinField, &hover.coinAmount);
-  x += widthOf(coinField) + 20 + 10;
+  ops += buttons.draw(x, y, coinFieldWidth + 20, firstHeight, coinField, &hover.coinAmount);
+  x += coinFieldWidth + 20 + 10;
   ops += drawText(forText, x, y + firstHeight / 2 - heightOf(forText) / 2);
   x += widthOf(forText) + 10;
-  const int fiatWidth = widthOf(fiatField) + 20 + std::max(0, secondWidth - firstWidth);
+  const int fiatWidth = fiatFieldWidth + 20 + std::max(0, secondWidth - firstWidth);
   ops += buttons.draw(x, y, fiatWidth, firstHeight, fiatField, &hover.fiatAmount);
   buttons.pressed = false;
   buttons.pressedInert = true;

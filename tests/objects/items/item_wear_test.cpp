@@ -1,6 +1,8 @@
 // Item wear in closed form, overclock wear table, heat and dust, noise caps, value and price, pictures.
 #include <gtest/gtest.h>
 
+#include "core/TextUtil.h"
+
 #include <cmath>
 
 #include "ItemsTestSupport.h"
@@ -181,6 +183,26 @@ TEST_F(ItemWear, NoiseCaps) {
   EXPECT_NEAR(pc->sumNoisePower(), 1000, 1e-9);
   EXPECT_EQ(Item::getNoiseDistanceReduction(1), 0);
   EXPECT_NEAR(Item::getNoiseDistanceReduction(10), 20, 1e-12);
+}
+
+// The shop's price of a part is what the player pays for it: whole cents. A PC built of parts sells, new, for
+// what the cart lines of its parts added up to, not for the cents each line cut off.
+TEST_F(ItemWear, AShopPriceIsWholeCentsSoABuiltPcIsWorthWhatItsPartsCost) {
+  Object part = card;
+  part.price.addValue(0, 100);
+  part.price.addValue(1000, 237.3311);
+  Item pc(typeOf("caseBlack"));
+  pc.setShopPriceUSD(333.3333, 1.0);
+  double cartLines = truncateDecimals(pc.price, 2);
+  for (double time : {1.1111, 2.2222, 123.4567, 777.7777, 999.9999, 5000.0}) {
+    Item* child = addTo(pc, new Item(&part));
+    const double paid = child->setShopPriceUSD(time, 0.77);
+    EXPECT_EQ(truncateDecimals(paid, 2), paid) << time;
+    cartLines += truncateDecimals(paid, 2);
+  }
+  pc.purchaseDate = state.datum;
+  for (Item* child : pc.contents) child->purchaseDate = state.datum;
+  EXPECT_EQ(formatNumber(truncateDecimals(pc.getFullValueUSD(state.datum), 2), 2), formatNumber(cartLines, 2));
 }
 
 TEST_F(ItemWear, ValueAndPrice) {

@@ -77,6 +77,8 @@ TEST(MouseActionHintsSetters, TargetScreenNamesGoToTheThirdPartOnARightClick) {
 
 class HintBar : public ViewScreen {
 protected:
+  // The width the bar's lines are centred on: the view left of the side panel.
+  const int kViewW = kW - World::getUIpanelWidth();
   int draw(float dt = 0) { return world.drawMouseActions(&camera, dt); }
   int iconWidth(int code) { return assets.getAtlasImage("build.png", hintInputIcon(code))->w; }
 };
@@ -121,7 +123,8 @@ TEST_F(HintBar, ActionRowLayoutIsCentredAndSpacedByFiftyPixels) {
     }
     EXPECT_EQ(world.hintBar.row.width, width) << c.name;
     EXPECT_EQ(count, expectedCount) << c.name;
-    const int left = (kW - width) / 2, top = kH - 78;
+    // Centred over the facility view, left of the side panel's column.
+    const int left = (kViewW - width) / 2, top = kH - 78;
     size_t i = 0;
     for (const auto& codeAndVerb : c.verbs) {
       const int32_t code = codeAndVerb.first;
@@ -220,7 +223,7 @@ TEST_F(HintBar, TitleLinePartsAndArrow) {
     EXPECT_EQ(count, expected) << c.name;
     EXPECT_EQ(t2->color.r, 170) << c.name;
     if (!c.p3.empty()) {
-      int arrowX = (kW - f) / 2 + t1->width + 2 + (c.p2.empty() ? 0 : t2->width + 2);
+      int arrowX = (kViewW - f) / 2 + t1->width + 2 + (c.p2.empty() ? 0 : t2->width + 2);
       EXPECT_PRED2(sameColour, pixel(arrowX + 1, kH - 104 + 1), (SDL_Color{230, 20, 20, 255})) << c.name;
       EXPECT_PRED2(sameColour, pixel(arrowX + arrowW - 1, kH - 104 + 7), (SDL_Color{230, 20, 20, 255})) << c.name;
     }
@@ -250,7 +253,7 @@ TEST_F(HintBar, MessageFontsAndMissingCollections) {
   // The message is centred 30 pixels above the bottom: the same picture as the text drawn there by hand.
   const std::vector<Uint32> drawn = picture();
   clear();
-  message->draw(kW / 2 - message->width / 2, kH - 30);
+  message->draw((kViewW - message->width) / 2, kH - 30);
   EXPECT_EQ(picture(), drawn);
 
   world.mouseHints.set("Refused", hintHover);
@@ -260,6 +263,38 @@ TEST_F(HintBar, MessageFontsAndMissingCollections) {
   assets.textCollections.erase("sign");
   world.mouseHints.addClose(1, false);
   EXPECT_EQ(draw(), 0);  // without "sign" nothing of the bar is drawn
+}
+
+}  // namespace
+
+namespace {
+
+// A row of the held object's actions (place, turn, cancel with "Press the ESCAPE key") stays left of the side
+// panel's column: nothing of it is drawn where the panel's "Add facility" button is.
+TEST_F(HintBar, AWideRowStaysLeftOfTheSidePanel) {
+  world.screenMode = 0;
+  world.mouseHints.clear();
+  world.mouseHints.setVerb(hintLeftButton, "Place object");
+  world.mouseHints.setDetails(hintLeftButton, "and grab another");
+  world.mouseHints.setVerb(hintRightButton, "Rotate");
+  world.mouseHints.setVerb(hintEscape, "Cancel");
+  world.mouseHints.setDetails(hintEscape, "Press the ESCAPE key");
+  clear();
+  const std::vector<Uint32> before = picture();
+  draw();
+  const std::vector<Uint32> after = picture();
+  ASSERT_GT(world.hintBar.row.width, 2 * kViewW - kW) << "centred on the whole width the row would not reach the panel";
+  ASSERT_LT(world.hintBar.row.width, kViewW);
+  int changedLeft = 0;
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++) {
+      const size_t at = static_cast<size_t>(y) * kW + x;
+      if (before[at] == after[at]) continue;
+      EXPECT_LT(x, kViewW) << "drawn under the side panel at " << x << "," << y;
+      if (x >= kViewW) return;
+      changedLeft++;
+    }
+  EXPECT_GT(changedLeft, 0);
 }
 
 }  // namespace

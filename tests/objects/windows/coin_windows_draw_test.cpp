@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/GameTime.h"
 #include "objects/company/CoinCreation.h"
@@ -241,6 +242,71 @@ TEST_F(CoinPictures, DISABLED_WriteReferences) {
     SetUp();
     drawScene(name);
     writePng(surface, referencePath(name));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// At 1280 x 720 the market's panel leaves the top bar's cash and holdings whole, and ends above the hint bar.
+TEST_F(CoinWindows, TheMarketPanelLeavesTheTopBarAndTheHintBarShown) {
+  for (int i = 0; i < 4; i++) {
+    clear();
+    world->drawCoinMarketUI(camera.get(), kNowhere, 0.15f);
+  }
+  const SDL_Rect panel = market().panel;
+  EXPECT_GE(panel.y, 30) << "the cash at the top left is cut";
+  EXPECT_LE(panel.y + panel.h, kHeight - 110) << "the hint bar's title line is covered";
+  EXPECT_GT(panel.h, 500);
+}
+
+// "Set MAX" on a sale enters the holding as the window shows it under "You have": never a last digit more.
+TEST_F(CoinWindows, SetMaxOnASaleShowsTheHoldingAsYouHaveShowsIt) {
+  Coin* coin = market().getCurrentCoin();
+  ASSERT_NE(coin, nullptr);
+  for (double holding : {643.203642256, 0.123456789, 12.5}) {
+    coin->wallet = holding;
+    market().setOptionSell();
+    market().setMaxAmount();
+    for (int i = 0; i < 4; i++) {
+      clear();
+      world->drawCoinMarketUI(camera.get(), kNowhere, 0.15f);
+    }
+    ASSERT_NE(market().holdingText, nullptr);
+    ASSERT_NE(market().coinAmountText, nullptr);
+    const std::string entered = market().coinAmountText->text;
+    const std::string digits = entered.substr(0, entered.find(' '));
+    EXPECT_NE(market().holdingText->text.find(digits), std::string::npos)
+        << "entered " << entered << ", you have " << market().holdingText->text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange box keeps its place and size whatever amounts its fields show.
+TEST_F(CoinWindows, TheExchangeBoxKeepsItsSizeWhileTheAmountsChange) {
+  Coin* coin = market().getCurrentCoin();
+  ASSERT_NE(coin, nullptr);
+  coin->wallet = 50000;
+  market().setOptionSell();
+  std::vector<SDL_Rect> boxes;
+  for (double amount : {0.5, 12345.678901, 99999.99999999}) {
+    market().coinAmount = amount;
+    market().fiatAmount = 0;
+    for (int i = 0; i < 4; i++) {
+      clear();
+      world->drawCoinMarketUI(camera.get(), kNowhere, 0.15f);
+    }
+    boxes.push_back(market().exchangeBox);
+  }
+  for (const SDL_Rect& box : boxes) {
+    EXPECT_GT(box.w, 0);
+    EXPECT_EQ(box.x, boxes.front().x);
+    EXPECT_EQ(box.w, boxes.front().w);
+    EXPECT_EQ(box.h, boxes.front().h);
   }
 }
 
