@@ -4,7 +4,7 @@
 
 #include "core/gfx/GfxTestSupport.h"
 #include "objects/story/Region.h"
-#include "objects/world/MusicPlaylist.h"
+#include "objects/phone/MusicPlaylist.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

@@ -253,7 +253,10 @@ namespace {
 TEST_F(CoinWindows, TheMarketPanelLeavesTheTopBarAndTheHintBarShown) {
   for (int i = 0; i < 4; i++) {
     clear();
-    world->drawCoinMarketUI(camera.get(), kNowhere, 0.15f);
+    {
+      WindowContext context = world->windowContext();
+      market().drawInFront(camera.get(), kNowhere, 0.15f, context);
+    }
   }
   const SDL_Rect panel = market().panel;
   EXPECT_GE(panel.y, 30) << "the cash at the top left is cut";
@@ -271,7 +274,10 @@ TEST_F(CoinWindows, SetMaxOnASaleShowsTheHoldingAsYouHaveShowsIt) {
     market().setMaxAmount();
     for (int i = 0; i < 4; i++) {
       clear();
-      world->drawCoinMarketUI(camera.get(), kNowhere, 0.15f);
+      {
+      WindowContext context = world->windowContext();
+      market().drawInFront(camera.get(), kNowhere, 0.15f, context);
+    }
     }
     ASSERT_NE(market().holdingText, nullptr);
     ASSERT_NE(market().coinAmountText, nullptr);
@@ -298,7 +304,10 @@ TEST_F(CoinWindows, TheExchangeBoxKeepsItsSizeWhileTheAmountsChange) {
     market().fiatAmount = 0;
     for (int i = 0; i < 4; i++) {
       clear();
-      world->drawCoinMarketUI(camera.get(), kNowhere, 0.15f);
+      {
+      WindowContext context = world->windowContext();
+      market().drawInFront(camera.get(), kNowhere, 0.15f, context);
+    }
     }
     boxes.push_back(market().exchangeBox);
   }
