@@ -1,6 +1,7 @@
 // Frame time of the phone's messages screen over the longest conversations the stories make: the Latin America
 // scammer read to his end with every fee paid, and detective Ramirez paid for twenty years; with the glyphs laid
 // out per frame (none in a steady frame: every line is laid out once, when it first shows).
+#include "BenchGame.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -111,17 +112,7 @@ Figures measure(World& world, Camera& camera, SDL_Renderer* renderer, PhoneConta
 }  // namespace
 
 int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const std::string home = (std::filesystem::temp_directory_path() / "varnhollow-phone-bench").string();
-  std::filesystem::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
-    std::printf("cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
-  IMG_Init(IMG_INIT_PNG);
+  if (startBenchSdl("varnhollow-phone-bench").empty()) return 1;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   if (!renderer) {
@@ -129,17 +120,11 @@ int main() {
     return 1;
   }
   {
-    AchievementManager achievements;
-    JoystickTable joysticks;
-    auto assets = std::make_unique<AssetManager>(renderer, false);
-    assets->achievementManager = &achievements;
-    auto program = std::make_unique<Main>(renderer, kWidth, kHeight, &joysticks, false, assets.get());
-    loadGameSettings(assets.get(), getSettings());
-    assets->imageManager.initData();
-    program->init();
-    Camera& camera = program->camera;
+    BenchProgram bench(renderer, kWidth, kHeight);
+    AssetManager* assets = bench.assets.get();
+    Camera& camera = bench.program->camera;
     auto world = std::make_unique<World>(7u);
-    world->init(assets.get(), nullptr);
+    world->init(assets, nullptr);
     world->camera = &camera;
     for (auto& button : world->scenarioSelector.scenarios.buttons)
       if (button->region.id == 1) {

@@ -1,5 +1,6 @@
 // The replay recorder's cost: idle copies through its wrapper beside bare SDL_RenderCopyEx, and the reference
 // company's game screen recorded beside not recorded, with the replay's bytes per minute.
+#include "BenchGame.h"
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "core/Random.h"
@@ -99,34 +100,18 @@ void gameFrame(World& world, Camera& camera, SDL_Renderer* renderer) {
 }  // namespace
 
 int main() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const std::string home = (std::filesystem::temp_directory_path() / "varnhollow-replay-bench").string();
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
-    std::printf("cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
-  IMG_Init(IMG_INIT_PNG);
+  const std::string home = startBenchSdl("varnhollow-replay-bench", false, true);
+  if (home.empty()) return 1;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   idleCopies(renderer);
   {
-    AchievementManager achievements;
-    JoystickTable joysticks;
-    auto assets = std::make_unique<AssetManager>(renderer, false);
-    assets->achievementManager = &achievements;
-    auto program = std::make_unique<Main>(renderer, kWidth, kHeight, &joysticks, false, assets.get());
-    loadGameSettings(assets.get(), getSettings());
-    assets->imageManager.initData();
-    program->init();
-    Camera& camera = program->camera;
+    BenchProgram bench(renderer, kWidth, kHeight);
+    AssetManager* assets = bench.assets.get();
+    Camera& camera = bench.program->camera;
     gRandom.seedFrom(reference_company::kSeed);
     auto world = std::make_unique<World>(reference_company::kSeed);
-    world->init(assets.get(), nullptr);
+    world->init(assets, nullptr);
     world->camera = &camera;
     std::string error;
     if (!reference_company::build(*world, &error)) {

@@ -1,6 +1,7 @@
 // Frame time and render operations of the world screen over the largest generated building full of racks,
 // beside a bare SDL loop that makes the same texture copies; on the software renderer, or with --window on
 // the video driver's own renderer.
+#include "BenchGame.h"
 #include "core/GameTime.h"
 #include "core/Random.h"
 #include "core/Settings.h"
@@ -142,19 +143,7 @@ Figures measure(World& world, Camera& camera, SDL_Renderer* renderer) {
 int main(int argc, char** argv) {
   // --window: a window on the video driver (an X display) and its default renderer, presented each frame.
   const bool windowed = argc > 1 && std::string(argv[1]) == "--window";
-  if (!windowed) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-  }
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const std::string home = (std::filesystem::temp_directory_path() / "varnhollow-world-draw-bench").string();
-  std::filesystem::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
-    std::printf("cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
-  IMG_Init(IMG_INIT_PNG);
+  if (startBenchSdl("varnhollow-world-draw-bench", windowed).empty()) return 1;
   SDL_Surface* target = nullptr;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -171,18 +160,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    AchievementManager achievements;
-    JoystickTable joysticks;
-    auto assets = std::make_unique<AssetManager>(renderer, false);
-    assets->achievementManager = &achievements;
-    auto program = std::make_unique<Main>(renderer, kWidth, kHeight, &joysticks, false, assets.get());
-    loadGameSettings(assets.get(), getSettings());
-    assets->imageManager.initData();
-    program->init();
-    Camera& camera = program->camera;
+    BenchProgram bench(renderer, kWidth, kHeight);
+    AssetManager* assets = bench.assets.get();
+    Camera& camera = bench.program->camera;
     gRandom.seedFrom(7);
     auto world = std::make_unique<World>(7u);
-    world->init(assets.get(), nullptr);
+    world->init(assets, nullptr);
     world->camera = &camera;
     Facility* facility = buildFacility(*world);
     world->screenMode = 0;
@@ -205,8 +188,6 @@ int main(int argc, char** argv) {
     }
     world->manipulatedObject.reset();
     world.reset();
-    program.reset();
-    assets.reset();
   }
   SDL_DestroyRenderer(renderer);
   if (target) SDL_FreeSurface(target);
