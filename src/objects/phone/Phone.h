@@ -1,4 +1,5 @@
-// The player's phone: the overlay with its open and close animation, its screens, the apps' state and shared scrolling.
+// The player's phone: the overlay with its open and close animation, its screens, the apps' state, shared
+// scrolling and its row of the game screen's window table.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/phone/MusicPlaylist.h"
+#include "objects/windows/GameWindow.h"
 #include "objects/xo/XOGame.h"
 
 class AssetManager;
@@ -50,7 +52,9 @@ enum PhoneScrollRequest : int { scrollRequestNone = 0, scrollRequestGlideToEnd =
 // and shows the thread; true when one was delivered (the caller opens the phone on the contact list).
 bool deliverDueThread(GlobalState& company);
 
-class Phone {
+// The first row of the game screen's window table: in front of every other window, it takes every pointer
+// event while it is shown.
+class Phone : public GameWindow {
 public:
   // Layout constants, in pixels.
   enum Layout : int { kSpacing = 20, kMargin = 10, kInset = 5, kGameGap = 3 };
@@ -58,7 +62,7 @@ public:
   enum FrameSize : int { kFrameWidth = 373, kFrameHeight = 587 };
 
   Phone();
-  ~Phone();
+  ~Phone() override;
   Phone(const Phone&) = delete;
   Phone& operator=(const Phone&) = delete;
 
@@ -92,6 +96,33 @@ public:
   void resetMouse();
   // The top edge of the phone body this frame (it rises on opening and sinks on closing).
   int animatedTop() const;
+
+  // --- the window table's row (Phone_window.cpp) ---
+  // Shown, unless heldBack holds (set by the game screen: the start of a game that still asks for its secret).
+  bool isOpen() const override;
+  std::function<bool()> heldBack;
+  // The dimming layer, the phone and its close button.
+  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
+  // Escape is the close button: back one screen, and closing resumes the speed that ran before the phone.
+  bool onEscape(WindowContext& context) override;
+  // Scrolls the open list while the pointer is over the phone.
+  bool onWheel(int steps, int pixels, WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
+
+  // --- pointer handling (Phone_pointer.cpp, Phone_pointerMoney.cpp) ---
+  // Every pointer event while the phone is shown: back and close, scrolling, the open screen's controls.
+  // Always true: nothing behind the phone receives pointer events.
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  // The open screen's controls, by screen (the close button and scrolling are handled before them).
+  void onPointerHome(int button, WindowContext& context);
+  void onPointerBank(int button, WindowContext& context);
+  void onPointerBills(int button, WindowContext& context);
+  void onPointerMessages(int button, WindowContext& context);
+  // A click on the alert's button: marks it opened and shows what it concerns (the market, the person, the item).
+  void openAlertTarget(size_t index, WindowContext& context);
+  // The loan amount entry's accept: a finite amount above 0 becomes the requested amount, else it is refused.
+  void acceptLoanAmount(const std::string& text);
 
   // --- home screen (Phone_home.cpp) ---
   int drawScreenHome();

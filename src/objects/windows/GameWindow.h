@@ -11,14 +11,17 @@
 
 class AssetManager;
 class Camera;
+class Facility;
 class GlobalState;
 class Item;
+class Person;
 class ScrollBar;
 class TextInput;
 struct MouseActionHints;
 
 // The windows another window may ask the game screen to open.
-enum WindowId : int { windowShop = 0, windowGarage = 1, windowCoinMarket = 2, windowPause = 3 };
+// windowBankruptcy is the end screen of a player who gave up.
+enum WindowId : int { windowShop = 0, windowGarage = 1, windowCoinMarket = 2, windowPause = 3, windowBankruptcy = 4 };
 
 // Whose remembered speed comes back.
 enum ResumeFrom : int { resumeFromPause = 0, resumeFromPhone = 1 };
@@ -37,12 +40,19 @@ public:
   virtual void requireSkill(int skill, int button) = 0;
   // Goes back to the speed that ran before the pause window or the phone opened (a ResumeFrom).
   virtual void resumeSpeed(int from) = 0;
+  // Runs the game at one of the five speeds (a speed button's index); the speed buttons follow.
+  virtual void setSpeed(int index) = 0;
   // The pause window's saves: "Save game" now, and the save before leaving, which gives the slot whose save
   // failed (0 when it was saved or the game has no slot to save to).
   virtual void quickSave() = 0;
   virtual int saveBeforeExit() = 0;
   // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
   virtual void itemMenu(Item* item, Item* parent, int origin) = 0;
+  // What an alert points at: a person of the company (closes the screens and shows the person), or an item of a
+  // facility (closes the screens, shows the facility centred on it and opens its software screen or its menu,
+  // or that of its worn-out part).
+  virtual void showPerson(Person* person) = 0;
+  virtual void showItem(Facility* facility, Item* item) = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the
@@ -104,6 +114,10 @@ enum CloseSound : int { closeSoundPlain = 0, closeSoundWithClick = 1, closeSound
 // and closes; false (nothing done) while the button is not hovered.
 bool takeCloseButton(bool hovered, int button, MouseActionHints& hints, AssetManager* assets, int sound,
                      const std::function<void()>& close);
+
+// A list's scroll bar under the pointer: "Browse" with the wheel and with click and drag, and a left click grabs
+// the bar; true (the list's window takes the event either way).
+bool offerScrollBar(ScrollBar& bar, int button, MouseActionHints& hints);
 
 // A volume or value slider under the pointer: "Change value, click and drag", and a left click grabs the knob;
 // true (the slider's window takes the event either way).

@@ -11,7 +11,7 @@ World::World(uint32_t seed) {
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
   // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
-  windowTable = {&windowRows.phone, &windowRows.shop,
+  windowTable = {&phone, &windowRows.shop,
                  // the real estate window goes here once built
                  &windowRows.software,
                  // the person and hiring windows go here once built
@@ -19,6 +19,8 @@ World::World(uint32_t seed) {
                  // the facility, autopilot and scenario goals windows go here once built
                  &coinMarketUI};
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
+  // The secret entry at a game's start stands in front of the phone.
+  phone.heldBack = [this] { return screenMode == 0 && globalState.profile.playerSecret.empty(); };
 }
 
 World::~World() {

@@ -147,6 +147,7 @@ public:
   GlobalState globalState;
   ObjectRegistry registry;
   ManipulatedObject manipulatedObject;
+  // The phone: the first row of the window table.
   Phone phone;
   OpenWindows windows;
   ScenarioChoice scenarioSelector;
@@ -261,7 +262,6 @@ public:
   // --- money, news and story hooks (World_money.cpp) ---
   void addMoney(double amount);
   NewsItem& addNewsItem(double time, const std::string& title, const std::string& text, int kind);
-  void processSpecialPhoneMessage(const PhoneMessage& message);
   // At the start of a game: asks for the secret fact the story quotes back (Latin America: the brother's
   // name) in the text entry, written straight into the company's secret; nothing without a founder elsewhere.
   void popSecretEntryBox(Camera* camera);
@@ -613,22 +613,6 @@ public:
   // --- the coin market window with its coin creation window (windows/CoinMarketUI*, windows/CoinUI*): a row of
   //     the window table ---
   CoinMarketUI coinMarketUI;
-
-  // --- the phone's pointer handling (world/World_phonePointer*.cpp) ---
-  // Every pointer event while the phone is shown: back and close, scrolling, the open screen's controls.
-  // Always true: nothing behind the phone receives pointer events.
-  bool onMouseActionPhone(SDL_Point position, int button);
-  // The open screen's controls, by screen (the close button and scrolling are handled before them).
-  void onMouseActionPhoneHome(int button);
-  void onMouseActionPhoneBank(int button);
-  void onMouseActionPhoneBills(int button);
-  void onMouseActionPhoneMessages(int button);
-  // A click on the alert's button: marks it opened and shows what it concerns (the market, the person, the item).
-  void openAlertTarget(size_t index);
-  // The item half of an alert's button: the software screen or the context menu of the item or its worn-out part.
-  void openAlertItem(Facility* facility, Item* item);
-  // The loan amount entry's accept: a finite amount above 0 becomes the requested amount, else it is refused.
-  void acceptLoanAmount(const std::string& text);
 
   // --- the pause window (windows/SettingsUI*): asked before the window table ---
   // The pause window (menu, save failure, scenario complete), drawn over every other window.

@@ -4,14 +4,17 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
+#include "objects/catalogue/ObjectKinds.h"
+#include "objects/facility/Facility.h"
+#include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
 #include "objects/view/ShopDraw.h"
 #include "objects/world/World.h"
 
 namespace {
 
-// Dimming of the screen behind the phone and the shop.
-enum DimAlpha : int { dimPhone = 80, dimShop = 130 };
+// Dimming of the screen behind the shop.
+enum DimAlpha : int { dimShop = 130 };
 
 }  // namespace
 
@@ -22,6 +25,7 @@ void WorldWindowHost::openWindow(int window, SDL_Point at) {
   if (window == windowGarage) world.onButtonGarage();
   if (window == windowCoinMarket) world.onButtonCoinmarket();
   if (window == windowPause) world.onButtonSettings(true);
+  if (window == windowBankruptcy) world.bankruptcyTimer = 1.0f;
 }
 
 bool WorldWindowHost::closeScreens() { return world.closeScreens(); }
@@ -48,49 +52,58 @@ int WorldWindowHost::saveBeforeExit() {
 
 void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
 
-// --- the phone ---
+void WorldWindowHost::setSpeed(int index) { world.onButtonSpeed(index); }
 
-bool PhoneWindowRow::isOpen() const { return world.isPhoneShown(); }
-
-int PhoneWindowRow::drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) {
-  int ops = dimBehindWindow(camera, context.assets, dimPhone);
-  world.phone.prepare(camera, pointer, dt);
-  ops += world.phone.drawMainPanel();
-  ops += world.phone.drawCloseButton();
-  return ops;
+void WorldWindowHost::showPerson(Person* person) {
+  TRACE("WorldWindowHost::showPerson");
+  world.closeScreens();
+  // Until the hiring window is built: what it would show, and where.
+  HiringWindowStandIn& hiring = world.hiringWindow;
+  hiring.visible = true;
+  hiring.mode = 0;
+  hiring.at = world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0};
+  hiring.shown.clear();
+  hiring.shown.push_back(person);
 }
 
-bool PhoneWindowRow::onPointer(SDL_Point position, int button, WindowContext&) { return world.onMouseActionPhone(position, button); }
-
-bool PhoneWindowRow::onEscape(WindowContext& context) {
-  if (context.assets) context.assets->playSoundButtonCancel();
-  if (world.phone.closeCurrentScreen()) {
-    if (context.assets) context.assets->playSoundWindowClose(false);
-    context.host.resumeSpeed(resumeFromPhone);
+void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
+  TRACE("WorldWindowHost::showItem");
+  Camera* camera = world.camera;
+  AssetManager* assets = world.assets;
+  Item* item = nullptr;
+  for (Item* floorItem : facility->items)
+    if (floorItem == wanted) item = floorItem;
+  if (!item || !item->type()) return;
+  world.closeScreens();
+  world.setCurrentFacility(facility, true);
+  world.centerOnTile(item->posX, item->posY);
+  bool asic = false;
+  Item* worn = World::findWornOutItem(*item, world.globalState.datum, asic);
+  const int subType = item->type()->subtype;
+  const SDL_Point centre = camera ? SDL_Point{camera->renderWidth / 2, camera->renderHeight / 2} : SDL_Point{0, 0};
+  if (item->type()->type == itHeap) {
+    if (!worn) return;
+    if (worn->isComponent()) {
+      std::vector<Item*> path;
+      if (!item->findDescendant(worn, path)) return;
+      for (Item* step : path) {
+        if (step->type() && step->type()->subtype == stPC) {
+          world.openSoftwareScreen(step, item, centre);
+          return;
+        }
+      }
+      return;
+    }
+    if (assets) assets->playSoundPopContextMenu();
+    world.popContextMenuForItem(worn, item, originFacility);
+    return;
   }
-  return true;
-}
-
-bool PhoneWindowRow::onWheel(int, int pixels, WindowContext&) {
-  Phone& phone = world.phone;
-  if (!isOpen() || !phone.isMouseInside() || !phone.screenIsScrollable()) return false;
-  if (phone.viewportCanScroll())
-    phone.scrollBar.scroll(pixels);
-  else
-    phone.scrollBar.resetPosition();
-  return true;
-}
-
-void PhoneWindowRow::closeForScreens() {
-  // Back through the phone's screens until it starts closing (a conversation takes three steps).
-  if (isOpen())
-    for (int step = 0; step < 3; step++)
-      if (world.phone.closeCurrentScreen()) break;
-}
-
-void PhoneWindowRow::resetForNewGame() {
-  world.phone.visible = false;
-  world.phone.currentContact = nullptr;
+  if ((subType == stPC || subType == stRack) && !asic && item->getPowered() != 0) {
+    world.openSoftwareScreen(item, nullptr, centre);
+    return;
+  }
+  if (assets) assets->playSoundPopContextMenu();
+  world.popContextMenuForItem(item, nullptr, originFacility);
 }
 
 // --- the shop ---

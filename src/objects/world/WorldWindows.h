@@ -18,6 +18,9 @@ public:
   void quickSave() override;
   int saveBeforeExit() override;
   void itemMenu(Item* item, Item* parent, int origin) override;
+  void setSpeed(int index) override;
+  void showPerson(Person* person) override;
+  void showItem(Facility* facility, Item* item) override;
 
 private:
   World& world;
@@ -31,19 +34,6 @@ public:
 
 protected:
   World& world;
-};
-
-// The phone: in front of every other window; its pointer, Escape and wheel are the World's phone handlers.
-class PhoneWindowRow final : public WorldWindowRow {
-public:
-  using WorldWindowRow::WorldWindowRow;
-  bool isOpen() const override;
-  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
-  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
-  void resetForNewGame() override;
 };
 
 // The shop screen (the garage is a rule after the table).
@@ -73,8 +63,7 @@ public:
 
 // The rows of the windows not yet in their own class, held by the World.
 struct WorldWindowRows {
-  explicit WorldWindowRows(World& world) : phone(world), shop(world), software(world) {}
-  PhoneWindowRow phone;
+  explicit WorldWindowRows(World& world) : shop(world), software(world) {}
   ShopWindowRow shop;
   SoftwareWindowRow software;
 };

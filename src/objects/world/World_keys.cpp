@@ -137,4 +137,4 @@ bool World::onControllerInput(int code) {
   return true;
 }
 
-bool World::isPhoneShown() const { return phone.isVisible() && (screenMode != 0 || !globalState.profile.playerSecret.empty()); }
+bool World::isPhoneShown() const { return phone.isOpen(); }

@@ -1,28 +1,15 @@
-// Cash changes with their sound and floating amount, news that opens the phone, and the story's special messages.
+// Cash changes with their sound and floating amount, news that opens the phone, and the secret entry at a game's start.
 #include "objects/world/World.h"
 
-#include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "core/anim/Sprite.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
 #include "core/gfx/Texture.h"
 #include "core/TextUtil.h"
-#include "objects/catalogue/Skill.h"
-#include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
-#include "objects/story/PhoneContact.h"
-
-namespace {
-
-// Special codes of phone lines that the world acts on.
-enum SpecialMessage : int { specialRamirezPaid = 1, specialSisterJoins = 2, specialScammerCaught = 3 };
-constexpr double kSisterWageUSD = 30.0;
-
-}  // namespace
 
 void World::addMoney(double amount) {
   TRACE("World::addMoney");
@@ -42,50 +29,6 @@ NewsItem& World::addNewsItem(double time, const std::string& title, const std::s
   globalState.feed.news.push_back(item);
   showPhone(2, kind);
   return globalState.feed.news.back();
-}
-
-void World::processSpecialPhoneMessage(const PhoneMessage& message) {
-  TRACE("World::processSpecialPhoneMessage");
-  auto& contacts = globalState.scenario.contacts;
-  switch (message.special) {
-    case specialRamirezPaid: {
-      const int year = GameTime(globalState.datum).year();
-      globalState.scenario.ramirezPaidYear = year;
-      // The detective is the second contact: without one (a damaged save, a mod) no next demand is scheduled.
-      if (contacts.size() >= 2 && contacts[1]) contacts[1]->setupRamirezNext(year);
-      break;
-    }
-    case specialSisterJoins: {
-      // The sister is named after the second contact: without one (a damaged save) nobody joins.
-      if (contacts.size() < 2 || globalState.buildings.facilities.empty()) break;
-      Facility& home = *globalState.buildings.facilities.front();
-      auto sister = std::make_unique<Person>(personEmployee);
-      auto figure = std::make_unique<Sprite>(assets);
-      figure->loadEuropeAnna();
-      figure->setAnimation(0, 0);
-      sister->setSprite(std::move(figure));
-      sister->isMale = false;
-      sister->name = contacts[1]->name;
-      for (int skill : {skillWindowsUser, skillManagementExp, skillScoutingExpert}) sister->addSkill(skill);
-      sister->hourlyWageGross = kSisterWageUSD;
-      sister->setRandomDOB(globalState.datum, &globalState.random);
-      GridLocation at = home.isDoorCoordinateValid() ? home.getDoorCoordinate() : GridLocation{home.getWidth() - 1, home.getHeight() - 1};
-      sister->x = at.x;
-      sister->y = at.y;
-      home.addPerson(std::move(sister));
-      break;
-    }
-    case specialScammerCaught: {
-      NewsItem& news = addNewsItem(globalState.datum, translate("Internet scammer arrested"),
-                                   translate("A fraudster behind dozens of online scams has been arrested in Lagos today. The police said "
-                                             "that a recent anonymous tip helped them track him down."),
-                                   phoneEventStory);
-      news.atlas = "pack.png";
-      news.image = "phone/boris";
-      break;
-    }
-    default: break;
-  }
 }
 
 void World::popSecretEntryBox(Camera* camera) {

@@ -62,6 +62,11 @@ protected:
   }
 
   Phone& phone() { return world->phone; }
+  // A pointer event handed to the phone as the game screen hands it.
+  bool phonePointer(SDL_Point p, int button) {
+    WindowContext context = world->windowContext();
+    return world->phone.onPointer(p, button, context);
+  }
   GlobalState& state() { return world->globalState; }
   PhoneContact& contact(size_t i) { return *state().scenario.contacts.at(i); }
 

@@ -14,7 +14,7 @@ protected:
     state().finance.playerCurrency = "$";
     state().finance.exchangeRate = 1;
   }
-  bool event(SDL_Point p, int button) { return world->onMouseActionPhone(p, button); }
+  bool event(SDL_Point p, int button) { return phonePointer(p, button); }
 };
 
 TEST_F(PhonePayment, APaymentReplyWaitsForTheCashAndIsPaidOnceAlsoAcrossASaveAndALoad) {

@@ -81,7 +81,7 @@ protected:
       PhoneMessage* option = replies[pick];
       const SDL_Point p = locate(option);
       ASSERT_NE(p.y, -1) << "option not on screen: " << option->text;
-      world->onMouseActionPhone(p, 1);
+      phonePointer(p, 1);
       ASSERT_EQ(c.history.back(), option);
     }
     frame();  // the last line's effect runs when it is drawn
@@ -191,7 +191,7 @@ TEST_F(PhoneStories, MiddleEastAFatherNotReadByTheDoctorsCallNeverPays) {
   // Greeted back, then the game runs on to the doctor's call before the father writes again.
   const SDL_Point p = locate(node(father, 2));
   ASSERT_NE(p.y, -1);
-  world->onMouseActionPhone(p, 1);
+  phonePointer(p, 1);
   deliverAt(at(2015, 6, 2, 7));
   EXPECT_TRUE(node(father, 2)->replies.empty());
   EXPECT_EQ(father.getNumberOfUnreadMessages(), 0);

@@ -68,7 +68,7 @@ protected:
         settle();  // the conversation glides to its end before the options can be pointed at
         const SDL_Point over = find([&] { return phone().hoveredOption == option; });
         ASSERT_NE(over.y, -1) << "option " << c.indexOf(option) + 1 << " is not on the phone";
-        ASSERT_TRUE(world->onMouseActionPhone(over, 1));
+        ASSERT_TRUE(phonePointer(over, 1));
         ASSERT_EQ(c.history.back(), option) << "option " << c.indexOf(option) + 1 << " was not taken";
       } else {
         phone().replyToMessage(option);

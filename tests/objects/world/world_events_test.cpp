@@ -2,6 +2,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
+#include "objects/story/ConversationEffects.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/shop/Shop.h"
 #include "objects/world/WorldTestSupport.h"
@@ -111,7 +112,7 @@ TEST_F(WorldEvents, MoneyNewsAndTheSisterNeedsTheSecondContact) {
   sister.special = 2;
   world.globalState.scenario.contacts.resize(1);
   size_t people = world.globalState.buildings.facilities.front()->people.size();
-  world.processSpecialPhoneMessage(sister);
+  applyReplySpecial(world.globalState, sister, world.assets, world.eventHooks());
   EXPECT_EQ(world.globalState.buildings.facilities.front()->people.size(), people) << "no second contact: nobody joins";
 }
 

@@ -148,7 +148,7 @@ TEST_F(PhonePointer, LoanAmountEntryKeepsOnlyAFiniteAmountAboveZero) {
   } cases[] = {{"1500", true}, {"0", false}, {"-20", false}, {"abc", false}, {"nan", false}, {"inf", false}, {"1e400", false}};
   for (const auto& c : cases) {
     phone().loanAmount = 7;
-    world.acceptLoanAmount(c.typed);
+    world.phone.acceptLoanAmount(c.typed);
     EXPECT_EQ(phone().loanAmount != 7, c.kept) << c.typed;
   }
   phone().setScreen(screenBank);

@@ -9,6 +9,7 @@
 #include "core/mods/ModLoader.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
+#include "objects/story/ConversationEffects.h"
 #include "objects/story/FollowUpCalls.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/WorldTestSupport.h"
@@ -61,7 +62,7 @@ TEST_F(WorldStory, AnUnpaidDemandPastTheTwentyFifthSendsThePlayerToJail) {
     PhoneContact& detective = contact(1);
     ASSERT_TRUE(detective.active);
     showUntil(detective, 18);
-    if (pay) world.processSpecialPhoneMessage(*detective.history.back());
+    if (pay) applyReplySpecial(world.globalState, *detective.history.back(), world.assets, world.eventHooks());
     frameAt(at(2017, 12, 25, 23));
     EXPECT_FALSE(world.globalState.isInJail());
     frameAt(at(2017, 12, 26, 0) + 1);
@@ -80,7 +81,7 @@ TEST_F(WorldStory, APaymentToTheDetectiveWithoutHisContactOnlyRecordsTheYear) {
     detached.setupRamirez();
     contacts().resize(kept);
     world.globalState.datum = at(2019, 12, 10);
-    world.processSpecialPhoneMessage(*detached.all[17]);
+    applyReplySpecial(world.globalState, *detached.all[17], world.assets, world.eventHooks());
     EXPECT_EQ(world.globalState.scenario.ramirezPaidYear, 2019);
     EXPECT_EQ(contacts().size(), kept);
     if (kept) {
@@ -152,7 +153,7 @@ TEST_F(WorldStory, AGameSavedMidThreadInEachRegionLoadsAndSavesToTheSameBytes) {
        [this] {
          frameAt(at(2017, 12, 6, 10) + 1);
          showUntil(contact(1), 18);
-         world.processSpecialPhoneMessage(*contact(1).history.back());
+         applyReplySpecial(world.globalState, *contact(1).history.back(), world.assets, world.eventHooks());
          showUntil(contact(0), 20);
          ASSERT_TRUE(runFollowUpConversation(world.globalState, 34));
        }},

@@ -1,17 +1,17 @@
-// The pointer over the phone: back and close, scrolling, the home screen, contacts, replies and the alerts' buttons.
-#include "objects/world/World.h"
-
-#include <cmath>
+// The pointer over the phone (Phone::onPointer, World::onMouseActionPhone before): back and close, scrolling, the
+// home screen, contacts, replies and the alerts' buttons.
+#include "objects/phone/Phone.h"
 
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
-#include "core/gfx/Camera.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
-#include "objects/items/Item.h"
 #include "objects/persons/Person.h"
+#include "objects/story/ConversationEffects.h"
 #include "objects/story/PhoneContact.h"
+#include "objects/widgets/MouseActionHints.h"
 
 namespace {
 
@@ -21,36 +21,33 @@ bool stillOffered(const Phone& phone, const PhoneMessage* option) { return phone
 
 }  // namespace
 
-bool World::onMouseActionPhone(SDL_Point, int button) {
-  TRACE("World::onMouseActionPhone");
+bool Phone::onPointer(SDL_Point, int button, WindowContext& context) {
+  TRACE("Phone::onPointer");
+  Phone& phone = *this;
+  MouseActionHints& mouseHints = context.hints;
   const bool click = button == hintLeftClick;
-  if (takeCloseButton(phone.closeButton.state != BUTTON_IDLE, button, mouseHints, assets, closeSoundOwn, [&] {
-        if (assets) assets->playSoundButtonCancel();
-        if (phone.closeCurrentScreen()) {
-          if (assets) assets->playSoundWindowClose(false);
-          resume(speeds.speedBeforePhone);
-        }
-      }))
+  if (takeCloseButton(closeButton.state != BUTTON_IDLE, button, mouseHints, context.assets, closeSoundOwn,
+                      [&] { onEscape(context); }))
     return true;
   if (phone.screenIsScrollable() && phone.isMouseInside() && phone.viewportCanScroll()) {
     if (phone.screen == screenNews) {
-      onMouseActionScrollbar(phone.scrollBar, button);
+      offerScrollBar(phone.scrollBar, button, mouseHints);
     } else {
       mouseHints.setVerb(hintMiddleButton, translate("Browse", "use the mouse to scroll through a list of items."));
       mouseHints.addScrollWheel(hintMiddleButton);
     }
   }
   switch (phone.screen) {
-    case screenHome: onMouseActionPhoneHome(button); break;
-    case screenBank: onMouseActionPhoneBank(button); break;
-    case screenBills: onMouseActionPhoneBills(button); break;
+    case screenHome: onPointerHome(button, context); break;
+    case screenBank: onPointerBank(button, context); break;
+    case screenBills: onPointerBills(button, context); break;
     case screenContacts:
-    case screenMessages: onMouseActionPhoneMessages(button); break;
+    case screenMessages: onPointerMessages(button, context); break;
     case screenAlerts:
       if (phone.hoveredAlert < 0) break;
       mouseHints.setVerb(hintLeftButton, translate("Open", "imperative. open person screen, market screen, or item details"));
-      if (click && static_cast<size_t>(phone.hoveredAlert) < globalState.feed.alerts.size())
-        openAlertTarget(static_cast<size_t>(phone.hoveredAlert));
+      if (click && static_cast<size_t>(phone.hoveredAlert) < context.company.feed.alerts.size())
+        openAlertTarget(static_cast<size_t>(phone.hoveredAlert), context);
       break;
     case screenGame: phone.onMouseActionGame(button, mouseHints); break;
     default: break;
@@ -58,8 +55,11 @@ bool World::onMouseActionPhone(SDL_Point, int button) {
   return true;
 }
 
-void World::onMouseActionPhoneHome(int button) {
-  TRACE("World::onMouseActionPhoneHome");
+void Phone::onPointerHome(int button, WindowContext& context) {
+  TRACE("Phone::onPointerHome");
+  Phone& phone = *this;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
   if (phone.hoveredApp >= 0) {
     mouseHints.setVerb(hintLeftButton, translate("Open app", "smart phone option. app = application"));
@@ -75,8 +75,12 @@ void World::onMouseActionPhoneHome(int button) {
   phone.nextTip();
 }
 
-void World::onMouseActionPhoneMessages(int button) {
-  TRACE("World::onMouseActionPhoneMessages");
+void Phone::onPointerMessages(int button, WindowContext& context) {
+  TRACE("Phone::onPointerMessages");
+  Phone& phone = *this;
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
   if (phone.screen == screenContacts) {
     PhoneContact* contact = phone.hoveredContact;
@@ -112,11 +116,13 @@ void World::onMouseActionPhoneMessages(int button) {
     if (assets) assets->playSoundButtonClick();
   }
   phone.replyToMessage(option);
-  processSpecialPhoneMessage(*option);
+  applyReplySpecial(globalState, *option, assets, context.hooks);
 }
 
-void World::openAlertTarget(size_t index) {
-  TRACE("World::openAlertTarget");
+void Phone::openAlertTarget(size_t index, WindowContext& context) {
+  TRACE("Phone::openAlertTarget");
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   if (index >= globalState.feed.alerts.size()) return;
   if (assets) assets->playSoundButtonClick();
   Alert& alert = globalState.feed.alerts[index];
@@ -124,8 +130,8 @@ void World::openAlertTarget(size_t index) {
   // What the alert points at is copied out: closing the screens may change the list.
   const Alert target = alert;
   if (target.type == alertReminder) {
-    closeScreens();
-    onButtonCoinmarket();
+    context.host.closeScreens();
+    context.host.openWindow(windowCoinMarket, SDL_Point{mouseX, mouseY});
     return;
   }
   Facility* facility = globalState.getSafeFacility(target.facility);
@@ -135,52 +141,8 @@ void World::openAlertTarget(size_t index) {
     for (const auto& p : facility->people)
       if (p.get() == target.person) person = p.get();
     if (!person) return;
-    closeScreens();
-    // Until the hiring window is built: what it would show, and where.
-    hiringWindow.visible = true;
-    hiringWindow.mode = 0;
-    hiringWindow.at = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-    hiringWindow.shown.clear();
-    hiringWindow.shown.push_back(person);
+    context.host.showPerson(person);
     return;
   }
-  openAlertItem(facility, target.item);
-}
-
-void World::openAlertItem(Facility* facility, Item* wanted) {
-  TRACE("World::openAlertItem");
-  Item* item = nullptr;
-  for (Item* floorItem : facility->items)
-    if (floorItem == wanted) item = floorItem;
-  if (!item || !item->type()) return;
-  closeScreens();
-  setCurrentFacility(facility, true);
-  centerOnTile(item->posX, item->posY);
-  bool asic = false;
-  Item* worn = findWornOutItem(*item, globalState.datum, asic);
-  const int subType = item->type()->subtype;
-  const SDL_Point centre = camera ? SDL_Point{camera->renderWidth / 2, camera->renderHeight / 2} : SDL_Point{0, 0};
-  if (item->type()->type == itHeap) {
-    if (!worn) return;
-    if (worn->isComponent()) {
-      std::vector<Item*> path;
-      if (!item->findDescendant(worn, path)) return;
-      for (Item* step : path) {
-        if (step->type() && step->type()->subtype == stPC) {
-          openSoftwareScreen(step, item, centre);
-          return;
-        }
-      }
-      return;
-    }
-    if (assets) assets->playSoundPopContextMenu();
-    popContextMenuForItem(worn, item, originFacility);
-    return;
-  }
-  if ((subType == stPC || subType == stRack) && !asic && item->getPowered() != 0) {
-    openSoftwareScreen(item, nullptr, centre);
-    return;
-  }
-  if (assets) assets->playSoundPopContextMenu();
-  popContextMenuForItem(item, nullptr, originFacility);
+  context.host.showItem(facility, target.item);
 }

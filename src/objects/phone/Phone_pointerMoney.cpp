@@ -1,5 +1,6 @@
-// The pointer over the phone's money apps: the bank's loan (amount, take, return) and paying the month's bills.
-#include "objects/world/World.h"
+// The pointer over the phone's money apps (Phone::onPointerBank, onPointerBills; World::onMouseActionPhoneBank and
+// onMouseActionPhoneBills before): the bank's loan (amount, take, return) and paying the month's bills.
+#include "objects/phone/Phone.h"
 
 #include <cmath>
 
@@ -7,6 +8,9 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
+#include "objects/company/GlobalState.h"
+#include "objects/widgets/MouseActionHints.h"
+#include "objects/widgets/TextInput.h"
 #include "objects/widgets/UiWords.h"
 
 namespace {
@@ -22,20 +26,25 @@ std::string loanAmountRefusal(double amount) {
 
 }  // namespace
 
-void World::acceptLoanAmount(const std::string& text) {
-  TRACE("World::acceptLoanAmount");
+void Phone::acceptLoanAmount(const std::string& text) {
+  TRACE("Phone::acceptLoanAmount");
   const double amount = toDouble(text, -1);
   if (!loanAmountRefusal(amount).empty()) return;
-  phone.loanAmount = amount;
+  loanAmount = amount;
 }
 
-void World::onMouseActionPhoneBank(int button) {
-  TRACE("World::onMouseActionPhoneBank");
+void Phone::onPointerBank(int button, WindowContext& context) {
+  TRACE("Phone::onPointerBank");
+  Phone& phone = *this;
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
   if (phone.amountHover) {
     mouseHints.setVerb(hintLeftButton, translate("Change amount", "imperative."));
     if (!click) return;
     if (assets) assets->playSoundButtonClick();
+    TextInput& textInput = context.textInput;
     textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
     textInput.validate = [](const std::string& text) { return loanAmountRefusal(toDouble(text, -1)); };
     textInput.onAccept = [this](const std::string& text) { acceptLoanAmount(text); };
@@ -57,7 +66,7 @@ void World::onMouseActionPhoneBank(int button) {
     }
     if (!click) return;
     if (assets) assets->playSoundButtonMajor();
-    addMoney(amount);
+    context.hooks.addMoney(amount);
     globalState.finance.loan = globalState.getAmountUSD(amount);
     return;
   }
@@ -71,13 +80,17 @@ void World::onMouseActionPhoneBank(int button) {
     }
     if (!click) return;
     if (assets) assets->playSoundButtonMajor();
-    addMoney(-owed);
+    context.hooks.addMoney(-owed);
     globalState.finance.loan = 0;
   }
 }
 
-void World::onMouseActionPhoneBills(int button) {
-  TRACE("World::onMouseActionPhoneBills");
+void Phone::onPointerBills(int button, WindowContext& context) {
+  TRACE("Phone::onPointerBills");
+  Phone& phone = *this;
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
+  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
   if (phone.payHover) {
     mouseHints.setVerb(hintLeftButton, translate("Pay all bills", "imperative. pay expenses"));
@@ -92,9 +105,9 @@ void World::onMouseActionPhoneBills(int button) {
     }
     if (!click) return;
     if (assets) assets->playSoundButtonMajor();
-    addMoney(-cost);
+    context.hooks.addMoney(-cost);
     globalState.finance.lastMonthPaid = true;
-    if (globalState.clock.speed == 0) onButtonSpeed(1);
+    if (globalState.clock.speed == 0) context.host.setSpeed(1);
     return;
   }
   if (phone.bankruptcyHover) {
@@ -104,6 +117,6 @@ void World::onMouseActionPhoneBills(int button) {
       assets->playSoundButtonMajor();
       assets->playSound(kEndGameSound, 0, 5);
     }
-    bankruptcyTimer = 1.0f;
+    context.host.openWindow(windowBankruptcy, SDL_Point{mouseX, mouseY});
   }
 }
