@@ -73,7 +73,7 @@ bool GlobalState::update(double frameSeconds) {
     double t = datum;
     long long steps = 0;
     while (target > t) {
-      double reached = facility.update(t, target, coinMarket);
+      double reached = facility.update(t, target, *this);
       steps++;
       // Each step must move on; a facility that does not would hold the game in this loop forever.
       if (!(reached > t)) {

@@ -107,13 +107,13 @@ public:
 
   // --- simulation step (Facility_update.cpp) ------------------------------------------------------
   // Simulates from t0 to t1 or to an earlier wake-up time inside the interval; returns the time reached.
-  double update(double t0, double t1, CoinMarket& market);
+  double update(double t0, double t1, GlobalState& company);
   // The company state's calling contract: steps from t until target (each step ends at target or at a
   // wake-up time inside), then writes "Facility <name>, simulated steps: <n>" and a line end to stepLog.
   // Returns the number of steps.
-  int simulateUntil(double t, double target, CoinMarket& market, std::ostream& stepLog);
+  int simulateUntil(double t, double target, GlobalState& company, std::ostream& stepLog);
   void updateAutoInstall(double t0, double t1);
-  void updateWearOut();
+  void updateWearOut(GlobalState& company);
   void updatePeople(double t0, double t1);
   // Removes the item tree's old mining figures, recomputes them into the facility's and refreshes its heat and noise.
   void recomputeHashRate(Item* item, bool requeueTargets);
@@ -121,11 +121,11 @@ public:
   double wagesMonthPassed(bool reset);
   // Checks the floor item tree of one tile at now, collects what broke and reschedules the tile.
   void updateWearOutForTile(GridLocation location, double now, std::map<Item*, std::map<Item*, double>>& worn);
-  void alertWornOut(const std::map<Item*, std::map<Item*, double>>& worn, double now);
+  void alertWornOut(GlobalState& company, const std::map<Item*, std::map<Item*, double>>& worn, double now);
 
   // --- mining (Facility_mining.cpp) ---------------------------------------------------------------
   // Credits the coins mined and the energy used over [t0, t1].
-  void reapMining(double t0, double t1, CoinMarket& market);
+  void reapMining(double t0, double t1, GlobalState& company);
 
   // --- jobs and floor (Facility_jobs.cpp) ---------------------------------------------------------
   // Enters the work needed in the item's backlog, moves its jobs to the job's tile and adds a job for
@@ -243,7 +243,7 @@ public:
 
   // --- wear-out alerts (Facility_wear.cpp) ----------------------------------------------------------
   // The phone alert text of one floor item's worn items (worn: item -> its temperature when it broke).
-  std::string getWornOutText(const Item* floorItem, const std::map<Item*, double>& worn) const;
+  std::string getWornOutText(const GlobalState& company, const Item* floorItem, const std::map<Item*, double>& worn) const;
 
   // Appends the person (owned from now on) and sets its facility.
   Person* addPerson(std::unique_ptr<Person> person);

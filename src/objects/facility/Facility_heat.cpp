@@ -201,7 +201,7 @@ bool Facility::processHeatUpdate(uint32_t budgetMs, const TickClock& ticks) {
 
 void Facility::refreshChangedTiles() {
   TRACE("Facility::refreshChangedTiles");
-  const GlobalState* state = GlobalState::get();
+  GlobalState* state = GlobalState::get();
   double now = state ? state->datum : 0;
   std::map<Item*, std::map<Item*, double>> worn;
   for (int x = 0; x < sizeX; x++)
@@ -218,7 +218,7 @@ void Facility::refreshChangedTiles() {
       }
       if (state) updateWearOutForTile(GridLocation{x, y}, now, worn);
     }
-  if (!worn.empty()) alertWornOut(worn, now);
+  if (state && !worn.empty()) alertWornOut(*state, worn, now);
 }
 
 void Facility::spreadHeat(Tile& source, int x, int y) {
@@ -364,9 +364,9 @@ void Facility::setItemDustOnTile(int x, int y) {
   Tile* tile = getTileAt(x, y);
   if (!tile || !tile->items[slotFloor]) return;
   tile->items[slotFloor]->setTileDustRecursive(getTileDust(x, y) * 0.01);
-  const GlobalState* state = GlobalState::get();
+  GlobalState* state = GlobalState::get();
   if (!state) return;
   std::map<Item*, std::map<Item*, double>> worn;
   updateWearOutForTile(GridLocation{x, y}, state->datum, worn);
-  if (!worn.empty()) alertWornOut(worn, state->datum);
+  if (!worn.empty()) alertWornOut(*state, worn, state->datum);
 }

@@ -11,13 +11,12 @@ constexpr double kSecondsPerHour = 3600;
 
 }  // namespace
 
-void Facility::reapMining(double t0, double t1, CoinMarket& market) {
+void Facility::reapMining(double t0, double t1, GlobalState& company) {
   TRACE("Facility::reapMining");
-  const GlobalState* state = GlobalState::get();
   for (const auto& [ticker, rate] : mining.hashRateCoinTHs) {
-    Coin* coin = market.getCoin(ticker);
+    Coin* coin = company.coinMarket.getCoin(ticker);
     if (!coin || rate <= 0) continue;
-    double companyRate = state ? state->getTotalPlayerHR(ticker) : rate;
+    double companyRate = company.getTotalPlayerHR(ticker);
     double share = coin->getMinerShare(t0, t1, rate, companyRate);
     coin->addMinedAmount(share);
     mining.mined[ticker] += share;

@@ -8,29 +8,29 @@
 
 FacilityStepTimers* gFacilityStepTimers = nullptr;
 
-double Facility::update(double t0, double t1, CoinMarket& market) {
+double Facility::update(double t0, double t1, GlobalState& company) {
   TRACE("Facility::update");
   if (mustUpdateOn != 0 && t0 < mustUpdateOn && mustUpdateOn < t1) t1 = mustUpdateOn;
   mustUpdateOn = 0;
   {
     FacilityStepTimer timer(&FacilityStepTimers::wearMs);
     updateAutoInstall(t0, t1);
-    updateWearOut();
+    updateWearOut(company);
   }
   {
     FacilityStepTimer timer(&FacilityStepTimers::miningMs);
-    reapMining(t0, t1, market);
+    reapMining(t0, t1, company);
   }
   FacilityStepTimer timer(&FacilityStepTimers::peopleMs);
   updatePeople(t0, t1);
   return t1;
 }
 
-int Facility::simulateUntil(double t, double target, CoinMarket& market, std::ostream& stepLog) {
+int Facility::simulateUntil(double t, double target, GlobalState& company, std::ostream& stepLog) {
   TRACE("Facility::simulateUntil");
   int steps = 0;
   while (t < target) {
-    t = update(t, target, market);
+    t = update(t, target, company);
     steps++;
   }
   stepLog << "Facility " << building.name << ", simulated steps: " << steps << "\n";
@@ -43,18 +43,16 @@ void Facility::updateAutoInstall(double t0, double t1) {
   jobs.updateAutoInstall(t0, t1, jobInstallWinOS);
 }
 
-void Facility::updateWearOut() {
+void Facility::updateWearOut(GlobalState& company) {
   TRACE("Facility::updateWearOut");
-  const GlobalState* state = GlobalState::get();
-  if (!state) return;
   // The company's time at the frame's start, not the end of this step.
-  double now = state->datum;
+  double now = company.datum;
   std::map<Item*, std::map<Item*, double>> worn;
   while (!wear.empty() && wear.front().dt <= now) {
     const WearOutEntry& due = wear.front();
     updateWearOutForTile(GridLocation{due.x, due.y}, now, worn);
   }
-  if (!worn.empty()) alertWornOut(worn, now);
+  if (!worn.empty()) alertWornOut(company, worn, now);
 }
 
 void Facility::updateWearOutForTile(GridLocation location, double now, std::map<Item*, std::map<Item*, double>>& worn) {

@@ -17,7 +17,7 @@ constexpr double kHotWornOutC = 80;
 
 }  // namespace
 
-std::string Facility::getWornOutText(const Item* floorItem, const std::map<Item*, double>& worn) const {
+std::string Facility::getWornOutText(const GlobalState& company, const Item* floorItem, const std::map<Item*, double>& worn) const {
   TRACE("Facility::getWornOutText");
   int n = static_cast<int>(worn.size());
   if (n < 1 || !floorItem) return "";
@@ -38,8 +38,7 @@ std::string Facility::getWornOutText(const Item* floorItem, const std::map<Item*
   }
   std::string details;
   if (firstHeat > kHotWornOutC) {
-    const GlobalState* state = GlobalState::get();
-    std::string degrees = state ? state->getTemperatureAsString(firstHeat, 0) : toString(static_cast<int32_t>(firstHeat));
+    std::string degrees = company.getTemperatureAsString(firstHeat, 0);
     details += translate("Temperature:") + " " + degrees + "\n";
   }
   details += translate("Dust") + ": " + toString(static_cast<int32_t>(first->dustFromTile01 * 100)) + "%";
@@ -66,10 +65,8 @@ std::string Facility::getWornOutText(const Item* floorItem, const std::map<Item*
   return text;
 }
 
-void Facility::alertWornOut(const std::map<Item*, std::map<Item*, double>>& worn, double now) {
+void Facility::alertWornOut(GlobalState& company, const std::map<Item*, std::map<Item*, double>>& worn, double now) {
   TRACE("Facility::alertWornOut");
-  GlobalState* state = GlobalState::get();
-  if (!state) return;
   Alert alert;
   alert.facility = this;
   alert.type = AlertType::alertWornOut;
@@ -87,7 +84,7 @@ void Facility::alertWornOut(const std::map<Item*, std::map<Item*, double>>& worn
   for (const auto* group : groups) {
     if (group->second.empty()) continue;
     alert.item = group->first;
-    alert.text = getWornOutText(group->first, group->second);
-    state->insertAlert(alert);
+    alert.text = getWornOutText(company, group->first, group->second);
+    company.insertAlert(alert);
   }
 }

@@ -299,7 +299,7 @@ TEST_F(FloorTest, MiningSumStaysTheSumOverItemsAcrossPlacingPickingUpAndWearingO
       case 2: {  // it wears out
         state.datum += 86400.0 * 400;
         facility.wear.set(GridLocation{item->posX, item->posY}, state.datum);
-        facility.updateWearOut();
+        facility.updateWearOut(state);
         facility.processHeatUpdate(0, {});
         break;
       }
@@ -337,12 +337,12 @@ TEST_F(FloorTest, WornOutTextsNameTheLocationTheDetailsAndTheHint) {
   Item* cpu = items_test::find(*pc, itCPU);
   cpu->name = "Chip";
   cpu->dustFromTile01 = 0.3;
-  std::string single = facility.getWornOutText(pc.get(), {{cpu, 85}});
+  std::string single = facility.getWornOutText(state, pc.get(), {{cpu, 85}});
   EXPECT_EQ(single.substr(0, 20), "Location: Barn, Box\n");
   EXPECT_NE(single.find("\nDust: 30%\nWorn out: Chip"), std::string::npos);
   EXPECT_NE(single.find("Temperature:"), std::string::npos);
   Item* ram = items_test::find(*pc, itRAM);
-  std::string plural = facility.getWornOutText(pc.get(), {{cpu, 40}, {ram, 40}});
+  std::string plural = facility.getWornOutText(state, pc.get(), {{cpu, 40}, {ram, 40}});
   EXPECT_EQ(plural.find("Temperature:"), std::string::npos);
   EXPECT_NE(plural.find("2 items in Box\n\nHint:"), std::string::npos);
 }

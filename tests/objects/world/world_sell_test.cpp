@@ -224,7 +224,7 @@ TEST_F(WorldSell, MenuLetsGoOnEveryRemovalPath) {
   world.changePowered(ac, ac, true, false);
   world.popContextMenuForItem(ac, nullptr, originFacility);
   ac->wear = 1.0;
-  facility->update(now(), now() + 60, world.globalState.coinMarket);
+  facility->update(now(), now() + 60, world.globalState);
   std::map<Item*, std::map<Item*, double>> worn;
   facility->updateWearOutForTile(GridLocation{5, 5}, now() + 60, worn);
   EXPECT_EQ(world.contextMenu.getTargetItem(), ac);
