@@ -261,5 +261,10 @@ private:
   std::vector<GridLocation> walkOrder;
 };
 
+// Switches the target item (and with withChildren its parts) on or off; in the shown facility (may be null) the
+// mining figures of the tree under top (the target when null) are recomputed, and switching on wakes the people
+// waiting for it.
+void changeItemPower(Facility* facility, Item* top, Item* target, bool on, bool withChildren);
+
 // Writes one item tree to the log, children indented.
 void dumpItem(const Item* item, int indent);

@@ -1,4 +1,5 @@
-// The facility's simulation step: wake-up cut, automatic installs, wear-out, mining, people; hash rates and wages.
+// The facility's simulation step: wake-up cut, automatic installs, wear-out, mining, people; hash rates, wages and
+// switching an item on or off.
 #include "objects/facility/Facility.h"
 
 #include "core/Trace.h"
@@ -105,4 +106,13 @@ double Facility::wagesMonthPassed(bool reset) {
     if (reset) person->timeWorkedSinceLastPay = 0;
   }
   return total;
+}
+
+void changeItemPower(Facility* facility, Item* top, Item* target, bool on, bool withChildren) {
+  TRACE("changeItemPower");
+  if (!target) return;
+  target->powerUp(on, withChildren);
+  if (!facility) return;
+  facility->recomputeHashRate(top ? top : target, true);
+  if (on) facility->jobs.wakePeopleWaitingForItemToPowerUp();
 }

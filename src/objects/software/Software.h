@@ -1,4 +1,5 @@
-// The software screen's state: the computers and components it lists, operating-system detection and install rules.
+// The software screen: the computers and components it lists, operating-system detection and install rules, and
+// its row of the game screen's window table.
 #pragma once
 
 #include <SDL.h>
@@ -13,9 +14,11 @@
 #include "objects/widgets/ScrollBar.h"
 #include "objects/widgets/Table.h"
 #include "objects/widgets/WindowZoom.h"
+#include "objects/windows/GameWindow.h"
 
 class AssetManager;
 class CachedText;
+class Camera;
 class GlobalState;
 class Item;
 struct BacklogEntry;
@@ -140,10 +143,11 @@ enum SoftwareButtonFlag : int {
 // Panel size at each open.
 enum SoftwarePanelSize : int { kSoftwarePanelWidth = 900, kSoftwarePanelHeight = 550 };
 
-class Software {
+// A row of the game screen's window table (after the shop): while open it takes every pointer event.
+class Software : public GameWindow {
 public:
   Software();
-  ~Software();
+  ~Software() override;
   Software(const Software&) = delete;
   Software& operator=(const Software&) = delete;
 
@@ -152,7 +156,7 @@ public:
   void setItem(Item* item, Item* parent, AssetManager* assets, SDL_Point pointer = {0, 0});
   // Empties both lists and the pointer state: the screen is closed.
   void close();
-  bool isOpen() const { return !computers.empty(); }
+  bool isOpen() const override { return !computers.empty(); }
   // Clears the hovered rows and buttons, the grid flag, the 13 button flags and the info kind.
   void resetMouse();
   void resetSize();
@@ -190,7 +194,50 @@ public:
   // Whether installing WinOS on the drive costs the licence (not yet paid for this drive).
   static bool needsWindowsLicense(const Item& drive);
 
+  // --- the window table's row (Software_window.cpp) ---
+  // The dimming layer, the zooming panel and its page (Software_draw.cpp); render operations.
+  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  // Every pointer event while the screen is open; always true (Software_pointer.cpp).
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  // Escape is the close button.
+  bool onEscape(WindowContext& context) override;
+  // Scrolls the grid while the pointer is over it.
+  bool onWheel(int steps, int pixels, WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
+
+  // --- the pages (Software_draw.cpp, Software_pages.cpp, Software_install.cpp, Software_osChoice.cpp,
+  //     Software_panel.cpp, Software_grid.cpp); each returns the render operations ---
+  int drawError(Camera* view, SDL_Point pointer, const SDL_Rect& content, WindowContext& context);
+  int drawSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& content, WindowContext& context);
+  int drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const SDL_Rect& content, BacklogEntry* entry,
+                    WindowContext& context);
+  int drawOSselection(Camera* view, SDL_Point pointer, float dt, const SDL_Rect& content, WindowContext& context);
+  int drawHint(Camera* view, WindowContext& context);
+  // The mining panel above the grid: moves the content's top below it.
+  int drawMiningInfo(Camera* view, float dt, SDL_Rect& content, WindowContext& context);
+  int drawRigs(Camera* view, const SDL_Rect& content, WindowContext& context);
+
+  // --- what the pointer starts (Software_actions.cpp) ---
+  // Close button, "Close", Escape: the item's context menu reopens where it stood, then the screen closes.
+  void closeScreen(WindowContext& context);
+  // The checks of install option 0-3 on the install target: false when one refused (its message is then in the
+  // hint bar; with a left click a missing skill also opens the skills window).
+  bool checkOSinstall(int option, int button, WindowContext& context);
+  // Takes the licence, marks the drive and registers the job; call it only after the checks passed.
+  void startOSinstall(int option, WindowContext& context);
+  // "Abort install" of a single computer: removes the job and the drive's "os"; the licence stays paid.
+  void abortOSinstall(WindowContext& context);
+  // The row's drive becomes its computer's default boot device.
+  void setDefaultBootDevice(const SoftwareRow& row, WindowContext& context);
+  // "Add storage": switches the single PC off, opens the garage's build screen on its drives, closes the screen.
+  void openBuildForStorage(WindowContext& context);
+  // A sort button: true sorts by computer, false by type; the lists are rebuilt (the panel grows from the pointer).
+  void setSort(bool byPC, SDL_Point pointer, WindowContext& context);
+
   // --- state (public: the drawing fills in the pointer state, the pointer handler reads it) ---
+  // While true the rig table shows the "set for all" pointer hint (the first "set for all" menu clears it).
+  bool showSetAllHint = true;
   Item* itemOnTile = nullptr;  // not owned
   SoftwareInstallTarget installTarget;
   ScrollBar scrollBar;

@@ -26,6 +26,8 @@ enum SoftwarePage : int {
 SoftwarePage chooseSoftwarePage(const Software& screen);
 // The single PC's status line for its active system ("WinOS", "LinuxOS", "install" or empty) and detection state.
 std::string softwareStatusLine(const std::string& activeOS, int state);
+// "Go back": the error page's and the "Set all" help's button.
+std::string softwareGoBackText();
 
 // The note under the install options and on the install page.
 std::string softwareDurationNote();

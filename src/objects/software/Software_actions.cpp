@@ -1,15 +1,17 @@
-// What the player does on the software screen: open and close it, install or abort a system, pick the boot drive, sort.
+// What the player does on the software screen (Software::closeScreen, checkOSinstall, startOSinstall,
+// abortOSinstall, setDefaultBootDevice, openBuildForStorage, setSort; World methods before): close it, install
+// or abort a system, pick the boot drive, add storage, sort.
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
-#include "core/gfx/Camera.h"
 #include "objects/catalogue/ObjectKinds.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
 #include "objects/software/Software.h"
-#include "objects/world/World.h"
+#include "objects/widgets/MouseActionHints.h"
 
 namespace {
 
@@ -18,27 +20,20 @@ constexpr int kChallengeWinOSInstall = 10;
 
 }  // namespace
 
-void World::openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition) {
-  TRACE("World::openSoftwareScreen");
-  software.savedMenuX = menuPosition.x;
-  software.savedMenuY = menuPosition.y;
-  const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-  software.setItem(item, parent, assets, pointer);
-}
-
-void World::closeSoftwareScreen() {
-  TRACE("World::closeSoftwareScreen");
+void Software::closeScreen(WindowContext& context) {
+  TRACE("Software::closeScreen");
+  Software& software = *this;
   Item* item = software.getOpenedItem();
-  if (item && software.isOpen()) {
-    popContextMenuForItem(item, software.getOpenedParent(), originFacility);
-    contextMenu.x = software.savedMenuX;
-    contextMenu.y = software.savedMenuY;
-  }
+  if (item && software.isOpen())
+    context.host.itemMenuAt(item, software.getOpenedParent(), originFacility, SDL_Point{software.savedMenuX, software.savedMenuY});
   software.close();
 }
 
-bool World::checkOSinstall(int option, int button) {
-  TRACE("World::checkOSinstall");
+bool Software::checkOSinstall(int option, int button, WindowContext& context) {
+  TRACE("Software::checkOSinstall");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  MouseActionHints& mouseHints = context.hints;
   Item* drive = software.installTarget.drive;
   SoftwarePC* pc = software.installTarget.computer;
   if (!drive || !pc || !pc->item || option < 0 || option > 3) return false;
@@ -46,7 +41,7 @@ bool World::checkOSinstall(int option, int button) {
   bool allowed = true;
   Facility* facility = globalState.getCurrentFacility();
   if (!facility || !facility->findPersonWithSkill(choice.skill, globalState.datum)) {
-    requireSkill(choice.skill, button);
+    context.host.requireSkill(choice.skill, button);
     allowed = false;
   }
   if (choice.kind == osKindWin && Software::needsWindowsLicense(*drive) &&
@@ -63,8 +58,11 @@ bool World::checkOSinstall(int option, int button) {
   return allowed;
 }
 
-void World::startOSinstall(int option) {
-  TRACE("World::startOSinstall");
+void Software::startOSinstall(int option, WindowContext& context) {
+  TRACE("Software::startOSinstall");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   Item* drive = software.installTarget.drive;
   SoftwarePC* pc = software.installTarget.computer;
   if (!drive || !pc || option < 0 || option > 3) return;
@@ -72,7 +70,7 @@ void World::startOSinstall(int option) {
   if (assets) assets->playSoundButtonMajor();
   // The licence stays with the drive: a later install on it, or an aborted one, never pays or refunds it.
   if (choice.kind == osKindWin && Software::needsWindowsLicense(*drive)) {
-    addMoney(-globalState.getLocalAmount(Software::getWindowsPriceUSD()));
+    context.hooks.addMoney(-globalState.getLocalAmount(Software::getWindowsPriceUSD()));
     drive->customData["windowsLicense"] = "paid";
   }
   drive->customData["os"] = choice.system;
@@ -93,8 +91,11 @@ void World::startOSinstall(int option) {
   pc->detectOS(nullptr);
 }
 
-void World::abortOSinstall() {
-  TRACE("World::abortOSinstall");
+void Software::abortOSinstall(WindowContext& context) {
+  TRACE("Software::abortOSinstall");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   if (software.getComputers().size() != 1) return;
   if (assets) assets->playSoundButtonCancel();
   SoftwarePC& pc = *software.getComputers().front();
@@ -111,8 +112,10 @@ void World::abortOSinstall() {
   pc.detectOS(nullptr);
 }
 
-void World::setDefaultBootDevice(const SoftwareRow& row) {
-  TRACE("World::setDefaultBootDevice");
+void Software::setDefaultBootDevice(const SoftwareRow& row, WindowContext& context) {
+  TRACE("Software::setDefaultBootDevice");
+  Software& software = *this;
+  AssetManager* assets = context.assets;
   if (!row.device || !row.computer || !row.computer->item) return;
   if (!row.device->type() || row.device->type()->type != itHDD) return;
   if (assets) assets->playSoundButtonMajor();
@@ -125,13 +128,16 @@ void World::setDefaultBootDevice(const SoftwareRow& row) {
   row.computer->detectOS(nullptr);
 }
 
-void World::openBuildForStorage() {
-  TRACE("World::openBuildForStorage");
+void Software::openBuildForStorage(WindowContext& context) {
+  TRACE("Software::openBuildForStorage");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   if (software.getComputers().size() != 1) return;
   if (assets) assets->playSoundButtonClick();
   Item* pc = software.getComputers().front()->item;
   Item* onTile = software.getItemOnTile();
-  changePowered(onTile, pc, false, true);
+  changeItemPower(globalState.getCurrentFacility(), onTile, pc, false, true);
   if (Shop* garage = globalState.garage.get()) {
     garage->build.setCurrentItem(pc, onTile != pc ? onTile : nullptr, originFacility);
     garage->showBuildAndCart();
@@ -141,10 +147,11 @@ void World::openBuildForStorage() {
   software.close();
 }
 
-void World::setSoftwareSort(bool byPC) {
-  TRACE("World::setSoftwareSort");
+void Software::setSort(bool byPC, SDL_Point pointer, WindowContext& context) {
+  TRACE("Software::setSort");
+  Software& software = *this;
+  AssetManager* assets = context.assets;
   if (assets) assets->playSoundSelectOption();
   software.sortByPC = byPC;
-  const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
   software.setItem(software.getOpenedItem(), software.getOpenedParent(), assets, pointer);
 }

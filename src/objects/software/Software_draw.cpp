@@ -1,4 +1,5 @@
-// The software screen's panel: dimming, zoom, title bar, the single PC's status line, the page choice and "Add storage".
+// The software screen's panel in front (Software::drawInFront, World::drawSoftwareUI before): dimming, zoom, title
+// bar, the single PC's status line, the page choice and "Add storage".
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
@@ -8,9 +9,8 @@
 #include "objects/items/Item.h"
 #include "objects/software/Software.h"
 #include "objects/software/SoftwareDraw.h"
-#include "objects/view/ShopDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/widgets/RectDraw.h"
 
 namespace {
 
@@ -40,10 +40,12 @@ SoftwarePage chooseSoftwarePage(const Software& screen) {
   return softwarePageGrid;
 }
 
-int World::drawSoftwareUI(Camera* view, SDL_Point pointer, float dt) {
-  TRACE("World::drawSoftwareUI");
+int Software::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
+  TRACE("Software::drawInFront");
+  Software& software = *this;
+  AssetManager* assets = context.assets;
   if (!view || !software.isOpen()) return 0;
-  int ops = drawBlackscreen(view, kSoftwareDim);
+  int ops = dimBehindWindow(view, assets, kSoftwareDim);
   software.resetMouse();
   software.setup(view->renderWidth, view->renderHeight);
   SDL_Rect zoomed = software.panel;
@@ -80,14 +82,14 @@ int World::drawSoftwareUI(Camera* view, SDL_Point pointer, float dt) {
   SDL_Rect content{p.x + 5, t, p.w - 10, p.y + p.h - 10 - t};
   switch (chooseSoftwarePage(software)) {
     case softwarePageError:
-      ops += drawSoftwareError(view, pointer, content);
+      ops += drawError(view, pointer, content, context);
       break;
     case softwarePageSetAllHelp:
-      ops += drawSoftwareSetAllHint(view, pointer, content);
+      ops += drawSetAllHint(view, pointer, content, context);
       break;
     case softwarePageInstall:
       ops += fillRect(*view, content, kSoftwareContentColour);
-      ops += drawSoftwareOSinstall(view, pointer, software.getComputers().front()->installingDrive, content, install);
+      ops += drawOSinstall(view, pointer, software.getComputers().front()->installingDrive, content, install, context);
       break;
     case softwarePageAddStorage: {
       ops += fillRect(*view, content, kSoftwareContentColour);
@@ -101,13 +103,13 @@ int World::drawSoftwareUI(Camera* view, SDL_Point pointer, float dt) {
     }
     case softwarePageOSChoice:
       ops += fillRect(*view, content, kSoftwareContentColour);
-      ops += drawSoftwareOSselection(view, pointer, dt, content);
+      ops += drawOSselection(view, pointer, dt, content, context);
       break;
     case softwarePageGrid:
-      if (!statusPadded) ops += drawSoftwareMiningInfo(view, dt, content);
+      if (!statusPadded) ops += drawMiningInfo(view, dt, content, context);
       ops += fillRect(*view, content, kSoftwareContentColour);
-      ops += drawSoftwareRigs(view, content);
-      if (software.hoveredInfoKind != infoNone) ops += drawSoftwareHint(view);
+      ops += drawRigs(view, content, context);
+      if (software.hoveredInfoKind != infoNone) ops += drawHint(view, context);
       break;
   }
   return ops;

@@ -1,4 +1,5 @@
-// The software screen's component grid: one row per drive or mining part with its values, buttons and activity bar.
+// The software screen's component grid (Software::drawRigs, World::drawSoftwareRigs before): one row per drive or
+// mining part with its values, buttons and activity bar.
 #include <algorithm>
 #include <cmath>
 
@@ -9,11 +10,12 @@
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
+#include "objects/software/Software.h"
 #include "objects/software/SoftwareGrid.h"
-#include "objects/view/ShopDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/widgets/RectDraw.h"
 
 namespace {
 
@@ -95,8 +97,11 @@ void Software::hitTestSoftwareCell(int componentIndex, SDL_Point pointer, int co
   }
 }
 
-int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
-  TRACE("World::drawSoftwareRigs");
+int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& context) {
+  TRACE("Software::drawRigs");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   if (!view) return 0;
   Camera& camera = *view;
   Software& screen = software;
@@ -155,7 +160,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
     count += background;
     if (background) {
       camera.zoom = static_cast<float>(item.type()->shopImageZoom);
-      count += drawItemInRect(&camera, &item, square, 1);
+      count += context.host.drawItem(&camera, &item, square, 1);
       camera.zoom = zoom;
     }
 
@@ -220,7 +225,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
         const SDL_Rect bar{target.x - kActivityLeft, r.y + name->height + tableHeight - lastRowHeight / 2 - 6, kActivityWidth,
                            kActivityHeight};
         count += outlineRect(camera, bar, kActivityFrameColour);
-        const int fill = softwareActivityWidth(row.rateTHs, row.target, screen.miningTargetAverages, realTime);
+        const int fill = softwareActivityWidth(row.rateTHs, row.target, screen.miningTargetAverages, context.realTime);
         if (fill > 0) count += fillRect(camera, SDL_Rect{bar.x, bar.y, fill, bar.h}, kActivityFillColour);
       }
       if (!row.installing && target.x < x + screen.infoTable.getWidth())
@@ -238,7 +243,7 @@ int World::drawSoftwareRigs(Camera* view, const SDL_Rect& content) {
   camera.setCropRect(nullptr);
   if (widen > 0) screen.panel.w = std::min(screen.panel.w + widen, camera.renderWidth);
 
-  if (showSetAllHint && overSetForAllButton) {
+  if (screen.showSetAllHint && overSetForAllButton) {
     AtlasImage* reminder = assets->getAtlasImage("build.png", "mouse-inf");
     count += drawAtlasImage(camera, reminder, mouse.x + kReminderOffset, mouse.y + kReminderOffset);
   }

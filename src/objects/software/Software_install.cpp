@@ -1,4 +1,5 @@
-// The software screen's installation page: title, progress bar, time left, what the install waits for, abort and close.
+// The software screen's installation page (Software::drawOSinstall, World::drawSoftwareOSinstall before): title,
+// progress bar, time left, what the install waits for, abort and close.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,18 +11,18 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
+#include "objects/persons/TaskVocabulary.h"
 #include "objects/software/Software.h"
 #include "objects/software/SoftwareDraw.h"
-#include "objects/view/ShopDraw.h"
-#include "objects/view/TaskVocabulary.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/widgets/RectDraw.h"
 #include "objects/widgets/UiWords.h"
-#include "objects/world/World.h"
 
 namespace {
 
@@ -69,8 +70,11 @@ std::string softwareInstallStatus(const Item& drive, Person* assigned, double sp
   return translate("Unattended install. Waiting for a technician to start it up.", "Linux install.");
 }
 
-int World::drawSoftwareOSinstall(Camera* view, SDL_Point pointer, Item* drive, const SDL_Rect& c, BacklogEntry* entry) {
-  TRACE("World::drawSoftwareOSinstall");
+int Software::drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const SDL_Rect& c, BacklogEntry* entry, WindowContext& context) {
+  TRACE("Software::drawOSinstall");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   if (!view || !assets || !drive || !entry) return 0;
   CachedTextCollection* bold = assets->getCachedTexts("twentyone0", true);
   CachedTextCollection* silver = assets->getCachedTexts("thin16silver", true);

@@ -1,4 +1,5 @@
-// The software screen's operating-system choice: the four install options, who can do them, the note and "Cancel".
+// The software screen's operating-system choice (Software::drawOSselection, World::drawSoftwareOSselection before):
+// the four install options, who can do them, the note and "Cancel".
 #include <algorithm>
 #include <vector>
 
@@ -8,13 +9,13 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/software/Software.h"
 #include "objects/software/SoftwareDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ std::string softwareDurationNote() {
   return translate("Installation duration depends on hardware speed and need for human interaction");
 }
 
-int World::drawSoftwareOSselection(Camera* view, SDL_Point pointer, float, const SDL_Rect& c) {
-  TRACE("World::drawSoftwareOSselection");
+int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_Rect& c, WindowContext& context) {
+  TRACE("Software::drawOSselection");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   Item* drive = software.installTarget.drive;
   SoftwarePC* pc = software.installTarget.computer;
   if (!view || !assets || !drive || !pc) return 0;

@@ -1,4 +1,5 @@
-// The software screen's pages besides the grid: the error report, the "Set all" help, the info tooltips.
+// The software screen's pages besides the grid (Software::drawError, drawSetAllHint, drawHint; World::drawSoftware…
+// before): the error report, the "Set all" help, the info tooltips.
 #include <algorithm>
 
 #include "core/TextUtil.h"
@@ -9,29 +10,31 @@
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
 #include "objects/company/Coin.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/software/Software.h"
 #include "objects/software/SoftwareDraw.h"
-#include "objects/view/ShopDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/widgets/RectDraw.h"
 
 namespace {
 
 constexpr int kHelpWrap = 880;
 
-std::string goBackText() { return translate("Go back", "go back to previous screen"); }
-
 }  // namespace
 
-int World::drawSoftwareError(Camera* view, SDL_Point pointer, const SDL_Rect& c) {
-  TRACE("World::drawSoftwareError");
+std::string softwareGoBackText() { return translate("Go back", "go back to previous screen"); }
+
+int Software::drawError(Camera* view, SDL_Point pointer, const SDL_Rect& c, WindowContext& context) {
+  TRACE("Software::drawError");
+  Software& software = *this;
+  AssetManager* assets = context.assets;
   if (!view || !assets || !software.errorText) return 0;
   CachedTextCollection* menu = assets->getCachedTexts("contextMenu", true);
   AtlasImage* icon = assets->getAtlasImage("pack.png", "phone/alertWarn");
   CachedText& error = *software.errorText;
-  CachedText* back = menu ? menu->get(goBackText()) : nullptr;
+  CachedText* back = menu ? menu->get(softwareGoBackText()) : nullptr;
   const int iconH = icon ? icon->h : 0;
   const int backH = back ? back->height : 0;
   const int x = c.x + c.w / 2 - error.width / 2;
@@ -73,8 +76,11 @@ std::string softwareFacilitySummary(const GlobalState& state, const Facility& fa
   return text;
 }
 
-int World::drawSoftwareSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& c) {
-  TRACE("World::drawSoftwareSetAllHint");
+int Software::drawSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& c, WindowContext& context) {
+  TRACE("Software::drawSetAllHint");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   if (!view || !assets) return 0;
   CachedTextCollection* menu = assets->getCachedTexts("contextMenu", true);
   CachedTextCollection* silver = assets->getCachedTexts("thin16silver", true);
@@ -136,7 +142,7 @@ int World::drawSoftwareSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rec
     if (AtlasImage* rmb = assets->getAtlasImage("build.png", "mouse-rmb")) ops += drawAtlasImage(*view, rmb, bx, y + boxH / 2 - rmb->h / 2);
     backY = y + boxH + 40;
   }
-  CachedText* back = menu->get(goBackText());
+  CachedText* back = menu->get(softwareGoBackText());
   ButtonDraw3D button(view, c, pointer.x, pointer.y);
   ops += button.draw(x, backY, back->width + 24, back->height + 16, back, &software.buttonHover[swGoBackSetAll]);
   return ops;
@@ -186,8 +192,11 @@ std::string softwareHintText(int kind, const Coin* coin, double now, bool wornOu
   }
 }
 
-int World::drawSoftwareHint(Camera* view) {
-  TRACE("World::drawSoftwareHint");
+int Software::drawHint(Camera* view, WindowContext& context) {
+  TRACE("Software::drawHint");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   const int kind = software.hoveredInfoKind;
   const int index = software.hoveredInfoComponent;
   if (!view || !assets || kind == infoNone || index < 0 || index >= static_cast<int>(software.getRows().size())) return 0;

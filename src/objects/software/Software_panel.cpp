@@ -1,4 +1,5 @@
-// The software screen's mining panel: climate and power of the shown item, revenue per target, sums, rack buttons.
+// The software screen's mining panel (Software::drawMiningInfo, World::drawSoftwareMiningInfo before): climate and
+// power of the shown item, revenue per target, sums, rack buttons.
 #include <algorithm>
 #include <cmath>
 
@@ -8,12 +9,13 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
+#include "objects/software/Software.h"
 #include "objects/software/SoftwareGrid.h"
-#include "objects/view/ShopDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/widgets/RectDraw.h"
 
 namespace {
 
@@ -67,8 +69,11 @@ int widthOf(CachedText* text, const std::string& value) {
 
 }  // namespace
 
-int World::drawSoftwareMiningInfo(Camera* view, float, SDL_Rect& content) {
-  TRACE("World::drawSoftwareMiningInfo");
+int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowContext& context) {
+  TRACE("Software::drawMiningInfo");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
   Software& screen = software;
   Item* item = screen.getItemOnTile();
   if (!view || !item || !assets) return 0;
@@ -113,7 +118,7 @@ int World::drawSoftwareMiningInfo(Camera* view, float, SDL_Rect& content) {
     AtlasImage* arrow = assets->getAtlasImage("build.png", "arrow-white-left");
     const int iconX = x0 + labelWidth + valueWidth + kIconGap;
     count += drawAtlasImage(camera, icon, iconX, cy);
-    const int swing = static_cast<int>(static_cast<double>(kArrowSwing) * std::sin(kArrowSwingSpeed * realTime));
+    const int swing = static_cast<int>(static_cast<double>(kArrowSwing) * std::sin(kArrowSwingSpeed * context.realTime));
     count += drawAtlasImage(camera, arrow, iconX - kArrowLeft + swing, cy + kArrowTop);
     if (icon) valueWidth += icon->w;
   }

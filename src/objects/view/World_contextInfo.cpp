@@ -9,7 +9,7 @@
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
-#include "objects/view/TaskVocabulary.h"
+#include "objects/persons/TaskVocabulary.h"
 
 #include <string>
 

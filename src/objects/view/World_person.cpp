@@ -11,7 +11,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/view/PersonPlacement.h"
-#include "objects/view/TaskVocabulary.h"
+#include "objects/persons/TaskVocabulary.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/view/PersonInfoPanel.h"
-#include "objects/view/TaskVocabulary.h"
+#include "objects/persons/TaskVocabulary.h"
 
 namespace {
 

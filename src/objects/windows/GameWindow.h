@@ -14,14 +14,19 @@ class Camera;
 class Facility;
 class GlobalState;
 class Item;
+class Object;
 class Person;
 class ScrollBar;
 class TextInput;
 struct MouseActionHints;
+struct SoftwareRow;
 
 // The windows another window may ask the game screen to open.
 // windowBankruptcy is the end screen of a player who gave up.
 enum WindowId : int { windowShop = 0, windowGarage = 1, windowCoinMarket = 2, windowPause = 3, windowBankruptcy = 4 };
+
+// The menus the software screen opens for its devices: overclocking and the mining target.
+enum DeviceMenu : int { deviceMenuOverclock = 0, deviceMenuMiningTarget = 1 };
 
 // Whose remembered speed comes back.
 enum ResumeFrom : int { resumeFromPause = 0, resumeFromPhone = 1 };
@@ -48,6 +53,14 @@ public:
   virtual int saveBeforeExit() = 0;
   // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
   virtual void itemMenu(Item* item, Item* parent, int origin) = 0;
+  // The same menu placed at the point (where it stood before a window opened from it).
+  virtual void itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) = 0;
+  // A device menu (a DeviceMenu) of the software screen's row, or, without a row, of every device of the type
+  // on the screen.
+  virtual void deviceMenu(int menu, const SoftwareRow* row, const Object* type) = 0;
+  // An item's picture centred in the rectangle at the camera's zoom (mode: the object drawing's mode); render
+  // operations (0 for an item without a type).
+  virtual int drawItem(Camera* camera, Item* item, const SDL_Rect& rect, int mode) = 0;
   // What an alert points at: a person of the company (closes the screens and shows the person), or an item of a
   // facility (closes the screens, shows the facility centred on it and opens its software screen or its menu,
   // or that of its worn-out part).
@@ -56,7 +69,7 @@ public:
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the
-// hint bar, the text entry, the company's event hooks and the host.
+// hint bar, the text entry, the company's event hooks, the host and the real time.
 struct WindowContext {
   GlobalState& company;
   AssetManager* assets;
@@ -64,6 +77,8 @@ struct WindowContext {
   TextInput& textInput;
   CompanyEventHooks hooks;
   WindowHost& host;
+  // Real seconds of drawn frames (what animates in real time, whatever the game's speed).
+  double realTime;
 };
 
 // One row of the World's window table. The World asks the rows in table order: the first open row is drawn

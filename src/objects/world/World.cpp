@@ -13,7 +13,7 @@ World::World(uint32_t seed) {
   // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
   windowTable = {&phone, &windowRows.shop,
                  // the real estate window goes here once built
-                 &windowRows.software,
+                 &software,
                  // the person and hiring windows go here once built
                  &marketingUI,
                  // the facility, autopilot and scenario goals windows go here once built
@@ -140,7 +140,7 @@ void World::resume(int speed) {
 }
 
 WindowContext World::windowContext() {
-  return WindowContext{globalState, assets, mouseHints, textInput, eventHooks(), windowHost};
+  return WindowContext{globalState, assets, mouseHints, textInput, eventHooks(), windowHost, realTime};
 }
 
 GameWindow* World::frontWindow() const {

@@ -528,43 +528,13 @@ public:
   // item type and sub type on the screen.
   void popContextCoin(const SoftwareRow& row);
   void popContextCoinMulti(const Object* type);
-  // --- the software screen: its state, drawing, operating-system install actions and pointer handling
-  //     (objects/software/*.cpp) ---
+  // --- the software screen (objects/software): a row of the window table ---
   // The screen, and the life of its rows' items as the menus see them (renewed when its rows change).
   Software software;
   LifeToken softwareItemsAlive;
-  // Opens the screen for a PC, a rack or a desk holding a PC from a menu that stood at menuPosition.
+  // Opens the screen for a PC, a rack or a desk holding a PC from a menu that stood at menuPosition
+  // (world/WorldWindows.cpp).
   void openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition);
-  // Close button, "Close", Escape: the item's context menu reopens where it stood, then the screen closes.
-  void closeSoftwareScreen();
-  // The whole screen, then its pages; each returns the render operations.
-  int drawSoftwareUI(Camera* camera, SDL_Point pointer, float dt);
-  int drawSoftwareError(Camera* camera, SDL_Point pointer, const SDL_Rect& content);
-  int drawSoftwareSetAllHint(Camera* camera, SDL_Point pointer, const SDL_Rect& content);
-  int drawSoftwareOSinstall(Camera* camera, SDL_Point pointer, Item* drive, const SDL_Rect& content, BacklogEntry* entry);
-  int drawSoftwareOSselection(Camera* camera, SDL_Point pointer, float dt, const SDL_Rect& content);
-  int drawSoftwareHint(Camera* camera);
-  // The mining panel above the grid: moves the content's top below it.
-  int drawSoftwareMiningInfo(Camera* camera, float dt, SDL_Rect& content);
-  int drawSoftwareRigs(Camera* camera, const SDL_Rect& content);
-  // Every pointer event while the screen is open; always true.
-  bool onMouseActionSoftware(SDL_Point position, int button);
-  // The actions the pointer handler starts. checkOSinstall runs the checks of install option 0-3 on the
-  // install target: false when one refused (its message is then in the hint bar; with a left click a
-  // missing skill also opens the skills window). startOSinstall takes the licence, marks the drive and
-  // registers the job; call it only after the checks passed.
-  bool checkOSinstall(int option, int button);
-  void startOSinstall(int option);
-  // "Abort install" of a single computer: removes the job and the drive's "os"; the licence stays paid.
-  void abortOSinstall();
-  // The row's drive becomes its computer's default boot device.
-  void setDefaultBootDevice(const SoftwareRow& row);
-  // "Add storage": switches the single PC off, opens the garage's build screen on its drives, closes the screen.
-  void openBuildForStorage();
-  // A sort button: true sorts by computer, false by type; the lists are rebuilt.
-  void setSoftwareSort(bool byPC);
-  // While true the software screen's rig table shows the "set for all" pointer hint.
-  bool showSetAllHint = true;
   HiringWindowStandIn hiringWindow;
   FacilityWindowStandIn facilityWindow;
   ContextMenuTexts contextMenuTexts;

@@ -1,4 +1,5 @@
-// The game screen's host verbs for its windows, and the table rows of the windows still handled by the World.
+// The game screen's host verbs for its windows, the table row of the shop (still handled by the World) and
+// opening the software screen for an item.
 #include "objects/world/WorldWindows.h"
 
 #include "core/Trace.h"
@@ -51,6 +52,26 @@ int WorldWindowHost::saveBeforeExit() {
 }
 
 void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
+
+void WorldWindowHost::itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) {
+  world.popContextMenuForItem(item, parent, origin);
+  world.contextMenu.x = at.x;
+  world.contextMenu.y = at.y;
+}
+
+void WorldWindowHost::deviceMenu(int menu, const SoftwareRow* row, const Object* type) {
+  TRACE("WorldWindowHost::deviceMenu");
+  if (menu == deviceMenuOverclock)
+    world.popContextOverclock(row, type);
+  else if (row)
+    world.popContextCoin(*row);
+  else
+    world.popContextCoinMulti(type);
+}
+
+int WorldWindowHost::drawItem(Camera* camera, Item* item, const SDL_Rect& rect, int mode) {
+  return world.drawItemInRect(camera, item, rect, mode);
+}
 
 void WorldWindowHost::setSpeed(int index) { world.onButtonSpeed(index); }
 
@@ -147,30 +168,12 @@ void ShopWindowRow::closeForScreens() {
   if (world.globalState.shop) world.globalState.shop->close();
 }
 
-// --- the software screen ---
+// --- the software screen (its own row of the table) ---
 
-bool SoftwareWindowRow::isOpen() const { return world.software.isOpen(); }
-
-int SoftwareWindowRow::drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext&) {
-  return world.drawSoftwareUI(camera, pointer, dt);
+void World::openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition) {
+  TRACE("World::openSoftwareScreen");
+  software.savedMenuX = menuPosition.x;
+  software.savedMenuY = menuPosition.y;
+  const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+  software.setItem(item, parent, assets, pointer);
 }
-
-bool SoftwareWindowRow::onPointer(SDL_Point position, int button, WindowContext&) {
-  return world.onMouseActionSoftware(position, button);
-}
-
-bool SoftwareWindowRow::onEscape(WindowContext& context) {
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  world.closeSoftwareScreen();
-  return true;
-}
-
-bool SoftwareWindowRow::onWheel(int, int pixels, WindowContext&) {
-  if (!isOpen() || !world.software.pointerInsideGrid) return false;
-  world.software.scrollBar.scroll(pixels);
-  return true;
-}
-
-void SoftwareWindowRow::closeForScreens() { world.software.close(); }
-
-void SoftwareWindowRow::resetForNewGame() { world.software.close(); }

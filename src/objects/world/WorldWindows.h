@@ -21,6 +21,9 @@ public:
   void setSpeed(int index) override;
   void showPerson(Person* person) override;
   void showItem(Facility* facility, Item* item) override;
+  void itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) override;
+  void deviceMenu(int menu, const SoftwareRow* row, const Object* type) override;
+  int drawItem(Camera* camera, Item* item, const SDL_Rect& rect, int mode) override;
 
 private:
   World& world;
@@ -48,22 +51,8 @@ public:
   void closeForScreens() override;
 };
 
-// The software screen.
-class SoftwareWindowRow final : public WorldWindowRow {
-public:
-  using WorldWindowRow::WorldWindowRow;
-  bool isOpen() const override;
-  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
-  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
-  void resetForNewGame() override;
-};
-
 // The rows of the windows not yet in their own class, held by the World.
 struct WorldWindowRows {
-  explicit WorldWindowRows(World& world) : shop(world), software(world) {}
+  explicit WorldWindowRows(World& world) : shop(world) {}
   ShopWindowRow shop;
-  SoftwareWindowRow software;
 };

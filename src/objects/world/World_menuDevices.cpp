@@ -52,12 +52,7 @@ std::string softwareText() { return translate("Software and mining"); }
 
 void World::changePowered(Item* top, Item* target, bool on, bool withChildren) {
   TRACE("World::changePowered");
-  if (!target) return;
-  target->powerUp(on, withChildren);
-  Facility* facility = globalState.getCurrentFacility();
-  if (!facility) return;
-  facility->recomputeHashRate(top ? top : target, true);
-  if (on) facility->jobs.wakePeopleWaitingForItemToPowerUp();
+  changeItemPower(globalState.getCurrentFacility(), top, target, on, withChildren);
 }
 
 void World::popPCoptions(Item* item, Item* parent, int origin) {

@@ -139,7 +139,7 @@ void World::popContextCoinMulti(const Object* type) {
   TRACE("World::popContextCoinMulti");
   startMenu(2, originSoftware);
   setMenuItem(software.getItemOnTile());
-  showSetAllHint = false;
+  software.showSetAllHint = false;
   if (!type) return;
   const int itemType = type->type;
   const int subType = type->subtype;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/GameTime.h"
 #include "core/Random.h"
@@ -54,12 +55,18 @@ protected:
     pc->powerUp(true, true);
   }
   Camera& camera() { return rig.main->camera; }
+  // What the World hands its windows for one call.
+  WindowContext& context() {
+    heldContext.emplace(world.windowContext());
+    return *heldContext;
+  }
+  std::optional<WindowContext> heldContext;
 
   // Draws frames until the panel has zoomed open.
   void drawOpen(SDL_Point pointer) {
-    for (int i = 0; i < 120 && !world.software.zoom.finished(); i++) world.drawSoftwareUI(&camera(), pointer, 0.05f);
+    for (int i = 0; i < 120 && !world.software.zoom.finished(); i++) world.software.drawInFront(&camera(), pointer, 0.05f, context());
     ASSERT_TRUE(world.software.zoom.finished());
-    world.drawSoftwareUI(&camera(), pointer, 0.0f);
+    world.software.drawInFront(&camera(), pointer, 0.0f, context());
   }
   void shot(const std::string& name) {
     const std::string dir = std::string(VARNHOLLOW_BUILD_DIR) + "/screen-shots/";
@@ -79,7 +86,7 @@ TEST_F(SoftwareDraw, ChoiceOptionsAndCancelAreHoverableOnceOpen) {
   world.openSoftwareScreen(pc, nullptr, {0, 0});
   ASSERT_TRUE(world.software.installTarget.isSet());
   // While the zoom runs, the content is not drawn and nothing can be hovered.
-  world.drawSoftwareUI(&camera(), {0, 0}, 0.0f);
+  world.software.drawInFront(&camera(), {0, 0}, 0.0f, context());
   EXPECT_FALSE(world.software.zoom.finished());
   drawOpen({0, 0});
   shot("software-os-choice");
@@ -89,7 +96,7 @@ TEST_F(SoftwareDraw, ChoiceOptionsAndCancelAreHoverableOnceOpen) {
   const SDL_Rect p = world.software.panel;
   for (int y = p.y + 50; y < p.y + p.h; y += 10)
     for (int x = p.x; x < p.x + p.w; x += 10) {
-      world.drawSoftwareUI(&camera(), {x, y}, 0.0f);
+      world.software.drawInFront(&camera(), {x, y}, 0.0f, context());
       for (int f = 0; f < swButtonCount; f++) found[f] = found[f] || world.software.buttonHover[f];
     }
   for (int f : {swInstall0, swInstall1, swInstall2, swInstall3, swCancelOS}) EXPECT_TRUE(found[f]) << f;
@@ -98,8 +105,8 @@ TEST_F(SoftwareDraw, ChoiceOptionsAndCancelAreHoverableOnceOpen) {
 
 TEST_F(SoftwareDraw, InstallPageOffersAbortAndClose) {
   world.openSoftwareScreen(pc, nullptr, {0, 0});
-  ASSERT_TRUE(world.checkOSinstall(0, 0)) << world.mouseHints.message;
-  world.startOSinstall(0);
+  ASSERT_TRUE(world.software.checkOSinstall(0, 0, context())) << world.mouseHints.message;
+  world.software.startOSinstall(0, context());
   drive->backlog.get(jobInstallWinOS)->spent = 300;
   drawOpen({0, 0});
   shot("software-install");
@@ -108,7 +115,7 @@ TEST_F(SoftwareDraw, InstallPageOffersAbortAndClose) {
   const SDL_Rect p = world.software.panel;
   for (int y = p.y + 50; y < p.y + p.h; y += 8)
     for (int x = p.x; x < p.x + p.w; x += 8) {
-      world.drawSoftwareUI(&camera(), {x, y}, 0.0f);
+      world.software.drawInFront(&camera(), {x, y}, 0.0f, context());
       abort = abort || world.software.buttonHover[swAbortInstall];
       close = close || world.software.buttonHover[swCloseInstall];
     }
@@ -122,7 +129,7 @@ TEST_F(SoftwareDraw, PCWithoutDriveOffersStorage) {
   drawOpen({0, 0});
   EXPECT_FALSE(world.software.buttonHover[swAddStorage]);
   const SDL_Rect p = world.software.panel;
-  world.drawSoftwareUI(&camera(), {p.x + p.w / 2, p.y + p.h / 2 + 24}, 0.0f);
+  world.software.drawInFront(&camera(), {p.x + p.w / 2, p.y + p.h / 2 + 24}, 0.0f, context());
   shot("software-add-storage");
   EXPECT_TRUE(world.software.buttonHover[swAddStorage]);
 }

@@ -78,11 +78,11 @@ TEST_F(SoftwareInstall, StartChecks) {
     ASSERT_TRUE(screen().installTarget.isSet());
     if (c.paidLicence) screen().installTarget.drive->customData["windowsLicense"] = "paid";
     world.mouseHints.clear();
-    EXPECT_EQ(world.checkOSinstall(c.option, hintHover), c.allowed);
+    EXPECT_EQ(screen().checkOSinstall(c.option, hintHover, context()), c.allowed);
     if (!c.allowed) {
       EXPECT_NE(world.mouseHints.message.find(c.message), std::string::npos) << world.mouseHints.message;
     }
-    world.closeSoftwareScreen();
+    screen().closeScreen(context());
     world.contextMenu.close();
     hall->removeItem(pc);
   }
@@ -93,15 +93,15 @@ TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
   setCash(1000);
   openOnEmptyDrive();
   const double before = cash();
-  ASSERT_TRUE(world.checkOSinstall(kWinManual, hintLeftClick));
-  world.startOSinstall(kWinManual);
+  ASSERT_TRUE(screen().checkOSinstall(kWinManual, hintLeftClick, context()));
+  screen().startOSinstall(kWinManual, context());
   EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120));
   EXPECT_EQ(drive->customData["windowsLicense"], "paid");
   EXPECT_EQ(drive->customData["os"], "WinOS");
   EXPECT_EQ(drive->customData["osInstall"], "manual");
   EXPECT_FALSE(screen().installTarget.isSet()) << "the choice gives way to the progress";
 
-  world.abortOSinstall();
+  screen().abortOSinstall(context());
   EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "no refund";
   EXPECT_EQ(drive->customData["os"], "") << "the system is gone";
   EXPECT_EQ(drive->customData["windowsLicense"], "paid");
@@ -111,7 +111,7 @@ TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
   EXPECT_EQ(screen().getComputers().front()->state, osStateSingleEmpty);
 
   screen().installTarget = SoftwareInstallTarget{drive, screen().getComputers().front().get()};
-  world.startOSinstall(kWinUnattended);
+  screen().startOSinstall(kWinUnattended, context());
   EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "installing again on the drive is free";
   EXPECT_EQ(drive->customData["osInstall"], "auto");
 }
@@ -120,8 +120,8 @@ TEST_F(SoftwareInstall, LinuxCostsNothing) {
   giveSkill(skillLinuxUserAdvanced);
   setCash(0);
   openOnEmptyDrive();
-  ASSERT_TRUE(world.checkOSinstall(kLinuxManual, hintLeftClick));
-  world.startOSinstall(kLinuxManual);
+  ASSERT_TRUE(screen().checkOSinstall(kLinuxManual, hintLeftClick, context()));
+  screen().startOSinstall(kLinuxManual, context());
   EXPECT_DOUBLE_EQ(cash(), 0);
   EXPECT_EQ(drive->customData.count("windowsLicense"), 0u);
 }
@@ -138,8 +138,8 @@ TEST_F(SoftwareInstall, JobLastsByDriveKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.driveKey) + " option " + std::to_string(c.option));
     openOnEmptyDrive(c.driveKey);
-    ASSERT_TRUE(world.checkOSinstall(c.option, hintHover)) << world.mouseHints.message;
-    world.startOSinstall(c.option);
+    ASSERT_TRUE(screen().checkOSinstall(c.option, hintHover, context())) << world.mouseHints.message;
+    screen().startOSinstall(c.option, context());
     const int kind = kSoftwareInstallOptions[c.option].kind;
     const BacklogEntry* entry = drive->backlog.get(kind);
     ASSERT_NE(entry, nullptr);
@@ -154,7 +154,7 @@ TEST_F(SoftwareInstall, JobLastsByDriveKind) {
     EXPECT_EQ(computer.getActiveOS(&pending), "install");
     EXPECT_EQ(pending, drive->backlog.get(kind));
     EXPECT_EQ(computer.installingDrive, drive);
-    world.closeSoftwareScreen();
+    screen().closeScreen(context());
     world.contextMenu.close();
     hall->jobs.removeItem(pc);
     hall->removeItem(pc);
@@ -176,7 +176,7 @@ TEST_F(SoftwareInstall, DefaultBootDeviceMarksOneDrive) {
     if (row.device == drives[1]) second = &row;
   ASSERT_NE(second, nullptr);
   screen().installTarget = SoftwareInstallTarget{drives[0], &computer};
-  world.setDefaultBootDevice(*second);
+  screen().setDefaultBootDevice(*second, context());
   EXPECT_EQ(drives[1]->customData["boot"], "1");
   EXPECT_EQ(drives[0]->customData["boot"], "");
   EXPECT_EQ(computer.drive, drives[1]);
@@ -194,7 +194,7 @@ TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
   ASSERT_NE(pc, nullptr);
   world.openSoftwareScreen(pc, nullptr, {123, 77});
   ASSERT_TRUE(world.software.isOpen());
-  world.closeSoftwareScreen();
+  screen().closeScreen(context());
   EXPECT_FALSE(world.software.isOpen());
   EXPECT_TRUE(world.contextMenu.isVisible());
   EXPECT_EQ(world.contextMenu.getTargetItem(), pc);

@@ -6,7 +6,7 @@
 #include "objects/persons/Person.h"
 #include "objects/view/PersonInfoPanel.h"
 #include "objects/view/PersonPlacement.h"
-#include "objects/view/TaskVocabulary.h"
+#include "objects/persons/TaskVocabulary.h"
 
 namespace {
 

@@ -38,9 +38,10 @@ protected:
     if (world->isPhoneShown()) {
       world->phone.prepare(camera.get(), p, kFrameSeconds);
       world->phone.drawMainPanel();
-    } else if (world->software.isOpen())
-      world->drawSoftwareUI(camera.get(), p, kFrameSeconds);
-    else if (world->coinMarketUI.isVisible()) {
+    } else if (world->software.isOpen()) {
+      WindowContext context = world->windowContext();
+      world->software.drawInFront(camera.get(), p, kFrameSeconds, context);
+    } else if (world->coinMarketUI.isVisible()) {
       WindowContext context = world->windowContext();
       world->coinMarketUI.drawInFront(camera.get(), p, kFrameSeconds, context);
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ protected:
     };
     world.init(nullptr, nullptr);
   }
+
+  // What the World hands its windows for one call, for driving a window's handlers as the game screen does.
+  WindowContext& context() {
+    heldContext.emplace(world.windowContext());
+    return *heldContext;
+  }
+  std::optional<WindowContext> heldContext;
 
   // The scenario of a region (the North America story for region 0).
   const ScenarioButton& scenario(int region) const {

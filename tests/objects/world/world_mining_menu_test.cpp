@@ -197,7 +197,7 @@ TEST_F(MiningMenus, TargetMenuRequirementsAndMemory) {
   world.popContextCoinMulti(gpuRow.device->type());
   EXPECT_EQ(labels().front(), "Stop mining");
   EXPECT_EQ(world.contextMenu.entries[1].disabledReason, getRequiredSkillErrorText(techGPUmining));
-  EXPECT_FALSE(world.showSetAllHint);
+  EXPECT_FALSE(world.software.showSetAllHint);
 }
 
 TEST_F(MiningMenus, StopMiningForATypeThatDoesNotMineChangesNothing) {

@@ -22,7 +22,7 @@ protected:
     world.mouseHints.clear();
     screen().resetMouse();
     prepare(screen());
-    world.onMouseActionSoftware(SDL_Point{0, 0}, button);
+    screen().onPointer(SDL_Point{0, 0}, button, context());
   }
   int indexOf(const Item* device) const {
     const auto& rows = world.software.getRows();
@@ -83,11 +83,11 @@ TEST_F(SoftwarePointer, CoinButtonNeedsAWorkingSystemButSetForAllDoesNot) {
   EXPECT_EQ(world.contextMenu.getTargetItem(), readyGpu) << "the coin menu of that one part";
   world.contextMenu.close();
 
-  ASSERT_TRUE(world.showSetAllHint);
+  ASSERT_TRUE(world.software.showSetAllHint);
   event(hintRightClick, [bare](Software& s) { s.hoveredTargetButton = bare; });
   EXPECT_TRUE(world.contextMenu.isVisible()) << "for every part of the type, whatever the system";
   EXPECT_EQ(world.contextMenu.pictureScale, 2);
-  EXPECT_FALSE(world.showSetAllHint) << "the right-click reminder is no longer needed";
+  EXPECT_FALSE(world.software.showSetAllHint) << "the right-click reminder is no longer needed";
 }
 
 TEST_F(SoftwarePointer, OverclockButtonNeedsItsSkill) {

@@ -1,5 +1,5 @@
 // The words and icons that name an employee's job type.
-#include "objects/view/TaskVocabulary.h"
+#include "objects/persons/TaskVocabulary.h"
 
 #include "core/Trace.h"
 #include "core/Translator.h"

@@ -1,41 +1,47 @@
-// The software screen's pointer handling: close, scroll, pages' buttons, sorting, install options, rows and their buttons.
-#include "objects/world/World.h"
+// The software screen's pointer handling (Software::onPointer, World::onMouseActionSoftware before): close, scroll,
+// pages' buttons, sorting, install options, rows and their buttons.
+#include "objects/software/Software.h"
 
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
+#include "objects/software/SoftwareDraw.h"
+#include "objects/widgets/MouseActionHints.h"
 
 namespace {
 
-std::string goBackText() { return translate("Go back", "go back to previous screen"); }
-
 // The row of the component at the index, or null when the index is not one of the screen's.
-const SoftwareRow* rowAt(const Software& screen, int index) {
+const SoftwareRow* softwareRowAt(const Software& screen, int index) {
   const auto& rows = screen.getRows();
   if (index < 0 || index >= static_cast<int>(rows.size()) || !rows[index].device) return nullptr;
   return &rows[index];
 }
 
-bool isDrive(const Item& item) { return item.type() && item.type()->type == itHDD; }
+bool isSoftwareDrive(const Item& item) { return item.type() && item.type()->type == itHDD; }
 
 }  // namespace
 
-bool World::onMouseActionSoftware(SDL_Point, int button) {
-  TRACE("World::onMouseActionSoftware");
+bool Software::onPointer(SDL_Point position, int button, WindowContext& context) {
+  TRACE("Software::onPointer");
+  Software& software = *this;
+  GlobalState& globalState = context.company;
+  AssetManager* assets = context.assets;
+  MouseActionHints& mouseHints = context.hints;
   Software& screen = software;
   const bool left = button == hintLeftClick;
   const bool right = button == hintRightClick;
   const bool single = screen.getComputers().size() == 1;
 
   if (takeCloseButton(screen.closeButton.state != BUTTON_IDLE || screen.buttonHover[swCloseInstall], button, mouseHints, assets,
-                      closeSoundWithClick, [&] { closeSoftwareScreen(); }))
+                      closeSoundWithClick, [&] { closeScreen(context); }))
     return true;
-  if (screen.scrollBar.isMouseInside()) return onMouseActionScrollbar(screen.scrollBar, button);
+  if (screen.scrollBar.isMouseInside()) return offerScrollBar(screen.scrollBar, button, mouseHints);
   if (screen.buttonHover[swGoBackError] && !screen.getErrorString().empty()) {
-    mouseHints.setVerb(hintLeftButton, goBackText());
+    mouseHints.setVerb(hintLeftButton, softwareGoBackText());
     if (left) {
       if (assets) assets->playSoundButtonCancel();
       screen.setErrorString("");
@@ -43,7 +49,7 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
     return true;
   }
   if (screen.buttonHover[swGoBackSetAll]) {
-    mouseHints.setVerb(hintLeftButton, goBackText());
+    mouseHints.setVerb(hintLeftButton, softwareGoBackText());
     if (left) {
       if (assets) assets->playSoundButtonCancel();
       screen.setAllHelpShown = false;
@@ -55,7 +61,7 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
     mouseHints.setVerb(hintLeftButton, translate("Sort", "imperative, sort list of items"));
     mouseHints.setPlain(byPC ? translate("Sort list of components based on their PC")
                              : translate("Sort list of components based on their type"));
-    if (left) setSoftwareSort(byPC);
+    if (left) setSort(byPC, position, context);
     return true;
   }
   if (screen.buttonHover[swSetAll]) {
@@ -67,7 +73,7 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
     return true;
   }
 
-  const SoftwareRow* coinRow = rowAt(screen, screen.hoveredTargetButton);
+  const SoftwareRow* coinRow = softwareRowAt(screen, screen.hoveredTargetButton);
   if (!coinRow) {
     if (screen.installTarget.isSet()) {
       for (int option = 0; option < 4; option++) {
@@ -78,7 +84,7 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
         mouseHints.setDetails(hintLeftButton, kSoftwareInstallOptions[option].unattended
                                                   ? translate("automated install (human required to start)")
                                                   : translate("manual install (human operator required)"));
-        if (checkOSinstall(option, button) && left) startOSinstall(option);
+        if (checkOSinstall(option, button, context) && left) startOSinstall(option, context);
         return true;
       }
     }
@@ -92,18 +98,18 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
     }
     if (screen.buttonHover[swAbortInstall] && single) {
       mouseHints.addCancel(hintLeftButton);
-      if (left) abortOSinstall();
+      if (left) abortOSinstall(context);
       return true;
     }
     if (screen.buttonHover[swAddStorage] && single) {
       mouseHints.setTitle(screen.getComputers().front()->item->name);
       mouseHints.setVerb(hintLeftButton, translate("Edit the rig components"));
       mouseHints.setDetails(hintLeftButton, translate("shut down and add HDD/SSD from the garage."));
-      if (left) openBuildForStorage();
+      if (left) openBuildForStorage(context);
       return true;
     }
-    const SoftwareRow* row = rowAt(screen, screen.hoveredRow);
-    if (row && isDrive(*row->device)) {
+    const SoftwareRow* row = softwareRowAt(screen, screen.hoveredRow);
+    if (row && isSoftwareDrive(*row->device)) {
       mouseHints.setTitle(row->device->name);
       mouseHints.setVerb(hintRightButton, translate("Set default", "imperative. Default hard disk. Instead of DEFAULT you can "
                                                                    "use MAIN or maybe PRIMARY"));
@@ -111,15 +117,15 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
                             translate("boot OS from this disk", "Run operating system from this disk. Make it short. You can "
                                                                 "just say BOOT FROM THIS or START FROM THIS or similar."));
       if (right) {
-        setDefaultBootDevice(*row);
+        setDefaultBootDevice(*row, context);
         return true;
       }
     }
-    const SoftwareRow* action = rowAt(screen, screen.hoveredSecondButton);
+    const SoftwareRow* action = softwareRowAt(screen, screen.hoveredSecondButton);
     if (action) {
       Item& device = *action->device;
       mouseHints.setTitle(device.name);
-      if (isDrive(device)) {
+      if (isSoftwareDrive(device)) {
         mouseHints.addInstallOS(hintLeftButton);
         if (left) {
           if (assets) assets->playSoundButtonClick();
@@ -131,11 +137,11 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
       mouseHints.addSetForAll(hintRightButton);
       const int skill = device.type()->subtype == stFPGA ? skillOverclockingFPGA : skillOverclockBasic;
       if (!globalState.companyHasSkill(skill)) {
-        requireSkill(skill, button);
+        context.host.requireSkill(skill, button);
       } else if (left) {
-        popContextOverclock(action, nullptr);
+        context.host.deviceMenu(deviceMenuOverclock, action, nullptr);
       } else if (right) {
-        popContextOverclock(nullptr, device.type());
+        context.host.deviceMenu(deviceMenuOverclock, nullptr, device.type());
       }
     }
     return true;
@@ -150,12 +156,12 @@ bool World::onMouseActionSoftware(SDL_Point, int button) {
       assets->playSoundButtonClick();
       assets->playSoundPopContextMenu();
     }
-    popContextCoinMulti(device.type());
+    context.host.deviceMenu(deviceMenuMiningTarget, nullptr, device.type());
   } else if (!coinRow->computer || coinRow->computer->state < osStateUsable) {
     mouseHints.set(translate("No OS. Operating system is required."), button);
   } else if (left) {
     if (assets) assets->playSoundButtonClick();
-    popContextCoin(*coinRow);
+    context.host.deviceMenu(deviceMenuMiningTarget, coinRow, nullptr);
   }
   return true;
 }

@@ -1,0 +1,23 @@
+// Plain shapes through the camera's crop rectangle: a filled rectangle, an outline and an atlas image.
+#include "objects/widgets/RectDraw.h"
+
+#include "core/gfx/Camera.h"
+#include "core/gfx/ImageManager.h"
+
+int fillRect(Camera& camera, const SDL_Rect& rect, SDL_Color colour) {
+  return camera.renderCroppedBox(rect, colour.r, colour.g, colour.b, colour.a) ? 1 : 0;
+}
+
+int outlineRect(Camera& camera, const SDL_Rect& rect, SDL_Color colour) {
+  if (!camera.renderer) return 0;
+  camera.setColor(colour);
+  SDL_RenderDrawRect(camera.renderer, &rect);
+  return 1;
+}
+
+int drawAtlasImage(Camera& camera, const AtlasImage* image, int x, int y) {
+  if (!image || !image->texture) return 0;
+  const SDL_Rect src{image->x, image->y, image->w, image->h};
+  const SDL_Rect dst{x, y, image->w, image->h};
+  return camera.renderCropped(image->texture, &src, &dst) ? 1 : 0;
+}
