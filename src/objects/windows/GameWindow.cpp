@@ -32,3 +32,15 @@ bool offerSlider(ScrollBar& bar, int button, MouseActionHints& hints) {
   if (button == hintLeftClick) bar.click();
   return true;
 }
+
+bool offerScrollBar(ScrollBar& bar, int button, MouseActionHints& hints) {
+  TRACE("offerScrollBar");
+  if (!bar.isMouseInside()) return true;
+  const std::string browse = translate("Browse", "use the mouse to scroll through a list of items.");
+  hints.setVerb(hintMiddleButton, browse);
+  hints.addScrollWheel(hintMiddleButton);
+  hints.setVerb(hintLeftButton, browse);
+  hints.addClickAndDrag(hintLeftButton);
+  if (button == hintLeftClick) bar.click();
+  return true;
+}

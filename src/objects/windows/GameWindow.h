@@ -13,6 +13,7 @@ class AssetManager;
 class Camera;
 class GlobalState;
 class Item;
+class ManipulatedObject;
 class ScrollBar;
 class TextInput;
 struct MouseActionHints;
@@ -43,6 +44,15 @@ public:
   virtual int saveBeforeExit() = 0;
   // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
   virtual void itemMenu(Item* item, Item* parent, int origin) = 0;
+  // What the pointer holds (an object of the facility, the garage, the shop or a rig's part).
+  virtual ManipulatedObject& heldObject() = 0;
+  // The game screen's object drawing: an item's picture fitted into the box (mode: an ObjectDrawMode), and the
+  // slots of a case or a motherboard at (x, y) with the build screen's hit-test at the pointer; render operations.
+  virtual int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) = 0;
+  virtual int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) = 0;
+  // The held object back into the garage (it leaves the facility or the rig it came from); with turn it is
+  // turned instead, as the garage's right click does.
+  virtual void storeHeldObject(bool turn) = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the
@@ -108,3 +118,7 @@ bool takeCloseButton(bool hovered, int button, MouseActionHints& hints, AssetMan
 // A volume or value slider under the pointer: "Change value, click and drag", and a left click grabs the knob;
 // true (the slider's window takes the event either way).
 bool offerSlider(ScrollBar& bar, int button, MouseActionHints& hints);
+
+// A list's scroll bar under the pointer: "Browse" with the wheel and click-and-drag, and a left click grabs it;
+// true (the list's window takes the event either way).
+bool offerScrollBar(ScrollBar& bar, int button, MouseActionHints& hints);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Dimming of the screen behind the phone and the shop.
-enum DimAlpha : int { dimPhone = 80, dimShop = 130 };
+// Dimming of the screen behind the phone.
+enum DimAlpha : int { dimPhone = 80 };
 
 }  // namespace
 
@@ -47,6 +47,25 @@ int WorldWindowHost::saveBeforeExit() {
 }
 
 void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
+
+ManipulatedObject& WorldWindowHost::heldObject() { return world.manipulatedObject; }
+
+int WorldWindowHost::drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) {
+  return world.drawItemInRect(camera, item, box, mode);
+}
+
+int WorldWindowHost::drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) {
+  return world.drawSlots(camera, x, y, item, SDL_Color{255, 255, 255, 255}, &pointer);
+}
+
+void WorldWindowHost::storeHeldObject(bool turn) {
+  TRACE("WorldWindowHost::storeHeldObject");
+  if (turn) {
+    world.manipulatedObject.rotate(world.registry, true);
+    return;
+  }
+  world.dropManipulatedIntoGarage(world.manipulatedObject.get());
+}
 
 // --- the phone ---
 
@@ -91,47 +110,6 @@ void PhoneWindowRow::closeForScreens() {
 void PhoneWindowRow::resetForNewGame() {
   world.phone.visible = false;
   world.phone.currentContact = nullptr;
-}
-
-// --- the shop ---
-
-bool ShopWindowRow::isOpen() const {
-  Shop* shop = world.globalState.shop.get();
-  return shop && shop->isVisible();
-}
-
-int ShopWindowRow::drawInFront(Camera* camera, SDL_Point, float dt, WindowContext& context) {
-  int ops = dimBehindWindow(camera, context.assets, dimShop);
-  return ops + world.drawShop(camera, world.globalState.shop.get(), dt);
-}
-
-bool ShopWindowRow::onPointer(SDL_Point position, int button, WindowContext&) { return world.onMouseActionShop(position, button); }
-
-bool ShopWindowRow::onEscape(WindowContext& context) {
-  Shop* shop = world.globalState.shop.get();
-  if (world.manipulatedObject.item) {
-    // The first Escape only lets go of what the pointer holds; the shop stays open.
-    world.manipulatedObject.reset();
-    if (context.assets) context.assets->playSoundReleaseObject();
-    return true;
-  }
-  if (shop->mode == shopReplaceHardware) context.host.resumeSpeed(resumeFromPause);
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  shop->close();
-  world.manipulatedObject.reset();
-  return true;
-}
-
-bool ShopWindowRow::onWheel(int, int pixels, WindowContext&) {
-  Shop* shop = world.globalState.shop.get();
-  if (!shop || !shop->isMouseInside()) return false;
-  ScrollBar& bar = world.shopScreenWidgets().panelOf(*shop).scroll;
-  if (bar.visible) bar.scroll(pixels);
-  return true;
-}
-
-void ShopWindowRow::closeForScreens() {
-  if (world.globalState.shop) world.globalState.shop->close();
 }
 
 // --- the software screen ---

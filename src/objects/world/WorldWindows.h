@@ -18,6 +18,10 @@ public:
   void quickSave() override;
   int saveBeforeExit() override;
   void itemMenu(Item* item, Item* parent, int origin) override;
+  ManipulatedObject& heldObject() override;
+  int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) override;
+  int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) override;
+  void storeHeldObject(bool turn) override;
 
 private:
   World& world;
@@ -46,18 +50,6 @@ public:
   void resetForNewGame() override;
 };
 
-// The shop screen (the garage is a rule after the table).
-class ShopWindowRow final : public WorldWindowRow {
-public:
-  using WorldWindowRow::WorldWindowRow;
-  bool isOpen() const override;
-  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
-  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
-};
-
 // The software screen.
 class SoftwareWindowRow final : public WorldWindowRow {
 public:
@@ -73,8 +65,7 @@ public:
 
 // The rows of the windows not yet in their own class, held by the World.
 struct WorldWindowRows {
-  explicit WorldWindowRows(World& world) : phone(world), shop(world), software(world) {}
+  explicit WorldWindowRows(World& world) : phone(world), software(world) {}
   PhoneWindowRow phone;
-  ShopWindowRow shop;
   SoftwareWindowRow software;
 };

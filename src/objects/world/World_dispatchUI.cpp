@@ -81,14 +81,7 @@ bool World::onMouseActionUI(int button) {
 
 bool World::onMouseActionScrollbar(ScrollBar& bar, int button) {
   TRACE("World::onMouseActionScrollbar");
-  if (!bar.isMouseInside()) return true;
-  const std::string browse = translate("Browse", "use the mouse to scroll through a list of items.");
-  mouseHints.setVerb(hintMiddleButton, browse);
-  mouseHints.addScrollWheel(hintMiddleButton);
-  mouseHints.setVerb(hintLeftButton, browse);
-  mouseHints.addClickAndDrag(hintLeftButton);
-  if (button == hintLeftClick) bar.click();
-  return true;
+  return offerScrollBar(bar, button, mouseHints);
 }
 
 bool World::onMouseActionSlider(ScrollBar& bar, int button) {

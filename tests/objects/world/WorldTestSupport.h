@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ protected:
   void frames(int count, double dt = 0.02) {
     for (int i = 0; i < count; i++) world.update(dt);
   }
+  // The context the World hands its windows, made afresh for each call.
+  WindowContext& context() {
+    shownContext.emplace(world.windowContext());
+    return *shownContext;
+  }
   int count(const std::string& code) const {
     int n = 0;
     for (const std::string& c : achieved) n += c == code;
@@ -50,6 +56,7 @@ protected:
   modtest::TempUserHome home;
   World world;
   std::vector<std::string> achieved;
+  std::optional<WindowContext> shownContext;
 };
 
 }  // namespace world_test
