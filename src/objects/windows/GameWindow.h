@@ -8,6 +8,7 @@
 #include <string>
 
 #include "objects/company/CompanyEvents.h"
+#include "objects/shop/HardwareReplacement.h"
 
 class AssetManager;
 class Camera;
@@ -19,7 +20,7 @@ class TextInput;
 struct MouseActionHints;
 
 // The windows another window may ask the game screen to open.
-enum WindowId : int { windowShop = 0, windowGarage = 1, windowCoinMarket = 2, windowPause = 3 };
+enum WindowId : int { windowShop = 0, windowGarage = 1, windowCoinMarket = 2, windowPause = 3, windowFacility = 4 };
 
 // Whose remembered speed comes back.
 enum ResumeFrom : int { resumeFromPause = 0, resumeFromPhone = 1 };
@@ -53,6 +54,9 @@ public:
   // The held object back into the garage (it leaves the facility or the rig it came from); with turn it is
   // turned instead, as the garage's right click does.
   virtual void storeHeldObject(bool turn) = 0;
+  // What a bulk hardware replacement works on, with the game screen's part (the registry, letting go of a sold
+  // item, the floor-tile check).
+  virtual ReplacementContext replacementContext() = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

@@ -1,6 +1,7 @@
 // The game screen's host verbs for its windows, and the table rows of the windows still handled by the World.
 #include "objects/world/WorldWindows.h"
 
+#include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
@@ -22,6 +23,12 @@ void WorldWindowHost::openWindow(int window, SDL_Point at) {
   if (window == windowGarage) world.onButtonGarage();
   if (window == windowCoinMarket) world.onButtonCoinmarket();
   if (window == windowPause) world.onButtonSettings(true);
+  if (window == windowFacility) {
+    // The facility window on the current facility; until it is built its stand-in records the opening.
+    world.facilityWindow.facility = world.globalState.getCurrentFacility();
+    world.facilityWindow.at = at;
+    gAppLog.log("until the facility window is built: it would show the current facility");
+  }
 }
 
 bool WorldWindowHost::closeScreens() { return world.closeScreens(); }
@@ -56,6 +63,30 @@ int WorldWindowHost::drawItemPicture(Camera* camera, Item* item, const SDL_Rect&
 
 int WorldWindowHost::drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) {
   return world.drawSlots(camera, x, y, item, SDL_Color{255, 255, 255, 255}, &pointer);
+}
+
+ReplacementContext WorldWindowHost::replacementContext() {
+  World& screen = world;
+  ReplacementContext context{screen.globalState, screen.registry, *screen.globalState.garage, nullptr, nullptr};
+  // A sold item tree is about to be deleted: the context menu, the software screen and the hand let go of it.
+  context.letGo = [&screen](Item* gone) {
+    auto within = [gone](const Item* item) {
+      std::vector<Item*> path;
+      return item && (item == gone || gone->findDescendant(item, path));
+    };
+    if (within(screen.contextMenu.getTargetItem())) screen.contextMenu.forgetItem(screen.contextMenu.getTargetItem());
+    if (within(screen.contextMenu.getTargetSubItem())) screen.contextMenu.forgetItem(screen.contextMenu.getTargetSubItem());
+    if (within(screen.contextMenu.partUnderMouse)) screen.contextMenu.partUnderMouse = nullptr;
+    if (within(screen.software.getItemOnTile()) || within(screen.software.getOpenedItem())) screen.software.close();
+    if (within(screen.manipulatedObject.item)) screen.manipulatedObject.reset();
+    std::erase_if(screen.facilityFrame.jobMarks, [&](const auto& mark) { return within(mark.first); });
+  };
+  context.floorTileRefusal = [&screen](Facility& facility, int x, int y, Item& tile) {
+    bool indoorFloor = false;
+    bool tileIndoor = false;
+    return screen.canPlaceFloorTile(&facility, x, y, &tile, indoorFloor, tileIndoor);
+  };
+  return context;
 }
 
 void WorldWindowHost::storeHeldObject(bool turn) {

@@ -22,6 +22,7 @@ public:
   int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) override;
   int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) override;
   void storeHeldObject(bool turn) override;
+  ReplacementContext replacementContext() override;
 
 private:
   World& world;

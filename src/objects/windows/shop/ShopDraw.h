@@ -63,6 +63,8 @@ struct ShopScreenWidgets {
   std::unique_ptr<CachedText> buildName;  // the name of the item being built
   // The slot outlines' pulse, shared by every frame.
   float pulsePhase = 4.0f;
+  // The replacement page's changing lines, made on first use and reused (ReplacementText).
+  std::unique_ptr<CachedText> replaceTexts[5];
 };
 
 // Lives for one frame and owns nothing; everything kept between frames is in the Shop.

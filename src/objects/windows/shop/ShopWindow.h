@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "objects/shop/HardwareReplacement.h"
 #include "objects/windows/GameWindow.h"
 #include "objects/windows/shop/ShopDraw.h"
 
@@ -14,6 +15,25 @@ class Cart;
 class GlobalState;
 class Item;
 class Shop;
+
+// The hardware replacement page's widgets, by name.
+enum ReplacementWidget : int {
+  replaceRemoveBox = 0,
+  replaceReplacementBox,
+  replaceOptionGarage,
+  replaceOptionBuy,
+  replaceOptionBroken,
+  replaceOptionCurrent,
+  replaceOptionSell,
+  replaceAllButton,
+  replaceAnotherButton,
+  replaceSoftwareButton,
+  replaceDoneButton,
+  replaceWidgetCount,
+};
+
+// The replacement page's changing lines (ShopScreenWidgets::replaceTexts).
+enum ReplacementText : int { replaceTextFound = 0, replaceTextGarage, replaceTextBuy, replaceTextBalance, replaceTextNotice };
 
 class ShopWindow final : public GameWindow {
 public:
@@ -45,6 +65,15 @@ public:
   int drawCart(Camera* camera, Shop* shop, const SDL_Rect& panel, WindowContext& context);
   int drawBuild(Camera* camera, Shop* shop, const SDL_Rect& panel, SDL_Point mouse, float dt, WindowContext& context);
   int drawBuildSelection(Camera* camera, BuildPC* build);
+  // The hardware replacement page in the panel P (ShopWindow_replace.cpp): the set-up page, or the progress or
+  // result page, which runs the replacement's steps for this frame while it runs.
+  int drawReplacement(Camera* camera, Shop* shop, const SDL_Rect& panel, SDL_Point mouse, WindowContext& context);
+  int drawReplacementProgress(Camera* camera, Shop* shop, const SDL_Rect& panel, SDL_Point mouse, WindowContext& context);
+  // One 70 x 70 box with the item (or the mouse button that sets it: remove with the left).
+  int drawReplacementItem(Camera* camera, Item* item, int x, int y, SDL_Point mouse, bool& hovered, bool remove,
+                          WindowContext& context);
+  // The progress bar's fill: never under 1 pixel, never past the bar.
+  static int fillWidth(int processed, int matched, int innerWidth);
 
   // --- the pointer (ShopWindow_pointer.cpp, _garage, _build, _slots, _cart); button 0 is the hover pass ---
   bool onShopPointer(int button, WindowContext& context);
@@ -58,6 +87,10 @@ public:
   // when the pointer is over no slot).
   bool onDropIntoBuild(BuildPC* build, int button, WindowContext& context);
   bool onBuildSlot(Shop* shop, BuildPC* build, int button, WindowContext& context);
+  // The replacement page's options and buttons (ShopWindow_replacePointer.cpp); always true.
+  bool onReplacePointer(Shop* shop, int button, WindowContext& context);
+  // A catalogue item chosen on the list while replacing: a left click the item to remove, a right the replacement.
+  void chooseForReplacement(Shop* shop, Item* item, int button, WindowContext& context);
   // The cart page; always true.
   bool onCartPointer(Cart* cart, int button, WindowContext& context);
   // Pays the cart's total and ships its lines to the garage.
@@ -77,6 +110,11 @@ public:
 
   // The widgets kept between frames (scroll bars, close buttons, texts).
   ShopScreenWidgets widgets;
+  // The replacement page's widgets and its bar's fill as last drawn (empty when not drawn).
+  SDL_Rect replaceRects[replaceWidgetCount] = {};
+  SDL_Rect replaceFill{0, 0, 0, 0};
+  // The millisecond clock the running replacement's budget is measured with (null: the tick counter).
+  ReplacementClock replaceClock;
 
 private:
   GlobalState& company;  // not owned

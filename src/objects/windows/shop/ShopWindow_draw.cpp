@@ -62,7 +62,7 @@ int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowConte
       count += fillRect(*view, {x0, y0, title->width + 38, 52}, light);
       count += title->draw(x0 + 19, y0 + 27 - title->height / 2);
     }
-    // The replacement screen's own drawing goes into the body once that screen is built.
+    count += drawReplacement(view, shop, body, mouse, context);
   } else {
     AtlasImage* buildIcon = context.assets->getAtlasImage("build.png", "icons/build");
     AtlasImage* cartIcon = context.assets->getAtlasImage("build.png", "icons/cart");

@@ -45,14 +45,7 @@ bool ShopWindow::onShopPointer(int button, WindowContext& context) {
     Item* item = shop->hoveredItem;
     if (!item) return onPanelPointer(shop, button, context);
     if (shop->mode == shopReplaceHardware) {
-      HardwareReplacementInfo& replacement = shop->replacement;
-      if (replacement.state != 0) return true;
-      hints.titlePart1 = item->name;
-      hints.setVerb(hintLeftButton, translate("Remove this item", "replacing hardware"));
-      hints.setVerb(hintRightButton, translate("Replace with this item", "replacing hardware"));
-      // The affected items are counted again by the bulk replacement once it is built.
-      if (button == 1) replacement.itemToReplace = item;
-      if (button == 2) replacement.replacement = item;
+      chooseForReplacement(shop, item, button, context);
       return true;
     }
     const bool component = item->isComponent();
@@ -72,9 +65,8 @@ bool ShopWindow::onShopPointer(int button, WindowContext& context) {
   }
   if (!build.isMouseInside()) return true;
   if (shop->mode == shopReplaceHardware) {
-    // The replacement options take the rest once the bulk replacement's handler is built.
-    onBuildCloseButton(shop, button, context);
-    return true;
+    if (onBuildCloseButton(shop, button, context)) return true;
+    return onReplacePointer(shop, button, context);
   }
   if (build.hoveredTab != buildTabHidden) {
     hints.addSwitchTab(hintLeftButton);
