@@ -85,6 +85,11 @@ struct ReplacementStep {
     return fresh;
   }
 
+  // Before a sold item leaves its place (while whatever shows it can still find it there): the game screen lets go.
+  void letGoIfSold(Item* old) {
+    if (info.sellReplaced && context.letGo) context.letGo(old);
+  }
+
   // The old item leaves the game or goes to the garage; nothing keeps pointing at it.
   void dispose(Facility& facility, std::unique_ptr<Item> old) {
     Item* gone = old.get();
@@ -98,7 +103,6 @@ struct ReplacementStep {
     });
     if (info.sellReplaced) {
       context.company.addMoney(localValue(*gone));
-      if (context.letGo) context.letGo(gone);
       old.reset();
     } else {
       gone->resetMining();
@@ -134,6 +138,7 @@ struct ReplacementStep {
     if (!fresh) return nullptr;
     facility.jobs.removeItem(old);
     placeLike(*fresh, *old);
+    letGoIfSold(old);
     Item* placed = fresh.get();
     parent.contents.owned()[index].swap(fresh);  // fresh now holds the old item
     dispose(facility, std::move(fresh));
@@ -165,6 +170,7 @@ struct ReplacementStep {
     std::unique_ptr<Item> fresh = fetch(old, nullptr);
     if (!fresh) return nullptr;
     placeLike(*fresh, *old);
+    letGoIfSold(old);
     std::unique_ptr<Item> taken = facility.removeItem(old);  // its mining, tiles and jobs leave with it
     Item* placed = fresh.release();                        // the facility owns its floor items
     std::vector<Item*>& list = facility.items.getReference();

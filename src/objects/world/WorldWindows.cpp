@@ -77,7 +77,13 @@ ReplacementContext WorldWindowHost::replacementContext() {
     if (within(screen.contextMenu.getTargetItem())) screen.contextMenu.forgetItem(screen.contextMenu.getTargetItem());
     if (within(screen.contextMenu.getTargetSubItem())) screen.contextMenu.forgetItem(screen.contextMenu.getTargetSubItem());
     if (within(screen.contextMenu.partUnderMouse)) screen.contextMenu.partUnderMouse = nullptr;
-    if (within(screen.software.getItemOnTile()) || within(screen.software.getOpenedItem())) screen.software.close();
+    // The software screen's rows name the parts of its PC: it closes when the PC or any part of it goes.
+    auto holds = [gone](Item* shown) {
+      std::vector<Item*> path;
+      return shown && shown->findDescendant(gone, path);
+    };
+    for (Item* shown : {screen.software.getItemOnTile(), screen.software.getOpenedItem()})
+      if (screen.software.isOpen() && (within(shown) || holds(shown))) screen.software.close();
     if (within(screen.manipulatedObject.item)) screen.manipulatedObject.reset();
     std::erase_if(screen.facilityFrame.jobMarks, [&](const auto& mark) { return within(mark.first); });
   };

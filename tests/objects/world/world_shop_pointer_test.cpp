@@ -408,3 +408,47 @@ TEST_F(WorldShopPointer, CartQuantityEntry) {
   world.textInput.onAccept("3");
   EXPECT_TRUE(cart().empty());
 }
+
+// A right click on a part in a rig's slot: its menu (origin Build) in the garage; in the shop only an RGB fan has
+// one ("Set fan colors"), any other part none.
+TEST_F(WorldShopPointer, RightClickOnAPartInASlot) {
+  Object* caseType = type("caseBlack");
+  int fanSlot = -1;
+  for (size_t i = 0; i < caseType->slot.size(); i++)
+    if (caseType->slot[i].type == itFAN) fanSlot = static_cast<int>(i);
+  ASSERT_GE(fanSlot, 0);
+  struct Case {
+    bool garagePanel;
+    const char* fan;
+    bool menu;
+    const char* rightVerb;
+  } cases[] = {
+      {true, "fanRed", true, "More actions"},
+      {false, "fanRed", false, ""},
+      {false, "fanRGB", true, "Set fan colors"},
+  };
+  for (const Case& c : cases) {
+    Shop& panel = c.garagePanel ? garage() : shop();
+    Item* rig = garageItem("caseBlack");
+    Item* fan = rig->contents.push_back(std::make_unique<Item>(type(c.fan)));
+    fan->posH = static_cast<int16_t>(fanSlot);
+    BuildPosition position;
+    position.parent = rig;
+    position.slot = &caseType->slot[fanSlot];
+    position.slotIndex = fanSlot;
+    position.hovered = true;
+    panel.build.positions = {position};
+    world.contextMenu.close();
+    world.contextMenu.reset();
+    clearHints();
+    EXPECT_TRUE(world.shopWindow.onBuildSlot(&panel, &panel.build, 0, context()));
+    EXPECT_EQ(verb(2), c.rightVerb) << c.fan;
+    EXPECT_TRUE(world.shopWindow.onBuildSlot(&panel, &panel.build, 2, context()));
+    EXPECT_EQ(world.contextMenu.isVisible(), c.menu) << c.fan << (c.garagePanel ? " in the garage" : " in the shop");
+    if (c.menu) EXPECT_EQ(world.contextMenu.origin, c.garagePanel ? originBuild : originShop);
+    EXPECT_EQ(hand().item, nullptr) << "nothing picked up";
+    panel.build.positions.clear();
+    world.contextMenu.close();
+    world.contextMenu.reset();
+  }
+}

@@ -161,6 +161,18 @@ bool ShopWindow::onBuildSlot(Shop* shop, BuildPC* build, int button, WindowConte
       hints.message = text;
       hints.emphasised = false;
     }
+    // A right click: the part's menu in the garage; in the shop only an RGB fan has one (its colours).
+    const bool rgbFan = type && type->type == itFAN && type->subtype == stFanProgrammable;
+    if (!shop->isShop) {
+      hints.addMoreActions(hintRightButton);
+    } else if (rgbFan) {
+      hints.setVerb(hintRightButton, translate("Set fan colors", "used for RGB fans"));
+    }
+    if (button == 2 && (!shop->isShop || rgbFan)) {
+      if (context.assets) context.assets->playSoundPopContextMenu();
+      context.host.itemMenu(child, owner, shop->isShop ? originShop : originBuild);
+      return true;
+    }
     if (button == 1) {
       gAppLog << "Clicked on slot: " << slot->slotIndex << ", parent = " << owner->name;
       gAppLog.commitLine();

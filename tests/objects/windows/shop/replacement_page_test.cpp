@@ -212,3 +212,28 @@ TEST_F(ReplacementShots, DISABLED_WriteResultReference) {
   drawResult();
   screen_shots::writePng(surface, screen_shots::referencePath("replace_result"));
 }
+
+// A sold card's menu and the software screen on its PC let go before the card is deleted (ASan would tell).
+TEST_F(ReplacementPage, ASoldCardIsLetGoOfByTheMenuAndTheSoftwareScreen) {
+  Item* pc = placeGpuPC(*world, here(), 2, 2);
+  Item* board = pc->contents[0];
+  Item* card = board->contents[1];
+  world->popContextMenuForItem(card, board, originFacility);
+  ASSERT_EQ(world->contextMenu.getTargetItem(), card);
+  world->software.setItem(pc, nullptr, nullptr);
+  ASSERT_TRUE(world->software.isOpen());
+  world->manipulatedObject.takeItem(card, heldFromFloor);
+  choose(catalogueItem("gpu-460"), catalogueItem("gpu-460"));
+  WindowContext context = world->windowContext();
+  ReplacementContext run = context.host.replacementContext();
+  world->manipulatedObject.reset();
+  world->manipulatedObject.takeItem(card, heldFromFloor);
+  ASSERT_EQ(startReplacement(info(), run), "");
+  while (info().state == 1) replaceHardwareStep(info(), run);
+  EXPECT_EQ(info().replaced, 2);
+  EXPECT_EQ(world->contextMenu.getTargetItem(), nullptr);
+  EXPECT_FALSE(world->contextMenu.isVisible());
+  EXPECT_FALSE(world->software.isOpen()) << "its rows named the sold cards";
+  EXPECT_EQ(world->manipulatedObject.item, nullptr);
+  frame(shop());
+}
