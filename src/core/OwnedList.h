@@ -63,6 +63,16 @@ public:
       }
     return nullptr;
   }
+  // The same, searching from the end (an element near the end is found and erased at once).
+  std::unique_ptr<T> takeFromBack(const T* element) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (it->get() == element) {
+        std::unique_ptr<T> taken = std::move(*it);
+        list.erase(std::next(it).base());
+        return taken;
+      }
+    return nullptr;
+  }
   // Deletes every element.
   void clear() { list.clear(); }
   // The elements as plain pointers, in order (a snapshot).

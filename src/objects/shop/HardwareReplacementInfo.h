@@ -3,8 +3,13 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "objects/shop/GarageIndex.h"
 
 class Item;
+class Object;
 
 struct HardwareReplacementInfo {
   Item* itemToReplace = nullptr;  // borrowed: a shop catalogue item, its type is the pattern
@@ -30,6 +35,24 @@ struct HardwareReplacementInfo {
   int cursor = 0;
   int replaced = 0;
   std::map<std::string, int> refusals;
+
+  // --- derived, never shown: rebuilt from the company whenever it is empty ---
+  // The walk of a facility: its item count when the run came to it (items placed by the run lie beyond it,
+  // never visited) and the next floor tile, an index of its own.
+  int itemLimit = -1;
+  int tileCursor = 0;
+  // The garage by type for the run, built when the run starts.
+  GarageIndex garageIndex;
+  bool garageIndexBuilt = false;
+  // The items of the scope by type and the empty tiles by floor type, built by the
+  // first count after a change of scope, a run or a reset; each count then costs what it finds.
+  struct CountIndex {
+    bool built = false;
+    bool allFacilities = false;
+    const void* facility = nullptr;
+    std::unordered_map<const Object*, std::vector<Item*>> byType;
+    std::map<int, int> emptyTilesByFloor;
+  } countIndex;
 
   // Clears everything but the options.
   void resetSelection() {

@@ -168,7 +168,8 @@ std::unique_ptr<Item> Shop::removeItem(Item* item) {
   if (!item) return nullptr;
   std::unique_ptr<Item> held;
   auto section = sections.find(sectionOf(item));
-  if (section != sections.end()) held = section->second.take(item);
+  // From the end: the bulk replacement takes the last matching garage items first.
+  if (section != sections.end()) held = section->second.takeFromBack(item);
   if (!held) held = recentOwned.take(item);
   forget(item);
   if (isShop) resetSelection();

@@ -160,7 +160,7 @@ int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& con
     count += background;
     if (background) {
       camera.zoom = static_cast<float>(item.type()->shopImageZoom);
-      count += context.host.drawItem(&camera, &item, square, 1);
+      count += context.host.drawItemPicture(&camera, &item, square, 1);
       camera.zoom = zoom;
     }
 

@@ -60,14 +60,13 @@ int World::draw(Camera* view, float dt) {
     ops += drawUI(view, pointer, dt);
     ops += drawPersonInfo(view, pointer, facility);
     // The window in front: the first of the table that is open is drawn, no other; else the garage.
-    Shop* garage = globalState.garage.get();
+    WindowContext context = windowContext();
     if (GameWindow* front = frontWindow()) {
-      WindowContext context = windowContext();
       ops += front->drawInFront(view, pointer, dt, context);
-      if (front == &windowRows.shop) drawnShop = globalState.shop.get();
-    } else if (garage && garage->isVisible()) {
-      ops += drawShop(view, garage, dt);
-      drawnShop = garage;
+      if (front == &shopWindow) drawnShop = globalState.shop.get();
+    } else if (shopWindow.garageOpen()) {
+      ops += shopWindow.drawGarage(view, dt, context);
+      drawnShop = globalState.garage.get();
     }
     // The skill window is drawn here, until the skill window is built.
     // Until the World holds its context menu, the menu's drawing finds out itself whether it has entries.

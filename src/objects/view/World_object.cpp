@@ -1,4 +1,4 @@
-// The object drawing: an item's back picture, markings, children, a person inside, front picture and fans.
+// The object drawing: an item's back picture, markings, children, a person inside, front picture and fans; an item fitted into a box.
 #include "objects/world/World.h"
 
 #include <algorithm>
@@ -211,4 +211,20 @@ int World::drawMotherboard(Camera* view, Item* item, const Object* type, SDL_Poi
   count += drawSlots(view, dst.x, dst.y, item, colour, mode == drawBuildScreen ? &pointer : nullptr);
   view->zoom = zoomBefore;
   return count;
+}
+
+int World::drawItemInRect(Camera* view, Item* item, const SDL_Rect& rect, int mode) {
+  TRACE("World::drawItemInRect");
+  const Object* type = item ? item->type() : nullptr;
+  if (!view || !type) return 0;
+  const double z = view->zoom;
+  const int orientation = std::clamp<int>(item->ori, 0, 3);
+  const ImageRef& picture = type->gfx.background(orientation);
+  ObjectPoint corner{static_cast<int>(rect.x + rect.w / 2 - picture.w * z / 2),
+                     static_cast<int>(rect.y + rect.h / 2 - picture.h * z / 2)};
+  ObjectPoint anchor = type->topLeftCorner2topTileCenter(orientation, corner, z);
+  const ObjectPoint offset = type->offset[orientation];
+  anchor.x -= static_cast<int>(offset.x * z);
+  anchor.y -= static_cast<int>((offset.y - 2 * item->posH) * z);
+  return drawObject(view, item, SDL_Point{anchor.x, anchor.y}, orientation, SDL_Color{255, 255, 255, 255}, mode, nullptr);
 }

@@ -44,3 +44,4 @@ bool offerSlider(ScrollBar& bar, int button, MouseActionHints& hints) {
   if (button == hintLeftClick) bar.click();
   return true;
 }
+

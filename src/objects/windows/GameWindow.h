@@ -8,6 +8,7 @@
 #include <string>
 
 #include "objects/company/CompanyEvents.h"
+#include "objects/shop/HardwareReplacement.h"
 
 class AssetManager;
 class Camera;
@@ -16,6 +17,7 @@ class GlobalState;
 class Item;
 class Object;
 class Person;
+class ManipulatedObject;
 class ScrollBar;
 class TextInput;
 struct MouseActionHints;
@@ -23,7 +25,14 @@ struct SoftwareRow;
 
 // The windows another window may ask the game screen to open.
 // windowBankruptcy is the end screen of a player who gave up.
-enum WindowId : int { windowShop = 0, windowGarage = 1, windowCoinMarket = 2, windowPause = 3, windowBankruptcy = 4 };
+enum WindowId : int {
+  windowShop = 0,
+  windowGarage = 1,
+  windowCoinMarket = 2,
+  windowPause = 3,
+  windowBankruptcy = 4,
+  windowFacility = 5,
+};
 
 // The menus the software screen opens for its devices: overclocking and the mining target.
 enum DeviceMenu : int { deviceMenuOverclock = 0, deviceMenuMiningTarget = 1 };
@@ -58,14 +67,23 @@ public:
   // A device menu (a DeviceMenu) of the software screen's row, or, without a row, of every device of the type
   // on the screen.
   virtual void deviceMenu(int menu, const SoftwareRow* row, const Object* type) = 0;
-  // An item's picture centred in the rectangle at the camera's zoom (mode: the object drawing's mode); render
-  // operations (0 for an item without a type).
-  virtual int drawItem(Camera* camera, Item* item, const SDL_Rect& rect, int mode) = 0;
   // What an alert points at: a person of the company (closes the screens and shows the person), or an item of a
   // facility (closes the screens, shows the facility centred on it and opens its software screen or its menu,
   // or that of its worn-out part).
   virtual void showPerson(Person* person) = 0;
   virtual void showItem(Facility* facility, Item* item) = 0;
+  // What the pointer holds (an object of the facility, the garage, the shop or a rig's part).
+  virtual ManipulatedObject& heldObject() = 0;
+  // The game screen's object drawing: an item's picture fitted into the box (mode: an ObjectDrawMode), and the
+  // slots of a case or a motherboard at (x, y) with the build screen's hit-test at the pointer; render operations.
+  virtual int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) = 0;
+  virtual int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) = 0;
+  // The held object back into the garage (it leaves the facility or the rig it came from); with turn it is
+  // turned instead, as the garage's right click does.
+  virtual void storeHeldObject(bool turn) = 0;
+  // What a bulk hardware replacement works on, with the game screen's part (the registry, letting go of a sold
+  // item, the floor-tile check).
+  virtual ReplacementContext replacementContext() = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

@@ -11,7 +11,7 @@ World::World(uint32_t seed) {
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
   // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
-  windowTable = {&phone, &windowRows.shop,
+  windowTable = {&phone, &shopWindow,
                  // the real estate window goes here once built
                  &software,
                  // the person and hiring windows go here once built
@@ -96,17 +96,7 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
-  Shop* garage = globalState.garage.get();
-  if (garage && garage->isVisible()) {
-    if (assets) assets->playSoundWindowClose(false);
-    if (garage->build.isVisible()) {
-      stampActiveBuildItem();
-      garage->closeBuildScreen();
-    } else {
-      garage->close();
-    }
-    return true;
-  }
+  if (shopWindow.onGarageEscape(context)) return true;
   onButtonSettings(true);
   return true;
 }

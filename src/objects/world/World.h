@@ -31,6 +31,7 @@
 #include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/MarketingUI.h"
 #include "objects/windows/SettingsUI.h"
+#include "objects/windows/shop/ShopWindow.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -51,15 +52,10 @@ class BuildPC;
 class Contents;
 class Cart;
 struct BuildPosition;
-struct ShopScreenWidgets;
 class ScrollBar;
 class ScenarioSelector;
 class GameOverScreen;
 
-// Deletes the shop screens' widgets where their type is known (objects/view).
-struct ShopScreenWidgetsDeleter {
-  void operator()(ShopScreenWidgets* widgets) const;
-};
 class Storage;
 
 // What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
@@ -213,7 +209,6 @@ public:
   // The first open window of the table (null when none is open).
   GameWindow* frontWindow() const;
   WorldWindowHost windowHost{*this};
-  WorldWindowRows windowRows{*this};
 
   // --- per frame (World_update.cpp) ---
   void update(double dt);
@@ -368,31 +363,8 @@ public:
   // The hint bar's and the heat line's texts and the laid-out action row.
   HintBarTexts hintBar;
 
-  // --- the shop, garage, cart and build screens (view/World_shop*.cpp) ---
-  int drawShop(Camera* camera, Shop* shop, float dt);
-  int drawCartAndBuild(Camera* camera, Shop* shop, float dt);
-  int drawCart(Camera* camera, Shop* shop, const SDL_Rect& panel);
-  int drawBuild(Camera* camera, Shop* shop, const SDL_Rect& panel, SDL_Point mouse, float dt);
-  int drawBuildSelection(Camera* camera, BuildPC* build);
   // An item's picture centred in the rectangle at the camera's zoom; 0 for an item without a type.
   int drawItemInRect(Camera* camera, Item* item, const SDL_Rect& rect, int mode);
-  // The price of a shop item now (US dollars), stored in it so that copies made afterwards carry it.
-  double shopPriceUSD(Item& item);
-  // The widgets the shop screens keep between frames (scroll bars, close buttons, texts), made on first use.
-  ShopScreenWidgets& shopScreenWidgets();
-  std::unique_ptr<ShopScreenWidgets, ShopScreenWidgetsDeleter> shopWidgets;
-  // A held object over the build screen (false when nothing is held) and empty hands over a build slot
-  // (false when the pointer is over no slot); button 0 is the hover pass, 1 a left and 2 a right click.
-  bool onDropObjectIntoBuild(BuildPC* build, int button);
-  bool onMouseOverBuildSlot(Shop* shop, BuildPC* build, int button);
-  // The pointer over the cart page (world/World_cart.cpp); always true.
-  bool onMouseActionCart(Cart* cart, int button);
-  // Pays the cart's total and ships its lines to the garage.
-  void purchaseCart(Cart& cart);
-  // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
-  bool acceptCartQuantity(int lineIndex, const std::string& text);
-  // Opens the text entry for the quantity of the cart line at the index.
-  void startCartQuantityEntry(int lineIndex);
   // A left click of the game screen: the dispatch's result (false leaves the game screen).
   bool onMouseDownLeft(SDL_Point position);
 
@@ -495,8 +467,6 @@ public:
   void updateContextMenuWithItem();
   bool onMouseActionContextMenu(SDL_Point position, int button);
   bool onMouseActionContextMenuWithItem(SDL_Point position, int button);
-  // False when the panel's close button is idle.
-  bool onMouseActionCloseButton(Shop* shop, BuildPC* build, int button);
   void changePowered(Item* top, Item* target, bool on, bool withChildren);
   void popPickupItem();
   void clearRack();
@@ -568,17 +538,9 @@ private:
 
 public:
 
-  // --- the shop, garage and build pages' pointer handling (world/World_shopPointer*.cpp) ---
-  bool onMouseActionShop(SDL_Point position, int button);
-  bool onMouseActionShopUI(Shop* shop, int button);
-  bool onMouseActionStorage(int button);
-  bool onMouseActionBuild(Shop* shop, BuildPC* build, int button);
-  // The held thing handed back to the shop list: what the hand owns is deleted, a part of the shop's rig leaves it.
-  void returnHeldToShop();
-  // The rig on the build screen into the hand (the garage's screen closes behind it).
-  void liftBuildItem(Shop& shop, BuildPC& build);
-  // The rig left on the garage's build screen flashes for a few seconds in the facility.
-  void stampActiveBuildItem();
+  // --- the shop, garage, cart and build screens (windows/shop/ShopWindow*): a row of the window table; the
+  //     garage's panel is asked after the table ---
+  ShopWindow shopWindow{globalState};
 
   // --- the coin market window with its coin creation window (windows/CoinMarketUI*, windows/CoinUI*): a row of
   //     the window table ---

@@ -1,7 +1,7 @@
-// The game screen's host verbs for its windows, the table row of the shop (still handled by the World) and
-// opening the software screen for an item.
+// The game screen's host verbs for its windows, and opening the software screen for an item.
 #include "objects/world/WorldWindows.h"
 
+#include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
@@ -12,13 +12,6 @@
 #include "objects/view/ShopDraw.h"
 #include "objects/world/World.h"
 
-namespace {
-
-// Dimming of the screen behind the shop.
-enum DimAlpha : int { dimShop = 130 };
-
-}  // namespace
-
 void WorldWindowHost::openWindow(int window, SDL_Point at) {
   TRACE("WorldWindowHost::openWindow");
   (void)at;
@@ -27,6 +20,12 @@ void WorldWindowHost::openWindow(int window, SDL_Point at) {
   if (window == windowCoinMarket) world.onButtonCoinmarket();
   if (window == windowPause) world.onButtonSettings(true);
   if (window == windowBankruptcy) world.bankruptcyTimer = 1.0f;
+  if (window == windowFacility) {
+    // The facility window on the current facility; until it is built its stand-in records the opening.
+    world.facilityWindow.facility = world.globalState.getCurrentFacility();
+    world.facilityWindow.at = at;
+    gAppLog.log("until the facility window is built: it would show the current facility");
+  }
 }
 
 bool WorldWindowHost::closeScreens() { return world.closeScreens(); }
@@ -59,6 +58,55 @@ void WorldWindowHost::itemMenuAt(Item* item, Item* parent, int origin, SDL_Point
   world.contextMenu.y = at.y;
 }
 
+ManipulatedObject& WorldWindowHost::heldObject() { return world.manipulatedObject; }
+
+int WorldWindowHost::drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) {
+  return world.drawItemInRect(camera, item, box, mode);
+}
+
+int WorldWindowHost::drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) {
+  return world.drawSlots(camera, x, y, item, SDL_Color{255, 255, 255, 255}, &pointer);
+}
+
+ReplacementContext WorldWindowHost::replacementContext() {
+  World& screen = world;
+  ReplacementContext context{screen.globalState, screen.registry, *screen.globalState.garage, nullptr, nullptr};
+  // A sold item tree is about to be deleted: the context menu, the software screen and the hand let go of it.
+  context.letGo = [&screen](Item* gone) {
+    auto within = [gone](const Item* item) {
+      std::vector<Item*> path;
+      return item && (item == gone || gone->findDescendant(item, path));
+    };
+    if (within(screen.contextMenu.getTargetItem())) screen.contextMenu.forgetItem(screen.contextMenu.getTargetItem());
+    if (within(screen.contextMenu.getTargetSubItem())) screen.contextMenu.forgetItem(screen.contextMenu.getTargetSubItem());
+    if (within(screen.contextMenu.partUnderMouse)) screen.contextMenu.partUnderMouse = nullptr;
+    // The software screen's rows name the parts of its PC: it closes when the PC or any part of it goes.
+    auto holds = [gone](Item* shown) {
+      std::vector<Item*> path;
+      return shown && shown->findDescendant(gone, path);
+    };
+    for (Item* shown : {screen.software.getItemOnTile(), screen.software.getOpenedItem()})
+      if (screen.software.isOpen() && (within(shown) || holds(shown))) screen.software.close();
+    if (within(screen.manipulatedObject.item)) screen.manipulatedObject.reset();
+    std::erase_if(screen.facilityFrame.jobMarks, [&](const auto& mark) { return within(mark.first); });
+  };
+  context.floorTileRefusal = [&screen](Facility& facility, int x, int y, Item& tile) {
+    bool indoorFloor = false;
+    bool tileIndoor = false;
+    return screen.canPlaceFloorTile(&facility, x, y, &tile, indoorFloor, tileIndoor);
+  };
+  return context;
+}
+
+void WorldWindowHost::storeHeldObject(bool turn) {
+  TRACE("WorldWindowHost::storeHeldObject");
+  if (turn) {
+    world.manipulatedObject.rotate(world.registry, true);
+    return;
+  }
+  world.dropManipulatedIntoGarage(world.manipulatedObject.get());
+}
+
 void WorldWindowHost::deviceMenu(int menu, const SoftwareRow* row, const Object* type) {
   TRACE("WorldWindowHost::deviceMenu");
   if (menu == deviceMenuOverclock)
@@ -67,10 +115,6 @@ void WorldWindowHost::deviceMenu(int menu, const SoftwareRow* row, const Object*
     world.popContextCoin(*row);
   else
     world.popContextCoinMulti(type);
-}
-
-int WorldWindowHost::drawItem(Camera* camera, Item* item, const SDL_Rect& rect, int mode) {
-  return world.drawItemInRect(camera, item, rect, mode);
 }
 
 void WorldWindowHost::setSpeed(int index) { world.onButtonSpeed(index); }
@@ -127,48 +171,7 @@ void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
   world.popContextMenuForItem(item, nullptr, originFacility);
 }
 
-// --- the shop ---
-
-bool ShopWindowRow::isOpen() const {
-  Shop* shop = world.globalState.shop.get();
-  return shop && shop->isVisible();
-}
-
-int ShopWindowRow::drawInFront(Camera* camera, SDL_Point, float dt, WindowContext& context) {
-  int ops = dimBehindWindow(camera, context.assets, dimShop);
-  return ops + world.drawShop(camera, world.globalState.shop.get(), dt);
-}
-
-bool ShopWindowRow::onPointer(SDL_Point position, int button, WindowContext&) { return world.onMouseActionShop(position, button); }
-
-bool ShopWindowRow::onEscape(WindowContext& context) {
-  Shop* shop = world.globalState.shop.get();
-  if (world.manipulatedObject.item) {
-    // The first Escape only lets go of what the pointer holds; the shop stays open.
-    world.manipulatedObject.reset();
-    if (context.assets) context.assets->playSoundReleaseObject();
-    return true;
-  }
-  if (shop->mode == shopReplaceHardware) context.host.resumeSpeed(resumeFromPause);
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  shop->close();
-  world.manipulatedObject.reset();
-  return true;
-}
-
-bool ShopWindowRow::onWheel(int, int pixels, WindowContext&) {
-  Shop* shop = world.globalState.shop.get();
-  if (!shop || !shop->isMouseInside()) return false;
-  ScrollBar& bar = world.shopScreenWidgets().panelOf(*shop).scroll;
-  if (bar.visible) bar.scroll(pixels);
-  return true;
-}
-
-void ShopWindowRow::closeForScreens() {
-  if (world.globalState.shop) world.globalState.shop->close();
-}
-
-// --- the software screen (its own row of the table) ---
+// --- the software screen ---
 
 void World::openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition) {
   TRACE("World::openSoftwareScreen");

@@ -1,5 +1,4 @@
-// The game screen's side of the window table: the host verbs a window may use, and the rows of the windows
-// whose handlers are still World methods (each leaves for its own folder as it moves).
+// The game screen's side of the window table: the host verbs a window may use.
 #pragma once
 
 #include "objects/windows/GameWindow.h"
@@ -23,36 +22,12 @@ public:
   void showItem(Facility* facility, Item* item) override;
   void itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) override;
   void deviceMenu(int menu, const SoftwareRow* row, const Object* type) override;
-  int drawItem(Camera* camera, Item* item, const SDL_Rect& rect, int mode) override;
+  ManipulatedObject& heldObject() override;
+  int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) override;
+  int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) override;
+  void storeHeldObject(bool turn) override;
+  ReplacementContext replacementContext() override;
 
 private:
   World& world;
-};
-
-// A row whose window's handlers are still the World's.
-class WorldWindowRow : public GameWindow {
-public:
-  explicit WorldWindowRow(World& world) : world(world) {}
-  void resetForNewGame() override {}
-
-protected:
-  World& world;
-};
-
-// The shop screen (the garage is a rule after the table).
-class ShopWindowRow final : public WorldWindowRow {
-public:
-  using WorldWindowRow::WorldWindowRow;
-  bool isOpen() const override;
-  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
-  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
-};
-
-// The rows of the windows not yet in their own class, held by the World.
-struct WorldWindowRows {
-  explicit WorldWindowRows(World& world) : shop(world) {}
-  ShopWindowRow shop;
 };

@@ -8,14 +8,11 @@
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
 
 namespace {
 
 // A component's own menu opens this far left of the menu it was picked in.
 constexpr int kComponentMenuShift = 136;
-// How long a rig left on the build screen flashes afterwards, in seconds of the effect clock.
-constexpr double kBuildFlashSeconds = 5.0;
 
 }  // namespace
 
@@ -104,34 +101,5 @@ bool World::onMouseActionContextMenuWithItem(SDL_Point, int button) {
     menu.x -= kComponentMenuShift;
     menu.partUnderMouse = nullptr;
   }
-  return true;
-}
-
-bool World::onMouseActionCloseButton(Shop* shop, BuildPC* build, int button) {
-  TRACE("World::onMouseActionCloseButton");
-  Button* close = shopScreenWidgets().buildCloseButton.get();
-  if (!shop || !close || close->state == BUTTON_IDLE) return false;
-  if (!shop->isShop) {
-    mouseHints.addClose(hintLeftButton, true);
-    if (button == hintLeftClick) {
-      Shop* store = globalState.shop.get();
-      if (store && store->mode == shopReplaceHardware) resume(speeds.speedBeforePause);
-      if (assets) assets->playSoundWindowClose(true);
-      if (store) store->close();
-      manipulatedObject.reset();
-    }
-  } else {
-    mouseHints.addClose(hintLeftButton, false);
-    mouseHints.setPlain(translate("Close the build screen.", "Screen where you build a PC rig"));
-    if (button == hintLeftClick) {
-      // The rig left on the garage's build screen flashes for a while, so the player sees where it went.
-      Shop* garage = globalState.garage.get();
-      Item* rig = garage && garage->build.isVisible() ? garage->build.getCurrentItem() : nullptr;
-      if (rig) rig->highlightUntil = globalState.effectClock + kBuildFlashSeconds;
-      shop->closeBuildScreen();
-      if (assets) assets->playSoundWindowClose(true);
-    }
-  }
-  (void)build;
   return true;
 }

@@ -53,10 +53,7 @@ bool World::onMouseAction(SDL_Point position, int button) {
   // The skill window comes here once built, then the windows of the table in their order.
   for (GameWindow* window : windowTable)
     if (window->takesPointer(position)) return window->onPointer(position, button, context);
-  Shop* garage = globalState.garage.get();
-  if (garage && garage->isMouseInside()) return onMouseActionStorage(button);
-  if (garage && garage->build.isActiveTab(buildTabBuild) && garage->build.isMouseInside())
-    return onMouseActionBuild(garage, &garage->build, button);
+  if (shopWindow.onGaragePointer(button, context)) return true;
   if (onMouseActionUI(button)) return true;
   if (mouseOverSidePanel) return true;
   Facility* facility = globalState.getCurrentFacility();

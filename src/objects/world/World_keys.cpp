@@ -91,18 +91,7 @@ void World::onMouseWheel(Camera* view, int steps) {
     facilityListScroll.scroll(d);
     return;
   }
-  ShopScreenWidgets& widgets = shopScreenWidgets();
-  Shop* garage = globalState.garage.get();
-  if (garage && garage->isMouseInside()) {
-    ScrollBar& bar = widgets.panelOf(*garage).scroll;
-    if (bar.visible) bar.scroll(d);
-    return;
-  }
-  Shop* shop = globalState.shop.get();
-  if (shop && shop->isVisible() && shop->build.isActiveTab(buildTabCart) && widgets.cartScroll.visible) {
-    widgets.cartScroll.scroll(d);
-    return;
-  }
+  if (shopWindow.onWheelAfterTable(d)) return;
   Facility* facility = globalState.getCurrentFacility();
   if (facility && view) adjustZoom(*facility, *view, steps, view->getMousePosition());
 }

@@ -15,7 +15,7 @@
 #include "objects/shop/Cart.h"
 #include "objects/software/Software.h"
 #include "objects/story/PhoneContact.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/view/ShopLayoutPoints.h"
 #include "objects/widgets/Button.h"
 #include "objects/windows/CoinMarketUI.h"
@@ -278,7 +278,7 @@ protected:
   // Closes the garage with its close button when it is open.
   void closeGarage() {
     if (!garage().isVisible()) return;
-    const Button* close = world().shopScreenWidgets().garage.closeButton.get();
+    const Button* close = world().shopWindow.widgets.garage.closeButton.get();
     if (!close) return;
     clickAt({close->x + close->width / 2, close->y + close->height / 2});
   }

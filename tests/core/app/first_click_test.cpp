@@ -55,7 +55,7 @@ TEST_F(FirstClick, TheFirstClickAfterThePurchaseAndAfterClosingTheGarageActs) {
   EXPECT_EQ(garage().topTab, other) << "the first click on a garage tab after PURCHASE was lost";
 
   // The garage closed by its button; one click on a speed button sets that speed.
-  const Button* close = world().shopScreenWidgets().garage.closeButton.get();
+  const Button* close = world().shopWindow.widgets.garage.closeButton.get();
   ASSERT_NE(close, nullptr);
   quickClick({close->x + close->width / 2, close->y + close->height / 2});
   settle();

@@ -10,7 +10,7 @@
 #include "objects/shop/BuildPC.h"
 #include "objects/shop/BuildSlots.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 
 namespace shop_points {
 

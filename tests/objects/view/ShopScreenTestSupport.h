@@ -19,7 +19,7 @@
 #include "core/mods/ModTestSupport.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/world/World.h"
 #include "support/SdlForTests.h"
 
@@ -71,7 +71,8 @@ protected:
   int frame(Shop& panel, float dt = 0) {
     SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
     SDL_RenderClear(renderer);
-    return world->drawShop(camera.get(), &panel, dt);
+    WindowContext context = world->windowContext();
+    return world->shopWindow.drawPanel(camera.get(), &panel, dt, context);
   }
   SDL_Color pixel(int x, int y) const {
     const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];

@@ -26,13 +26,14 @@ protected:
 
   // One pointer event as the game screen hands it over (button 0 is the hover pass of a frame).
   void event(int button) {
+    WindowContext context = world->windowContext();
     if (shop().isVisible()) {
-      world->onMouseActionShop(pointer, button);
+      world->shopWindow.onShopPointer(button, context);
     } else if (garage().isVisible()) {
       if (garage().build.isMouseInside())
-        world->onMouseActionBuild(&garage(), &garage().build, button);
+        world->shopWindow.onBuildPointer(&garage(), &garage().build, button, context);
       else if (garage().isMouseInside())
-        world->onMouseActionStorage(button);
+        world->shopWindow.onStoragePointer(button, context);
     }
   }
   // A frame with the pointer at p: the drawing, then the hover pass.

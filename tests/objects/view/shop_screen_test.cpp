@@ -212,9 +212,9 @@ TEST_F(ShopScreen, ReleasedItemsShowInTheirSectionWithTheSectionIcon) {
   Item* released = items.back();
   EXPECT_EQ(released->object, world->registry.get(key));
   const int index = static_cast<int>(items.size()) - 1;
-  world->shopScreenWidgets().shop.scroll.skip(index / 5 * 73);
+  world->shopWindow.widgets.shop.scroll.skip(index / 5 * 73);
   frame(panel);
-  const int scroll = world->shopScreenWidgets().shop.scroll.pos();
+  const int scroll = world->shopWindow.widgets.shop.scroll.pos();
   pointAt(cell(index % 5, index / 5, scroll));
   frame(panel);
   EXPECT_EQ(panel.hoveredItem, released);

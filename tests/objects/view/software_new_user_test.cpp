@@ -136,7 +136,8 @@ protected:
     for (auto& item : goods) cart.addItem(std::move(item));
     cart.sumTotals([this](double usd) { return world->globalState.getLocalAmount(usd); });
     ASSERT_EQ(cart.checkPurchase(world->globalState.getLocalCash()), "");
-    world->purchaseCart(cart);
+    WindowContext context = world->windowContext();
+    ShopWindow::purchaseCart(cart, context);
     ASSERT_TRUE(cart.empty());
   }
   Item* fromGarage(const std::string& key) {

@@ -58,6 +58,7 @@ protected:
   modtest::TempUserHome home;
   World world;
   std::vector<std::string> achieved;
+  std::optional<WindowContext> shownContext;
 };
 
 }  // namespace world_test

@@ -63,7 +63,7 @@ TEST_F(WorldCart, PurchaseButtonRefusalsAndThePurchase) {
     world.globalState.finance.usd = c.cash;
     clearHints();
     overPurchase();
-    world.onMouseActionCart(&cart(), 0);
+    world.shopWindow.onCartPointer(&cart(), 0, context());
     EXPECT_EQ(hints().message, c.message) << c.what;
     EXPECT_EQ(hints().emphasised, c.emphasised) << c.what;
     EXPECT_EQ(hints().pulseScale, 1.0f) << c.what << ": no pulse on the hover pass";
@@ -72,7 +72,7 @@ TEST_F(WorldCart, PurchaseButtonRefusalsAndThePurchase) {
 
   // The last case is affordable: a click buys two fans into the garage, one batch, numbered names.
   const int before = world.globalState.garage->countItems();
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   EXPECT_TRUE(cart().empty());
   EXPECT_DOUBLE_EQ(world.globalState.finance.usd, 0);
   EXPECT_EQ(world.globalState.garage->countItems(), before + 2);
@@ -85,7 +85,7 @@ TEST_F(WorldCart, PurchaseButtonRefusalsAndThePurchase) {
   // A refused click pulses.
   clearHints();
   overPurchase();
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   EXPECT_FLOAT_EQ(hints().pulseScale, 1.3f);
 }
 
@@ -93,7 +93,7 @@ TEST_F(WorldCart, ADeskCompletesItsChallengeWhenBought) {
   world.globalState.finance.usd = 10000;
   line("desk", 100);
   overPurchase();
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(15), 1u);
 }
 
@@ -102,17 +102,17 @@ TEST_F(WorldCart, LineButtonsChangeAndRemoveLines) {
   line("caseBlack", 50, 3);
   cart().resetMouse();
   cart().hoveredPlus = 0;
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   EXPECT_EQ(fans->count, 2);
   cart().resetMouse();
   cart().hoveredMinus = 0;
-  world.onMouseActionCart(&cart(), 1);
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   ASSERT_EQ(cart().getLines().size(), 1u) << "the minus on a count of 1 removes the line";
   EXPECT_EQ(cart().getLines()[0]->getItem()->object, world.registry.get("caseBlack"));
   cart().resetMouse();
   cart().hoveredPlus = 0;
-  world.onMouseActionCart(&cart(), 2);
+  world.shopWindow.onCartPointer(&cart(), 2, context());
   EXPECT_TRUE(cart().empty()) << "a right click anywhere on a line removes it";
 }
 
@@ -129,10 +129,10 @@ TEST_F(WorldCart, TypedQuantityIsCappedByCashAndLimit) {
   };
   for (const Case& c : cases) {
     world.globalState.finance.usd = c.cash;
-    EXPECT_EQ(world.acceptCartQuantity(0, c.text), c.taken) << c.text;
+    EXPECT_EQ(ShopWindow::acceptCartQuantity(world.globalState, 0, c.text), c.taken) << c.text;
     EXPECT_EQ(cart().getLines()[0]->count, c.count) << c.text;
   }
-  EXPECT_FALSE(world.acceptCartQuantity(1, "3")) << "a line that has gone";
+  EXPECT_FALSE(ShopWindow::acceptCartQuantity(world.globalState, 1, "3")) << "a line that has gone";
 }
 
 TEST_F(WorldCart, DroppingAShopItemAddsAPricedCopy) {
@@ -143,9 +143,9 @@ TEST_F(WorldCart, DroppingAShopItemAddsAPricedCopy) {
   sample->price = 0;
   world.manipulatedObject.setItemSubitem(sample, nullptr);
   world.manipulatedObject.source = heldFromShop;
-  world.onMouseActionCart(&cart(), 0);
+  world.shopWindow.onCartPointer(&cart(), 0, context());
   EXPECT_TRUE(cart().empty()) << "the hover pass adds nothing";
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   ASSERT_EQ(cart().getLines().size(), 1u);
   Item* bought = cart().getLines()[0]->getItem();
   EXPECT_NE(bought, sample);

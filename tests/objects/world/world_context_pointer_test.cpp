@@ -4,7 +4,7 @@
 
 #include "MenuTestSupport.h"
 #include "objects/facility/ManipulatedObject.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/widgets/Button.h"
 
 using namespace menu_test;
@@ -199,14 +199,14 @@ TEST_F(ContextPointer, PartOfAGarageRigGoesToTheHand) {
 }
 
 TEST_F(ContextPointer, CloseButtonOfTheBuildPanels) {
-  ShopScreenWidgets& widgets = world.shopScreenWidgets();
+  ShopScreenWidgets& widgets = world.shopWindow.widgets;
   widgets.buildCloseButton = std::make_unique<Button>();
   Button& close = *widgets.buildCloseButton;
   Shop& shop = *world.globalState.shop;
   Item* rig = inGarage(pc());
 
   close.state = BUTTON_IDLE;
-  EXPECT_FALSE(world.onMouseActionCloseButton(&garage(), &garage().build, 1));
+  EXPECT_FALSE(world.shopWindow.onBuildCloseButton(&garage(), 1, context()));
 
   // The shop's build panel: only the build screen closes; the garage's rig flashes.
   garage().build.setCurrentItem(rig, nullptr, originStorage);
@@ -214,18 +214,18 @@ TEST_F(ContextPointer, CloseButtonOfTheBuildPanels) {
   shop.showBuildAndCart();
   close.state = BUTTON_HOVER;
   hints().clear();
-  EXPECT_TRUE(world.onMouseActionCloseButton(&shop, &shop.build, 0));
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&shop, 0, context()));
   EXPECT_EQ(hints().message, "Close the build screen.");
-  EXPECT_TRUE(world.onMouseActionCloseButton(&shop, &shop.build, 1));
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&shop, 1, context()));
   EXPECT_TRUE(shop.isVisible());
   EXPECT_GT(rig->highlightUntil, world.globalState.effectClock);
 
   // The garage's: the whole shop panel closes and the hand lets go.
   world.manipulatedObject.takeItem(rig, heldFromGarage);
   hints().clear();
-  EXPECT_TRUE(world.onMouseActionCloseButton(&garage(), &garage().build, 0));
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&garage(), 0, context()));
   EXPECT_EQ(hints().message, "Cancel any purchase and close the shop screen.");
-  EXPECT_TRUE(world.onMouseActionCloseButton(&garage(), &garage().build, 1));
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&garage(), 1, context()));
   EXPECT_FALSE(shop.isVisible());
   EXPECT_EQ(world.manipulatedObject.item, nullptr);
 }

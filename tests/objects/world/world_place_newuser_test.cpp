@@ -52,7 +52,7 @@ TEST_F(WorldPlaceNewUser, RackFilledWithCtrlAndAPCOnADesk) {
   cart.addItem(std::move(pc))->count = 6;
   cart.sumTotals([this](double usd) { return world.globalState.getLocalAmount(usd); });
   world.globalState.setMoneyUSD(10000);
-  world.purchaseCart(cart);
+  ShopWindow::purchaseCart(cart, context());
   ASSERT_NE(fromGarage("rack2x1x45U"), nullptr);
   ASSERT_NE(fromGarage("caseBlack"), nullptr);
 
@@ -90,7 +90,7 @@ TEST_F(WorldPlaceNewUser, RackFilledWithCtrlAndAPCOnADesk) {
   spare->price = 300;
   cart.addItem(std::move(spare));
   cart.sumTotals([this](double usd) { return world.globalState.getLocalAmount(usd); });
-  world.purchaseCart(cart);
+  ShopWindow::purchaseCart(cart, context());
   ASSERT_NE(fromGarage("caseBlack"), nullptr);
   world.manipulatedObject.takeItem(fromGarage("caseBlack"), heldFromGarage);
   Item* onDesk = world.manipulatedObject.get();

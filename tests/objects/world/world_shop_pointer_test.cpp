@@ -6,7 +6,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 
 using namespace world_test;
 
@@ -88,14 +88,14 @@ TEST_F(WorldShopPointer, TakingFromTheShopListGivesTheHandAPricedCopy) {
     overShopList(sample);
     shop().build.setActive(buildTabBuild);
     clearHints();
-    world.onMouseActionShop({0, 0}, 0);
+    world.shopWindow.onShopPointer(0, context());
     EXPECT_EQ(hints().titlePart1, "Shop") << c.key;
     EXPECT_EQ(hints().titlePart3, sample->name) << c.key;
     EXPECT_EQ(verb(hintLeftButton), "Pick up") << c.key;
     EXPECT_EQ(hints().message, c.message) << c.key;
     EXPECT_EQ(hand().get(), nullptr) << c.key << ": the hover pass takes nothing";
 
-    world.onMouseActionShop({0, 0}, 1);
+    world.shopWindow.onShopPointer(1, context());
     Item* held = hand().get();
     ASSERT_NE(held, nullptr) << c.key;
     EXPECT_NE(held, sample) << c.key << ": the hand holds a copy";
@@ -114,13 +114,13 @@ TEST_F(WorldShopPointer, HandingBackToTheShopList) {
   hand().takeShopCopy(*sample);
   overShopList(nullptr);
   clearHints();
-  world.onMouseActionShop({0, 0}, 0);
+  world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(hints().titlePart1, sample->name);
   EXPECT_EQ(hints().titlePart3, "Shop");
   EXPECT_EQ(verb(hintLeftButton), "Cancel purchase");
   EXPECT_EQ(hints().message, "Move onto the cart to buy it. Move onto the build screen to set up a rig.");
   ASSERT_NE(hand().get(), nullptr);
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_EQ(hand().get(), nullptr);
 
   // A part taken out of the rig on the shop's build screen leaves the rig.
@@ -131,7 +131,7 @@ TEST_F(WorldShopPointer, HandingBackToTheShopList) {
   hand().setItemSubitem(part, nullptr);
   hand().source = heldFromBuild;
   hand().sourceParent = rig;
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_TRUE(rig->contents.empty());
   EXPECT_EQ(hand().get(), nullptr);
 
@@ -139,7 +139,7 @@ TEST_F(WorldShopPointer, HandingBackToTheShopList) {
   Item* bought = garageItem("gpu-1060");
   const int before = garage().countItems();
   hand().takeItem(bought, heldFromGarage);
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_EQ(hand().get(), nullptr);
   EXPECT_EQ(garage().countItems(), before);
 }
@@ -169,7 +169,7 @@ TEST_F(WorldShopPointer, SectionAndSubsectionTabs) {
       shop().hoveredTopTab = c.hoveredTop;
       shop().hoveredSideTab = c.hoveredSide;
       clearHints();
-      EXPECT_TRUE(world.onMouseActionShop({0, 0}, button));
+      EXPECT_TRUE(world.shopWindow.onShopPointer(button, context()));
       EXPECT_EQ(verb(hintLeftButton), c.offered ? "Switch tab" : "") << c.what;
       EXPECT_EQ(shop().topTab, button == 1 ? c.topAfter : c.top) << c.what << " button " << button;
       EXPECT_EQ(shop().sideTab, button == 1 ? c.sideAfter : c.side) << c.what << " button " << button;
@@ -180,16 +180,16 @@ TEST_F(WorldShopPointer, SectionAndSubsectionTabs) {
   shop().topTab = topTabComponents;
   shop().hoveredTopTab = topTabRecent;
   clearHints();
-  world.onMouseActionShop({0, 0}, 0);
+  world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(hints().titlePart1, "Recent items");
 }
 
 TEST_F(WorldShopPointer, FanNoticeAndOpenShopFromTheGarage) {
   overShopList(nullptr);
   shop().fanNoticeHovered = true;
-  world.onMouseActionShop({0, 0}, 0);
+  world.shopWindow.onShopPointer(0, context());
   EXPECT_FALSE(shop().shownFanHint);
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_TRUE(shop().shownFanHint);
 
   shop().close();
@@ -198,11 +198,11 @@ TEST_F(WorldShopPointer, FanNoticeAndOpenShopFromTheGarage) {
   garage().sideTab = 3;
   garage().buyButtonHovered = true;
   clearHints();
-  world.onMouseActionStorage(0);
+  world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Open shop");
   EXPECT_EQ(hints().message, "Opens the same section in the shop");
   EXPECT_FALSE(shop().isVisible());
-  world.onMouseActionStorage(1);
+  world.shopWindow.onStoragePointer(1, context());
   EXPECT_TRUE(shop().isVisible());
   EXPECT_EQ(shop().topTab, topTabComponents);
   EXPECT_EQ(shop().sideTab, 3);
@@ -215,21 +215,21 @@ TEST_F(WorldShopPointer, TheScreenTakesClicksOutsideItsPanelsAndSwitchesSideTabs
   shop().build.setActive(buildTabBuild);
   hand().takeShopCopy(*shopPart(itGPU));
   clearHints();
-  EXPECT_TRUE(world.onMouseActionShop({0, 0}, 1));
+  EXPECT_TRUE(world.shopWindow.onShopPointer(1, context()));
   EXPECT_NE(hand().get(), nullptr) << "a click beside the panels does nothing";
   EXPECT_TRUE(hints().message.empty());
 
   overSidePanel(shop());
   shop().build.hoveredTab = buildTabCart;
-  world.onMouseActionShop({0, 0}, 0);
+  world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Switch tab");
   EXPECT_TRUE(shop().build.isActiveTab(buildTabBuild));
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_TRUE(shop().build.isActiveTab(buildTabCart));
 
   // With the cart showing, the held part goes into the cart.
   shop().build.hoveredTab = buildTabHidden;
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   ASSERT_EQ(cart().getLines().size(), 1u);
   EXPECT_EQ(hand().get(), nullptr);
 }
@@ -240,17 +240,17 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   garage().setMouseInside(true);
 
   // The close button closes the garage; what is held stays held.
-  auto& close = world.shopScreenWidgets().garage.closeButton;
+  auto& close = world.shopWindow.widgets.garage.closeButton;
   close = std::make_unique<Button>();
   close->state = BUTTON_HOVER;
   Item* gpu = garageItem("gpu-1060");
   hand().takeItem(gpu, heldFromGarage);
   clearHints();
-  world.onMouseActionStorage(0);
+  world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Close");
   EXPECT_EQ(hints().message, "Close the garage screen.");
   EXPECT_TRUE(garage().isVisible());
-  world.onMouseActionStorage(1);
+  world.shopWindow.onStoragePointer(1, context());
   EXPECT_FALSE(garage().isVisible());
   EXPECT_EQ(hand().get(), gpu);
   close->state = BUTTON_IDLE;
@@ -258,38 +258,38 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
 
   // Held: a part cannot be turned over the garage, a desk can.
   clearHints();
-  world.onMouseActionStorage(0);
+  world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(hints().titlePart1, gpu->getNameAndWear());
   EXPECT_NE(verb(hintRightButton), "Rotate");
   const int turned = hand().rotation;
-  world.onMouseActionStorage(2);
+  world.shopWindow.onStoragePointer(2, context());
   EXPECT_EQ(hand().rotation, turned);
   Item* desk = garageItem("desk");
   hand().reset();
   hand().takeItem(desk, heldFromGarage);
   clearHints();
-  world.onMouseActionStorage(0);
+  world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(verb(hintRightButton), "Rotate");
-  world.onMouseActionStorage(2);
+  world.shopWindow.onStoragePointer(2, context());
   EXPECT_NE(hand().rotation, desk->ori);
   hand().reset();
 
   // Taking a part opens the build tab first; taking a desk with the build tab open closes it.
   garage().hoveredItem = gpu;
   clearHints();
-  world.onMouseActionStorage(0);
+  world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(hints().titlePart1, "Garage");
   EXPECT_EQ(hints().titlePart3, gpu->getNameAndWear());
   EXPECT_EQ(verb(hintLeftButton), "Pick up");
   EXPECT_FALSE(verb(hintRightButton).empty());
   EXPECT_FALSE(garage().build.isVisible()) << "the hover pass changes nothing";
-  world.onMouseActionStorage(1);
+  world.shopWindow.onStoragePointer(1, context());
   EXPECT_TRUE(garage().build.isActiveTab(buildTabBuild));
   EXPECT_EQ(hand().get(), gpu);
   EXPECT_EQ(hand().source, heldFromGarage);
   hand().reset();
   garage().hoveredItem = desk;
-  world.onMouseActionStorage(1);
+  world.shopWindow.onStoragePointer(1, context());
   EXPECT_FALSE(garage().build.isVisible());
   EXPECT_EQ(hand().get(), desk);
   hand().reset();
@@ -297,7 +297,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   // A case leaves the build tab as it is.
   garage().build.setActive(buildTabBuild);
   garage().hoveredItem = garageItem("caseBlack");
-  world.onMouseActionStorage(1);
+  world.shopWindow.onStoragePointer(1, context());
   EXPECT_TRUE(garage().build.isActiveTab(buildTabBuild));
 }
 
@@ -308,17 +308,17 @@ TEST_F(WorldShopPointer, BuildActionButtonInTheShop) {
   build.clearCurrentItem();
   build.actionButtonHovered = true;
   clearHints();
-  world.onMouseActionShop({0, 0}, 0);
+  world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(hints().message, "Create a mining rig first.");
   EXPECT_TRUE(hints().emphasised);
   EXPECT_FLOAT_EQ(hints().pulseScale, 1.0f) << "no pulse on the hover pass";
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_FLOAT_EQ(hints().pulseScale, MouseActionHints::kPulseStart);
   EXPECT_TRUE(cart().empty());
 
   build.setCurrentItem(shopItem("caseBlack"), nullptr, originShop);
   Item* rig = build.getCurrentItem();
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   ASSERT_EQ(cart().getLines().size(), 1u);
   EXPECT_EQ(cart().getLines()[0]->getItem(), rig) << "the cart line takes over the screen's rig";
   EXPECT_EQ(build.getCurrentItem(), nullptr);
@@ -334,9 +334,9 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   Item* rig = build.getCurrentItem();
   build.itemSquareHovered = true;
   clearHints();
-  world.onMouseActionShop({0, 0}, 0);
+  world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Pick up");
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   EXPECT_EQ(hand().get(), rig);
   EXPECT_EQ(hand().ownedCopy.get(), rig);
   EXPECT_EQ(hand().source, heldFromBuild);
@@ -344,16 +344,16 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   EXPECT_TRUE(build.isActiveTab(buildTabBuild)) << "the shop's screen stays open";
 
   build.itemSquareHovered = false;
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   ASSERT_NE(build.getCurrentItem(), nullptr) << "dropped back onto the screen";
   EXPECT_EQ(build.getCurrentItem()->object, type("caseBlack"));
   EXPECT_EQ(hand().get(), nullptr);
 
   build.itemSquareHovered = true;
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   build.setActive(buildTabCart);
   build.itemSquareHovered = false;
-  world.onMouseActionShop({0, 0}, 1);
+  world.shopWindow.onShopPointer(1, context());
   ASSERT_EQ(cart().getLines().size(), 1u);
   EXPECT_EQ(cart().getLines()[0]->getItem()->object, type("caseBlack"));
   EXPECT_EQ(hand().get(), nullptr);
@@ -364,7 +364,7 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   garage().build.setActive(buildTabBuild);
   garage().build.setCurrentItem(bought, nullptr, originStorage);
   garage().build.itemSquareHovered = true;
-  world.onMouseActionBuild(&garage(), &garage().build, 1);
+  world.shopWindow.onBuildPointer(&garage(), &garage().build, 1, context());
   EXPECT_EQ(hand().get(), bought);
   EXPECT_EQ(hand().ownedCopy.get(), nullptr);
   EXPECT_EQ(hand().source, heldFromGarage);
@@ -378,9 +378,9 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   garage().build.actionButtonHovered = true;
   world.globalState.effectClock = 100;
   clearHints();
-  world.onMouseActionBuild(&garage(), &garage().build, 0);
+  world.shopWindow.onBuildPointer(&garage(), &garage().build, 0, context());
   EXPECT_EQ(verb(hintLeftButton), "Close");
-  world.onMouseActionBuild(&garage(), &garage().build, 1);
+  world.shopWindow.onBuildPointer(&garage(), &garage().build, 1, context());
   EXPECT_FALSE(garage().build.isVisible());
   EXPECT_DOUBLE_EQ(bought->highlightUntil, 105);
 }
@@ -392,9 +392,9 @@ TEST_F(WorldShopPointer, CartQuantityEntry) {
   world.globalState.finance.usd = 1000;
   cart().resetMouse();
   cart().hoveredLine = 0;
-  world.onMouseActionCart(&cart(), 0);
+  world.shopWindow.onCartPointer(&cart(), 0, context());
   EXPECT_FALSE(world.textInput.active) << "the hover pass opens nothing";
-  world.onMouseActionCart(&cart(), 1);
+  world.shopWindow.onCartPointer(&cart(), 1, context());
   ASSERT_TRUE(world.textInput.active);
   EXPECT_EQ(world.textInput.prompt, "Enter quantity");
   EXPECT_TRUE(world.textInput.text.empty());
@@ -407,4 +407,48 @@ TEST_F(WorldShopPointer, CartQuantityEntry) {
   cart().clear();
   world.textInput.onAccept("3");
   EXPECT_TRUE(cart().empty());
+}
+
+// A right click on a part in a rig's slot: its menu (origin Build) in the garage; in the shop only an RGB fan has
+// one ("Set fan colors"), any other part none.
+TEST_F(WorldShopPointer, RightClickOnAPartInASlot) {
+  Object* caseType = type("caseBlack");
+  int fanSlot = -1;
+  for (size_t i = 0; i < caseType->slot.size(); i++)
+    if (caseType->slot[i].type == itFAN) fanSlot = static_cast<int>(i);
+  ASSERT_GE(fanSlot, 0);
+  struct Case {
+    bool garagePanel;
+    const char* fan;
+    bool menu;
+    const char* rightVerb;
+  } cases[] = {
+      {true, "fanRed", true, "More actions"},
+      {false, "fanRed", false, ""},
+      {false, "fanRGB", true, "Set fan colors"},
+  };
+  for (const Case& c : cases) {
+    Shop& panel = c.garagePanel ? garage() : shop();
+    Item* rig = garageItem("caseBlack");
+    Item* fan = rig->contents.push_back(std::make_unique<Item>(type(c.fan)));
+    fan->posH = static_cast<int16_t>(fanSlot);
+    BuildPosition position;
+    position.parent = rig;
+    position.slot = &caseType->slot[fanSlot];
+    position.slotIndex = fanSlot;
+    position.hovered = true;
+    panel.build.positions = {position};
+    world.contextMenu.close();
+    world.contextMenu.reset();
+    clearHints();
+    EXPECT_TRUE(world.shopWindow.onBuildSlot(&panel, &panel.build, 0, context()));
+    EXPECT_EQ(verb(2), c.rightVerb) << c.fan;
+    EXPECT_TRUE(world.shopWindow.onBuildSlot(&panel, &panel.build, 2, context()));
+    EXPECT_EQ(world.contextMenu.isVisible(), c.menu) << c.fan << (c.garagePanel ? " in the garage" : " in the shop");
+    if (c.menu) EXPECT_EQ(world.contextMenu.origin, c.garagePanel ? originBuild : originShop);
+    EXPECT_EQ(hand().item, nullptr) << "nothing picked up";
+    panel.build.positions.clear();
+    world.contextMenu.close();
+    world.contextMenu.reset();
+  }
 }

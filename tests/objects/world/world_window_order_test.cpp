@@ -8,7 +8,7 @@
 
 #include "WorldPointerSupport.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/view/ViewTestRig.h"
 
 namespace {

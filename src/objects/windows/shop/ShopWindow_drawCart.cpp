@@ -1,4 +1,4 @@
-// The cart page beside the shop: its lines with counts and prices, the totals and the purchase button.
+// ShopWindow::drawCart: the cart page beside the shop: its lines with counts and prices, the totals and the purchase button.
 #include <algorithm>
 
 #include "core/TextUtil.h"
@@ -10,14 +10,16 @@
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
+#include "objects/company/GlobalState.h"
+#include "objects/facility/ManipulatedObject.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/windows/shop/ShopWindow.h"
 
 namespace {
 
-constexpr SDL_Color kDropGreen{0, 255, 0, 255};
+constexpr SDL_Color kCartDropGreen{0, 255, 0, 255};
 // Width the line's name may take before it wraps or pushes the component count down.
 constexpr int kLineTextWidth = 320;
 
@@ -30,30 +32,31 @@ struct PurchaseLook {
 constexpr PurchaseLook kPurchaseEnabled{{0, 120, 0, 255}, {0, 170, 0, 255}, {0, 220, 0, 255}};
 constexpr PurchaseLook kPurchaseDisabled{{120, 0, 0, 255}, {170, 0, 0, 255}, {220, 0, 0, 255}};
 
-void drawLine(Camera& camera, int x1, int y1, int x2, int y2) {
+void drawCartLine(Camera& camera, int x1, int y1, int x2, int y2) {
   if (camera.renderer) SDL_RenderDrawLine(camera.renderer, x1, y1, x2, y2);
 }
 
 }  // namespace
 
-int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
-  TRACE("World::drawCart");
-  Cart* cart = globalState.cart.get();
+int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, WindowContext& context) {
+  TRACE("ShopWindow::drawCart");
+  ManipulatedObject& hand = context.host.heldObject();
+  Cart* cart = company.cart.get();
   if (!view || !cart) return 0;
   Camera& camera = *view;
   const SDL_Rect area{panel.x + 15, panel.y + 15, panel.w - 30, panel.h - 115};
   int count = fillRect(camera, area, toSdlColor(shop->getDarkColor()));
   cart->resetMouse();
-  ScrollBar& bar = shopScreenWidgets().cartScroll;
+  ScrollBar& bar = widgets.cartScroll;
   bar.resetMouse();
   Uint32 buttons = 0;
   const SDL_Point mouse = camera.getMousePosition(&buttons);
   if (!Camera::isMouseDownLeft(buttons)) bar.dragging = false;
   if (SDL_PointInRect(&mouse, &area)) cart->mouseInside = true;
-  const double cash = globalState.getLocalCash();
+  const double cash = company.getLocalCash();
   const auto& lines = cart->getLines();
   if (lines.empty()) {
-    CachedTextCollection* body = assets ? assets->getCachedTexts("thin16silver", false) : nullptr;
+    CachedTextCollection* body = context.assets ? context.assets->getCachedTexts("thin16silver", false) : nullptr;
     CachedText* hint =
         body ? body->getCentered(translate("Drop items into this area to buy them", "Shop cart screen"), area.w - 100) : nullptr;
     if (hint) count += hint->draw(area.x + area.w / 2 - hint->width / 2, area.y + area.h / 2 - hint->height / 2);
@@ -66,15 +69,15 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
     const int contentHeight = static_cast<int>(lines.size()) * cartLineHeight + 5;
     const int viewHeight = area.h;
     count += drawScrollBar(camera, area.x + area.w - 20, area.y + 4, contentHeight, viewHeight, bar, mouse.x, mouse.y);
-    CachedTextCollection* body = assets ? assets->getCachedTexts("thin16silver", false) : nullptr;
-    CachedTextCollection* bold = assets ? assets->getCachedTexts("twentyone0", false) : nullptr;
+    CachedTextCollection* body = context.assets ? context.assets->getCachedTexts("thin16silver", false) : nullptr;
+    CachedTextCollection* bold = context.assets ? context.assets->getCachedTexts("twentyone0", false) : nullptr;
     if (body && bold) {
       const float zoom = camera.zoom;
-      AtlasImage* plus = assets->getAtlasImage("build.png", "button-plus");
-      AtlasImage* plusHover = assets->getAtlasImage("build.png", "button-plus-hover");
-      AtlasImage* minus = assets->getAtlasImage("build.png", "button-minus");
-      AtlasImage* minusHover = assets->getAtlasImage("build.png", "button-minus-hover");
-      AtlasImage* itemBack = assets->getAtlasImage("pack.png", "ItemBack");
+      AtlasImage* plus = context.assets->getAtlasImage("build.png", "button-plus");
+      AtlasImage* plusHover = context.assets->getAtlasImage("build.png", "button-plus-hover");
+      AtlasImage* minus = context.assets->getAtlasImage("build.png", "button-minus");
+      AtlasImage* minusHover = context.assets->getAtlasImage("build.png", "button-minus-hover");
+      AtlasImage* itemBack = context.assets->getAtlasImage("pack.png", "ItemBack");
       const int buttonW = plus ? plus->w : 0;
       const int buttonH = plus ? plus->h : 0;
       const int s = bar.pos();
@@ -84,7 +87,7 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
         const SDL_Rect box{area.x + 5, area.y + cartLineHeight * i - s + 5, shopCellSize, shopCellSize};
         line.x = box.x;
         line.y = box.y;
-        const double unit = globalState.getLocalAmount(item ? item->getFullPriceUSD() : 0);
+        const double unit = company.getLocalAmount(item ? item->getFullPriceUSD() : 0);
         const double lineTotal = truncateDecimals(line.count * unit, 2);
         cart->total += lineTotal;
         if (lineTotal == 0) cart->allPriced = false;
@@ -98,7 +101,7 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
           cart->hoveredMinus = i;
         } else if (SDL_PointInRect(&mouse, &plusRect)) {
           cart->hoveredPlus = i;
-        } else if (SDL_PointInRect(&mouse, &shown) && !manipulatedObject.get()) {
+        } else if (SDL_PointInRect(&mouse, &shown) && !hand.get()) {
           cart->hoveredLine = i;
           bandColour = toSdlColor(shop->getLightColor());
         }
@@ -114,7 +117,7 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
         if (pictureBox) {
           count += 1;
           if (type) camera.zoom = static_cast<float>(type->shopImageZoom);
-          count += drawItemInRect(view, item, box, shopPictureMode);
+          count += context.host.drawItemPicture(view, item, box, shopPictureMode);
           camera.zoom = zoom;
         }
         count += drawAtlasImage(camera, cart->hoveredMinus == i ? minusHover : minus, minusRect.x, minusRect.y);
@@ -148,7 +151,7 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
     }
     camera.setCropRect(nullptr);
   }
-  CachedTextCollection* titles = assets ? assets->getCachedTexts("twentyone1", false) : nullptr;
+  CachedTextCollection* titles = context.assets ? context.assets->getCachedTexts("twentyone1", false) : nullptr;
   CachedText* label =
       titles ? titles->get(translate("PURCHASE", "imperative. Shopping cart button to complete the purchase")) : nullptr;
   if (label) {
@@ -159,15 +162,15 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
     count += fillRect(camera, button, cart->purchaseHovered ? look.hover : look.face);
     count += outlineRect(camera, button, SDL_Color{0, 0, 0, 255});
     camera.setColor(look.edge);
-    drawLine(camera, button.x, button.y, button.x + button.w - 2, button.y);
-    drawLine(camera, button.x, button.y, button.x, button.y + button.h - 2);
+    drawCartLine(camera, button.x, button.y, button.x + button.w - 2, button.y);
+    drawCartLine(camera, button.x, button.y, button.x, button.y + button.h - 2);
     count += 2;
     count += label->draw(button.x + button.w / 2 - label->width / 2, button.y + button.h / 2 - label->height / 2);
-    CachedTextCollection* silver = assets->getCachedTexts("twentyonesilver", false);
+    CachedTextCollection* silver = context.assets->getCachedTexts("twentyonesilver", false);
     if (silver) {
       CachedText* totalLabel = silver->get(translate("Total:", "Shop cart. Total amount to pay."));
       CachedText* cashLabel = silver->get(translate("Cash:", "Shop cart. Money you have available."));
-      CachedText* currency = silver->get(globalState.finance.playerCurrency);
+      CachedText* currency = silver->get(company.finance.playerCurrency);
       CachedText* totalText = silver->get(formatNumber(cart->total, 2, ','));
       CachedText* cashText = silver->get(formatNumber(cash, 2, ','));
       if (totalLabel && cashLabel && currency && totalText && cashText) {
@@ -185,6 +188,6 @@ int World::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel) {
       }
     }
   }
-  if (manipulatedObject.get() && SDL_PointInRect(&mouse, &area)) count += outlineRect(camera, area, kDropGreen);
+  if (hand.get() && SDL_PointInRect(&mouse, &area)) count += outlineRect(camera, area, kCartDropGreen);
   return count;
 }

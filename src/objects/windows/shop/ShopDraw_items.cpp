@@ -11,9 +11,11 @@
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/windows/GameWindow.h"
+#include "objects/company/GlobalState.h"
+#include "objects/shop/Shop.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr int kRightColumnGap = 10;
 
 }  // namespace
 
-void ShopDraw::drawItems(World& world) {
+void ShopDraw::drawItems(WindowContext& context) {
   TRACE("ShopDraw::drawItems");
   shop->buyButtonHovered = false;
   drawColoredBox(grid, toSdlColor(shop->getDarkColor()));
@@ -91,7 +93,7 @@ void ShopDraw::drawItems(World& world) {
     }
     renderCount += 1;
     camera->zoom = static_cast<float>(type.shopImageZoom);
-    renderCount += world.drawItemInRect(camera, item, cell, shopPictureMode);
+    renderCount += context.host.drawItemPicture(camera, item, cell, shopPictureMode);
   }
   if (arrivalsDone) shop->arrivals.clear();
   camera->zoom = savedZoom;
@@ -123,7 +125,7 @@ void ShopDraw::drawEmptyGarageNotice() {
   renderCount += drawAtlasImage(*camera, image, rect.x + 12, rect.y + h / 2 - imageH / 2);
 }
 
-void ShopDraw::drawSelectedItemInfo(World& world) {
+void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
   TRACE("ShopDraw::drawSelectedItemInfo");
   Item* item = shop->hoveredItem;
   if (!item || !item->type() || !camera || !assets) return;
@@ -140,7 +142,7 @@ void ShopDraw::drawSelectedItemInfo(World& world) {
     renderCount += fillRect(*camera, picture, kComponentBoxColour);
   }
   camera->zoom = static_cast<float>(type.shopImageZoom * 2);
-  renderCount += world.drawItemInRect(camera, item, picture, shopPictureMode);
+  renderCount += context.host.drawItemPicture(camera, item, picture, shopPictureMode);
   camera->zoom = savedZoom;
 
   CachedTextCollection* bold = assets->getCachedTexts("twentyone0", false);
@@ -158,7 +160,7 @@ void ShopDraw::drawSelectedItemInfo(World& world) {
   // The price and the power stand bottom right; the description wraps short of them so that they never meet.
   const bool miner = type.type == itCPU || isRealGPU(&type) || type.subtype == stASIC || type.subtype == stFPGA;
   CachedText* power = miner ? small->get(std::to_string(static_cast<long long>(type.kW * 1000)) + "W") : nullptr;
-  CachedText* price = shop->isShop ? bold->get(world.globalState.getLocalAmountAsString(world.shopPriceUSD(*item))) : nullptr;
+  CachedText* price = shop->isShop ? bold->get(context.company.getLocalAmountAsString(Shop::priceForSale(*item, context.company.datum, context.company.scenario.region.hardwarePrices))) : nullptr;
   const int rightColumn = std::max(power ? power->width : 0, price ? price->width : 0);
   const int textWrap = rightColumn > 0 ? std::max(wrap - rightColumn - kRightColumnGap, wrap / 2) : wrap;
   if (type.type == itCPU) {

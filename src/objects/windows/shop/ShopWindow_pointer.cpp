@@ -1,4 +1,4 @@
-// The pointer over the shop screen: taking items from the list, handing them back, the tabs and the side panel.
+// ShopWindow::onShopPointer, onPanelPointer: the pointer over the shop screen: taking items from the list, handing them back, the tabs and the side panel.
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
@@ -6,49 +6,46 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
-#include "objects/world/World.h"
+#include "objects/company/GlobalState.h"
+#include "objects/facility/ManipulatedObject.h"
+#include "objects/widgets/MouseActionHints.h"
+#include "objects/windows/shop/ShopDraw.h"
+#include "objects/windows/shop/ShopWindow.h"
 
 namespace {
 
 // True when target is root or lies anywhere below it.
-bool isInTree(const Item* root, const Item* target) {
+bool shopHeldIsInTree(const Item* root, const Item* target) {
   if (!root || !target) return false;
   if (root == target) return true;
   for (const Item* child : root->contents)
-    if (isInTree(child, target)) return true;
+    if (shopHeldIsInTree(child, target)) return true;
   return false;
 }
 
 }  // namespace
 
-bool World::onMouseActionShop(SDL_Point, int button) {
-  TRACE("World::onMouseActionShop");
-  Shop* shop = globalState.shop.get();
+bool ShopWindow::onShopPointer(int button, WindowContext& context) {
+  TRACE("ShopWindow::onShopPointer");
+  Shop* shop = company.shop.get();
+  ManipulatedObject& hand = context.host.heldObject();
   if (!shop) return true;
-  MouseActionHints& hints = mouseHints;
+  MouseActionHints& hints = context.hints;
   BuildPC& build = shop->build;
   if (shop->isMouseInside()) {
-    if (Item* held = manipulatedObject.getItem()) {
+    if (Item* held = hand.getItem()) {
       hints.titlePart1 = held->name;
       hints.titlePart3 = translate("Shop", "place/screen where you buy items");
       hints.setVerb(hintLeftButton, translate("Cancel purchase", "return item to the shop."));
       hints.setPlain(translate("Move onto the cart to buy it. Move onto the build screen to set up a rig.",
                                "cart = shopping cart. rig = crypto mining rig"));
-      if (button == 1) returnHeldToShop();
+      if (button == 1) returnHeldToShop(context);
       return true;
     }
     Item* item = shop->hoveredItem;
-    if (!item) return onMouseActionShopUI(shop, button);
+    if (!item) return onPanelPointer(shop, button, context);
     if (shop->mode == shopReplaceHardware) {
-      HardwareReplacementInfo& replacement = shop->replacement;
-      if (replacement.state != 0) return true;
-      hints.titlePart1 = item->name;
-      hints.setVerb(hintLeftButton, translate("Remove this item", "replacing hardware"));
-      hints.setVerb(hintRightButton, translate("Replace with this item", "replacing hardware"));
-      // The affected items are counted again by the bulk replacement once it is built.
-      if (button == 1) replacement.itemToReplace = item;
-      if (button == 2) replacement.replacement = item;
+      chooseForReplacement(shop, item, button, context);
       return true;
     }
     const bool component = item->isComponent();
@@ -59,57 +56,57 @@ bool World::onMouseActionShop(SDL_Point, int button) {
                                          "cart = shopping cart. rig = crypto mining rig/PC")
                              : translate("Pick up and move onto the cart to buy it.", "cart = shopping cart"));
     if (button != 1) return true;
-    if (assets) assets->playSoundObjectTake();
+    if (context.assets) context.assets->playSoundObjectTake();
     // The hand holds its own copy at today's price; the catalogue item stays in the list.
-    shopPriceUSD(*item);
-    manipulatedObject.takeShopCopy(*item);
+    priceNow(company, *item);
+    hand.takeShopCopy(*item);
     if (!component && !build.isActiveTab(buildTabCart)) build.setActive(buildTabCart);
     return true;
   }
   if (!build.isMouseInside()) return true;
   if (shop->mode == shopReplaceHardware) {
-    // The replacement options take the rest once the bulk replacement's handler is built.
-    onMouseActionCloseButton(shop, &build, button);
-    return true;
+    if (onBuildCloseButton(shop, button, context)) return true;
+    return onReplacePointer(shop, button, context);
   }
   if (build.hoveredTab != buildTabHidden) {
     hints.addSwitchTab(hintLeftButton);
     if (button == 1) {
-      if (assets) assets->playSoundShopTab();
+      if (context.assets) context.assets->playSoundShopTab();
       build.setActive(build.hoveredTab);
     }
     return true;
   }
-  if (build.isActiveTab(buildTabBuild)) return onMouseActionBuild(shop, &build, button);
-  if (build.isActiveTab(buildTabCart)) return onMouseActionCart(globalState.cart.get(), button);
+  if (build.isActiveTab(buildTabBuild)) return onBuildPointer(shop, &build, button, context);
+  if (build.isActiveTab(buildTabCart)) return onCartPointer(company.cart.get(), button, context);
   return true;
 }
 
-void World::returnHeldToShop() {
-  TRACE("World::returnHeldToShop");
-  Item* held = manipulatedObject.getItem();
-  BuildPC& build = globalState.shop->build;
+void ShopWindow::returnHeldToShop(WindowContext& context) {
+  TRACE("ShopWindow::returnHeldToShop");
+  ManipulatedObject& hand = context.host.heldObject();
+  Item* held = hand.getItem();
+  BuildPC& build = company.shop->build;
   // A part taken out of the rig on the shop's build screen leaves that rig and is gone. A part of a rig that
   // was bought already (the garage's build screen) stays in it: handing it back must not lose it.
-  if (manipulatedObject.source == heldFromBuild && manipulatedObject.sourceParent && build.ownsCurrentItem() &&
-      isInTree(build.getCurrentItem(), manipulatedObject.sourceParent)) {
-    manipulatedObject.sourceParent->removeComponentWhichCannotBeInHeap(held).reset();
+  if (hand.source == heldFromBuild && hand.sourceParent && build.ownsCurrentItem() &&
+      shopHeldIsInTree(build.getCurrentItem(), hand.sourceParent)) {
+    hand.sourceParent->removeComponentWhichCannotBeInHeap(held).reset();
   }
   // What the hand owns (a shop copy, a rig lifted off the shop's build screen) is deleted with it; a garage or
   // floor item stays where it is.
-  manipulatedObject.reset();
-  if (assets) assets->playSoundObjectPlace();
+  hand.reset();
+  if (context.assets) context.assets->playSoundObjectPlace();
 }
 
-bool World::onMouseActionShopUI(Shop* shop, int button) {
-  TRACE("World::onMouseActionShopUI");
+bool ShopWindow::onPanelPointer(Shop* shop, int button, WindowContext& context) {
+  TRACE("ShopWindow::onPanelPointer");
   if (!shop) return true;
-  MouseActionHints& hints = mouseHints;
+  MouseActionHints& hints = context.hints;
   auto switchTab = [&](const std::string& name, int& current, int wanted) {
     hints.titlePart1 = name;
     hints.addSwitchTab(hintLeftButton);
     if (button != 1) return;
-    if (assets) assets->playSoundShopTab();
+    if (context.assets) context.assets->playSoundShopTab();
     current = wanted;
   };
   if (shop->hoveredTopTab >= 0 && shop->hoveredTopTab != shop->topTab) {
@@ -125,17 +122,14 @@ bool World::onMouseActionShopUI(Shop* shop, int button) {
     if (button == 1) shop->shownFanHint = true;
     return true;
   }
-  ScrollBar& scroll = shopScreenWidgets().panelOf(*shop).scroll;
-  if (scroll.isMouseInside()) {
-    onMouseActionScrollbar(scroll, button);
-    return true;
-  }
+  ScrollBar& scroll = widgets.panelOf(*shop).scroll;
+  if (scroll.isMouseInside()) return offerScrollBar(scroll, button, hints);
   if (!shop->isShop && shop->buyButtonHovered) {
     hints.setVerb(hintLeftButton, translate("Open shop", "imperative"));
     hints.setPlain(translate("Opens the same section in the shop", "action description"));
-    if (button == 1 && globalState.shop) {
-      onButtonShop();
-      Shop& catalogue = *globalState.shop;
+    if (button == 1 && company.shop) {
+      context.host.openWindow(windowShop, SDL_Point{0, 0});
+      Shop& catalogue = *company.shop;
       catalogue.topTab = shop->topTab;
       if (shop->topTab == topTabComponents) catalogue.sideTab = shop->sideTab;
     }

@@ -1,4 +1,4 @@
-// The shop-family panel of the world: the shop or garage frame, the tab strip beside it, item pictures fitted into boxes.
+// ShopWindow::drawPanel, drawCartAndBuild: the shop or garage frame and the tab strip of its build and cart pages.
 #include <algorithm>
 
 #include "core/Trace.h"
@@ -6,45 +6,40 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
-#include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
+#include "objects/company/GlobalState.h"
+#include "objects/facility/ManipulatedObject.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/widgets/Button.h"
-#include "objects/world/World.h"
+#include "objects/windows/shop/ShopWindow.h"
 
-void ShopScreenWidgetsDeleter::operator()(ShopScreenWidgets* widgets) const { delete widgets; }
-
-ShopScreenWidgets& World::shopScreenWidgets() {
-  if (!shopWidgets) shopWidgets.reset(new ShopScreenWidgets());
-  return *shopWidgets;
+double ShopWindow::priceNow(GlobalState& company, Item& item) {
+  TRACE("ShopWindow::priceNow");
+  return Shop::priceForSale(item, company.datum, company.scenario.region.hardwarePrices);
 }
 
-double World::shopPriceUSD(Item& item) {
-  TRACE("World::shopPriceUSD");
-  return Shop::priceForSale(item, globalState.datum, globalState.scenario.region.hardwarePrices);
-}
-
-int World::drawShop(Camera* view, Shop* shop, float dt) {
-  TRACE("World::drawShop");
+int ShopWindow::drawPanel(Camera* view, Shop* shop, float dt, WindowContext& context) {
+  TRACE("ShopWindow::drawPanel");
   if (!view || !shop) return 0;
-  ShopDraw frame(assets, view, shop, shopScreenWidgets().panelOf(*shop), dt);
-  frame.checkSelectionFixed(manipulatedObject);
+  ManipulatedObject& hand = context.host.heldObject();
+  ShopDraw frame(context.assets, view, shop, widgets.panelOf(*shop), dt);
+  frame.checkSelectionFixed(hand);
   frame.drawInterface();
   frame.drawSectionName();
-  frame.drawContents(*this);
+  frame.drawContents(context);
   int count = frame.get();
   if (shop->build.isVisible()) {
     const float zoom = view->zoom;
     view->zoom = 1;
-    count += drawCartAndBuild(view, shop, dt);
+    count += drawCartAndBuild(view, shop, dt, context);
     view->zoom = zoom;
   }
   return count;
 }
 
-int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
-  TRACE("World::drawCartAndBuild");
+int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowContext& context) {
+  TRACE("ShopWindow::drawCartAndBuild");
   BuildPC& build = shop->build;
   build.resetMouse();
   Uint32 buttons = 0;
@@ -59,7 +54,7 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
   int count = fillRect(*view, header, dark);
   if (SDL_PointInRect(&mouse, &header) || SDL_PointInRect(&mouse, &body)) build.mouseInside = true;
   count += fillRect(*view, body, light);
-  CachedTextCollection* titles = assets ? assets->getCachedTexts("twentyone1", false) : nullptr;
+  CachedTextCollection* titles = context.assets ? context.assets->getCachedTexts("twentyone1", false) : nullptr;
   if (!titles) return count;
   if (shop->mode == shopReplaceHardware) {
     CachedText* title = titles->get(translate("Replace hardware", "Hardware replacement screen title"));
@@ -67,10 +62,10 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
       count += fillRect(*view, {x0, y0, title->width + 38, 52}, light);
       count += title->draw(x0 + 19, y0 + 27 - title->height / 2);
     }
-    // The replacement screen's own drawing goes into the body once that screen is built.
+    count += drawReplacement(view, shop, body, mouse, context);
   } else {
-    AtlasImage* buildIcon = assets->getAtlasImage("build.png", "icons/build");
-    AtlasImage* cartIcon = assets->getAtlasImage("build.png", "icons/cart");
+    AtlasImage* buildIcon = context.assets->getAtlasImage("build.png", "icons/build");
+    AtlasImage* cartIcon = context.assets->getAtlasImage("build.png", "icons/cart");
     CachedText* buildTitle = titles->get(translate("BUILD", "Mining rig and PC build screen title"));
     CachedText* cartTitle = titles->get(translate("CART", "Shopping cart screen title"));
     if (!buildTitle || !cartTitle) return 0;
@@ -82,8 +77,8 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
     count += drawAtlasImage(*view, buildIcon, buildTab.x + 17, buildTab.y + 29 - buildIconH / 2);
     count += buildTitle->draw(buildTab.x + buildIconW + 29, buildTab.y + 27 - buildTitle->height / 2);
     if (SDL_PointInRect(&mouse, &buildTab)) build.hoveredTab = buildTabBuild;
-    if (build.isActiveTab(buildTabBuild)) count += drawBuild(view, shop, body, mouse, dt);
-    if (cartActive) count += drawCart(view, shop, body);
+    if (build.isActiveTab(buildTabBuild)) count += drawBuild(view, shop, body, mouse, dt, context);
+    if (cartActive) count += drawCart(view, shop, body, context);
     if (shop->isShop) {
       const int cartIconW = cartIcon ? cartIcon->w : 0;
       const int cartIconH = cartIcon ? cartIcon->h : 0;
@@ -94,30 +89,13 @@ int World::drawCartAndBuild(Camera* view, Shop* shop, float dt) {
       if (SDL_PointInRect(&mouse, &cartTab)) build.hoveredTab = buildTabCart;
     }
   }
-  ShopScreenWidgets& widgets = shopScreenWidgets();
   if (!widgets.buildCloseButton) {
     widgets.buildCloseButton = std::make_unique<Button>();
-    widgets.buildCloseButton->loadCloseButton(assets);
+    widgets.buildCloseButton->loadCloseButton(context.assets);
   }
   Button& close = *widgets.buildCloseButton;
   close.x = body.x + body.w - close.width - 5;
   close.y = y0;
   count += close.draw(*view);
   return count;
-}
-
-int World::drawItemInRect(Camera* view, Item* item, const SDL_Rect& rect, int mode) {
-  TRACE("World::drawItemInRect");
-  const Object* type = item ? item->type() : nullptr;
-  if (!view || !type) return 0;
-  const double z = view->zoom;
-  const int orientation = std::clamp<int>(item->ori, 0, 3);
-  const ImageRef& picture = type->gfx.background(orientation);
-  ObjectPoint corner{static_cast<int>(rect.x + rect.w / 2 - picture.w * z / 2),
-                     static_cast<int>(rect.y + rect.h / 2 - picture.h * z / 2)};
-  ObjectPoint anchor = type->topLeftCorner2topTileCenter(orientation, corner, z);
-  const ObjectPoint offset = type->offset[orientation];
-  anchor.x -= static_cast<int>(offset.x * z);
-  anchor.y -= static_cast<int>((offset.y - 2 * item->posH) * z);
-  return drawObject(view, item, SDL_Point{anchor.x, anchor.y}, orientation, SDL_Color{255, 255, 255, 255}, mode, nullptr);
 }

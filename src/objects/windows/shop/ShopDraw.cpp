@@ -1,5 +1,5 @@
 // The shop panel's frame: layout, the pointer pass, the tab bars, the section title and the notices.
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -12,7 +12,9 @@
 #include "objects/shop/BuildPC.h"
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ButtonDraw3D.h"
-#include "objects/world/World.h"
+#include "objects/windows/GameWindow.h"
+#include "objects/company/GlobalState.h"
+#include "objects/shop/Shop.h"
 
 namespace {
 
@@ -175,15 +177,15 @@ void ShopDraw::drawCloseButton() {
   renderCount += close.draw(*camera);
 }
 
-void ShopDraw::drawContents(World& world) {
+void ShopDraw::drawContents(WindowContext& context) {
   TRACE("ShopDraw::drawContents");
   itemBack = assets ? assets->getAtlasImage("pack.png", "ItemBack") : nullptr;
   if (shop->isShop && !shop->shownFanHint && shop->topTab == topTabComponents && shop->sideTab == itFAN - itCaseFrame) {
     drawFanNotice();
     return;
   }
-  drawItems(world);
-  drawSelectedItemInfo(world);
+  drawItems(context);
+  drawSelectedItemInfo(context);
 }
 
 void ShopDraw::drawFanNotice() {
