@@ -23,33 +23,31 @@ bool stillOffered(const Phone& phone, const PhoneMessage* option) { return phone
 
 bool Phone::onPointer(SDL_Point, int button, WindowContext& context) {
   TRACE("Phone::onPointer");
-  Phone& phone = *this;
-  MouseActionHints& mouseHints = context.hints;
   const bool click = button == hintLeftClick;
-  if (takeCloseButton(closeButton.state != BUTTON_IDLE, button, mouseHints, context.assets, closeSoundOwn,
+  if (takeCloseButton(closeButton.state != BUTTON_IDLE, button, context.hints, context.assets, closeSoundOwn,
                       [&] { onEscape(context); }))
     return true;
-  if (phone.screenIsScrollable() && phone.isMouseInside() && phone.viewportCanScroll()) {
-    if (phone.screen == screenNews) {
-      offerScrollBar(phone.scrollBar, button, mouseHints);
+  if (screenIsScrollable() && isMouseInside() && viewportCanScroll()) {
+    if (screen == screenNews) {
+      offerScrollBar(scrollBar, button, context.hints);
     } else {
-      mouseHints.setVerb(hintMiddleButton, translate("Browse", "use the mouse to scroll through a list of items."));
-      mouseHints.addScrollWheel(hintMiddleButton);
+      context.hints.setVerb(hintMiddleButton, translate("Browse", "use the mouse to scroll through a list of items."));
+      context.hints.addScrollWheel(hintMiddleButton);
     }
   }
-  switch (phone.screen) {
+  switch (screen) {
     case screenHome: onPointerHome(button, context); break;
     case screenBank: onPointerBank(button, context); break;
     case screenBills: onPointerBills(button, context); break;
     case screenContacts:
     case screenMessages: onPointerMessages(button, context); break;
     case screenAlerts:
-      if (phone.hoveredAlert < 0) break;
-      mouseHints.setVerb(hintLeftButton, translate("Open", "imperative. open person screen, market screen, or item details"));
-      if (click && static_cast<size_t>(phone.hoveredAlert) < context.company.feed.alerts.size())
-        openAlertTarget(static_cast<size_t>(phone.hoveredAlert), context);
+      if (hoveredAlert < 0) break;
+      context.hints.setVerb(hintLeftButton, translate("Open", "imperative. open person screen, market screen, or item details"));
+      if (click && static_cast<size_t>(hoveredAlert) < context.company.feed.alerts.size())
+        openAlertTarget(static_cast<size_t>(hoveredAlert), context);
       break;
-    case screenGame: phone.onMouseActionGame(button, mouseHints); break;
+    case screenGame: onMouseActionGame(button, context.hints); break;
     default: break;
   }
   return true;
@@ -57,75 +55,66 @@ bool Phone::onPointer(SDL_Point, int button, WindowContext& context) {
 
 void Phone::onPointerHome(int button, WindowContext& context) {
   TRACE("Phone::onPointerHome");
-  Phone& phone = *this;
-  MouseActionHints& mouseHints = context.hints;
-  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
-  if (phone.hoveredApp >= 0) {
-    mouseHints.setVerb(hintLeftButton, translate("Open app", "smart phone option. app = application"));
+  if (hoveredApp >= 0) {
+    context.hints.setVerb(hintLeftButton, translate("Open app", "smart phone option. app = application"));
     if (!click) return;
-    if (assets) assets->playSoundButtonClick();
-    phone.setScreen(phone.hoveredApp);
+    if (context.assets) context.assets->playSoundButtonClick();
+    setScreen(hoveredApp);
     return;
   }
-  if (!phone.nextTipHover) return;
-  mouseHints.setVerb(hintLeftButton, translate("Next tip", "smart phone option. show next tip to the player"));
+  if (!nextTipHover) return;
+  context.hints.setVerb(hintLeftButton, translate("Next tip", "smart phone option. show next tip to the player"));
   if (!click) return;
-  if (assets) assets->playSoundButtonMinor();
-  phone.nextTip();
+  if (context.assets) context.assets->playSoundButtonMinor();
+  nextTip();
 }
 
 void Phone::onPointerMessages(int button, WindowContext& context) {
   TRACE("Phone::onPointerMessages");
-  Phone& phone = *this;
-  GlobalState& globalState = context.company;
-  MouseActionHints& mouseHints = context.hints;
-  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
-  if (phone.screen == screenContacts) {
-    PhoneContact* contact = phone.hoveredContact;
+  if (screen == screenContacts) {
+    PhoneContact* contact = hoveredContact;
     if (!contact) return;
-    mouseHints.setTitle(contact->name);
-    mouseHints.setVerb(hintLeftButton, translate("View messages", "smart phone option"));
+    context.hints.setTitle(contact->name);
+    context.hints.setVerb(hintLeftButton, translate("View messages", "smart phone option"));
     if (!click) return;
-    if (assets) assets->playSoundButtonClick();
-    phone.screen = screenMessages;
-    phone.setCurrentContact(contact);
+    if (context.assets) context.assets->playSoundButtonClick();
+    screen = screenMessages;
+    setCurrentContact(contact);
     return;
   }
-  PhoneMessage* option = phone.hoveredOption;
+  PhoneMessage* option = hoveredOption;
   if (!option) return;
   if (option->type == msgPayment) {
-    mouseHints.setVerb(hintLeftButton, translate("Send money", "imperative."));
-    const double amount = globalState.getLocalAmount(option->cash);
-    if (amount > globalState.getLocalCash()) {
-      mouseHints.notEnoughMoney(button);
+    context.hints.setVerb(hintLeftButton, translate("Send money", "imperative."));
+    const double amount = context.company.getLocalAmount(option->cash);
+    if (amount > context.company.getLocalCash()) {
+      context.hints.notEnoughMoney(button);
       return;
     }
-    if (!click || !stillOffered(phone, option)) return;
-    if (assets) assets->playSoundButtonClick();
+    if (!click || !stillOffered(*this, option)) return;
+    if (context.assets) context.assets->playSoundButtonClick();
     if (amount > 0) {
       std::string sent = translate("Sent [AMOUNT].", "Player paid someone, the money was sent. ex: Sent $100");
-      replaceAll(sent, "[AMOUNT]", globalState.finance.playerCurrency + " " + formatNumber(amount, 2, ','));
+      replaceAll(sent, "[AMOUNT]", context.company.finance.playerCurrency + " " + formatNumber(amount, 2, ','));
       option->text = sent;
-      globalState.addMoney(-amount);
+      context.company.addMoney(-amount);
     }
   } else {
-    mouseHints.setVerb(hintLeftButton, translate("Reply", "imperative. select a reply on smart phone message"));
-    if (!click || !stillOffered(phone, option)) return;
-    if (assets) assets->playSoundButtonClick();
+    context.hints.setVerb(hintLeftButton, translate("Reply", "imperative. select a reply on smart phone message"));
+    if (!click || !stillOffered(*this, option)) return;
+    if (context.assets) context.assets->playSoundButtonClick();
   }
-  phone.replyToMessage(option);
-  applyReplySpecial(globalState, *option, assets, context.hooks);
+  replyToMessage(option);
+  applyReplySpecial(context.company, *option, context.assets, context.hooks);
 }
 
 void Phone::openAlertTarget(size_t index, WindowContext& context) {
   TRACE("Phone::openAlertTarget");
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  if (index >= globalState.feed.alerts.size()) return;
-  if (assets) assets->playSoundButtonClick();
-  Alert& alert = globalState.feed.alerts[index];
+  if (index >= context.company.feed.alerts.size()) return;
+  if (context.assets) context.assets->playSoundButtonClick();
+  Alert& alert = context.company.feed.alerts[index];
   alert.status = alertOpened;
   // What the alert points at is copied out: closing the screens may change the list.
   const Alert target = alert;
@@ -134,7 +123,7 @@ void Phone::openAlertTarget(size_t index, WindowContext& context) {
     context.host.openWindow(windowCoinMarket, SDL_Point{mouseX, mouseY});
     return;
   }
-  Facility* facility = globalState.getSafeFacility(target.facility);
+  Facility* facility = context.company.getSafeFacility(target.facility);
   if (!facility) return;
   if (target.type == alertResearchComplete || target.type == alertPersonEvent || target.type == alertExhausted) {
     Person* person = nullptr;

@@ -35,87 +35,79 @@ void Phone::acceptLoanAmount(const std::string& text) {
 
 void Phone::onPointerBank(int button, WindowContext& context) {
   TRACE("Phone::onPointerBank");
-  Phone& phone = *this;
-  GlobalState& globalState = context.company;
-  MouseActionHints& mouseHints = context.hints;
-  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
-  if (phone.amountHover) {
-    mouseHints.setVerb(hintLeftButton, translate("Change amount", "imperative."));
+  if (amountHover) {
+    context.hints.setVerb(hintLeftButton, translate("Change amount", "imperative."));
     if (!click) return;
-    if (assets) assets->playSoundButtonClick();
+    if (context.assets) context.assets->playSoundButtonClick();
     TextInput& textInput = context.textInput;
     textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
     textInput.validate = [](const std::string& text) { return loanAmountRefusal(toDouble(text, -1)); };
     textInput.onAccept = [this](const std::string& text) { acceptLoanAmount(text); };
     return;
   }
-  if (phone.signHover) {
-    mouseHints.setVerb(hintLeftButton, translate("Take the loan", "imperative."));
-    const double limitUSD = 2 * globalState.finance.maxUSD;
-    const double amount = phone.loanAmount;
-    if (amount > globalState.getLocalAmount(limitUSD)) {
-      mouseHints.set(translate("Maximum loan amount is: ") + globalState.getLocalAmountAsString(limitUSD), button);
+  if (signHover) {
+    context.hints.setVerb(hintLeftButton, translate("Take the loan", "imperative."));
+    const double limitUSD = 2 * context.company.finance.maxUSD;
+    const double amount = loanAmount;
+    if (amount > context.company.getLocalAmount(limitUSD)) {
+      context.hints.set(translate("Maximum loan amount is: ") + context.company.getLocalAmountAsString(limitUSD), button);
       return;
     }
-    if (globalState.finance.loan != 0) return;
+    if (context.company.finance.loan != 0) return;
     const std::string refusal = loanAmountRefusal(amount);
     if (!refusal.empty()) {
-      mouseHints.set(refusal, button);
+      context.hints.set(refusal, button);
       return;
     }
     if (!click) return;
-    if (assets) assets->playSoundButtonMajor();
+    if (context.assets) context.assets->playSoundButtonMajor();
     context.hooks.addMoney(amount);
-    globalState.finance.loan = globalState.getAmountUSD(amount);
+    context.company.finance.loan = context.company.getAmountUSD(amount);
     return;
   }
-  if (phone.repayHover) {
-    mouseHints.setVerb(hintLeftButton, translate("Return loan", "imperative. return bank loan."));
-    mouseHints.setDetails(hintLeftButton, globalState.getLocalAmountAsString(globalState.finance.loan));
-    const double owed = globalState.getLocalAmount(globalState.finance.loan);
-    if (owed > globalState.getLocalCash()) {
-      mouseHints.notEnoughMoney(button);
+  if (repayHover) {
+    context.hints.setVerb(hintLeftButton, translate("Return loan", "imperative. return bank loan."));
+    context.hints.setDetails(hintLeftButton, context.company.getLocalAmountAsString(context.company.finance.loan));
+    const double owed = context.company.getLocalAmount(context.company.finance.loan);
+    if (owed > context.company.getLocalCash()) {
+      context.hints.notEnoughMoney(button);
       return;
     }
     if (!click) return;
-    if (assets) assets->playSoundButtonMajor();
+    if (context.assets) context.assets->playSoundButtonMajor();
     context.hooks.addMoney(-owed);
-    globalState.finance.loan = 0;
+    context.company.finance.loan = 0;
   }
 }
 
 void Phone::onPointerBills(int button, WindowContext& context) {
   TRACE("Phone::onPointerBills");
-  Phone& phone = *this;
-  GlobalState& globalState = context.company;
-  MouseActionHints& mouseHints = context.hints;
-  AssetManager* assets = context.assets;
   const bool click = button == hintLeftClick;
-  if (phone.payHover) {
-    mouseHints.setVerb(hintLeftButton, translate("Pay all bills", "imperative. pay expenses"));
-    const double cost = globalState.getLocalMonthCost();
-    if (cost > globalState.getLocalCash()) {
-      mouseHints.notEnoughMoney(button);
+  if (payHover) {
+    context.hints.setVerb(hintLeftButton, translate("Pay all bills", "imperative. pay expenses"));
+    const double cost = context.company.getLocalMonthCost();
+    if (cost > context.company.getLocalCash()) {
+      context.hints.notEnoughMoney(button);
       return;
     }
-    if (cost == 0 || globalState.finance.lastMonthPaid) {
-      mouseHints.set(translate("Already paid."), button);
+    if (cost == 0 || context.company.finance.lastMonthPaid) {
+      context.hints.set(translate("Already paid."), button);
       return;
     }
     if (!click) return;
-    if (assets) assets->playSoundButtonMajor();
+    if (context.assets) context.assets->playSoundButtonMajor();
     context.hooks.addMoney(-cost);
-    globalState.finance.lastMonthPaid = true;
-    if (globalState.clock.speed == 0) context.host.setSpeed(1);
+    context.company.finance.lastMonthPaid = true;
+    if (context.company.clock.speed == 0) context.host.setSpeed(1);
     return;
   }
-  if (phone.bankruptcyHover) {
-    mouseHints.setVerb(hintLeftButton, translate("End the game", "imperative."));
+  if (bankruptcyHover) {
+    context.hints.setVerb(hintLeftButton, translate("End the game", "imperative."));
     if (!click) return;
-    if (assets) {
-      assets->playSoundButtonMajor();
-      assets->playSound(kEndGameSound, 0, 5);
+    if (context.assets) {
+      context.assets->playSoundButtonMajor();
+      context.assets->playSound(kEndGameSound, 0, 5);
     }
     context.host.openWindow(windowBankruptcy, SDL_Point{mouseX, mouseY});
   }

@@ -22,37 +22,33 @@ constexpr int kChallengeWinOSInstall = 10;
 
 void Software::closeScreen(WindowContext& context) {
   TRACE("Software::closeScreen");
-  Software& software = *this;
-  Item* item = software.getOpenedItem();
-  if (item && software.isOpen())
-    context.host.itemMenuAt(item, software.getOpenedParent(), originFacility, SDL_Point{software.savedMenuX, software.savedMenuY});
-  software.close();
+  Item* item = getOpenedItem();
+  if (item && isOpen())
+    context.host.itemMenuAt(item, getOpenedParent(), originFacility, SDL_Point{savedMenuX, savedMenuY});
+  close();
 }
 
 bool Software::checkOSinstall(int option, int button, WindowContext& context) {
   TRACE("Software::checkOSinstall");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  MouseActionHints& mouseHints = context.hints;
-  Item* drive = software.installTarget.drive;
-  SoftwarePC* pc = software.installTarget.computer;
+  Item* drive = installTarget.drive;
+  SoftwarePC* pc = installTarget.computer;
   if (!drive || !pc || !pc->item || option < 0 || option > 3) return false;
   const SoftwareInstallOption& choice = kSoftwareInstallOptions[option];
   bool allowed = true;
-  Facility* facility = globalState.getCurrentFacility();
-  if (!facility || !facility->findPersonWithSkill(choice.skill, globalState.datum)) {
+  Facility* facility = context.company.getCurrentFacility();
+  if (!facility || !facility->findPersonWithSkill(choice.skill, context.company.datum)) {
     context.host.requireSkill(choice.skill, button);
     allowed = false;
   }
   if (choice.kind == osKindWin && Software::needsWindowsLicense(*drive) &&
-      globalState.getLocalAmount(Software::getWindowsPriceUSD()) > globalState.getLocalCash()) {
-    mouseHints.notEnoughMoney(button);
+      context.company.getLocalAmount(Software::getWindowsPriceUSD()) > context.company.getLocalCash()) {
+    context.hints.notEnoughMoney(button);
     allowed = false;
   }
   RAMRequirement ram;
   ram.osHint = choice.kind;
   if (!pc->item->hasEnoughRAM(ram)) {
-    mouseHints.set(ram.getMessage(), button);
+    context.hints.set(ram.getMessage(), button);
     allowed = false;
   }
   return allowed;
@@ -60,25 +56,22 @@ bool Software::checkOSinstall(int option, int button, WindowContext& context) {
 
 void Software::startOSinstall(int option, WindowContext& context) {
   TRACE("Software::startOSinstall");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  Item* drive = software.installTarget.drive;
-  SoftwarePC* pc = software.installTarget.computer;
+  Item* drive = installTarget.drive;
+  SoftwarePC* pc = installTarget.computer;
   if (!drive || !pc || option < 0 || option > 3) return;
   const SoftwareInstallOption& choice = kSoftwareInstallOptions[option];
-  if (assets) assets->playSoundButtonMajor();
+  if (context.assets) context.assets->playSoundButtonMajor();
   // The licence stays with the drive: a later install on it, or an aborted one, never pays or refunds it.
   if (choice.kind == osKindWin && Software::needsWindowsLicense(*drive)) {
-    context.hooks.addMoney(-globalState.getLocalAmount(Software::getWindowsPriceUSD()));
+    context.hooks.addMoney(-context.company.getLocalAmount(Software::getWindowsPriceUSD()));
     drive->customData["windowsLicense"] = "paid";
   }
   drive->customData["os"] = choice.system;
   drive->customData["osInstall"] = choice.unattended ? "auto" : "manual";
   const int subtype = drive->type() ? drive->type()->subtype : stNone;
   const double seconds = Software::getInstallTimeMinutes(subtype, choice.unattended) * 60.0;
-  Item* onTile = software.getItemOnTile();
-  if (Facility* facility = globalState.getCurrentFacility()) {
+  Item* onTile = getItemOnTile();
+  if (Facility* facility = context.company.getCurrentFacility()) {
     if (Job* pending = facility->jobs.get(choice.kind, drive)) facility->jobs.complete(pending);
     const GridLocation tile = onTile ? GridLocation{onTile->posX, onTile->posY} : GridLocation{-1, -1};
     facility->registerJob(Job(choice.kind, drive, tile), seconds);
@@ -86,24 +79,21 @@ void Software::startOSinstall(int option, WindowContext& context) {
   } else {
     drive->backlog.set(choice.kind, seconds);
   }
-  if (choice.kind == osKindWin) globalState.completeChallengeIfActive(kChallengeWinOSInstall);
-  software.installTarget = SoftwareInstallTarget();
+  if (choice.kind == osKindWin) context.company.completeChallengeIfActive(kChallengeWinOSInstall);
+  installTarget = SoftwareInstallTarget();
   pc->detectOS(nullptr);
 }
 
 void Software::abortOSinstall(WindowContext& context) {
   TRACE("Software::abortOSinstall");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  if (software.getComputers().size() != 1) return;
-  if (assets) assets->playSoundButtonCancel();
-  SoftwarePC& pc = *software.getComputers().front();
+  if (getComputers().size() != 1) return;
+  if (context.assets) context.assets->playSoundButtonCancel();
+  SoftwarePC& pc = *getComputers().front();
   if (!pc.installingDrive) pc.getActiveOS(nullptr);
   Item* drive = pc.installingDrive;
   if (!drive) return;
   const int kind = drive->customData["os"] == "WinOS" ? osKindWin : osKindLinux;
-  Facility* facility = globalState.getCurrentFacility();
+  Facility* facility = context.company.getCurrentFacility();
   if (Job* pending = facility ? facility->jobs.get(kind, drive) : nullptr) facility->jobs.complete(pending);
   // Without a job on the board (another facility shown) the drive's own entry still goes.
   drive->backlog.remove(kind);
@@ -114,44 +104,37 @@ void Software::abortOSinstall(WindowContext& context) {
 
 void Software::setDefaultBootDevice(const SoftwareRow& row, WindowContext& context) {
   TRACE("Software::setDefaultBootDevice");
-  Software& software = *this;
-  AssetManager* assets = context.assets;
   if (!row.device || !row.computer || !row.computer->item) return;
   if (!row.device->type() || row.device->type()->type != itHDD) return;
-  if (assets) assets->playSoundButtonMajor();
+  if (context.assets) context.assets->playSoundButtonMajor();
   row.computer->drive = row.device;
   row.computer->item->recursiveIterate([&row](Item& part) {
     if (part.type() && part.type()->type == itHDD) part.customData["boot"] = &part == row.device ? "1" : "";
     return true;
   });
-  software.installTarget = SoftwareInstallTarget();
+  installTarget = SoftwareInstallTarget();
   row.computer->detectOS(nullptr);
 }
 
 void Software::openBuildForStorage(WindowContext& context) {
   TRACE("Software::openBuildForStorage");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  if (software.getComputers().size() != 1) return;
-  if (assets) assets->playSoundButtonClick();
-  Item* pc = software.getComputers().front()->item;
-  Item* onTile = software.getItemOnTile();
-  changeItemPower(globalState.getCurrentFacility(), onTile, pc, false, true);
-  if (Shop* garage = globalState.garage.get()) {
+  if (getComputers().size() != 1) return;
+  if (context.assets) context.assets->playSoundButtonClick();
+  Item* pc = getComputers().front()->item;
+  Item* onTile = getItemOnTile();
+  changeItemPower(context.company.getCurrentFacility(), onTile, pc, false, true);
+  if (Shop* garage = context.company.garage.get()) {
     garage->build.setCurrentItem(pc, onTile != pc ? onTile : nullptr, originFacility);
     garage->showBuildAndCart();
     garage->build.setActive(buildTabBuild);
     garage->setSideTab(itHDD);
   }
-  software.close();
+  close();
 }
 
 void Software::setSort(bool byPC, SDL_Point pointer, WindowContext& context) {
   TRACE("Software::setSort");
-  Software& software = *this;
-  AssetManager* assets = context.assets;
-  if (assets) assets->playSoundSelectOption();
-  software.sortByPC = byPC;
-  software.setItem(software.getOpenedItem(), software.getOpenedParent(), assets, pointer);
+  if (context.assets) context.assets->playSoundSelectOption();
+  sortByPC = byPC;
+  setItem(getOpenedItem(), getOpenedParent(), context.assets, pointer);
 }

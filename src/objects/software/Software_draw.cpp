@@ -42,21 +42,19 @@ SoftwarePage chooseSoftwarePage(const Software& screen) {
 
 int Software::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
   TRACE("Software::drawInFront");
-  Software& software = *this;
-  AssetManager* assets = context.assets;
-  if (!view || !software.isOpen()) return 0;
-  int ops = dimBehindWindow(view, assets, kSoftwareDim);
-  software.resetMouse();
-  software.setup(view->renderWidth, view->renderHeight);
-  SDL_Rect zoomed = software.panel;
-  updateZoomAnimation(software.zoom, zoomed, dt);
+  if (!view || !isOpen()) return 0;
+  int ops = dimBehindWindow(view, context.assets, kSoftwareDim);
+  resetMouse();
+  setup(view->renderWidth, view->renderHeight);
+  SDL_Rect zoomed = panel;
+  updateZoomAnimation(zoom, zoomed, dt);
   ops += fillRect(*view, zoomed, kSoftwarePanelColour);
-  if (!software.zoom.finished()) return ops;
+  if (!zoom.finished()) return ops;
 
-  const SDL_Rect& p = software.panel;
+  const SDL_Rect& p = panel;
   ops += fillRect(*view, {p.x + 2, p.y + 2, p.w - 4, 41}, kSoftwareTitleBarColour);
-  if (software.title) ops += software.title->draw(p.x + 12, p.y + 22 - software.title->height / 2);
-  Button& close = software.closeButton;
+  if (title) ops += title->draw(p.x + 12, p.y + 22 - title->height / 2);
+  Button& close = closeButton;
   close.x = p.x + p.w - close.width - 5;
   close.y = p.y + 5;
   ops += close.draw(*view);
@@ -64,12 +62,12 @@ int Software::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowConte
   int t = p.y + 48;
   bool statusPadded = false;
   BacklogEntry* install = nullptr;
-  if (software.getComputers().size() == 1) {
-    SoftwarePC& pc = *software.getComputers().front();
+  if (getComputers().size() == 1) {
+    SoftwarePC& pc = *getComputers().front();
     pc.installingDrive = nullptr;
     if (pc.item && pc.item->type() && pc.item->type()->subtype == stPC) {
       const std::string active = pc.getActiveOS(&install);
-      CachedTextCollection* silver = assets ? assets->getCachedTexts("thin16silver", true) : nullptr;
+      CachedTextCollection* silver = context.assets ? context.assets->getCachedTexts("thin16silver", true) : nullptr;
       if (CachedText* line = silver ? silver->get(softwareStatusLine(active, pc.state)) : nullptr) {
         ops += line->draw(p.x + 11, t);
         t += line->height;
@@ -80,7 +78,7 @@ int Software::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowConte
   }
 
   SDL_Rect content{p.x + 5, t, p.w - 10, p.y + p.h - 10 - t};
-  switch (chooseSoftwarePage(software)) {
+  switch (chooseSoftwarePage(*this)) {
     case softwarePageError:
       ops += drawError(view, pointer, content, context);
       break;
@@ -89,16 +87,16 @@ int Software::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowConte
       break;
     case softwarePageInstall:
       ops += fillRect(*view, content, kSoftwareContentColour);
-      ops += drawOSinstall(view, pointer, software.getComputers().front()->installingDrive, content, install, context);
+      ops += drawOSinstall(view, pointer, getComputers().front()->installingDrive, content, install, context);
       break;
     case softwarePageAddStorage: {
       ops += fillRect(*view, content, kSoftwareContentColour);
-      CachedTextCollection* big = assets ? assets->getCachedTexts("twentyone1", true) : nullptr;
+      CachedTextCollection* big = context.assets ? context.assets->getCachedTexts("twentyone1", true) : nullptr;
       CachedText* label = big ? big->get(translate("Add storage (HDD/SSD)")) : nullptr;
       const int w = (label ? label->width : 0) + 60;
       ButtonDraw3D button(view, content, pointer.x, pointer.y);
       ops += button.draw(content.x + content.w / 2 - w / 2, content.y + content.h / 2 - 50, w, 100, label,
-                         &software.buttonHover[swAddStorage]);
+                         &buttonHover[swAddStorage]);
       break;
     }
     case softwarePageOSChoice:
@@ -109,7 +107,7 @@ int Software::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowConte
       if (!statusPadded) ops += drawMiningInfo(view, dt, content, context);
       ops += fillRect(*view, content, kSoftwareContentColour);
       ops += drawRigs(view, content, context);
-      if (software.hoveredInfoKind != infoNone) ops += drawHint(view, context);
+      if (hoveredInfoKind != infoNone) ops += drawHint(view, context);
       break;
   }
   return ops;

@@ -99,12 +99,9 @@ void Software::hitTestSoftwareCell(int componentIndex, SDL_Point pointer, int co
 
 int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& context) {
   TRACE("Software::drawRigs");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
   if (!view) return 0;
   Camera& camera = *view;
-  Software& screen = software;
+  Software& screen = *this;
   int count = 0;
 
   screen.scrollBar.resetMouse();
@@ -113,11 +110,11 @@ int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& con
   if (!Camera::isMouseDownLeft(mouseButtons)) screen.scrollBar.dragging = false;
   if (SDL_PointInRect(&mouse, &content)) screen.pointerInsideGrid = true;
 
-  CachedTextCollection* body = assets ? assets->getCachedTexts("thin16silver", false) : nullptr;
-  CachedTextCollection* bold = assets ? assets->getCachedTexts("twentyone0", false) : nullptr;
+  CachedTextCollection* body = context.assets ? context.assets->getCachedTexts("thin16silver", false) : nullptr;
+  CachedTextCollection* bold = context.assets ? context.assets->getCachedTexts("twentyone0", false) : nullptr;
   if (!body || !bold) return 0;
 
-  AtlasImage* itemBack = assets->getAtlasImage("pack.png", "ItemBack");
+  AtlasImage* itemBack = context.assets->getAtlasImage("pack.png", "ItemBack");
   camera.setCropRect(&content);
   const float zoom = camera.zoom;
 
@@ -126,12 +123,12 @@ int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& con
   CachedText* installOS = bold->get(translate("INSTALL OS", "imperative. install operating system"));
   CachedText* installing = bold->get(translate("Installing..."));
   const int secondW = std::max(overclock->width, installOS->width);
-  const bool overclockSkill = globalState.companyHasSkill(skillOverclockBasic);
-  const bool fpgaSkill = globalState.companyHasSkill(skillOverclockingFPGA);
+  const bool overclockSkill = context.company.companyHasSkill(skillOverclockBasic);
+  const bool fpgaSkill = context.company.companyHasSkill(skillOverclockingFPGA);
 
-  const double now = globalState.datum;
-  const std::vector<SoftwareGridRow> rows = softwareGridRows(globalState, screen, now, overclockSkill, fpgaSkill);
-  const int h = softwareRowHeight(assets->fontScale);
+  const double now = context.company.datum;
+  const std::vector<SoftwareGridRow> rows = softwareGridRows(context.company, screen, now, overclockSkill, fpgaSkill);
+  const int h = softwareRowHeight(context.assets->fontScale);
   const int pitch = h + kSoftwareRowGap;
   const int scroll = screen.scrollBar.pos();
   int widen = 0;
@@ -244,7 +241,7 @@ int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& con
   if (widen > 0) screen.panel.w = std::min(screen.panel.w + widen, camera.renderWidth);
 
   if (screen.showSetAllHint && overSetForAllButton) {
-    AtlasImage* reminder = assets->getAtlasImage("build.png", "mouse-inf");
+    AtlasImage* reminder = context.assets->getAtlasImage("build.png", "mouse-inf");
     count += drawAtlasImage(camera, reminder, mouse.x + kReminderOffset, mouse.y + kReminderOffset);
   }
   return count;

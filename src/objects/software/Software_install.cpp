@@ -72,25 +72,22 @@ std::string softwareInstallStatus(const Item& drive, Person* assigned, double sp
 
 int Software::drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const SDL_Rect& c, BacklogEntry* entry, WindowContext& context) {
   TRACE("Software::drawOSinstall");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  if (!view || !assets || !drive || !entry) return 0;
-  CachedTextCollection* bold = assets->getCachedTexts("twentyone0", true);
-  CachedTextCollection* silver = assets->getCachedTexts("thin16silver", true);
-  CachedTextCollection* small = assets->getCachedTexts("thin12silver", true);
-  CachedTextCollection* menu = assets->getCachedTexts("contextMenu", true);
+  if (!view || !context.assets || !drive || !entry) return 0;
+  CachedTextCollection* bold = context.assets->getCachedTexts("twentyone0", true);
+  CachedTextCollection* silver = context.assets->getCachedTexts("thin16silver", true);
+  CachedTextCollection* small = context.assets->getCachedTexts("thin12silver", true);
+  CachedTextCollection* menu = context.assets->getCachedTexts("contextMenu", true);
   if (!bold || !silver || !small || !menu) return 0;
-  if (!software.installTitle) {
-    software.installTitle = bold->newText();
-    software.installTimeLeft = bold->newText();
-    software.installStatus = bold->newText();
+  if (!installTitle) {
+    installTitle = bold->newText();
+    installTimeLeft = bold->newText();
+    installStatus = bold->newText();
   }
   int ops = 0;
   std::string title = translate("Installing [OS] on [HDD]", "Example: installing Linux on 2TB HDD");
   replaceAll(title, "[OS]", valueOf(*drive, "os"));
   replaceAll(title, "[HDD]", drive->name);
-  CachedText& head = *software.installTitle;
+  CachedText& head = *installTitle;
   head.setText(title);
   ops += head.draw(c.x + c.w / 2 - head.width / 2, c.y + 60);
 
@@ -100,20 +97,20 @@ int Software::drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const 
   if (fill > 0) ops += fillRect(*view, {bar.x + 3, bar.y + 3, fill, 44}, kBarFill);
   const int barBottom = bar.y + bar.h;
 
-  CachedText& left = *software.installTimeLeft;
+  CachedText& left = *installTimeLeft;
   left.setText(translate("Time remaining", "For example, Time remaining: 00:08:23") + ": " +
                formatDuration(softwareSecondsLeft(entry->req, entry->spent)));
-  if (software.remainingTimeWidth == 0) software.remainingTimeWidth = left.width;
-  ops += left.draw(c.x + c.w / 2 - software.remainingTimeWidth / 2, barBottom + 20);
+  if (remainingTimeWidth == 0) remainingTimeWidth = left.width;
+  ops += left.draw(c.x + c.w / 2 - remainingTimeWidth / 2, barBottom + 20);
 
-  const double speed = globalState.clock.speed;
+  const double speed = context.company.clock.speed;
   if (speed < kFastSpeed) {
     CachedText* hint = small->get(translate("Hint: you can also use keyboard keys 1-4 to speed up the game time."), 800);
     ops += hint->draw(c.x + c.w / 2 - hint->width / 2, barBottom + left.height + 23);
   }
 
   // What holds the install back: the first item above the drive with unfinished work of its own.
-  Item* onTile = software.getItemOnTile();
+  Item* onTile = getItemOnTile();
   std::vector<Item*> path;
   Item* blocker = nullptr;
   BacklogEntry* blocking = nullptr;
@@ -127,13 +124,13 @@ int Software::drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const 
       }
     }
   }
-  CachedText& status = *software.installStatus;
+  CachedText& status = *installStatus;
   if (blocker) {
     status.setTextWrapped(translate("Waiting for:", "Waiting for some other item. Ex: waiting for PC.") + " " +
                               blocker->name + " (" + getTaskDescription(blocking->task) + ")",
                           c.w);
   } else {
-    Facility* facility = globalState.getCurrentFacility();
+    Facility* facility = context.company.getCurrentFacility();
     Job* job = facility ? facility->jobs.get(entry->task, drive) : nullptr;
     status.setText(softwareInstallStatus(*drive, job ? job->getAssigned() : nullptr, entry->spent, speed));
   }
@@ -141,12 +138,12 @@ int Software::drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const 
   const int statusX = c.x + c.w / 2 - status.width / 2;
   ops += status.draw(statusX, statusY);
   if (blocker) {
-    const int phase = static_cast<int>(std::floor(2 * globalState.effectClock)) % 3;
+    const int phase = static_cast<int>(std::floor(2 * context.company.effectClock)) % 3;
     if (phase == 1 || phase == 2)
-      if (AtlasImage* warn = assets->getAtlasImage("pack.png", "phone/alertWarn"))
+      if (AtlasImage* warn = context.assets->getAtlasImage("pack.png", "phone/alertWarn"))
         ops += drawAtlasImage(*view, warn, statusX - 10 - warn->w, statusY + status.height / 2 - warn->h / 2);
     if (phase == 0 || phase == 1)
-      if (AtlasImage* icon = assets->getAtlasImage("pack.png", getTaskIcon(blocking->task)))
+      if (AtlasImage* icon = context.assets->getAtlasImage("pack.png", getTaskIcon(blocking->task)))
         ops += drawAtlasImage(*view, icon, statusX + status.width + 10, statusY + status.height / 2 - icon->h / 2);
   }
 
@@ -163,9 +160,9 @@ int Software::drawOSinstall(Camera* view, SDL_Point pointer, Item* drive, const 
   const int y = bar.y + 50 + left.height + status.height + note->height + 140;
   ButtonDraw3D abortButton(view, c, pointer.x, pointer.y);
   abortButton.setPurpleColor();
-  ops += abortButton.draw(x, y, w, h, abort, &software.buttonHover[swAbortInstall]);
+  ops += abortButton.draw(x, y, w, h, abort, &buttonHover[swAbortInstall]);
   ButtonDraw3D closeButton(view, c, pointer.x, pointer.y);
   closeButton.setGreenColor();
-  ops += closeButton.draw(x + w + 30, y, w, h, close, &software.buttonHover[swCloseInstall]);
+  ops += closeButton.draw(x + w + 30, y, w, h, close, &buttonHover[swCloseInstall]);
   return ops;
 }

@@ -32,14 +32,11 @@ std::string softwareDurationNote() {
 
 int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_Rect& c, WindowContext& context) {
   TRACE("Software::drawOSselection");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  Item* drive = software.installTarget.drive;
-  SoftwarePC* pc = software.installTarget.computer;
-  if (!view || !assets || !drive || !pc) return 0;
-  CachedTextCollection* menu = assets->getCachedTexts("contextMenu", true);
-  CachedTextCollection* silver = assets->getCachedTexts("thin16silver", true);
+  Item* drive = installTarget.drive;
+  SoftwarePC* pc = installTarget.computer;
+  if (!view || !context.assets || !drive || !pc) return 0;
+  CachedTextCollection* menu = context.assets->getCachedTexts("contextMenu", true);
+  CachedTextCollection* silver = context.assets->getCachedTexts("thin16silver", true);
   if (!menu || !silver) return 0;
   int ops = 0;
 
@@ -48,7 +45,7 @@ int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_
   for (int i = 0; i < 4; i++) {
     const SoftwareInstallOption& option = kSoftwareInstallOptions[i];
     titles[i] = menu->get(translate(option.title));
-    descriptions[i] = silver->get(getOSinstallDescription(globalState, drive, option.unattended, option.kind));
+    descriptions[i] = silver->get(getOSinstallDescription(context.company, drive, option.unattended, option.kind));
   }
   CachedText* note = silver->get(softwareDurationNote(), kNoteWrap);
   CachedText* cancel = menu->get(translate("Cancel", "Imperative. Cancel some action."));
@@ -61,22 +58,22 @@ int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_
   const int F = std::max(tall(2), tall(3));
   const int x0 = c.x + c.w / 2 - (L + R + 220) / 2;
   const int y0 = c.y + c.h / 2 - (heightOf(note) + heightOf(cancel) + E + F + 180) / 2;
-  if (software.panel.w < L + R + 260) software.panel.w = std::min(L + R + 260, view->renderWidth);
+  if (panel.w < L + R + 260) panel.w = std::min(L + R + 260, view->renderWidth);
 
   const SDL_Rect boxes[4] = {{x0, y0, L + 100, E + 40},
                              {x0 + L + 120, y0, R + 100, E + 40},
                              {x0, y0 + E + 60, L + 100, F + 40},
                              {x0 + L + 120, y0 + E + 60, R + 100, F + 40}};
-  Facility* facility = globalState.getCurrentFacility();
+  Facility* facility = context.company.getCurrentFacility();
   bool anyoneQualifies = false;
-  CachedTextCollection* sign = assets->getCachedTexts("sign", false);
+  CachedTextCollection* sign = context.assets->getCachedTexts("sign", false);
   for (int i = 0; i < 4; i++) {
     const SoftwareInstallOption& option = kSoftwareInstallOptions[i];
     std::vector<Person*> people;
     if (facility) facility->getPeopleWithSkill(option.skill, people);
     anyoneQualifies = anyoneQualifies || !people.empty();
     const bool affordable = option.kind != osKindWin || !Software::needsWindowsLicense(*drive) ||
-                            globalState.getLocalAmount(Software::getWindowsPriceUSD()) <= globalState.getLocalCash();
+                            context.company.getLocalAmount(Software::getWindowsPriceUSD()) <= context.company.getLocalCash();
     RAMRequirement ram;
     ram.osHint = option.kind;
     const bool usable = !people.empty() && affordable && pc->item->hasEnoughRAM(ram);
@@ -86,7 +83,7 @@ int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_
     else
       button.setColor(120, 0, 0);
     const SDL_Rect& b = boxes[i];
-    ops += button.draw(b.x, b.y, b.w, b.h, nullptr, &software.buttonHover[swInstall0 + i]);
+    ops += button.draw(b.x, b.y, b.w, b.h, nullptr, &buttonHover[swInstall0 + i]);
     ops += titles[i]->draw(b.x + 20, b.y + 20);
     ops += descriptions[i]->draw(b.x + 20, b.y + 20 + titles[i]->height);
     if (!people.empty()) {
@@ -112,6 +109,6 @@ int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_
   ButtonDraw3D cancelButton(view, c, pointer.x, pointer.y);
   cancelButton.setColor(0, 120, 0);
   ops += cancelButton.draw(c.x + c.w / 2 - cancel->width / 2 - 30, y0 + E + F + below->height + 140, cw, ch, cancel,
-                           &software.buttonHover[swCancelOS]);
+                           &buttonHover[swCancelOS]);
   return ops;
 }

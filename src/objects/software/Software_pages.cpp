@@ -28,12 +28,10 @@ std::string softwareGoBackText() { return translate("Go back", "go back to previ
 
 int Software::drawError(Camera* view, SDL_Point pointer, const SDL_Rect& c, WindowContext& context) {
   TRACE("Software::drawError");
-  Software& software = *this;
-  AssetManager* assets = context.assets;
-  if (!view || !assets || !software.errorText) return 0;
-  CachedTextCollection* menu = assets->getCachedTexts("contextMenu", true);
-  AtlasImage* icon = assets->getAtlasImage("pack.png", "phone/alertWarn");
-  CachedText& error = *software.errorText;
+  if (!view || !context.assets || !errorText) return 0;
+  CachedTextCollection* menu = context.assets->getCachedTexts("contextMenu", true);
+  AtlasImage* icon = context.assets->getAtlasImage("pack.png", "phone/alertWarn");
+  CachedText& error = *errorText;
   CachedText* back = menu ? menu->get(softwareGoBackText()) : nullptr;
   const int iconH = icon ? icon->h : 0;
   const int backH = back ? back->height : 0;
@@ -54,7 +52,7 @@ int Software::drawError(Camera* view, SDL_Point pointer, const SDL_Rect& c, Wind
   view->setCropRect(previous ? &saved : nullptr);
   if (back) {
     ButtonDraw3D button(view, c, pointer.x, pointer.y);
-    ops += button.draw(x, buttonY, back->width + 24, buttonH, back, &software.buttonHover[swGoBackError]);
+    ops += button.draw(x, buttonY, back->width + 24, buttonH, back, &buttonHover[swGoBackError]);
   }
   return ops;
 }
@@ -78,13 +76,10 @@ std::string softwareFacilitySummary(const GlobalState& state, const Facility& fa
 
 int Software::drawSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& c, WindowContext& context) {
   TRACE("Software::drawSetAllHint");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  if (!view || !assets) return 0;
-  CachedTextCollection* menu = assets->getCachedTexts("contextMenu", true);
-  CachedTextCollection* silver = assets->getCachedTexts("thin16silver", true);
-  CachedTextCollection* bold = assets->getCachedTexts("twentyone0", true);
+  if (!view || !context.assets) return 0;
+  CachedTextCollection* menu = context.assets->getCachedTexts("contextMenu", true);
+  CachedTextCollection* silver = context.assets->getCachedTexts("thin16silver", true);
+  CachedTextCollection* bold = context.assets->getCachedTexts("twentyone0", true);
   if (!menu || !silver || !bold) return 0;
   int ops = 0;
   const int x = c.x + 20;
@@ -99,8 +94,8 @@ int Software::drawSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& c,
   // The example row: a "SET TARGET" button, then the arrow and the mouse with its wheel.
   CachedText* target =
       bold->get(translate("SET TARGET", "imperative. select which coin to mine. 2-lines to save on button width"));
-  AtlasImage* arrow = assets->getAtlasImage("build.png", "arrow-white-left");
-  AtlasImage* mouse = assets->getAtlasImage("build.png", "mouse-inf");
+  AtlasImage* arrow = context.assets->getAtlasImage("build.png", "arrow-white-left");
+  AtlasImage* mouse = context.assets->getAtlasImage("build.png", "mouse-inf");
   const int bw = target->width + 24, bh = target->height + 16;
   const int rowH = std::max(bh, arrow ? arrow->h : 0);
   ButtonDraw3D example(view, c, pointer.x, pointer.y);
@@ -124,10 +119,10 @@ int Software::drawSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& c,
   y += text2->height;
 
   int backY = y + 22;
-  if (Facility* facility = globalState.getCurrentFacility()) {
+  if (Facility* facility = context.company.getCurrentFacility()) {
     y += 2;
     CachedText* name = menu->get(facility->building.name);
-    CachedText* summary = silver->get(softwareFacilitySummary(globalState, *facility));
+    CachedText* summary = silver->get(softwareFacilitySummary(context.company, *facility));
     const int boxW = std::min(c.w - 110, std::max(name->width, summary->width) + 24);
     const int boxH = name->height + summary->height + 24;
     ButtonDraw3D box(view, c, pointer.x, pointer.y);
@@ -139,12 +134,12 @@ int Software::drawSetAllHint(Camera* view, SDL_Point pointer, const SDL_Rect& c,
       ops += drawAtlasImage(*view, arrow, bx, y + boxH / 2 - arrow->h / 2);
       bx += arrow->w + 12;
     }
-    if (AtlasImage* rmb = assets->getAtlasImage("build.png", "mouse-rmb")) ops += drawAtlasImage(*view, rmb, bx, y + boxH / 2 - rmb->h / 2);
+    if (AtlasImage* rmb = context.assets->getAtlasImage("build.png", "mouse-rmb")) ops += drawAtlasImage(*view, rmb, bx, y + boxH / 2 - rmb->h / 2);
     backY = y + boxH + 40;
   }
   CachedText* back = menu->get(softwareGoBackText());
   ButtonDraw3D button(view, c, pointer.x, pointer.y);
-  ops += button.draw(x, backY, back->width + 24, back->height + 16, back, &software.buttonHover[swGoBackSetAll]);
+  ops += button.draw(x, backY, back->width + 24, back->height + 16, back, &buttonHover[swGoBackSetAll]);
   return ops;
 }
 
@@ -194,24 +189,21 @@ std::string softwareHintText(int kind, const Coin* coin, double now, bool wornOu
 
 int Software::drawHint(Camera* view, WindowContext& context) {
   TRACE("Software::drawHint");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  const int kind = software.hoveredInfoKind;
-  const int index = software.hoveredInfoComponent;
-  if (!view || !assets || kind == infoNone || index < 0 || index >= static_cast<int>(software.getRows().size())) return 0;
+  const int kind = hoveredInfoKind;
+  const int index = hoveredInfoComponent;
+  if (!view || !context.assets || kind == infoNone || index < 0 || index >= static_cast<int>(getRows().size())) return 0;
   const bool cjk = gTranslator.isChineseOrJapanese();
-  CachedTextCollection* texts = assets->getCachedTexts(cjk ? "thin16silver" : "thin12silver", true);
+  CachedTextCollection* texts = context.assets->getCachedTexts(cjk ? "thin16silver" : "thin12silver", true);
   if (!texts) return 0;
   const int wrap = texts->get(std::string(33, 'M'))->width;
-  Item* device = software.getRows()[index].device;
-  const double now = globalState.datum;
-  const Coin* coin = device->mining.miningTarget.empty() ? nullptr : globalState.coinMarket.getCoin(device->mining.miningTarget);
-  const int x = software.hoverPointX + 30;
-  const int y = software.hoverPointY;
+  Item* device = getRows()[index].device;
+  const double now = context.company.datum;
+  const Coin* coin = device->mining.miningTarget.empty() ? nullptr : context.company.coinMarket.getCoin(device->mining.miningTarget);
+  const int x = hoverPointX + 30;
+  const int y = hoverPointY;
   int ops = 0;
   if (kind == infoDust) {
-    AtlasImage* chart = assets->getAtlasImage("pack.png", "dust");
+    AtlasImage* chart = context.assets->getAtlasImage("pack.png", "dust");
     const int chartW = chart ? chart->w : 0, chartH = chart ? chart->h : 0;
     CachedText* text = texts->get(
         translate("Hardware durability depends on dust, heat and overclocking. The following graph assumes 24 / 7 "

@@ -71,14 +71,11 @@ int widthOf(CachedText* text, const std::string& value) {
 
 int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowContext& context) {
   TRACE("Software::drawMiningInfo");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  Software& screen = software;
+  Software& screen = *this;
   Item* item = screen.getItemOnTile();
-  if (!view || !item || !assets) return 0;
-  CachedTextCollection* body = assets->getCachedTexts("thin16silver", false);
-  CachedTextCollection* menuTexts = assets->getCachedTexts("contextMenu", false);
+  if (!view || !item || !context.assets) return 0;
+  CachedTextCollection* body = context.assets->getCachedTexts("thin16silver", false);
+  CachedTextCollection* menuTexts = context.assets->getCachedTexts("contextMenu", false);
   if (!body || !menuTexts) return 0;
   Camera& camera = *view;
   int count = 0;
@@ -88,9 +85,9 @@ int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowConte
   const int x0 = cx + kPanelLeft;
   auto panelText = [&screen](int which) { return screen.miningPanelTexts[which].get(); };
 
-  const Facility* facility = globalState.getCurrentFacility();
-  const double now = globalState.datum;
-  const MiningPanelFigures figures = miningPanelFigures(globalState, *item, facility ? facility->meter.kWhPriceUSD : 0, now);
+  const Facility* facility = context.company.getCurrentFacility();
+  const double now = context.company.datum;
+  const MiningPanelFigures figures = miningPanelFigures(context.company, *item, facility ? facility->meter.kWhPriceUSD : 0, now);
 
   // Left block: temperature, noise, power usage and the electricity cost per day.
   CachedText* labels[4] = {body->get(translate("Temperature:")), body->get(translate("Noise:")),
@@ -99,9 +96,9 @@ int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowConte
   int labelWidth = 0;
   for (CachedText* label : labels) labelWidth = std::max(labelWidth, label->width);
   labelWidth += kLabelGap;
-  const std::string values[4] = {globalState.getTemperatureAsString(item->heatFromTileC, 1),
+  const std::string values[4] = {context.company.getTemperatureAsString(item->heatFromTileC, 1),
                                  formatNumber(item->getNoise(), 1) + " dB", formatNumber(figures.powerKW, 2) + " kWh",
-                                 globalState.getLocalAmountAsString(figures.costUSD) + perDay()};
+                                 context.company.getLocalAmountAsString(figures.costUSD) + perDay()};
   int valueWidth = 0;
   for (int i : {textTemperature, textPower, textNoise}) valueWidth = std::max(valueWidth, widthOf(panelText(i), values[i]));
   int y = cy;
@@ -114,8 +111,8 @@ int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowConte
 
   const SoftwareHeatAlert alert = softwareHeatAlert(item->heatFromTileC);
   if (alert != heatAlertNone) {
-    AtlasImage* icon = assets->getAtlasImage("pack.png", alert == heatAlertError ? "phone/alertError" : "phone/alertWarn");
-    AtlasImage* arrow = assets->getAtlasImage("build.png", "arrow-white-left");
+    AtlasImage* icon = context.assets->getAtlasImage("pack.png", alert == heatAlertError ? "phone/alertError" : "phone/alertWarn");
+    AtlasImage* arrow = context.assets->getAtlasImage("build.png", "arrow-white-left");
     const int iconX = x0 + labelWidth + valueWidth + kIconGap;
     count += drawAtlasImage(camera, icon, iconX, cy);
     const int swing = static_cast<int>(static_cast<double>(kArrowSwing) * std::sin(kArrowSwingSpeed * context.realTime));
@@ -144,7 +141,7 @@ int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowConte
     if (line.coin) {
       count += revenueLabel->draw(revenueX, y);
       CachedText* amount = panelText(textAmount);
-      count += drawText(amount, globalState.getLocalAmountAsString(line.revenueUSD) + perDay(), s, y);
+      count += drawText(amount, context.company.getLocalAmountAsString(line.revenueUSD) + perDay(), s, y);
       revenueEnd = std::max(revenueEnd, s + (amount ? amount->width : 0) + kRevenueEnd);
       count += minedLabel->draw(screen.minedColumnX, y);
       count += drawText(amount, formatNumber(line.minedTotal, 8, ',') + " " + line.target,
@@ -156,11 +153,11 @@ int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowConte
   if (figures.coinLines > 0) {
     CachedText* all = body->get(translate("All coins:", "sum revenue from all coins"));
     count += all->draw(s - kSumLabelGap - all->width, y);
-    count += drawText(panelText(textAmount), globalState.getLocalAmountAsString(figures.revenueUSD) + perDay(), s, y);
+    count += drawText(panelText(textAmount), context.company.getLocalAmountAsString(figures.revenueUSD) + perDay(), s, y);
     y += all->height;
     CachedText* profit = body->get(translate("Profit:", "sum revenue from all coins"));
     count += profit->draw(s - kSumLabelGap - profit->width, y);
-    count += drawText(panelText(textAmount), globalState.getLocalAmountAsString(figures.profitUSD()) + perDay(), s, y);
+    count += drawText(panelText(textAmount), context.company.getLocalAmountAsString(figures.profitUSD()) + perDay(), s, y);
     y += profit->height;
   }
   const int bottom = std::max(leftBottom, y);
@@ -204,7 +201,7 @@ int Software::drawMiningInfo(Camera* view, float, SDL_Rect& content, WindowConte
     screen.setAllHintText =
         body->get(translate("Right-click mining and overclock buttons to set for all items of the same type."), kHintWrap);
   CachedText* hint = screen.setAllHintText;
-  AtlasImage* info = assets->getAtlasImage("build.png", "plavi-info");
+  AtlasImage* info = context.assets->getAtlasImage("build.png", "plavi-info");
   const int iconW = info ? info->w + kHintIconGap : 0;
   const int hintX = cx + content.w / 2 - (iconW + hint->width) / 2;
   const int hintY = cy + ch - hint->height;

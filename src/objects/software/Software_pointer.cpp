@@ -27,47 +27,43 @@ bool isSoftwareDrive(const Item& item) { return item.type() && item.type()->type
 
 bool Software::onPointer(SDL_Point position, int button, WindowContext& context) {
   TRACE("Software::onPointer");
-  Software& software = *this;
-  GlobalState& globalState = context.company;
-  AssetManager* assets = context.assets;
-  MouseActionHints& mouseHints = context.hints;
-  Software& screen = software;
+  Software& screen = *this;
   const bool left = button == hintLeftClick;
   const bool right = button == hintRightClick;
   const bool single = screen.getComputers().size() == 1;
 
-  if (takeCloseButton(screen.closeButton.state != BUTTON_IDLE || screen.buttonHover[swCloseInstall], button, mouseHints, assets,
+  if (takeCloseButton(screen.closeButton.state != BUTTON_IDLE || screen.buttonHover[swCloseInstall], button, context.hints, context.assets,
                       closeSoundWithClick, [&] { closeScreen(context); }))
     return true;
-  if (screen.scrollBar.isMouseInside()) return offerScrollBar(screen.scrollBar, button, mouseHints);
+  if (screen.scrollBar.isMouseInside()) return offerScrollBar(screen.scrollBar, button, context.hints);
   if (screen.buttonHover[swGoBackError] && !screen.getErrorString().empty()) {
-    mouseHints.setVerb(hintLeftButton, softwareGoBackText());
+    context.hints.setVerb(hintLeftButton, softwareGoBackText());
     if (left) {
-      if (assets) assets->playSoundButtonCancel();
+      if (context.assets) context.assets->playSoundButtonCancel();
       screen.setErrorString("");
     }
     return true;
   }
   if (screen.buttonHover[swGoBackSetAll]) {
-    mouseHints.setVerb(hintLeftButton, softwareGoBackText());
+    context.hints.setVerb(hintLeftButton, softwareGoBackText());
     if (left) {
-      if (assets) assets->playSoundButtonCancel();
+      if (context.assets) context.assets->playSoundButtonCancel();
       screen.setAllHelpShown = false;
     }
     return true;
   }
   if (screen.buttonHover[swSortByPC] || screen.buttonHover[swSortByType]) {
     const bool byPC = screen.buttonHover[swSortByPC];
-    mouseHints.setVerb(hintLeftButton, translate("Sort", "imperative, sort list of items"));
-    mouseHints.setPlain(byPC ? translate("Sort list of components based on their PC")
+    context.hints.setVerb(hintLeftButton, translate("Sort", "imperative, sort list of items"));
+    context.hints.setPlain(byPC ? translate("Sort list of components based on their PC")
                              : translate("Sort list of components based on their type"));
     if (left) setSort(byPC, position, context);
     return true;
   }
   if (screen.buttonHover[swSetAll]) {
-    mouseHints.setVerb(hintLeftButton, Software::getSetAllString());
+    context.hints.setVerb(hintLeftButton, Software::getSetAllString());
     if (left) {
-      if (assets) assets->playSoundButtonClick();
+      if (context.assets) context.assets->playSoundButtonClick();
       screen.setAllHelpShown = true;
     }
     return true;
@@ -78,10 +74,10 @@ bool Software::onPointer(SDL_Point position, int button, WindowContext& context)
     if (screen.installTarget.isSet()) {
       for (int option = 0; option < 4; option++) {
         if (!screen.buttonHover[swInstall0 + option]) continue;
-        mouseHints.emphasised = false;
-        mouseHints.setTitle(screen.installTarget.drive->name);
-        mouseHints.setVerb(hintLeftButton, translate("Install operating system"));
-        mouseHints.setDetails(hintLeftButton, kSoftwareInstallOptions[option].unattended
+        context.hints.emphasised = false;
+        context.hints.setTitle(screen.installTarget.drive->name);
+        context.hints.setVerb(hintLeftButton, translate("Install operating system"));
+        context.hints.setDetails(hintLeftButton, kSoftwareInstallOptions[option].unattended
                                                   ? translate("automated install (human required to start)")
                                                   : translate("manual install (human operator required)"));
         if (checkOSinstall(option, button, context) && left) startOSinstall(option, context);
@@ -89,31 +85,31 @@ bool Software::onPointer(SDL_Point position, int button, WindowContext& context)
       }
     }
     if (screen.buttonHover[swCancelOS]) {
-      mouseHints.addClose(hintLeftButton, false);
+      context.hints.addClose(hintLeftButton, false);
       if (left) {
-        if (assets) assets->playSoundButtonClick();
+        if (context.assets) context.assets->playSoundButtonClick();
         screen.installTarget = SoftwareInstallTarget();
       }
       return true;
     }
     if (screen.buttonHover[swAbortInstall] && single) {
-      mouseHints.addCancel(hintLeftButton);
+      context.hints.addCancel(hintLeftButton);
       if (left) abortOSinstall(context);
       return true;
     }
     if (screen.buttonHover[swAddStorage] && single) {
-      mouseHints.setTitle(screen.getComputers().front()->item->name);
-      mouseHints.setVerb(hintLeftButton, translate("Edit the rig components"));
-      mouseHints.setDetails(hintLeftButton, translate("shut down and add HDD/SSD from the garage."));
+      context.hints.setTitle(screen.getComputers().front()->item->name);
+      context.hints.setVerb(hintLeftButton, translate("Edit the rig components"));
+      context.hints.setDetails(hintLeftButton, translate("shut down and add HDD/SSD from the garage."));
       if (left) openBuildForStorage(context);
       return true;
     }
     const SoftwareRow* row = softwareRowAt(screen, screen.hoveredRow);
     if (row && isSoftwareDrive(*row->device)) {
-      mouseHints.setTitle(row->device->name);
-      mouseHints.setVerb(hintRightButton, translate("Set default", "imperative. Default hard disk. Instead of DEFAULT you can "
+      context.hints.setTitle(row->device->name);
+      context.hints.setVerb(hintRightButton, translate("Set default", "imperative. Default hard disk. Instead of DEFAULT you can "
                                                                    "use MAIN or maybe PRIMARY"));
-      mouseHints.setDetails(hintRightButton,
+      context.hints.setDetails(hintRightButton,
                             translate("boot OS from this disk", "Run operating system from this disk. Make it short. You can "
                                                                 "just say BOOT FROM THIS or START FROM THIS or similar."));
       if (right) {
@@ -124,19 +120,19 @@ bool Software::onPointer(SDL_Point position, int button, WindowContext& context)
     const SoftwareRow* action = softwareRowAt(screen, screen.hoveredSecondButton);
     if (action) {
       Item& device = *action->device;
-      mouseHints.setTitle(device.name);
+      context.hints.setTitle(device.name);
       if (isSoftwareDrive(device)) {
-        mouseHints.addInstallOS(hintLeftButton);
+        context.hints.addInstallOS(hintLeftButton);
         if (left) {
-          if (assets) assets->playSoundButtonClick();
+          if (context.assets) context.assets->playSoundButtonClick();
           screen.installTarget = SoftwareInstallTarget{&device, action->computer};
         }
         return true;
       }
-      mouseHints.setVerb(hintLeftButton, translate("Overclock settings", "option to click to open CPU/GPU Overclock Settings."));
-      mouseHints.addSetForAll(hintRightButton);
+      context.hints.setVerb(hintLeftButton, translate("Overclock settings", "option to click to open CPU/GPU Overclock Settings."));
+      context.hints.addSetForAll(hintRightButton);
       const int skill = device.type()->subtype == stFPGA ? skillOverclockingFPGA : skillOverclockBasic;
-      if (!globalState.companyHasSkill(skill)) {
+      if (!context.company.companyHasSkill(skill)) {
         context.host.requireSkill(skill, button);
       } else if (left) {
         context.host.deviceMenu(deviceMenuOverclock, action, nullptr);
@@ -148,19 +144,19 @@ bool Software::onPointer(SDL_Point position, int button, WindowContext& context)
   }
 
   Item& device = *coinRow->device;
-  mouseHints.setTitle(device.name);
-  mouseHints.setVerb(hintLeftButton, translate("Select which coin to mine", "imperative."));
-  mouseHints.addSetForAll(hintRightButton);
+  context.hints.setTitle(device.name);
+  context.hints.setVerb(hintLeftButton, translate("Select which coin to mine", "imperative."));
+  context.hints.addSetForAll(hintRightButton);
   if (right) {
-    if (assets) {
-      assets->playSoundButtonClick();
-      assets->playSoundPopContextMenu();
+    if (context.assets) {
+      context.assets->playSoundButtonClick();
+      context.assets->playSoundPopContextMenu();
     }
     context.host.deviceMenu(deviceMenuMiningTarget, nullptr, device.type());
   } else if (!coinRow->computer || coinRow->computer->state < osStateUsable) {
-    mouseHints.set(translate("No OS. Operating system is required."), button);
+    context.hints.set(translate("No OS. Operating system is required."), button);
   } else if (left) {
-    if (assets) assets->playSoundButtonClick();
+    if (context.assets) context.assets->playSoundButtonClick();
     context.host.deviceMenu(deviceMenuMiningTarget, coinRow, nullptr);
   }
   return true;
