@@ -10,6 +10,7 @@
 #include "objects/company/CompanyEvents.h"
 
 class AssetManager;
+class Facility;
 class Camera;
 class GlobalState;
 class Item;
@@ -43,6 +44,8 @@ public:
   virtual int saveBeforeExit() = 0;
   // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
   virtual void itemMenu(Item* item, Item* parent, int origin) = 0;
+  // Opens the facility window for the facility, growing out of the point (the window-open sound plays).
+  virtual void openFacilityWindow(Facility*, SDL_Point) {}
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

@@ -48,6 +48,8 @@ int WorldWindowHost::saveBeforeExit() {
 
 void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
 
+void WorldWindowHost::openFacilityWindow(Facility* facility, SDL_Point at) { world.openFacilityWindow(facility, at); }
+
 // --- the phone ---
 
 bool PhoneWindowRow::isOpen() const { return world.isPhoneShown(); }

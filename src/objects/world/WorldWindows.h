@@ -18,6 +18,7 @@ public:
   void quickSave() override;
   int saveBeforeExit() override;
   void itemMenu(Item* item, Item* parent, int origin) override;
+  void openFacilityWindow(Facility* facility, SDL_Point at) override;
 
 private:
   World& world;
