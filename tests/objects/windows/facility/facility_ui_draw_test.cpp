@@ -193,3 +193,23 @@ TEST_F(FacilityWindowDrawn, ANewPlayerInstallsLinuxThenSetsTheCardsTarget) {
   frameAt(kNowhere);
   writePng(surface, shotPath("facility-window-after"));
 }
+
+// The facility list's row of the shown facility is drawn pressed and still takes the pointer: its menu's
+// "Software and mining" opens the window for it.
+TEST_F(FacilityWindowDrawn, TheShownFacilitysRowOpensTheWindowFromItsMenu) {
+  const SDL_Point row{1150, 350};
+  pointAt(row);
+  SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+  SDL_RenderClear(renderer);
+  world->draw(camera.get(), 0.016f);
+  ASSERT_EQ(world->hoveredFacility, hall) << "the pointer lies on the first row of the facility list";
+  EXPECT_TRUE(world->onMouseAction(row, hintRightClick));
+  ContextMenuItem* software = nullptr;
+  for (ContextMenuItem& entry : world->contextMenu.entries)
+    if (entry.label == "Software and mining") software = &entry;
+  ASSERT_NE(software, nullptr);
+  MenuCallback action = software->onLeftClick;
+  action(*world);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(window().facility(), hall);
+}
