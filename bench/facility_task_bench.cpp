@@ -73,7 +73,7 @@ TaskFigures runTask(GlobalState& state, Facility& facility, FacilityTask& task) 
   FacilityTaskScope scope{state, facility, task, hooks};
   TaskFigures figures;
   auto start = Clock::now();
-  TickClock ticks = [start] { return static_cast<uint32_t>(msSince(start)); };
+  TaskClock ticks = [start] { return msSince(start); };
   while (task.isProcessing()) {
     auto frame = Clock::now();
     stepFacilityTask(scope, ticks, kTaskFrameBudgetMs);

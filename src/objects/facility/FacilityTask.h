@@ -116,12 +116,14 @@ bool installOSOnDrive(FacilityTaskScope& scope, Item& top, Item& computer, Item&
 bool powerUpItem(FacilityTaskScope& scope, Item& part, Item* computer, int extraGB, bool& changed);
 
 // --- per frame (FacilityTask_run.cpp) ---
+// Milliseconds of real time, finer than whole ticks so that a frame's budget is kept to the item.
+using TaskClock = std::function<double()>;
 // The frame's stepping while the task processes: the first frame only starts it, then items are stepped
-// until budgetMs of ticks have passed (at least one a frame); the task finishes after the last item.
+// until budgetMs of the clock have passed (at least one a frame); the task finishes after the last item.
 // Returns the items stepped.
-int stepFacilityTask(FacilityTaskScope& scope, const TickClock& ticks, uint32_t budgetMs);
+int stepFacilityTask(FacilityTaskScope& scope, const TaskClock& clock, double budgetMs);
 // The high-temperature warning (heat-touched tiles over 85 C) and the "Updating heat" info, refreshed.
 void updateTaskErrors(FacilityTaskScope& scope);
 // The tile heat above which the task view warns.
 constexpr double kHighTemperatureC = 85.0;
-constexpr uint32_t kTaskFrameBudgetMs = 10;
+constexpr double kTaskFrameBudgetMs = 10;

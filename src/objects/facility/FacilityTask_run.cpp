@@ -6,7 +6,7 @@
 #include "objects/facility/Tile.h"
 #include "objects/items/Item.h"
 
-int stepFacilityTask(FacilityTaskScope& scope, const TickClock& ticks, uint32_t budgetMs) {
+int stepFacilityTask(FacilityTaskScope& scope, const TaskClock& clock, double budgetMs) {
   TRACE("FacilityUI::stepTask");
   FacilityTask& task = scope.task;
   if (!task.isProcessing()) return 0;
@@ -15,13 +15,13 @@ int stepFacilityTask(FacilityTaskScope& scope, const TickClock& ticks, uint32_t 
     return 0;
   }
   const int count = static_cast<int>(scope.facility.items.size());
-  const uint32_t start = ticks ? ticks() : 0;
+  const double start = clock ? clock() : 0;
   int stepped = 0;
   while (task.itemIndex < count) {
     if (Item* top = scope.facility.items.at(static_cast<size_t>(task.itemIndex))) performTaskStep(scope, *top);
     task.itemIndex++;
     stepped++;
-    if (ticks && ticks() > start + budgetMs) break;
+    if (clock && clock() - start >= budgetMs) break;
   }
   if (task.itemIndex >= count) task.finish();
   return stepped;

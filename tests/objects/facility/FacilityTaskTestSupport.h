@@ -120,7 +120,7 @@ protected:
   FacilityTask task;
   FacilityTaskHooks hooks;
   uint32_t now = 0;
-  TickClock ticks;
+  TaskClock ticks;
 };
 
 }  // namespace facility_task_test

@@ -18,7 +18,9 @@ const PanelPlacement kFacilityPlacement{120, 20};
 
 FacilityUI::FacilityUI() {
   TRACE("FacilityUI::FacilityUI");
-  ticks = [] { return static_cast<uint32_t>(SDL_GetTicks()); };
+  ticks = [] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  };
   task.reset();
   resetMouse();
 }

@@ -112,8 +112,8 @@ public:
   FacilityTask task;
   FacilityTaskHooks hooks;
   FacilityPointer pointer;
-  // The clock of the task's frame budget (the window library's ticks; tests set their own).
-  TickClock ticks;
+  // The clock of the task's frame budget (the window library's performance counter; tests set their own).
+  TaskClock ticks;
   // Where this frame drew the controls (for the tests and the play script); empty rectangles when not drawn.
   std::array<SDL_Rect, kFacilityWidgetCount> widgetRects{};
   std::array<SDL_Rect, kFacilityRowCount> firstButtons{};
