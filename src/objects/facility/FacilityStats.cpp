@@ -87,12 +87,15 @@ bool isACrow(int row) { return row == facilityRowAirConditioner; }
 
 std::string getSetUpAllItemsText() { return translate("Set up all items in the facility"); }
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_stats_rules {
 
 // The task kinds the row buttons start: a coin choice (first column) or an overclock choice (second).
 enum RowButtonTask : int { kChooseCoinBase = 8, kChooseOverclockBase = 17, kPowerUpACs = 21, kShutDownACs = 22 };
 
-}  // namespace
+}  // namespace facility_stats_rules
+
+using namespace facility_stats_rules;
 
 RowButtonCheck checkRowButton(const GlobalState& company, const FacilityRows& rows, int row, bool second) {
   TRACE("FacilityUI::checkRowButton");

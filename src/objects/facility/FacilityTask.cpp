@@ -6,7 +6,8 @@
 #include "objects/company/Coin.h"
 #include "objects/facility/FacilityStats.h"
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_task_record {
 
 // Workloads show their translated name, coins their ticker.
 std::string localizedTarget(const std::string& target) {
@@ -14,7 +15,9 @@ std::string localizedTarget(const std::string& target) {
   return target;
 }
 
-}  // namespace
+}  // namespace facility_task_record
+
+using namespace facility_task_record;
 
 void CoinChoice::setCoin(const Coin& coin) {
   nick = coin.nick;

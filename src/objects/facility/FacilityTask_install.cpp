@@ -10,7 +10,8 @@
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_task_install {
 
 // The employee install of a drive kind, in minutes, when the game screen gives none.
 enum FallbackInstallMinutes : int { installMinutesM2 = 10, installMinutesSSD = 20, installMinutesOther = 60 };
@@ -25,7 +26,9 @@ int installMinutesOf(const FacilityTaskHooks& hooks, int driveSubtype) {
 // The challenge an install of WinOS completes.
 constexpr int kWinOSInstallChallenge = 10;
 
-}  // namespace
+}  // namespace facility_task_install
+
+using namespace facility_task_install;
 
 void performTaskInstallOS(FacilityTaskScope& scope, Item& top) {
   TRACE("FacilityUI::performTaskInstallOS");

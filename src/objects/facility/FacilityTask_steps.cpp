@@ -12,7 +12,8 @@
 #include "objects/facility/FacilityStats.h"
 #include "objects/items/Item.h"
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_task_steps {
 
 // Calls visit for the item and every descendant, parent before children, with the PC case that holds it
 // (the item itself when it is one; null outside any case).
@@ -114,7 +115,9 @@ void setOverclock(FacilityTaskScope& scope, Item& part, Item* computer, int row,
   changed = true;
 }
 
-}  // namespace
+}  // namespace facility_task_steps
+
+using namespace facility_task_steps;
 
 void performTaskStep(FacilityTaskScope& scope, Item& top) {
   TRACE("FacilityUI::performTaskStep");

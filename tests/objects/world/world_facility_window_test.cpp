@@ -5,10 +5,16 @@
 #include "MiningTestSupport.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/FacilityStats.h"
+#include "objects/items/Backlog.h"
+#include "objects/story/Challenge.h"
 
 using namespace mining_test;
 
 namespace {
+
+// The challenge a first target of the coin nicknamed "Batica" completes; the one a WinOS install completes.
+constexpr int kBaticaTargetChallenge = 11;
+constexpr int kWinOSInstallChallenge = 10;
 
 class FacilityWindow : public MiningWorld {
 protected:
@@ -167,4 +173,48 @@ TEST_F(FacilityWindow, TheHostOpensTheWindowForAFacilityTheCompanyHolds) {
   Facility stranger;
   world.windowHost.openFacilityWindow(&stranger, SDL_Point{10, 10});
   EXPECT_FALSE(window().isVisible());
+}
+
+// The task's installs and targets reach the game screen's challenge checks: WinOS completes its challenge, a
+// new target passes the coin's nick (not its ticker).
+TEST_F(FacilityWindow, AnInstallAndANewTargetCompleteTheirChallenges) {
+  grantTech(techGPUmining);
+  GlobalState& state = world.globalState;
+  state.setMoneyUSD(100000);
+  pcsInRack(1);
+  for (Item* item : hall->items)
+    item->recursiveIterate([](Item& part) {
+      if (part.type() && part.type()->type == itHDD) part.customData.erase("os");
+      return true;
+    });
+  state.scenario.challenges.clear();
+  state.scenario.challengeCompleted.clear();
+  state.scenario.challenges.push_back(Challenge::createByType(kWinOSInstallChallenge));
+  state.scenario.challenges.push_back(Challenge::createByType(kBaticaTargetChallenge));
+  open(hall);
+  window().ticks = [] { return 0.0; };
+  press(facilityWidgetInstallWinOS);
+  for (int i = 0; i < 5 && window().task.isProcessing(); i++) world.update(0.016);
+  EXPECT_EQ(window().task.infos.count("Installation task started"), 1u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(kWinOSInstallChallenge), 1u);
+
+  Coin* batica = nullptr;
+  for (Coin& coin : state.coinMarket.coins)
+    if (coin.nick == "Batica") batica = &coin;
+  ASSERT_NE(batica, nullptr);
+  // The drives now carry WinOS (being installed): the cards are refused; with the install done they are set.
+  for (Item* item : hall->items)
+    item->recursiveIterate([](Item& part) {
+      part.backlog.remove(jobInstallWinOS);
+      return true;
+    });
+  window().task.reset();
+  window().collectStats();
+  press(facilityWidgetRowFirst, facilityRowGPU);
+  CoinChoice choice;
+  choice.setCoin(*batica);
+  window().task.chooseCoin(choice);
+  for (int i = 0; i < 5 && window().task.isProcessing(); i++) world.update(0.016);
+  EXPECT_EQ(window().task.infos.count("New mining target set"), 1u) << FacilityTask::countedLines(window().task.warnings);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(kBaticaTargetChallenge), 1u);
 }

@@ -10,11 +10,14 @@
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_ui_life {
 
 const PanelPlacement kFacilityPlacement{120, 20};
 
-}  // namespace
+}  // namespace facility_ui_life
+
+using namespace facility_ui_life;
 
 FacilityUI::FacilityUI() {
   TRACE("FacilityUI::FacilityUI");

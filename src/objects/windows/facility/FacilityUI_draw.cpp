@@ -14,7 +14,8 @@
 
 using namespace facility_window;
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_ui_idle {
 
 // The icon of each row: atlas page and region.
 struct RowIcon {
@@ -40,7 +41,9 @@ constexpr SDL_Point kStorageIconShift{3, -5};
 // The panel ends this far below the last row.
 constexpr int kBelowLastRow = 19;
 
-}  // namespace
+}  // namespace facility_ui_idle
+
+using namespace facility_ui_idle;
 
 int FacilityUI::drawWidget(ButtonDraw3D& buttons, int widget, int x, int y, CachedText* label, int& ops) {
   const int w = textWidth(label) + 20;

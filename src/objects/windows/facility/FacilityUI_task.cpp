@@ -20,7 +20,8 @@
 
 using namespace facility_window;
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_ui_task {
 
 // The overclock levels offered: 0 to 60 percent in steps of 10.
 constexpr int kOverclockLevels = 7;
@@ -48,7 +49,9 @@ std::string wearLabel(int percent) {
   return text;
 }
 
-}  // namespace
+}  // namespace facility_ui_task
+
+using namespace facility_ui_task;
 
 bool* FacilityUI::choiceFlag(size_t index) {
   while (choiceHover.size() <= index) choiceHover.push_back(false);

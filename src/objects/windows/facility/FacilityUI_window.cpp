@@ -4,11 +4,14 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 
-namespace {
+// Named, not anonymous: the unity build compiles this file together with others.
+namespace facility_ui_window {
 
 constexpr int kFacilityWindowDim = 180;
 
-}  // namespace
+}  // namespace facility_ui_window
+
+using namespace facility_ui_window;
 
 int FacilityUI::drawInFront(Camera* view, SDL_Point at, float dt, WindowContext& context) {
   TRACE("FacilityUI::drawInFront");
