@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LifeToken.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/HeatUpdater.h"
 #include "objects/facility/Job.h"
@@ -94,6 +95,8 @@ public:
   WearOutOrder wear;
   // Tiles whose heat must spread again (not saved; emptied by a load).
   HeatUpdater heatUpdater;
+  // Dies with the facility: a window that shows it without owning it watches this (never saved).
+  LifeToken life;
 
   // --- record (Facility.cpp) ----------------------------------------------------------------------
   // Writes every tile, the people and the wear schedule to the log.

@@ -209,6 +209,7 @@ void Facility::refreshChangedTiles() {
       Tile& tile = tiles[index(x, y)];
       if (!tile.temperatureChanged) continue;
       tile.temperatureChanged = false;
+      heatUpdater.touched.insert(GridLocation{x, y});
       if (Item* standing = tile.items[slotFloor]) {
         double degrees = tile.getTemperature(false);
         standing->recursiveIterate([degrees](Item& item) {

@@ -18,6 +18,9 @@ public:
   // Set while processHeatUpdate drains the queue: a change made inside the drain (a wear-out that
   // recomputes a hash rate) is queued and left to the running drain instead of starting another one.
   bool draining = false;
+  // Every tile whose temperature changed in a drain since the set was last emptied (the facility window
+  // empties it when it opens and when a task starts, and counts the hot ones among them).
+  std::set<GridLocation> touched;
 
   void addSource(GridLocation location) {
     sources.insert(location);
@@ -45,6 +48,7 @@ public:
   void reset() {
     sources.clear();
     targets.clear();
+    touched.clear();
     deferred = 0;
   }
 };

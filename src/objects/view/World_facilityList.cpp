@@ -120,6 +120,8 @@ int World::drawFacilityList(Camera* view, SDL_Point pointer, float, const SDL_Re
                        texts.title->height + texts.details->height + kRowPadding};
     ButtonDraw3D painter(view, list, pointer.x, pointer.y);
     painter.pressed = &facility == globalState.getCurrentFacility();
+    // The shown facility's row stays pressed and still takes the pointer: its menu opens from it too.
+    painter.pressedInert = false;
     texts.hovered = false;
     const int drawn = painter.draw(row.x, row.y, row.w, row.h, nullptr, &texts.hovered);
     if (drawn > 0) {

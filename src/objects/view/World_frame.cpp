@@ -55,8 +55,8 @@ int World::draw(Camera* view, float dt) {
   } else if (screenMode == 0) {
     Facility* facility = globalState.getCurrentFacility();
     ops += drawFacility(view, dt, facility);
-    // The heat line also pauses while the facility window's remote task runs, once the facility window is built.
-    if (facility) ops += drawHeatUpdate(view, facility);
+    // The heat line pauses while the facility window's task works through its items.
+    if (facility && !facilityUI.taskProcessing()) ops += drawHeatUpdate(view, facility);
     ops += drawUI(view, pointer, dt);
     ops += drawPersonInfo(view, pointer, facility);
     // The window in front: the first of the table that is open is drawn, no other; else the garage.

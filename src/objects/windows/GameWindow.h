@@ -84,6 +84,8 @@ public:
   // What a bulk hardware replacement works on, with the game screen's part (the registry, letting go of a sold
   // item, the floor-tile check).
   virtual ReplacementContext replacementContext() = 0;
+  // Opens the facility window for the facility, growing out of the point (the window-open sound plays).
+  virtual void openFacilityWindow(Facility*, SDL_Point) {}
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

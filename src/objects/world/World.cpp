@@ -15,8 +15,8 @@ World::World(uint32_t seed) {
                  // the real estate window goes here once built
                  &software,
                  // the person and hiring windows go here once built
-                 &marketingUI,
-                 // the facility, autopilot and scenario goals windows go here once built
+                 &marketingUI, &facilityUI,
+                 // the autopilot and scenario goals windows go here once built
                  &coinMarketUI};
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.

@@ -32,6 +32,7 @@
 #include "objects/windows/MarketingUI.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/windows/shop/ShopWindow.h"
+#include "objects/windows/facility/FacilityUI.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -87,12 +88,6 @@ struct HiringWindowStandIn {
   int mode = 0;
   SDL_Point at{0, 0};
   std::vector<Person*> shown;  // not owned
-};
-
-// Until the facility management window is built: the facility it would show (not owned) and where.
-struct FacilityWindowStandIn {
-  Facility* facility = nullptr;
-  SDL_Point at{0, 0};
 };
 
 // The title the World last gave its context menu (the widget keeps only its laid-out text).
@@ -493,7 +488,8 @@ public:
   void showEmployees(Facility* facility);
   bool setForAllItemsInRack(int itemType, int subType, int overclockPercent, const std::function<bool(Item*)>& isAlreadySet,
                             const std::function<void(Item*)>& apply);
-  void checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType);
+  // shownItem: the floor item the challenge checks count the mining cards of (null: the software screen's).
+  void checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType, Item* shownItem = nullptr);
   // The mining target menus of the software screen: one device's row, or every device of the object's
   // item type and sub type on the screen.
   void popContextCoin(const SoftwareRow& row);
@@ -506,7 +502,6 @@ public:
   // (world/WorldWindows.cpp).
   void openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition);
   HiringWindowStandIn hiringWindow;
-  FacilityWindowStandIn facilityWindow;
   ContextMenuTexts contextMenuTexts;
   // The text-entry callbacks of the exchange rate and the scenario goals' deposits: a check gives the
   // refusal (empty when acceptable), an accept stores only a value the check allows.
@@ -555,6 +550,16 @@ public:
   // --- the marketing window (windows/MarketingUI*): a row of the window table ---
   // Opened by the HUD's marketing button at the pointer; takes every pointer event while it is open.
   MarketingUI marketingUI;
+
+  // --- the facility window (windows/facility/FacilityUI*): a row of the window table ---
+  // Opened from the facility's menu and the hardware replacement for one facility; its running task is
+  // stepped by update, while the simulation waits.
+  FacilityUI facilityUI;
+  // Opens the facility window for the facility (the window-open sound, the window growing out of at).
+  void openFacilityWindow(Facility* facility, SDL_Point at);
+  // What the facility window's task asks of the game screen: install times, the licence price, the
+  // challenge checks of a new mining target.
+  FacilityTaskHooks facilityTaskHooks();
 
 private:
   void playSound(const std::string& name);

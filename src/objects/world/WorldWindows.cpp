@@ -20,12 +20,7 @@ void WorldWindowHost::openWindow(int window, SDL_Point at) {
   if (window == windowCoinMarket) world.onButtonCoinmarket();
   if (window == windowPause) world.onButtonSettings(true);
   if (window == windowBankruptcy) world.bankruptcyTimer = 1.0f;
-  if (window == windowFacility) {
-    // The facility window on the current facility; until it is built its stand-in records the opening.
-    world.facilityWindow.facility = world.globalState.getCurrentFacility();
-    world.facilityWindow.at = at;
-    gAppLog.log("until the facility window is built: it would show the current facility");
-  }
+  if (window == windowFacility) world.openFacilityWindow(world.globalState.getCurrentFacility(), at);
 }
 
 bool WorldWindowHost::closeScreens() { return world.closeScreens(); }
@@ -57,6 +52,8 @@ void WorldWindowHost::itemMenuAt(Item* item, Item* parent, int origin, SDL_Point
   world.contextMenu.x = at.x;
   world.contextMenu.y = at.y;
 }
+
+void WorldWindowHost::openFacilityWindow(Facility* facility, SDL_Point at) { world.openFacilityWindow(facility, at); }
 
 ManipulatedObject& WorldWindowHost::heldObject() { return world.manipulatedObject; }
 

@@ -27,6 +27,7 @@ public:
   int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) override;
   void storeHeldObject(bool turn) override;
   ReplacementContext replacementContext() override;
+  void openFacilityWindow(Facility* facility, SDL_Point at) override;
 
 private:
   World& world;

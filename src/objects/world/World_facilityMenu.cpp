@@ -130,11 +130,7 @@ void World::popContextFacility(Facility* f) {
     ContextMenuItem software;
     software.label = translate("Software and mining");
     software.onLeftClick = [f](World& world) {
-      if (world.assets) world.assets->playSoundWindowOpen();
-      // Until the facility management window is built: its opening is logged and recorded.
-      world.facilityWindow.facility = stillOwned(world.globalState, f);
-      world.facilityWindow.at = world.menuPointer();
-      gAppLog.log("until the facility window is built: it would show " + (world.facilityWindow.facility ? f->building.name : std::string("nothing")));
+      if (Facility* owned = stillOwned(world.globalState, f)) world.openFacilityWindow(owned, world.menuPointer());
       return true;
     };
     contextMenu.addItem(software);
@@ -210,7 +206,7 @@ void World::removeFacility(Facility* facility) {
   Facility* owned = stillOwned(globalState, facility);
   if (!owned) return;
   if (hoveredFacility == owned) hoveredFacility = nullptr;
-  if (facilityWindow.facility == owned) facilityWindow = FacilityWindowStandIn();
+  if (facilityUI.facility() == owned) facilityUI.close();
   // Nothing shown keeps an item of the building: the context menu and the software screen let go of them.
   Item* menuItem = contextMenu.getTargetItem();
   Item* menuParent = contextMenu.getTargetSubItem();

@@ -139,7 +139,7 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
   return applied > 0;
 }
 
-void World::checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType) {
+void World::checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType, Item* shownItem) {
   TRACE("World::checkMiningChallenge");
   if (algorithm == "Usim") globalState.completeChallengeIfActive(miningChallengeUsimTarget);
   if (algorithm == "Msim") globalState.completeChallenge(miningChallengeAustraliaMSIM);
@@ -147,7 +147,7 @@ void World::checkMiningChallenge(const std::string& target, const std::string& a
   if (target == "MSIM") globalState.completeChallengeIfActive(miningChallengeMolecularSimulation);
   if (target == "WEBsim") globalState.completeChallengeIfActive(miningChallengeWebserver);
   if (target == "DBsim") globalState.completeChallengeIfActive(miningChallengeDatabase);
-  Item* shown = software.getItemOnTile();
+  Item* shown = shownItem ? shownItem : software.getItemOnTile();
   if (shown && shown->countGPUminers() > kSeriousGpuMiners) globalState.completeChallengeIfActive(challengeSeriousNA);
   if (subType == stFPGA) globalState.completeChallengeIfActive(miningChallengeMineFPGA);
   globalState.completeChallenge(miningChallengeStartMiningLA);

@@ -28,6 +28,8 @@ bool isAutosaveDue(int frequency, int endedMonth) {
 void World::update(double dt) {
   TRACE("World::update");
   phone.playlist.update(assets);
+  // A facility task works through its items here, drawn or not; the simulation waits for it.
+  if (facilityUI.stepTask()) return;
   if (screenMode != 0) return;
   // A load that failed leaves no game to run (nor to autosave over the slot).
   if (hasLoadFailure()) return;

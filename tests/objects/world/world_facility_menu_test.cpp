@@ -159,7 +159,8 @@ TEST_F(FacilityMenus, WindowsOpenedFromTheMenu) {
 
   world.popContextFacility(hall);
   EXPECT_TRUE(click("Software and mining"));
-  EXPECT_EQ(world.facilityWindow.facility, hall);
+  EXPECT_TRUE(world.facilityUI.isVisible());
+  EXPECT_EQ(world.facilityUI.facility(), hall);
 }
 
 TEST_F(FacilityMenus, RenamingRefusesAnEmptyName) {

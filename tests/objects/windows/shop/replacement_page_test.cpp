@@ -127,7 +127,8 @@ TEST_F(ReplacementPage, SoftwareAndMiningOpensTheFacilityWindowAndClosesTheShop)
   for (int i = 0; i < 50 && info().state == 1; i++) frame(shop());
   ASSERT_EQ(info().state, 2);
   click(replaceSoftwareButton);
-  EXPECT_EQ(world->facilityWindow.facility, &here());
+  EXPECT_TRUE(world->facilityUI.isOpen());
+  EXPECT_EQ(world->facilityUI.facility(), &here());
   EXPECT_FALSE(shop().isVisible());
   EXPECT_EQ(world->globalState.clock.speed, 60) << "the speed before the screen";
 }
