@@ -16,8 +16,8 @@ World::World(uint32_t seed) {
                  &windowRows.software,
                  // the person and hiring windows go here once built
                  &marketingUI,
-                 // the facility, autopilot and scenario goals windows go here once built
-                 &coinMarketUI};
+                 // the facility and autopilot windows go here once built
+                 &scenarioGoalsUI, &coinMarketUI};
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
 }
 

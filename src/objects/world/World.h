@@ -31,6 +31,7 @@
 #include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/MarketingUI.h"
 #include "objects/windows/SettingsUI.h"
+#include "objects/windows/goals/ScenarioGoalsUI.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -639,6 +640,10 @@ public:
   // --- the marketing window (windows/MarketingUI*): a row of the window table ---
   // Opened by the HUD's marketing button at the pointer; takes every pointer event while it is open.
   MarketingUI marketingUI;
+
+  // --- the scenario goals window (windows/goals/): a row of the window table ---
+  // Opened by the HUD's target button at the pointer; takes every pointer event while it is open.
+  ScenarioGoalsUI scenarioGoalsUI;
 
 private:
   void playSound(const std::string& name);
