@@ -2,6 +2,7 @@
 // the goals window's exchange and virus panels with those 500 employees, each frame beside a bare SDL loop that
 // makes the same texture copies and box fills; on the software renderer.
 #include "BenchGame.h"
+#include "core/anim/Sprite.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Skill.h"
@@ -59,13 +60,17 @@ extern "C" int __wrap_SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect*
 
 namespace {
 
-// 500 employees in the first facility: every other one researching the support technology, every fifth a chemist
-// and biologist (the virus panel's second row).
-void hireStaff(GlobalState& state) {
+// 500 employees with their figures in the first facility: every other one researching the support technology,
+// every fifth a chemist and biologist (the virus panel's second row).
+void hireStaff(GlobalState& state, AssetManager* assets) {
   Facility& facility = *state.buildings.facilities.front();
   for (int i = 0; i < kEmployees; i++) {
     auto person = std::make_unique<Person>(personEmployee);
     person->name = "Employee " + std::to_string(i);
+    auto figure = std::make_unique<Sprite>(assets);
+    figure->loadRandomHuman(i % 2 == 0);
+    figure->setAnimation(0, 0);
+    person->setSprite(std::move(figure));
     if (i % 2 == 0) person->currentResearch = techSupport;
     if (i % 5 == 0) {
       person->addSkill(skillChemAdvanced);
@@ -78,7 +83,7 @@ void hireStaff(GlobalState& state) {
 
 // 30 records whose tests never hold here: research, skills, expert counts, markers and the player's coin.
 void addRecords(GlobalState& state) {
-  const int types[] = {35, 36, 37, 38, 39, 41, 42, 44, 46, 48, 50, 52, 54, 55, 56,
+  const int types[] = {35, 36, 37, 38, 39, 41, 42, 44, 46, 48, 50, 52, 53, 55, 56,
                        60, 61, 62, 64, 65, 66, 67, 68, 70, 71, 72, 77, 85, 87, 89};
   for (int type : types) state.scenario.challenges.push_back(Challenge::createByType(type));
 }
@@ -164,7 +169,7 @@ int main() {
     world->screenMode = 0;
     world->phone.visible = false;
     GlobalState& state = world->globalState;
-    hireStaff(state);
+    hireStaff(state, bench.assets.get());
     addRecords(state);
     const double poll = pollMs(state);
     std::printf("challenge poll: %zu active records, %d employees: %.4f ms per frame (target under 0.5 ms)\n",

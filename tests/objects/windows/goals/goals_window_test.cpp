@@ -209,7 +209,9 @@ TEST_F(GoalsWindow, PortfolioCellsTakeTypedTotals) {
   // The total row never highlights.
   frameAt(kNowhere);
   for (const PortfolioRow& row : window().portfolio) {
-    if (row.total) EXPECT_FALSE(row.nameHovered || row.valueHovered);
+    if (row.total) {
+      EXPECT_FALSE(row.nameHovered || row.valueHovered);
+    }
   }
 }
 
@@ -260,10 +262,11 @@ TEST_F(GoalsWindow, FreezersFillTheirRowAndThePercentageIsNotCapped) {
   std::vector<std::unique_ptr<Item>> owned;
   for (int i = 0; i < 250; i++) owned.push_back(std::make_unique<Item>(freezer));
   // The start facility's own refrigerators are taken away first, so the counts are the test's alone.
-  std::vector<Item*> own;
-  for (Item* item : facility.items)
-    if (item->type() && item->type()->subtype == stFreezer) own.push_back(item);
-  for (Item* item : own) facility.items.remove(item);
+  std::vector<std::pair<Facility*, Item*>> own;
+  for (const auto& building : state().buildings.facilities)
+    for (Item* item : building->items)
+      if (item->type() && item->type()->subtype == stFreezer) own.emplace_back(building.get(), item);
+  for (auto [building, item] : own) building->items.remove(item);
   open();
   int placed = 0;
   for (int count : {0, 190, 200, 250}) {
@@ -274,13 +277,15 @@ TEST_F(GoalsWindow, FreezersFillTheirRowAndThePercentageIsNotCapped) {
     EXPECT_DOUBLE_EQ(window().shownRatios[0], count / 200.0);
   }
   EXPECT_EQ(progressFillWidth(300, 190 / 200.0 * 0.95), static_cast<int>(296 * 0.95));
-  // Everyone stands in the collected row.
+  // Everyone stands in the collected row, the chemists who are also biologists in the analysed row too.
   size_t people = 0;
-  for (const auto& building : state().buildings.facilities) people += building->people.size();
+  for (const auto& building : state().buildings.facilities)
+    for (const auto& person : building->people)
+      people += 1 + (person->hasSkill(skillChemAdvanced) && person->hasSkill(skillBiologyExpert) ? 1 : 0);
   EXPECT_EQ(window().drawnFigures.size(), people);
   writePng(surface, shotPath("goals-australia-virus"));
   for (int i = 0; i < placed; i++) facility.items.remove(owned[i].get());
-  for (Item* item : own) facility.items.push_back(item);
+  for (auto [building, item] : own) building->items.push_back(item);
 }
 
 TEST_F(GoalsWindow, EastEuropeOffersTheMissingReserveAndTakesTheWallet) {
