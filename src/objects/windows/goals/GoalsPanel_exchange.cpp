@@ -80,15 +80,16 @@ int ScenarioGoalsUI::drawAsia(int y) {
   int tableTop = y;
   int barX = panel.x + margin;
   int overhang = 0;
-  int ops = drawMarketShare(y, tableTop, barX, overhang);
+  double share = 0;
+  int ops = drawMarketShare(y, tableTop, barX, overhang, share);
   ButtonDraw3D buttons(camera, panel, mouse.x, mouse.y);
   int bottom = tableTop;
   ops += drawPortfolio(buttons, tableTop, barX, panel.x + margin, overhang, bottom);
-  ops += drawRevenueBox(buttons, tableTop, barX, overhang);
+  ops += drawRevenueBox(buttons, tableTop, barX, overhang, share);
   return ops;
 }
 
-int ScenarioGoalsUI::drawMarketShare(int y, int& tableTop, int& barX, int& overhang) {
+int ScenarioGoalsUI::drawMarketShare(int y, int& tableTop, int& barX, int& overhang, double& shownShare) {
   GlobalState& state = *company;
   const MarketShare share = state.getMarketShare();
   const int x0 = panel.x + margin;
@@ -113,6 +114,7 @@ int ScenarioGoalsUI::drawMarketShare(int y, int& tableTop, int& barX, int& overh
 
   int ops = drawText(shareLabel, x0, y);
   const double shown = clampRatio(share.total);
+  shownShare = shown;
   shownRatios.push_back(shown);
   ops += drawProgressBar(camera, SDL_Rect{barX, y, shareBarWidth, rowH}, shown);
   ops += drawRight(value(valuePercent, formatNumber(shown * kPercentPerUnit, 2) + "%"), percentEnd, y);
@@ -137,12 +139,12 @@ int ScenarioGoalsUI::drawMarketShare(int y, int& tableTop, int& barX, int& overh
   return ops;
 }
 
-int ScenarioGoalsUI::drawRevenueBox(ButtonDraw3D& buttons, int tableTop, int barX, int overhang) {
+int ScenarioGoalsUI::drawRevenueBox(ButtonDraw3D& buttons, int tableTop, int barX, int overhang, double share) {
   GlobalState& state = *company;
   const bool partnerShown = state.scenario.region.id == regionAsia;
   const double fee = state.finance.conversionFee;
   const double cut = state.finance.exchangeWeiCut;
-  const double revenue = GlobalState::getExchangeVolumePerSecondUSD() * clampRatio(state.getMarketShare().total) * fee * kSecondsPerDay;
+  const double revenue = GlobalState::getExchangeVolumePerSecondUSD() * share * fee * kSecondsPerDay;
   const double partner = revenue * cut;
   const double player = revenue - partner;
   const std::string perDay = " / " + translate("day", "Used as /day, i.e. per day");

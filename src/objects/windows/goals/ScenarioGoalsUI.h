@@ -177,9 +177,10 @@ private:
   std::array<std::unique_ptr<CachedText>, valueTextCount> values;
   // The portfolio's rows for this frame, their owned cells re-laid only when a figure changed.
   void buildPortfolio();
-  int drawMarketShare(int y, int& tableTop, int& barX, int& overhang);
+  // The market share and its factors; gives the share shown (0 to 0.95) for the revenue box.
+  int drawMarketShare(int y, int& tableTop, int& barX, int& overhang, double& shownShare);
   int drawPortfolio(ButtonDraw3D& buttons, int tableTop, int barX, int x0, int& overhang, int& bottom);
-  int drawRevenueBox(ButtonDraw3D& buttons, int tableTop, int barX, int overhang);
+  int drawRevenueBox(ButtonDraw3D& buttons, int tableTop, int barX, int overhang, double share);
   int drawFigures(const std::vector<Person*>& persons, int x0, int imageWidth, int rowY);
   // A row of the donation panels: label, right-aligned value, returns the render operations.
   int drawLabelValue(CachedText* label, CachedText* valueText, int x, int y, int labelWidth, int valueWidth);
