@@ -24,6 +24,10 @@ std::unique_ptr<Challenge> Challenge::createByType(int id) {
   record->id = id;
   // Each region's catalogue fills the types it knows and leaves the others at the defaults.
   createNorthAmerica(*record);
+  createLatinWestEurope(*record);
+  createAfricaMiddleEast(*record);
+  createEastEurope(*record);
+  createAsiaAustralia(*record);
   return record;
 }
 

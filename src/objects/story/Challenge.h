@@ -51,6 +51,11 @@ public:
 
   // --- Factories of the tutorial and North America (Challenge_northAmerica.cpp) ---
   static void createNorthAmerica(Challenge& record);
+  // --- The other regions' factories, one file per pair of regions ---
+  static void createLatinWestEurope(Challenge& record);    // 32 to 47 (Challenge_latinWestEurope.cpp)
+  static void createAfricaMiddleEast(Challenge& record);   // 48 to 59 (Challenge_africaMiddleEast.cpp)
+  static void createEastEurope(Challenge& record);         // 60 to 72 (Challenge_eastEurope.cpp)
+  static void createAsiaAustralia(Challenge& record);      // 73 to 83, 85 to 91 (Challenge_asiaAustralia.cpp)
 };
 
 // "Scenario objective" or, plural, "Scenario objectives".

@@ -271,6 +271,7 @@ void World::onButtonMarketing() {
 void World::onButtonTarget() {
   TRACE("World::onButtonTarget");
   if (assets) assets->playSoundWindowOpen();
-  // Showing it waits until the scenario goals window is built.
+  const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+  scenarioGoalsUI.show(&globalState, assets, origin);
   goalsOpened = true;
 }

@@ -16,8 +16,8 @@ World::World(uint32_t seed) {
                  &software,
                  // the person and hiring windows go here once built
                  &marketingUI, &facilityUI,
-                 // the autopilot and scenario goals windows go here once built
-                 &coinMarketUI};
+                 // the autopilot window goes here once built
+                 &scenarioGoalsUI, &coinMarketUI};
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.
   phone.heldBack = [this] { return screenMode == 0 && globalState.profile.playerSecret.empty(); };

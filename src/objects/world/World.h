@@ -33,6 +33,7 @@
 #include "objects/windows/SettingsUI.h"
 #include "objects/windows/shop/ShopWindow.h"
 #include "objects/windows/facility/FacilityUI.h"
+#include "objects/windows/goals/ScenarioGoalsUI.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -560,6 +561,9 @@ public:
   // What the facility window's task asks of the game screen: install times, the licence price, the
   // challenge checks of a new mining target.
   FacilityTaskHooks facilityTaskHooks();
+  // --- the scenario goals window (windows/goals/): a row of the window table ---
+  // Opened by the HUD's target button at the pointer; takes every pointer event while it is open.
+  ScenarioGoalsUI scenarioGoalsUI;
 
 private:
   void playSound(const std::string& name);

@@ -104,6 +104,8 @@ void World::setChallengeHooks() {
   hooks.scenarioWon = [this](bool granted) {
     if (!granted) playSound("MUSIC_EFFECT_Orchestral_Brass_Positive_12_stereo.wav");
     onButtonSpeed(0);
+    textInput.stop();
+    scenarioGoalsUI.close();
     speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
     const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
     settings.show(&globalState, assets, origin, hasSaveSlot());

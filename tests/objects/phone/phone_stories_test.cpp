@@ -106,8 +106,10 @@ TEST_F(PhoneStories, AfricaTheFriendHandsOutBothGoalsAndTheScammerArrivesOnTheSe
   EXPECT_EQ(phone().currentContact, &azi);
   read(azi, {1, 1, 1});
   EXPECT_EQ(azi.history.back(), node(azi, 26));
-  EXPECT_EQ(challengeIds(), (std::vector<int>{49, 50}));
-  for (const auto& record : state().scenario.challenges) EXPECT_EQ(record->giver, &azi);
+  // Handing the carbon goal lists the objective and the solar research above it; those two have no giver.
+  EXPECT_EQ(challengeIds(), (std::vector<int>{51, 48, 49, 50}));
+  for (const auto& record : state().scenario.challenges)
+    EXPECT_EQ(record->giver, record->id == 49 || record->id == 50 ? &azi : nullptr) << record->id;
 
   // Not listed before his date; at it, listed with his greeting.
   EXPECT_FALSE(scammer.active);

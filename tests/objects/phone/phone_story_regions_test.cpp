@@ -86,6 +86,11 @@ protected:
     return ids;
   }
   size_t people() { return state().buildings.facilities.front()->people.size(); }
+  bool listed(int id) {
+    for (const auto& record : state().scenario.challenges)
+      if (record->id == id) return true;
+    return false;
+  }
 };
 
 TEST_F(StoryOnPhone, TheDoctorHandsOutGoingLegal) {
@@ -169,7 +174,9 @@ TEST_F(StoryOnPhone, TheSisterInvestsAndHandsOutQuantumComputing) {
   read(contact(0), prefer({}));
   EXPECT_EQ(lastNode(contact(0)), 44);
   EXPECT_NEAR(state().getLocalCash() - cash, paid(50000), 0.011);
-  EXPECT_EQ(handedOut(contact(0)), std::vector<int>{43});
+  // Quantum computing keeps no giver (its end opens no conversation): it is listed with its four goals.
+  EXPECT_TRUE(listed(43));
+  EXPECT_TRUE(handedOut(contact(0)).empty());
 }
 
 TEST_F(StoryOnPhone, HiringAnnaAddsExactlyOneExpertAtTheDoorAndTurningHerDownNone) {
@@ -286,7 +293,7 @@ TEST_F(NewUserStory, EachRegionStartsFromTheSelectionScreenAndItsFirstThreadRead
     ASSERT_EQ(phone().currentContact, &contact(0));
     read(contact(0), prefer({}));
     EXPECT_EQ(lastNode(contact(0)), test.lastNode);
-    EXPECT_EQ(handedOut(contact(0)), std::vector<int>{test.challenge});
+    EXPECT_TRUE(listed(test.challenge));
   }
 }
 

@@ -324,3 +324,40 @@ TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
   // A part from the floor belongs to its tile; the placing code moves those.
   EXPECT_EQ(insert(loose, heldFromFloor), nullptr);
 }
+
+TEST_F(BuildInsertion, TheStorageGoalsCountTheRigsWholeDriveSpaceWhenADriveIsDropped) {
+  // 37 needs 120,000 GB in one rig and 90 needs 200,000 GB; both are checked only when a drive goes in.
+  state.scenario.challenges.push_back(Challenge::createByType(challengeAustraliaHDD));
+  Object* dropped = typeOf("hdd-2TB");
+  ASSERT_NE(dropped, nullptr);
+  ASSERT_GT(dropped->capacity, 0);
+  struct Case {
+    int totalGB;
+    bool huge;
+    bool australia;
+  };
+  for (const Case& test : {Case{119999, false, false}, Case{120000, true, false}, Case{199999, true, false},
+                           Case{200000, true, true}}) {
+    SCOPED_TRACE(test.totalGB);
+    state.scenario.challengeCompleted.clear();
+    // The rig already holds the rest of the total on a drive of a made-up size.
+    Object padding = *dropped;
+    padding.capacity = test.totalGB - dropped->capacity;
+    Item* pad = rig->contents.push_back(std::make_unique<Item>(&padding));
+    EXPECT_FALSE(completed(challengePChugeHDD)) << "nothing is checked before a drop";
+    Item* drive = insert(shop.addItem(Shop::makeCatalogueItem(*dropped), false), heldFromShop);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(rig->getTotalHDDspaceGB(), test.totalGB);
+    EXPECT_EQ(completed(challengePChugeHDD), test.huge);
+    EXPECT_EQ(completed(challengeAustraliaHDD), test.australia);
+    // Take both out again for the next case, wherever in the rig they went.
+    for (Item* gone : {drive, pad}) {
+      bool taken = false;
+      rig->recursiveIterate([&](Item& holder) {
+        if (!taken && holder.contents.take(gone)) taken = true;
+        return !taken;
+      });
+      ASSERT_TRUE(taken);
+    }
+  }
+}

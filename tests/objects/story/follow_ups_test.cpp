@@ -132,9 +132,10 @@ TEST_F(FollowUps, TheOtherRegionsThreadsHangAtOnceAndHandOutTheirGoals) {
     size_t nodes;
     std::vector<int> handedOut;
   } cases[] = {
-      {"Asia", [](Region& r) { r.setAsia(); }, 0, setupAsia2, 14, {83}},
-      {"Middle East", [](Region& r) { r.setMiddleEast(); }, 1, setupDoctorMiddleEast2, 19, {55, 56}},
-      {"Australia", [](Region& r) { r.setAustralia(); }, 0, setupSandra2, 18, {90}},
+      // Each handed goal lists its objective above it (Australia's storage goal goes first under it).
+      {"Asia", [](Region& r) { r.setAsia(); }, 0, setupAsia2, 14, {82, 83}},
+      {"Middle East", [](Region& r) { r.setMiddleEast(); }, 1, setupDoctorMiddleEast2, 19, {59, 55, 56}},
+      {"Australia", [](Region& r) { r.setAustralia(); }, 0, setupSandra2, 18, {90, 88, 91, 89}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -1,6 +1,7 @@
 // The order of the game screen's windows, over every pair of open windows: which one takes a click, which one
 // is drawn in front and which one Escape closes (the phone, the shop, the software screen, the marketing window,
-// the facility window, the coin market; the coin creation window over its coin market).
+// the facility window, the scenario goals window, the coin market; the coin creation window over its coin
+// market).
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,13 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { return !w.facilityUI.isVisible(); },
        [](World& w) { w.facilityUI.camera = nullptr; },
        [](World& w) { return w.facilityUI.camera != nullptr; }},
+      {"goals",
+       [](World& w) { w.scenarioGoalsUI.show(&w.globalState, w.assets, SDL_Point{200, 200}); },
+       [](World& w) { w.scenarioGoalsUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.scenarioGoalsUI.isVisible(); },
+       [](World& w) { return !w.scenarioGoalsUI.isVisible(); },
+       [](World& w) { w.scenarioGoalsUI.camera = nullptr; },
+       [](World& w) { return w.scenarioGoalsUI.camera != nullptr; }},
       {"coin market",
        [](World& w) { w.coinMarketUI.show(&w.globalState, w.assets); },
        [](World& w) {

@@ -1,0 +1,473 @@
+// The other regions' challenges on a started game of each region: the catalogue's rows, the hand-overs and their
+// set-ups, the markers, the completion boundaries and the failure of the Western Europe objective.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameTime.h"
+#include "core/Translator.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/company/GlobalState.h"
+#include "objects/facility/Facility.h"
+#include "objects/items/ItemsTestSupport.h"
+#include "objects/persons/Person.h"
+#include "objects/shop/Shop.h"
+#include "objects/story/Challenge.h"
+#include "objects/story/FollowUpCalls.h"
+#include "objects/story/GoalRules.h"
+#include "objects/story/Scenario.h"
+#include "objects/story/ScenarioStart.h"
+
+namespace region_challenges_test {
+
+class RegionGame : public ::testing::Test {
+protected:
+  RegionGame() : state(777u) {}
+  void SetUp() override {
+    GlobalState::setCurrent(&state);
+    scenarios.loadButtons({});
+  }
+  void TearDown() override { GlobalState::setCurrent(nullptr); }
+
+  void start(int region) {
+    for (const auto& button : scenarios.buttons)
+      if (button->region.id == region) {
+        startScenarioGame(state, *button, items_test::catalogue(), nullptr);
+        state.scenario.challengeHooks.achieve = [this](const std::string& code) {
+          achieved.push_back(code);
+          return true;
+        };
+        state.scenario.challengeHooks.scenarioWon = [this](bool) { won++; };
+        state.scenario.challengeHooks.scenarioLost = [this](int mode) { lost.push_back(mode); };
+        return;
+      }
+    FAIL() << "no scenario of region " << region;
+  }
+  std::vector<int> ids() const {
+    std::vector<int> list;
+    for (const auto& record : state.scenario.challenges) list.push_back(record->id);
+    return list;
+  }
+  Challenge* find(int id) {
+    for (const auto& record : state.scenario.challenges)
+      if (record->id == id) return record.get();
+    return nullptr;
+  }
+  PhoneContact* contact(size_t i) { return i < state.scenario.contacts.size() ? state.scenario.contacts[i].get() : nullptr; }
+  Challenge* hand(int type, size_t contactIndex = 0) { return handOverChallenge(state, type, contact(contactIndex)); }
+  void poll() { updateChallenges(state, state.scenario.challengeHooks); }
+  void own(int tech) { state.getCompanyTech()[tech] = getLearningDuration(tech); }
+  Facility& facility() { return *state.buildings.facilities.front(); }
+  // Adds n employees with that skill to the first facility.
+  void hire(int n, int skill) {
+    for (int i = 0; i < n; i++) {
+      auto person = std::make_unique<Person>(personEmployee);
+      person->skills.clear();
+      if (skill) person->addSkill(skill);
+      facility().addPerson(std::move(person));
+    }
+    state.invalidateExpertCount();
+  }
+  size_t releasesOf(const std::string& key, double when) const {
+    size_t n = 0;
+    for (const auto& [time, type] : state.shop->activationRequired) n += type == key && time == when;
+    return n;
+  }
+
+  GlobalState state;
+  ScenarioSet scenarios;
+  std::vector<std::string> achieved;
+  std::vector<int> lost;
+  int won = 0;
+};
+
+// The coin's price is that figure from long before now to long after.
+void setPrice(Coin& coin, double price) {
+  coin.prices.points.clear();
+  coin.prices.points.push_back(TimeSeriesPoint{0, price});
+  coin.prices.points.push_back(TimeSeriesPoint{4e9, price});
+}
+
+struct RowCase {
+  int id;
+  const char* title;
+  int parent;
+  const char* achievement;
+};
+
+TEST_F(RegionGame, EveryTypeOfTheOtherRegionsHasItsRowTitleParentAndAchievement) {
+  const RowCase rows[] = {
+      {32, "Sell all illegal plants", 34, ""},
+      {33, "Start mining crypto currency", 34, ""},
+      {34, "Go legal", 0, ""},
+      {35, "Substance analysis", 0, ""},
+      {36, "Use computer storage for molecular simulation", 35, ""},
+      {37, "Set up a PC with 120 TB of storage", 35, ""},
+      {38, "Train or hire 12 expert chemists", 35, ""},
+      {39, "Research anti-drug drug", 40, ""},
+      {40, "Scenario objective", 0, "LA"},
+      {41, "Research Quantum Logic Gates", 43, ""},
+      {42, "Research Quantum Processor", 43, ""},
+      {43, "Quantum Computing", 0, ""},
+      {44, "Research Quantum AI", 47, ""},
+      {45, "Buy Quantum Fabricators", 43, ""},
+      {46, "Research Quantum GPU", 43, ""},
+      {47, "Scenario objective", 0, "EU"},
+      {48, "Research solar panel technology", 51, ""},
+      {49, "Become carbon negative", 51, ""},
+      {50, "Help local community", 51, ""},
+      {51, "Scenario objectives", 0, "AFRICA"},
+      {52, "Elixir of life", 0, ""},
+      {53, "Research aging suppressant", 52, ""},
+      {54, "Train or hire molecular biologists", 52, ""},
+      {55, "Hire 40 test subjects", 59, ""},
+      {56, "Complete human testing", 59, ""},
+      {57, "Be profitable on June 10th", 58, ""},
+      {58, "Rightful Heir", 0, ""},
+      {59, "Scenario objective", 0, "ME"},
+      {60, "Research website hack", 0, ""},
+      {61, "Research database hack", 0, ""},
+      {62, "Research blockchain hack", 0, ""},
+      {63, "Launch a new coin", 0, "ICO"},
+      {64, "Create a new coin on the Coin Market screen", 63, ""},
+      {65, "Research Mining Software", 63, ""},
+      {66, "Create Seed Network", 63, ""},
+      {67, "Mine coins for the initial offering", 63, ""},
+      {68, "Spread awareness", 63, ""},
+      {69, "Scenario objectives", 0, "EE"},
+      {70, "Give 2 million coins to Coin Reserve", 69, ""},
+      {71, "Double the launch price", 69, ""},
+      {72, "Hire auditors and audit your company", 69, ""},
+      {73, "Start earning money from exchange", 76, ""},
+      {74, "Start earning money from exchange", 76, ""},
+      {75, "Start earning money from exchange", 76, ""},
+      {76, "Launch a new exchange", 0, ""},
+      {77, "Research and develop the web application", 76, ""},
+      {78, "Dedicate disk space to databases", 76, ""},
+      {79, "Dedicate CPU to web server", 76, ""},
+      {80, "Deposit funds for liquidity", 76, ""},
+      {81, "Assign employees to customer support", 76, ""},
+      {82, "Scenario objective", 0, "ASIA"},
+      {83, "Reach 50% market share with your exchange", 82, ""},
+      {85, "Virus analysis", 0, ""},
+      {86, "Gather virus samples", 85, ""},
+      {87, "Research Virus RNA", 85, ""},
+      {88, "Scenario objective", 0, "AU"},
+      {89, "Develop Universal Virus Vaccine", 88, ""},
+      {90, "Set up a PC with 200 TB storage", 88, ""},
+      {91, "Dedicate PC storage to molecular simulation", 88, ""},
+  };
+  for (const RowCase& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::unique_ptr<Challenge> record = Challenge::createByType(row.id);
+    EXPECT_EQ(record->id, row.id);
+    EXPECT_EQ(record->title, row.title);
+    EXPECT_EQ(record->parentId, row.parent);
+    EXPECT_EQ(record->achievement, row.achievement);
+  }
+  // None of them is the default record any more: a fresh state completes none of the never-ending ones.
+  for (int never : {44, 49, 50, 56, 73, 74, 75, 83, 87, 89}) {
+    SCOPED_TRACE(never);
+    EXPECT_FALSE(Challenge::createByType(never)->isComplete(state));
+  }
+}
+
+TEST_F(RegionGame, LatinAmericaListsItsGoalsAndTheObjectiveComesBeforeTheAntiDrugGoal) {
+  start(regionLatinAmerica);
+  hand(34);
+  EXPECT_EQ(ids(), (std::vector<int>{32, 33, 34}));
+  // 33 is marked always: a target set before the hand-over counts; 32 only while it runs.
+  state.scenario.challenges.clear();
+  state.scenario.challengeCompleted.clear();
+  state.completeChallenge(33);
+  state.completeChallengeIfActive(32);
+  hand(34);
+  poll();
+  EXPECT_EQ(ids(), (std::vector<int>{32, 34}));
+  state.completeChallengeIfActive(32);
+  poll();
+  EXPECT_TRUE(ids().empty()) << "34 ends in the pass in which both markers are there";
+
+  Challenge* chemistry = hand(35);
+  EXPECT_EQ(ids(), (std::vector<int>{38, 37, 36, 35}));
+  EXPECT_EQ(chemistry->giver, contact(0));
+  for (int skill : {204, 104, 105, 106}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+  Coin* msim = state.coinMarket.getCoin("MSIM");
+  ASSERT_NE(msim, nullptr);
+  EXPECT_EQ(msim->start, state.datum + 3600);
+  EXPECT_EQ(msim->algo, "Msim");
+  EXPECT_EQ(msim->purpose, kPurposeWorkload);
+
+  state.scenario.challenges.clear();
+  hand(39);
+  EXPECT_EQ(ids(), (std::vector<int>{40, 39}));
+  EXPECT_EQ(state.knowledge.scenarioSkills.count(techAntidrug), 1u);
+  own(techAntidrug);
+  poll();
+  EXPECT_TRUE(ids().empty());
+  EXPECT_EQ(achieved, (std::vector<std::string>{"LA"}));
+  EXPECT_EQ(won, 2) << "39 ends on the won path too";
+}
+
+TEST_F(RegionGame, SubstanceAnalysisNeedsAnEmployeeNotOnlyTheCompanysTechnology) {
+  start(regionLatinAmerica);
+  hand(35);
+  own(techSubstanceAnalysis);
+  // Nobody works for the company: the technology alone does not end it.
+  std::vector<std::unique_ptr<Person>> away;
+  for (auto& person : facility().people) away.push_back(std::move(person));
+  facility().people.clear();
+  poll();
+  EXPECT_NE(find(35), nullptr);
+  hire(1, 0);
+  poll();
+  EXPECT_EQ(find(35), nullptr);
+}
+
+TEST_F(RegionGame, WesternEuropesQuantumGoalsReleasesContactsAndTheDeadline) {
+  start(regionWestEurope);
+  ASSERT_EQ(state.scenario.contacts.size(), 2u);
+  Challenge* quantum = hand(43);
+  EXPECT_EQ(ids(), (std::vector<int>{41, 45, 42, 46, 43}));
+  EXPECT_EQ(quantum->giver, nullptr);
+  for (int skill : {206, 207, 208}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+
+  const double t = state.datum;
+  own(techQuantumLogic);
+  poll();
+  EXPECT_EQ(releasesOf("quantumfab", t + 3), 1u);
+  own(techQuantumCPU);
+  poll();
+  EXPECT_EQ(releasesOf("quantumCPU", t + 1), 1u);
+  ASSERT_EQ(state.scenario.contacts.size(), 3u) << "the former boss joins";
+  ASSERT_EQ(contact(2)->events.size(), 1u);
+  EXPECT_EQ(contact(2)->events[0].datum, t + 604800);
+  own(techQuantumGPU);
+  poll();
+  EXPECT_EQ(releasesOf("quantumGPU", t + 86400), 1u);
+  EXPECT_EQ(contact(2)->events.size(), 2u);
+  EXPECT_EQ(contact(2)->events[1].datum, t + 20);
+  EXPECT_EQ(ids(), (std::vector<int>{45})) << "the fabricators wait for a purchase";
+}
+
+TEST_F(RegionGame, QuantumAISetsTheDeadlineAndTheSimulatorTickerStaysEnglish) {
+  start(regionWestEurope);
+  // A translation of the simulator's name changes its display name only, never the ticker saves key it by.
+  gTranslator.translations[{"Universal Simulator", "computer simulation of everything"}] = "Simulateur universel";
+  gTranslator.translations[{"Artificial intelligence", ""}] = "Intelligence artificielle";
+  hand(44, 1);
+  gTranslator.translations.clear();
+  EXPECT_EQ(ids(), (std::vector<int>{47, 44}));
+  Coin* usim = state.coinMarket.getCoinByNick("Usim");
+  ASSERT_NE(usim, nullptr);
+  EXPECT_EQ(usim->ticker, "Universal Simulator");
+  EXPECT_EQ(usim->start, state.datum + 3600);
+  EXPECT_EQ(usim->purpose, kPurposeWorkload);
+  EXPECT_EQ(state.scenario.quantumFailDate, state.datum + 63244800);
+  EXPECT_EQ(state.knowledge.scenarioSkills.count(techQuantumAI), 1u);
+}
+
+TEST_F(RegionGame, TheQuantumObjectiveFailsOnlyOnceItsDateIsSetAndPast) {
+  start(regionWestEurope);
+  struct Case {
+    double failDate;  // relative to now; 0 = not set
+    bool set;
+    bool failed;
+  };
+  const double now = state.datum;
+  for (const Case& test : {Case{0, false, false}, Case{10, true, false}, Case{0, true, false}, Case{-1, true, true}}) {
+    SCOPED_TRACE(test.failDate);
+    std::unique_ptr<Challenge> objective = Challenge::createByType(47);
+    state.scenario.quantumFailDate = test.set ? now + test.failDate : 0;
+    EXPECT_EQ(objective->isFailed(state), test.failed);
+  }
+  // Played: the deadline passes first and the game is lost in mode 1.
+  state.scenario.challenges.clear();
+  hand(44, 1);
+  state.datum = state.scenario.quantumFailDate + 1;
+  poll();
+  EXPECT_EQ(lost, (std::vector<int>{1}));
+  EXPECT_EQ(ids(), (std::vector<int>{44}));
+}
+
+TEST_F(RegionGame, AfricaOpensTheSolarResearchAndWinsOnlyBelowZeroWithTheDonations) {
+  start(regionAfrica);
+  hand(49);
+  hand(50);
+  EXPECT_EQ(ids(), (std::vector<int>{51, 48, 49, 50}));
+  for (int skill : {210, 211, 212, 101, 102, 103}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+  EXPECT_EQ(releasesOf("solar0", static_cast<double>(makeTime(2019, 4, 4, 9, 41, 0))), 1u);
+  EXPECT_EQ(releasesOf("solar1", static_cast<double>(makeTime(2026, 5, 16, 9, 42, 0))), 1u);
+  EXPECT_EQ(releasesOf("solar2", static_cast<double>(makeTime(2031, 9, 21, 9, 43, 0))), 1u);
+
+  // The power balance: exactly 0 is not carbon negative, -0.01 is; the donations equal to the target count.
+  state.finance.donationsUSD = state.getCurrentDonationTargetUSD();
+  const double bill = state.getCurrentPowerBill();
+  state.finance.totalPower = 0 - bill;
+  poll();
+  EXPECT_NE(find(51), nullptr);
+  state.finance.totalPower = -0.01 - bill;
+  state.finance.donationsUSD = state.getCurrentDonationTargetUSD() - 0.01;
+  poll();
+  EXPECT_NE(find(51), nullptr) << "donations behind the target";
+  state.finance.donationsUSD = state.getCurrentDonationTargetUSD();
+  poll();
+  EXPECT_EQ(find(51), nullptr);
+  EXPECT_EQ(achieved, (std::vector<std::string>{"AFRICA"}));
+  EXPECT_EQ(ids(), (std::vector<int>{48, 49, 50}));
+}
+
+TEST_F(RegionGame, MiddleEastBiologyTestSubjectsAndTheirCount) {
+  start(regionMiddleEast);
+  ASSERT_GE(state.scenario.contacts.size(), 2u);
+  hand(53, 1);
+  EXPECT_EQ(ids(), (std::vector<int>{52, 54, 53}));
+  Coin* msim = state.coinMarket.getCoin("MSIM");
+  ASSERT_NE(msim, nullptr);
+  EXPECT_EQ(msim->start, state.datum + 600) << "ten minutes in the Middle East";
+  for (int skill : {104, 105, 106, 107, 108, 109, 213}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+
+  const size_t before = state.workforce.workforceMarket.size();
+  Challenge* subjects = hand(55, 1);
+  EXPECT_EQ(subjects->giver, nullptr);
+  EXPECT_EQ(ids(), (std::vector<int>{52, 54, 53, 59, 55}));
+  ASSERT_EQ(state.workforce.workforceMarket.size(), before + 100);
+  for (size_t i = before; i < state.workforce.workforceMarket.size(); i++) {
+    const Person& candidate = *state.workforce.workforceMarket[i];
+    EXPECT_EQ(candidate.type, personTestSubject);
+    EXPECT_TRUE(candidate.hasSkill(skillTestSubject));
+    EXPECT_EQ(candidate.workforceMarketLevel, 0);
+    EXPECT_FALSE(candidate.name.empty());
+    EXPECT_NEAR(candidate.hourlyWageGross, 8, 8 * 0.06);
+  }
+  // 39 hired test subjects are not enough, 40 are.
+  hire(39, skillTestSubject);
+  poll();
+  EXPECT_NE(find(55), nullptr);
+  hire(1, skillTestSubject);
+  poll();
+  EXPECT_EQ(find(55), nullptr);
+
+  // The aging research ends 52 and 53 in one pass and starts the doctor's next thread.
+  const size_t events = contact(1)->events.size();
+  own(techAgingDrug);
+  poll();
+  EXPECT_EQ(find(52), nullptr);
+  EXPECT_EQ(find(53), nullptr);
+  EXPECT_GT(contact(1)->events.size() + contact(1)->history.size(), events);
+}
+
+TEST_F(RegionGame, EastEuropeNeedsAllFourConditionsOfTheObjectiveInOneFrame) {
+  start(regionEastEurope);
+  Coin* coin = state.coinMarket.addCoin("OWN", "Own coin", "SHA-256", "OWN", state.datum - 1, false);
+  ASSERT_NE(coin, nullptr);
+  coin->source = "BTC";
+  ASSERT_EQ(state.coinMarket.getCustomCoin(), coin);
+  std::unique_ptr<Challenge> objective = Challenge::createByType(69);
+  struct Case {
+    bool audit, price, reserve, coin;
+  };
+  for (const Case& test : {Case{true, true, true, true}, Case{false, true, true, true}, Case{true, false, true, true},
+                           Case{true, true, false, true}, Case{true, true, true, false}}) {
+    SCOPED_TRACE(std::to_string(test.audit) + std::to_string(test.price) + std::to_string(test.reserve) + std::to_string(test.coin));
+    state.getCompanyTech().erase(techAudit);
+    if (test.audit) own(techAudit);
+    coin->source = test.coin ? "BTC" : "";
+    setPrice(*coin, test.price ? confidencePriceUSD(*coin) : confidencePriceUSD(*coin) - 0.01);
+    state.finance.donationsUSD = test.reserve ? kCoinReserveTarget : kCoinReserveTarget - 1;
+    EXPECT_EQ(objective->isComplete(state), test.audit && test.price && test.reserve && test.coin);
+  }
+}
+
+TEST_F(RegionGame, EastEuropeAuditorsAndTheBlockchainHacksEnd) {
+  start(regionEastEurope);
+  Challenge* audit = hand(72);
+  EXPECT_EQ(audit->giver, nullptr);
+  for (int skill : {111, 219}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+  // An empty market is filled first; the auditors come after its candidates.
+  const auto& market = state.workforce.workforceMarket;
+  ASSERT_GT(market.size(), 100u);
+  EXPECT_EQ(std::count_if(market.begin(), market.end(), [](const auto& p) { return p->type == personAuditor; }), 100);
+  for (size_t i = market.size() - 100; i < market.size(); i++) {
+    const Person& candidate = *market[i];
+    EXPECT_EQ(candidate.type, personAuditor);
+    EXPECT_EQ(candidate.countLearnedSkills(), 0);
+    EXPECT_NEAR(candidate.hourlyWageGross, 30, 30 * 0.06);
+  }
+  hand(71);
+  EXPECT_EQ(ids(), (std::vector<int>{72, 69, 71}));
+  // The blockchain hack's end cancels the boss's pending threads.
+  ASSERT_GE(state.scenario.contacts.size(), 2u);
+  contact(1)->setupAfterDatabaseHack(state.datum + 100);
+  ASSERT_FALSE(contact(1)->events.empty());
+  hand(62, 1);
+  own(techHackBlockchain);
+  poll();
+  EXPECT_TRUE(contact(1)->events.empty());
+}
+
+TEST_F(RegionGame, AsiaDealsSetThePartnersShareAndTheWinLowersIt) {
+  start(regionAsia);
+  struct Deal {
+    int type;
+    double cut;
+  };
+  for (const Deal& deal : {Deal{73, 0.2}, Deal{74, 0.4}, Deal{75, 0.6}}) {
+    SCOPED_TRACE(deal.type);
+    state.scenario.challenges.clear();
+    Challenge* handed = hand(deal.type);
+    EXPECT_EQ(ids(), (std::vector<int>{76, 77, 79, 78, 80, 81, deal.type}));
+    EXPECT_EQ(handed->giver, nullptr);
+    EXPECT_EQ(find(76)->giver, contact(0));
+    EXPECT_DOUBLE_EQ(state.finance.exchangeWeiCut, deal.cut);
+  }
+  for (int skill : {220, 221, 222, 223}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+
+  // 80 is marked always: funds deposited count before it is handed. 82 only while it runs.
+  state.scenario.challenges.clear();
+  state.scenario.challengeCompleted.clear();
+  state.finance.exchangeDepositUSD = 1;
+  state.getMarketShare();
+  EXPECT_EQ(state.scenario.challengeCompleted.count(80), 1u);
+  state.completeChallengeIfActive(82);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(82), 0u);
+  hand(83);
+  EXPECT_EQ(ids(), (std::vector<int>{82, 83}));
+  EXPECT_EQ(find(83)->giver, nullptr);
+  state.completeChallengeIfActive(82);
+  poll();
+  EXPECT_DOUBLE_EQ(state.finance.exchangeWeiCut, 0.02);
+  EXPECT_EQ(achieved, (std::vector<std::string>{"ASIA"}));
+}
+
+TEST_F(RegionGame, AustraliaPutsTheHandedGoalsFirstUnderTheirParents) {
+  start(regionAustralasia);
+  Challenge* samples = hand(86);
+  EXPECT_EQ(ids(), (std::vector<int>{86, 85, 87}));
+  EXPECT_EQ(samples->giver, nullptr);
+  EXPECT_EQ(find(85)->giver, contact(0));
+  for (int skill : {224, 225}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
+  // 91 is marked always, before its hand-over.
+  state.completeChallenge(91);
+  Challenge* storage = hand(90);
+  EXPECT_EQ(ids(), (std::vector<int>{90, 86, 85, 87, 88, 91, 89}));
+  EXPECT_EQ(storage->giver, nullptr);
+  Coin* msim = state.coinMarket.getCoin("MSIM");
+  ASSERT_NE(msim, nullptr);
+  EXPECT_EQ(msim->start, state.datum + 3600);
+  poll();
+  EXPECT_EQ(find(91), nullptr);
+  own(techVirusSamples);
+  poll();
+  EXPECT_EQ(find(86), nullptr);
+  EXPECT_NE(find(87), nullptr) << "never ends";
+  own(techVirusVaccine);
+  poll();
+  EXPECT_EQ(find(88), nullptr);
+  EXPECT_EQ(achieved, (std::vector<std::string>{"AU"}));
+}
+
+}  // namespace region_challenges_test
