@@ -60,7 +60,7 @@ protected:
         c.history.push_back(next);
         shownFirst.insert(next);
         if (!next->fromPlayer) showContactLine(state(), c, *next);
-        if (next->special != 0) world.processSpecialPhoneMessage(*next);
+        if (next->special != 0) applyReplySpecial(world.globalState, *next, world.assets, world.eventHooks());
         read = true;
       }
     }
