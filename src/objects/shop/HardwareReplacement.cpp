@@ -72,6 +72,12 @@ void clearCounts(HardwareReplacementInfo& info) {
   info.balance = 0;
 }
 
+size_t floorItemsInScope(const HardwareReplacementInfo& info, GlobalState& company) {
+  size_t n = 0;
+  for (Facility* facility : facilitiesInScope(info, company)) n += facility->items.size();
+  return n;
+}
+
 void buildCountIndex(HardwareReplacementInfo& info, GlobalState& company) {
   TRACE("buildCountIndex");
   HardwareReplacementInfo::CountIndex& index = info.countIndex;
@@ -79,6 +85,7 @@ void buildCountIndex(HardwareReplacementInfo& info, GlobalState& company) {
   index.built = true;
   index.allFacilities = info.allFacilities;
   index.facility = company.getCurrentFacility();
+  index.floorItems = floorItemsInScope(info, company);
   for (Facility* facility : facilitiesInScope(info, company)) {
     for (Item* top : facility->items)
       top->recursiveIterate([&](Item& item) {
@@ -146,7 +153,8 @@ void updateHardwareReplacementInfo(HardwareReplacementInfo& info, ReplacementCon
   GlobalState& company = context.company;
   HardwareReplacementInfo::CountIndex& index = info.countIndex;
   if (!index.built || index.allFacilities != info.allFacilities ||
-      (!info.allFacilities && index.facility != company.getCurrentFacility()))
+      (!info.allFacilities && index.facility != company.getCurrentFacility()) ||
+      index.floorItems != floorItemsInScope(info, company))
     buildCountIndex(info, company);
   const double now = company.datum;
   const Object& pattern = *info.itemToReplace->object;

@@ -50,6 +50,8 @@ struct HardwareReplacementInfo {
     bool built = false;
     bool allFacilities = false;
     const void* facility = nullptr;
+    // The floor items in scope when it was built: a count that differs makes it be built again.
+    size_t floorItems = 0;
     std::unordered_map<const Object*, std::vector<Item*>> byType;
     std::map<int, int> emptyTilesByFloor;
   } countIndex;

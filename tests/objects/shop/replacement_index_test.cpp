@@ -126,3 +126,19 @@ TEST_F(ReplacementCount, AfterARunTheCountIsTakenAgain) {
   updateHardwareReplacementInfo(info, run);
   EXPECT_EQ(info.matched, 0);
 }
+
+// A floor item placed or taken away between two clicks is seen: the index is derived again.
+TEST_F(ReplacementCount, AChangedFloorIsCountedAgain) {
+  placePC(*facility, 1, 1);
+  choose(catalogueItem("gpu-1060", 10), catalogueItem("gpu-1070", 10));
+  ReplacementContext run = context();
+  updateHardwareReplacementInfo(info, run);
+  EXPECT_EQ(info.matched, 2);
+  Item* second = placePC(*facility, 3, 1);
+  updateHardwareReplacementInfo(info, run);
+  EXPECT_EQ(info.matched, 4);
+  std::unique_ptr<Item> gone = facility->removeItem(second);
+  gone.reset();
+  updateHardwareReplacementInfo(info, run);
+  EXPECT_EQ(info.matched, 2);
+}

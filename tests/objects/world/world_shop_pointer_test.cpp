@@ -445,7 +445,9 @@ TEST_F(WorldShopPointer, RightClickOnAPartInASlot) {
     EXPECT_EQ(verb(2), c.rightVerb) << c.fan;
     EXPECT_TRUE(world.shopWindow.onBuildSlot(&panel, &panel.build, 2, context()));
     EXPECT_EQ(world.contextMenu.isVisible(), c.menu) << c.fan << (c.garagePanel ? " in the garage" : " in the shop");
-    if (c.menu) EXPECT_EQ(world.contextMenu.origin, c.garagePanel ? originBuild : originShop);
+    if (c.menu) {
+      EXPECT_EQ(world.contextMenu.origin, c.garagePanel ? originBuild : originShop);
+    }
     EXPECT_EQ(hand().item, nullptr) << "nothing picked up";
     panel.build.positions.clear();
     world.contextMenu.close();
