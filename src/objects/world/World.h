@@ -31,6 +31,8 @@
 #include "objects/windows/CoinMarketUI.h"
 #include "objects/windows/MarketingUI.h"
 #include "objects/windows/SettingsUI.h"
+#include "objects/windows/hiring/HRUI.h"
+#include "objects/windows/skills/SkillUI.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -84,14 +86,6 @@ struct RememberedSpeeds {
 
 // The five simulation speeds, by speed button index.
 constexpr double kGameSpeeds[5] = {0, 1, 60, 3600, 28800};
-
-// Until the hiring window is built: whether it shows, its mode, where it opened and the people it lists.
-struct HiringWindowStandIn {
-  bool visible = false;
-  int mode = 0;
-  SDL_Point at{0, 0};
-  std::vector<Person*> shown;  // not owned
-};
 
 // Until the facility management window is built: the facility it would show (not owned) and where.
 struct FacilityWindowStandIn {
@@ -484,8 +478,7 @@ public:
   ShelfDetour shelfDetour;
   // SHIFT placements into racks in this run of the program (never saved); the third grants "SHIFT".
   static inline int shiftRackPlacements = 0;
-  // Until the skills window is built: the skill a refused left click asked the player to learn
-  // (skillNone while none was asked).
+  // The skill a refused left click last asked the player to learn (skillNone while none was asked).
   int requiredSkillShown = 0;
 
   // --- item, device, furniture menus, pick-up and sales, context menu and close button pointer handling
@@ -565,7 +558,6 @@ public:
   void setSoftwareSort(bool byPC);
   // While true the software screen's rig table shows the "set for all" pointer hint.
   bool showSetAllHint = true;
-  HiringWindowStandIn hiringWindow;
   FacilityWindowStandIn facilityWindow;
   ContextMenuTexts contextMenuTexts;
   // The text-entry callbacks of the exchange rate and the scenario goals' deposits: a check gives the
@@ -639,6 +631,15 @@ public:
   // --- the marketing window (windows/MarketingUI*): a row of the window table ---
   // Opened by the HUD's marketing button at the pointer; takes every pointer event while it is open.
   MarketingUI marketingUI;
+
+  // --- the hiring window (windows/hiring/HRUI*): a row of the window table ---
+  // Opened by the HR button, the facility's employees, people clicked in the facility and a phone alert's person.
+  HRUI hrUI;
+  // --- the skills and research window (windows/skills/SkillUI*): asked before the window table ---
+  // Opens over the hiring window (filters, research targets) and on a missing skill's left click.
+  SkillUI skillUI;
+  // Opens the hiring window's employee list with these persons, the first selected.
+  void showHiringFor(const std::vector<Person*>& persons, SDL_Point at);
 
 private:
   void playSound(const std::string& name);

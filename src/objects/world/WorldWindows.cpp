@@ -1,9 +1,11 @@
 // The game screen's host verbs for its windows, and the table rows of the windows still handled by the World.
 #include "objects/world/WorldWindows.h"
 
+#include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
+#include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"
 #include "objects/view/ShopDraw.h"
 #include "objects/world/World.h"
@@ -47,6 +49,24 @@ int WorldWindowHost::saveBeforeExit() {
 }
 
 void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
+
+void WorldWindowHost::openSkillWindow(int mode, int required, Person* person, SDL_Point at) {
+  world.skillUI.show(&world.globalState, world.assets, at, mode, required, person);
+}
+
+void WorldWindowHost::relocationMenu(Person* person) { world.popContextFacilityList(person); }
+
+void WorldWindowHost::openPreferences(Person* person, bool dressCode) {
+  TRACE("WorldWindowHost::openPreferences");
+  // The appearance and company preferences window is not in the table yet: the wish is logged.
+  gAppLog << "INFO: preferences window asked for " << (person ? person->name : std::string("nobody"))
+          << (dressCode ? " (dress code)" : " (company settings)");
+  gAppLog.commitLine();
+}
+
+std::string WorldWindowHost::tryResearch(Person* person, int skill, bool apply) {
+  return world.tryResearch(person, skill, apply ? 1 : 0);
+}
 
 // --- the phone ---
 

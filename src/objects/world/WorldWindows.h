@@ -18,6 +18,10 @@ public:
   void quickSave() override;
   int saveBeforeExit() override;
   void itemMenu(Item* item, Item* parent, int origin) override;
+  void openSkillWindow(int mode, int required, Person* person, SDL_Point at) override;
+  void relocationMenu(Person* person) override;
+  void openPreferences(Person* person, bool dressCode) override;
+  std::string tryResearch(Person* person, int skill, bool apply) override;
 
 private:
   World& world;

@@ -136,12 +136,7 @@ void World::openAlertTarget(size_t index) {
       if (p.get() == target.person) person = p.get();
     if (!person) return;
     closeScreens();
-    // Until the hiring window is built: what it would show, and where.
-    hiringWindow.visible = true;
-    hiringWindow.mode = 0;
-    hiringWindow.at = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-    hiringWindow.shown.clear();
-    hiringWindow.shown.push_back(person);
+    showHiringFor({person}, camera ? camera->getMousePosition() : SDL_Point{0, 0});
     return;
   }
   openAlertItem(facility, target.item);
