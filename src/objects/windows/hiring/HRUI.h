@@ -144,6 +144,15 @@ public:
   int hoveredDownArrow = -1;
   int hoveredUpArrow = -1;
 
+  // What the last drawn cards showed: the hire or lay-off button, the last money line, the skills count and the
+  // research line (tests and the benchmark read them).
+  struct CardShown {
+    bool contract = false;
+    std::string money;
+    std::string skillCount;
+    std::string research;
+  };
+  CardShown cardShown;
   // Rows laid out in the last list drawing (the benchmark checks that only visible rows are).
   int rowsLaidOut = 0;
   int rowsMeasured = 0;

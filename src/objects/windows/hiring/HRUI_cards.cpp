@@ -64,6 +64,7 @@ int HRUI::drawPersonCard(Person& person, ButtonDraw3D& buttons) {
   const int x = listRect.x + listRect.w + margin;
   int y = panel.y + margin;
   cardRight = x;
+  cardShown = CardShown();
   if (cardName) cardName->setTextWrapped(person.name, kNameWrap);
   ops += drawAt(cardName.get(), x, y);
   const int nameH = heightOf(cardName.get());
@@ -101,6 +102,7 @@ int HRUI::drawPersonCard(Person& person, ButtonDraw3D& buttons) {
     bool over = false;
     ops += buttons.draw(contract.x, contract.y, contract.w, contract.h, label, &over);
     if (over) hovered = hrContract;
+    cardShown.contract = true;
     buttons.setGreenColor();
     ops += drawAt(wage, contract.x + contract.w - widthOf(wage), contract.y - 3 - heightOf(wage));
     expandIf(cardRight, contract.x + contract.w);
@@ -108,18 +110,19 @@ int HRUI::drawPersonCard(Person& person, ButtonDraw3D& buttons) {
   y += nameH + gap + gap + picture.h + 2 * gap;
 
   if (person.isFounder()) {
-    if (moneyText) moneyText->setText(translate("Founder", "founder of the company"));
+    cardShown.money = translate("Founder", "founder of the company");
   } else {
-    if (!candidatesMode && moneyText) {
-      moneyText->setText(translate("Unpaid wage:") + " " + company->getLocalAmountAsString(person.getUnpaidWage()));
+    if (!candidatesMode) {
+      cardShown.money = translate("Unpaid wage:") + " " + company->getLocalAmountAsString(person.getUnpaidWage());
+      if (moneyText) moneyText->setText(cardShown.money);
       ops += drawAt(moneyText.get(), x, y);
       expandIf(cardRight, x + widthOf(moneyText.get()));
       y += heightOf(moneyText.get()) + gap;
     }
-    if (moneyText)
-      moneyText->setText(translate("Lay-off cost:", "amount paid to employee if we let them go") + " " +
-                         company->getLocalAmountAsString(person.getTerminationCost()));
+    cardShown.money = translate("Lay-off cost:", "amount paid to employee if we let them go") + " " +
+                      company->getLocalAmountAsString(person.getTerminationCost());
   }
+  if (moneyText) moneyText->setText(cardShown.money);
   ops += drawAt(moneyText.get(), x, y);
   expandIf(cardRight, x + widthOf(moneyText.get()));
   y += heightOf(moneyText.get()) + 2 * gap;
@@ -130,6 +133,7 @@ int HRUI::drawPersonCard(Person& person, ButtonDraw3D& buttons) {
   if (person.canDoResearch()) {
     std::string count = std::to_string(learned) + " / " + std::to_string(std::max(learned, person.getDefaultSkillLimit()));
     if (learned > kGeniusAbove) count += " (" + translate("genius", "a person with very high IQ") + ")";
+    cardShown.skillCount = count;
     CachedText* skillsLabel = word(assets, "contextMenu", translate("Skills:"));
     ops += drawAt(skillsLabel, x, y);
     ops += drawAt(word(assets, "thin16silver", count), x + widthOf(skillsLabel) + 5, y);
@@ -227,6 +231,7 @@ int HRUI::drawEmployeeCard(Person& person, ButtonDraw3D& buttons) {
     researchLine = widest = translate("No research target");
     buttonLabel = translate("Set target", "imperative. Employee research target.");
   }
+  cardShown.research = researchLine;
   CachedText* research = word(assets, "thin16silver", researchLine);
   CachedText* column = word(assets, "thin16silver", widest);
   CachedText* setLabel = word(assets, "thin16silver", buttonLabel);

@@ -244,7 +244,7 @@ int HRUI::drawCompanyWelcome(ButtonDraw3D& buttons) {
   CachedText* pick = word(assets, "thin16silver", translate("Pick an employee from the left to see their profile."), 460);
   ops += drawAt(pick, cx - widthOf(pick) / 2, y);
   y += heightOf(pick) + 40;
-  if (company->buildings.founder) {
+  if (company->findFounder()) {
     CachedText* settings = word(assets, "contextMenu", translate("Company settings"));
     const int bw = widthOf(settings) + 2 * insetX;
     bool over = false;

@@ -157,10 +157,10 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
     }
     return true;
   }
-  if (hovered == hrCompanySettings && state.buildings.founder) {
-    hints.titlePart1 = state.buildings.founder->name;
+  if (hovered == hrCompanySettings && state.findFounder()) {
+    hints.titlePart1 = state.findFounder()->name;
     hints.setVerb(hintLeftButton, translate("Founder and company settings"));
-    if (left) context.host.openPreferences(state.buildings.founder, false);
+    if (left) context.host.openPreferences(state.findFounder(), false);
     return true;
   }
   if (hovered == hrContract && selected) {

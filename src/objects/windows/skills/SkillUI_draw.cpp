@@ -253,7 +253,7 @@ int SkillUI::drawIntroductionResearch(const SDL_Rect& card) {
   x += 2 * imageW(pc) + margin;
   ops += drawAt(plusSign, x, y + (deskH - heightOf(plusSign)) / 2);
   x += widthOf(plusSign) + margin;
-  Person* founder = company->buildings.founder;
+  Person* founder = company->findFounder();
   if (!founder) return ops;
   if (camera && founder->sprite) ops += founder->sprite->drawPose(*camera, x + 15, y + deskH - 5);
   ops += drawAt(equals, x + 55, y + (deskH - heightOf(equals)) / 2);
