@@ -59,7 +59,8 @@ void HRUI::showPersons(GlobalState* state, AssetManager* manager, SDL_Point orig
 void HRUI::prepare(Camera* view, SDL_Point pointer, float seconds) {
   TRACE("HRUI::prepare");
   prepareFrame(view, pointer, seconds, kHiringPlacement);
-  if (view && assets) {
+  if (view && assets && !fontsAsked) {
+    fontsAsked = true;
     auto make = [&](std::unique_ptr<CachedText>& text, const char* font, SDL_Color colour, int extra) {
       if (text) return;
       if (Font* f = assets->getFont(font)) {

@@ -172,7 +172,8 @@ private:
   std::set<uint64_t> failedResearch;
   std::string researchResult;
 
-  // Per-window texts (made on first use).
+  // Per-window texts (made on first use; fonts are asked for once).
+  bool fontsAsked = false;
   std::unique_ptr<CachedText> rowMeasure;
   std::unique_ptr<CachedText> statusText;
   std::unique_ptr<CachedText> cardName;

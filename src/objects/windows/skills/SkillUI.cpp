@@ -92,8 +92,10 @@ void SkillUI::prepareSkills(Camera* view, SDL_Point pointer, float seconds) {
   if (view) {
     panel.x = std::max(margin, (view->renderWidth - kUiPanelWidth) / 2 - panel.w / 2);
     panel.y = (view->renderHeight - 120) / 2 - panel.h / 2;
-    if (!progressText && assets)
+    if (!progressText && assets && !fontAsked) {
+      fontAsked = true;
       if (Font* font = assets->getFont("thin16")) progressText = std::make_unique<CachedText>(view, font, SDL_Color{250, 250, 230, 255}, "");
+    }
   }
   resetMouse();
 }

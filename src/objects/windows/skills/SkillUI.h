@@ -90,6 +90,7 @@ private:
   Person* personNow = nullptr;
   CachedText* title = nullptr;
   std::unique_ptr<CachedText> progressText;
+  bool fontAsked = false;
   AtlasImage* learnedIcon = nullptr;
   AtlasImage* notStartedIcon = nullptr;
   AtlasImage* startedIcon = nullptr;
