@@ -278,6 +278,31 @@ TEST_F(HiringPointer, TheSkillsWindowTakesEscapeAndClicksBeforeTheHiringWindow) 
   EXPECT_FALSE(hr().isVisible());
 }
 
+TEST_F(HiringPointer, ARevealOf250RowsTicksOnEveryNewRowBelow200ThenOnEveryFifth) {
+  for (int i = 0; i < 249; i++) employee("e" + std::to_string(i));
+  openEmployees({});
+  hr().filterEmployeeList();
+  ASSERT_EQ(hr().listSize(), 250);
+  hr().searchDuration = 0.8f;
+  HRUI::revealedCounter = 0;
+  // The revealed count k in a frame whose search time left puts the reveal there.
+  auto revealTo = [&](int k) {
+    hr().searchTimeLeft = hr().searchDuration * (1.0f - (static_cast<float>(k) + 0.5f) / 250.0f);
+    heard.clear();
+    frame(0);
+    return count("tik-short.wav");
+  };
+  std::vector<int> ticked;
+  for (int k = 196; k <= 212; k++)
+    if (revealTo(k) == 1) ticked.push_back(k);
+  EXPECT_EQ(ticked, (std::vector<int>{196, 197, 198, 199, 201, 206, 211}));
+  EXPECT_EQ(revealTo(212), 0) << "no new row: no tick";
+  hr().searchTimeLeft = 0;
+  heard.clear();
+  frame(0);
+  EXPECT_EQ(count("tik-short.wav"), 0) << "a list shown at once never ticks";
+}
+
 // --- persons who go while a window lists them ---
 
 TEST_F(HiringPointer, AListedEmployeeRemovedElsewhereLeavesTheListAndTheSelectionFollows) {
