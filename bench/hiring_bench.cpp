@@ -52,7 +52,8 @@ struct FrameFigures {
 
 template <class Draw>
 FrameFigures timeFrames(SDL_Renderer* renderer, const Draw& draw, const std::function<void(FrameFigures&)>& read) {
-  for (int i = 0; i < 5; i++) {
+  // Until the open zoom has ended and the first content frame has laid the rows out.
+  for (int i = 0; i < 40; i++) {
     SDL_RenderClear(renderer);
     draw();
   }
@@ -100,6 +101,19 @@ int main() {
     std::printf("hiring window, %d employees listed (%d rows), card shown: %.3f ms a frame; rows laid out per frame %d, "
                 "measured again in steady frames %d\n",
                 kEmployees + 1, world->hrUI.listSize(), list.ms, list.laidOut, list.measured);
+    // The list alone, as the window's frame draws it.
+    const FrameFigures rows = timeFrames(renderer, [&] { world->hrUI.drawList(); }, [](FrameFigures&) {});
+    // Baseline: what the software renderer takes for the dimming layer and the panel alone.
+    const SDL_Rect panel = world->hrUI.panel;
+    const FrameFigures bare = timeFrames(renderer, [&] {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 180);
+      SDL_RenderFillRect(renderer, nullptr);
+      SDL_SetRenderDrawColor(renderer, 61, 112, 146, 255);
+      SDL_RenderFillRect(renderer, &panel);
+    }, [](FrameFigures&) {});
+    std::printf("  of which the list of %d rows: %.3f ms; the bare dimming layer and panel fill: %.3f ms\n",
+                world->hrUI.listSize(), rows.ms, bare.ms);
     world->hrUI.close();
 
     world->globalState.getCompanyTech()[techFPGAmining] = getLearningDuration(techFPGAmining) * 0.3;

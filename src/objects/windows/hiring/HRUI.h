@@ -101,6 +101,10 @@ public:
   // The row height kept for the person's name as it reads now; 0 when it was never measured or the name changed.
   int cachedRowHeight(const Person& person) const;
 
+  // The list's rows over its well (only the rows on screen are laid out); its render operations. Part of draw,
+  // open for the benchmark.
+  int drawList();
+
   // --- the cards' swap animation ---
   void moveTask(int index, int direction);
 
@@ -183,7 +187,6 @@ private:
 
   // Left column (HRUI_list.cpp).
   int drawSkillFilter(ButtonDraw3D& buttons);
-  int drawList();
   int drawListScrollBar();
   int drawCompanyWelcome(ButtonDraw3D& buttons);
   int drawSkillHint();
