@@ -1,6 +1,7 @@
 // One human of the company (founder, employee, test subject or auditor): identity, pay, skills and figure.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +115,30 @@ struct Task {
   OnComplete onCompleteCallback;
 };
 
+// A number naming one person for as long as the program runs, never reused: windows that list persons they do
+// not own keep these and look them up again, so a person who is gone is never read. A copy is another person
+// (a new number); a move hands the number over and the emptied source takes a fresh one. Not saved.
+class PersonSerial {
+public:
+  PersonSerial() : value(next()) {}
+  PersonSerial(const PersonSerial&) : value(next()) {}
+  PersonSerial& operator=(const PersonSerial&) { return *this; }
+  PersonSerial(PersonSerial&& other) noexcept : value(other.value) { other.value = next(); }
+  PersonSerial& operator=(PersonSerial&& other) noexcept {
+    value = other.value;
+    other.value = next();
+    return *this;
+  }
+  uint64_t get() const { return value; }
+
+private:
+  static uint64_t next() {
+    static uint64_t counter = 0;
+    return ++counter;
+  }
+  uint64_t value;
+};
+
 // Most skills (not technologies) a person can learn, whatever the kind.
 enum : int { personMaxLearnedSkills = 12 };
 
@@ -133,6 +158,7 @@ public:
   ~Person();
 
   // --- record -------------------------------------------------------------------------------------
+  PersonSerial serial;
   int type = personEmployee;
   std::string name;
   bool isMale = true;

@@ -68,7 +68,11 @@ int World::draw(Camera* view, float dt) {
       ops += shopWindow.drawGarage(view, dt, context);
       drawnShop = globalState.garage.get();
     }
-    // The skill window is drawn here, until the skill window is built.
+    // The skills window over the window in front.
+    if (skillUI.isOpen()) {
+      WindowContext context = windowContext();
+      ops += skillUI.drawInFront(view, pointer, dt, context);
+    }
     // Until the World holds its context menu, the menu's drawing finds out itself whether it has entries.
     ops += drawContextMenu(view, pointer, dt);
     if (messageBox.isVisible()) {

@@ -259,7 +259,7 @@ void World::onButtonPhone() {
 
 void World::onButtonHR() {
   TRACE("World::onButtonHR");
-  // Nothing opens until the HR window is built (it plays its own sound).
+  hrUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0}, false);
 }
 
 void World::onButtonMarketing() {

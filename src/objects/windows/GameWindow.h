@@ -86,6 +86,17 @@ public:
   virtual ReplacementContext replacementContext() = 0;
   // Opens the facility window for the facility, growing out of the point (the window-open sound plays).
   virtual void openFacilityWindow(Facility*, SDL_Point) {}
+  // The skills window over the window in front, in a mode (a SkillUIMode of objects/company/SkillChoice.h) with the
+  // required id (0 none) and the person whose research target is chosen (null: none, or every listed person).
+  virtual void openSkillWindow(int, int, Person*, SDL_Point) {}
+  // The relocation menu of an employee: the company's other facilities.
+  virtual void relocationMenu(Person*) {}
+  // The appearance and company preferences window: an employee's dress code (dressCode true) or the founder's
+  // company settings (false). A no-op until the preferences window is in the table, which wires it here.
+  virtual void openPreferences(Person*, bool) {}
+  // "SkillOK" when the person may research the id now (0 stops the research), else the refusal; apply carries an
+  // allowed choice out.
+  virtual std::string tryResearch(Person*, int, bool) { return std::string(); }
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

@@ -14,10 +14,11 @@ World::World(uint32_t seed) {
   windowTable = {&phone, &shopWindow,
                  // the real estate window goes here once built
                  &software,
-                 // the person and hiring windows go here once built
-                 &marketingUI, &facilityUI,
+                 // the person window goes here once built
+                 &hrUI, &marketingUI, &facilityUI,
                  // the autopilot window goes here once built
                  &scenarioGoalsUI, &coinMarketUI};
+  skillUI.hiring = &hrUI;
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.
   phone.heldBack = [this] { return screenMode == 0 && globalState.profile.playerSecret.empty(); };
@@ -59,6 +60,7 @@ void World::resetUI() {
   manipulatedObject.reset();
   contextMenu.reset();
   contextMenu.close();
+  skillUI.resetForNewGame();
   for (GameWindow* window : windowTable) window->resetForNewGame();
   autopilot.autopilotBills = 0;
   autopilot.phonePopOut = true;
@@ -89,7 +91,8 @@ bool World::esc() {
     if (assets) assets->playSoundWindowClose(false);
     return contextMenu.close();
   }
-  // The skill window comes here once built, then the table.
+  // The skills window stands over the window that opened it, then the table.
+  if (skillUI.isOpen()) return skillUI.onEscape(context);
   if (GameWindow* front = frontWindow()) return front->onEscape(context);
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
@@ -106,6 +109,7 @@ bool World::closeScreens() {
   textInput.stop();
   manipulatedObject.reset();
   messageBox.close();
+  skillUI.closeForScreens();
   for (GameWindow* window : windowTable) window->closeForScreens();
   windows.appearanceEditorVisible = false;
   return contextMenu.close();
@@ -154,4 +158,9 @@ CompanyEventHooks World::eventHooks() {
   hooks.arrest = [this](int reason, double duration, const std::string& text) { arrestPlayer(reason, duration, text); };
   hooks.addMoney = [this](double amount) { addMoney(amount); };
   return hooks;
+}
+
+void World::showHiringFor(const std::vector<Person*>& persons, SDL_Point at) {
+  TRACE("World::showHiringFor");
+  hrUI.showPersons(&globalState, assets, at, persons);
 }

@@ -34,6 +34,8 @@
 #include "objects/windows/shop/ShopWindow.h"
 #include "objects/windows/facility/FacilityUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
+#include "objects/windows/hiring/HRUI.h"
+#include "objects/windows/skills/SkillUI.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -82,14 +84,6 @@ struct RememberedSpeeds {
 
 // The five simulation speeds, by speed button index.
 constexpr double kGameSpeeds[5] = {0, 1, 60, 3600, 28800};
-
-// Until the hiring window is built: whether it shows, its mode, where it opened and the people it lists.
-struct HiringWindowStandIn {
-  bool visible = false;
-  int mode = 0;
-  SDL_Point at{0, 0};
-  std::vector<Person*> shown;  // not owned
-};
 
 // The title the World last gave its context menu (the widget keeps only its laid-out text).
 struct ContextMenuTexts {
@@ -452,8 +446,7 @@ public:
   ShelfDetour shelfDetour;
   // SHIFT placements into racks in this run of the program (never saved); the third grants "SHIFT".
   static inline int shiftRackPlacements = 0;
-  // Until the skills window is built: the skill a refused left click asked the player to learn
-  // (skillNone while none was asked).
+  // The skill a refused left click last asked the player to learn (skillNone while none was asked).
   int requiredSkillShown = 0;
 
   // --- item, device, furniture menus, pick-up and sales, context menu and close button pointer handling
@@ -502,7 +495,6 @@ public:
   // Opens the screen for a PC, a rack or a desk holding a PC from a menu that stood at menuPosition
   // (world/WorldWindows.cpp).
   void openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition);
-  HiringWindowStandIn hiringWindow;
   ContextMenuTexts contextMenuTexts;
   // The text-entry callbacks of the exchange rate and the scenario goals' deposits: a check gives the
   // refusal (empty when acceptable), an accept stores only a value the check allows.
@@ -564,6 +556,14 @@ public:
   // --- the scenario goals window (windows/goals/): a row of the window table ---
   // Opened by the HUD's target button at the pointer; takes every pointer event while it is open.
   ScenarioGoalsUI scenarioGoalsUI;
+  // --- the hiring window (windows/hiring/HRUI*): a row of the window table ---
+  // Opened by the HR button, the facility's employees, people clicked in the facility and a phone alert's person.
+  HRUI hrUI;
+  // --- the skills and research window (windows/skills/SkillUI*): asked before the window table ---
+  // Opens over the hiring window (filters, research targets) and on a missing skill's left click.
+  SkillUI skillUI;
+  // Opens the hiring window's employee list with these persons, the first selected.
+  void showHiringFor(const std::vector<Person*>& persons, SDL_Point at);
 
 private:
   void playSound(const std::string& name);

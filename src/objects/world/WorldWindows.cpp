@@ -8,6 +8,7 @@
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
+#include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"
 #include "objects/view/ShopDraw.h"
 #include "objects/world/World.h"
@@ -51,6 +52,24 @@ void WorldWindowHost::itemMenuAt(Item* item, Item* parent, int origin, SDL_Point
   world.popContextMenuForItem(item, parent, origin);
   world.contextMenu.x = at.x;
   world.contextMenu.y = at.y;
+}
+
+void WorldWindowHost::openSkillWindow(int mode, int required, Person* person, SDL_Point at) {
+  world.skillUI.show(&world.globalState, world.assets, at, mode, required, person);
+}
+
+void WorldWindowHost::relocationMenu(Person* person) { world.popContextFacilityList(person); }
+
+void WorldWindowHost::openPreferences(Person* person, bool dressCode) {
+  TRACE("WorldWindowHost::openPreferences");
+  // The appearance and company preferences window is not in the table yet: the wish is logged.
+  gAppLog << "INFO: preferences window asked for " << (person ? person->name : std::string("nobody"))
+          << (dressCode ? " (dress code)" : " (company settings)");
+  gAppLog.commitLine();
+}
+
+std::string WorldWindowHost::tryResearch(Person* person, int skill, bool apply) {
+  return world.tryResearch(person, skill, apply ? 1 : 0);
 }
 
 void WorldWindowHost::openFacilityWindow(Facility* facility, SDL_Point at) { world.openFacilityWindow(facility, at); }
@@ -119,13 +138,7 @@ void WorldWindowHost::setSpeed(int index) { world.onButtonSpeed(index); }
 void WorldWindowHost::showPerson(Person* person) {
   TRACE("WorldWindowHost::showPerson");
   world.closeScreens();
-  // Until the hiring window is built: what it would show, and where.
-  HiringWindowStandIn& hiring = world.hiringWindow;
-  hiring.visible = true;
-  hiring.mode = 0;
-  hiring.at = world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0};
-  hiring.shown.clear();
-  hiring.shown.push_back(person);
+  world.showHiringFor({person}, world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0});
 }
 
 void WorldWindowHost::showItem(Facility* facility, Item* wanted) {

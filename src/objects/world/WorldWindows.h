@@ -28,6 +28,10 @@ public:
   void storeHeldObject(bool turn) override;
   ReplacementContext replacementContext() override;
   void openFacilityWindow(Facility* facility, SDL_Point at) override;
+  void openSkillWindow(int mode, int required, Person* person, SDL_Point at) override;
+  void relocationMenu(Person* person) override;
+  void openPreferences(Person* person, bool dressCode) override;
+  std::string tryResearch(Person* person, int skill, bool apply) override;
 
 private:
   World& world;

@@ -50,7 +50,8 @@ bool World::onMouseAction(SDL_Point position, int button) {
   if (settings.isVisible()) return settings.onPointer(position, button, context);
   if (messageBox.isVisible()) return onMouseActionMessageBox(position, button);
   if (contextMenu.isVisible()) return onMouseActionContextMenu(position, button);
-  // The skill window comes here once built, then the windows of the table in their order.
+  // The skills window over the window that opened it, then the windows of the table in their order.
+  if (skillUI.takesPointer(position)) return skillUI.onPointer(position, button, context);
   for (GameWindow* window : windowTable)
     if (window->takesPointer(position)) return window->onPointer(position, button, context);
   if (shopWindow.onGaragePointer(button, context)) return true;

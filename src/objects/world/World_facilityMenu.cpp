@@ -191,8 +191,8 @@ void World::popContextFacilityList(Person* p) {
       if (!moving) return false;
       to->spawnPerson(std::move(moving), world.globalState.datum);
       world.setCurrentFacility(to, true);
-      // Until the hiring window is built: closing it hides the stand-in.
-      if (!shifts) world.hiringWindow.visible = false;
+      // A shift worker's card stays to set the new shift; anybody else's window closes.
+      if (!shifts) world.hrUI.close();
       return true;
     };
     contextMenu.addItem(entry);
@@ -222,13 +222,8 @@ void World::removeFacility(Facility* facility) {
 
 void World::showEmployees(Facility* facility) {
   TRACE("World::showEmployees");
-  // Until the hiring window is built: its opening is logged and what it would list recorded.
-  hiringWindow.visible = true;
-  hiringWindow.mode = 0;
-  hiringWindow.at = menuPointer();
-  hiringWindow.shown.clear();
+  std::vector<Person*> listed;
   if (facility)
-    for (const auto& person : facility->people) hiringWindow.shown.push_back(person.get());
-  gAppLog.log("until the hiring window is built: it would list " + toString(static_cast<int32_t>(hiringWindow.shown.size())) +
-      " people");
+    for (const auto& person : facility->people) listed.push_back(person.get());
+  showHiringFor(listed, menuPointer());
 }

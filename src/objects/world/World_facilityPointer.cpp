@@ -33,9 +33,15 @@ bool World::onMouseActionFacilityPersons(int button) {
   mouseHints.titlePart1 = n == 1 ? (*persons.begin())->name : translatePlural(n, "# person", "# people");
   mouseHints.setVerb(hintLeftButton, translate("Show profile", "Show employee profile"));
   mouseHints.setDetails(hintLeftButton, translate("for employee", "Show employee profile. Small text shown under SHOW PROFILE text"));
-  // A left click opens the hiring window's employee list with these persons (those at work first), once the
-  // hiring window is built.
-  if (button == hintLeftClick && assets) assets->playSoundButtonClick();
+  // A left click opens the hiring window's employee list with these persons, those at work first.
+  if (button != hintLeftClick) return true;
+  if (assets) assets->playSoundButtonClick();
+  std::vector<Person*> listed;
+  for (Person* person : persons)
+    if (person->stayHomeUntil <= globalState.datum) listed.push_back(person);
+  for (Person* person : persons)
+    if (person->stayHomeUntil > globalState.datum) listed.push_back(person);
+  showHiringFor(listed, camera ? camera->getMousePosition() : SDL_Point{0, 0});
   return true;
 }
 

@@ -25,10 +25,9 @@ void World::requireSkill(int skill, int button) {
   // The refusal shows on every pass; a left click also pulses it and plays the refusal sound once.
   mouseHints.set(getRequiredSkillErrorText(skill) + ". " + learn, button);
   if (button != hintLeftClick) return;
-  // Until the skills window is built: the wanted skill is kept for it and logged.
   requiredSkillShown = skill;
-  gAppLog << "Skill required: " << skill;
-  gAppLog.commitLine();
+  skillUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0}, skillModeMissingRequirement, skill,
+               nullptr);
 }
 
 std::string World::tryResearch(Person* person, int skill, int apply) {

@@ -144,9 +144,11 @@ TEST_F(FacilityMenus, WindowsOpenedFromTheMenu) {
   Person* ana = hire(hall);
   world.popContextFacility(hall);
   EXPECT_TRUE(click("Employees"));
-  EXPECT_TRUE(world.hiringWindow.visible);
-  EXPECT_EQ(world.hiringWindow.mode, 0);
-  EXPECT_EQ(world.hiringWindow.shown, (std::vector<Person*>{ana}));
+  EXPECT_TRUE(world.hrUI.isVisible());
+  EXPECT_FALSE(world.hrUI.candidatesMode);
+  EXPECT_EQ(world.hrUI.listedPersons(), (std::vector<Person*>{ana}));
+  EXPECT_EQ(world.hrUI.selectedRow, 0);
+  world.hrUI.close();
 
   world.globalState.clock.speed = 60;
   world.popContextFacility(hall);
@@ -207,11 +209,11 @@ TEST_F(FacilityMenus, RelocationDestinations) {
 
   ASSERT_TRUE(ana->worksInShifts());
   EXPECT_EQ(entry("Hall")->hoverMessage, "Moving can take a day or two. Check shift schedule after the transfer.");
-  world.hiringWindow.visible = true;
+  world.hrUI.show(&state, nullptr, SDL_Point{0, 0}, false);
   EXPECT_TRUE(click(start->building.name));
   EXPECT_EQ(state.getPersonFacility(ana), start);
   EXPECT_EQ(state.getCurrentFacility(), start);
-  EXPECT_TRUE(world.hiringWindow.visible) << "relocating a shift worker keeps the hiring window";
+  EXPECT_TRUE(world.hrUI.isVisible()) << "relocating a shift worker keeps the hiring window";
 
   ASSERT_FALSE(founder->worksInShifts());
   ASSERT_EQ(state.getPersonFacility(founder), start);
@@ -222,7 +224,7 @@ TEST_F(FacilityMenus, RelocationDestinations) {
   EXPECT_TRUE(click("Hall"));
   EXPECT_EQ(state.getPersonFacility(founder), hall);
   EXPECT_EQ(state.getCurrentFacility(), hall);
-  EXPECT_FALSE(world.hiringWindow.visible) << "relocating anybody else closes it";
+  EXPECT_FALSE(world.hrUI.isVisible()) << "relocating anybody else closes it";
 
   // In jail nobody leaves the jail through this menu.
   std::unique_ptr<Person> moving = start->removePerson(ana);

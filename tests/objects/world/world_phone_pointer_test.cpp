@@ -269,15 +269,16 @@ protected:
 TEST_F(PhoneAlertButton, PersonAlertsOpenTheHiringWindowWithThatPerson) {
   for (int type : {alertResearchComplete, alertPersonEvent, alertExhausted}) {
     world.showPhone(screenAlerts, 0);
-    world.hiringWindow = HiringWindowStandIn();
+    world.hrUI.close();
     Alert& alert = addAlert(type);
     alert.person = facility->people.front().get();
     click();
     EXPECT_EQ(leftVerb(), "Open") << type;
     EXPECT_EQ(state().feed.alerts.front().status, alertOpened) << type;
-    EXPECT_TRUE(world.hiringWindow.visible) << type;
-    ASSERT_EQ(world.hiringWindow.shown.size(), 1u) << type;
-    EXPECT_EQ(world.hiringWindow.shown.front(), facility->people.front().get()) << type;
+    EXPECT_TRUE(world.hrUI.isVisible()) << type;
+    EXPECT_FALSE(world.hrUI.candidatesMode) << type;
+    ASSERT_EQ(world.hrUI.listSize(), 1) << type;
+    EXPECT_EQ(world.hrUI.getPersonByIndex(), facility->people.front().get()) << "listed and selected: " << type;
     EXPECT_EQ(phone().closeProgress, 1.0f) << "the phone closes: " << type;
   }
 }
@@ -296,13 +297,13 @@ TEST_F(PhoneAlertButton, GoneTargetsOnlyMarkTheAlertOpened) {
   };
   for (const auto& c : cases) {
     world.showPhone(screenAlerts, 0);
-    world.hiringWindow = HiringWindowStandIn();
+    world.hrUI.close();
     Alert& alert = addAlert(c.type);
     alert.person = c.person;
     if (c.facilityGone) alert.facility = nullptr;
     click();
     EXPECT_EQ(state().feed.alerts.front().status, alertOpened) << c.what;
-    EXPECT_FALSE(world.hiringWindow.visible) << c.what;
+    EXPECT_FALSE(world.hrUI.isVisible()) << c.what;
     EXPECT_FALSE(world.contextMenu.isVisible()) << c.what;
     EXPECT_EQ(phone().closeProgress, 0.0f) << "the phone stays: " << c.what;
   }

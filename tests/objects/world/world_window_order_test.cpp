@@ -1,5 +1,6 @@
 // The order of the game screen's windows, over every pair of open windows: which one takes a click, which one
-// is drawn in front and which one Escape closes (the phone, the shop, the software screen, the marketing window,
+// is drawn in front and which one Escape closes (the phone, the shop, the software screen, the hiring window, the
+// marketing window,
 // the facility window, the scenario goals window, the coin market; the coin creation window over its coin
 // market).
 #include <functional>
@@ -72,6 +73,13 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { return !w.software.isOpen(); },
        [](World& w) { w.software.panel.x = kUnset; },
        [](World& w) { return w.software.panel.x != kUnset; }},
+      {"hiring",
+       [](World& w) { w.hrUI.show(&w.globalState, w.assets, SDL_Point{200, 200}, false); },
+       [](World& w) { w.hrUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.hrUI.isVisible(); },
+       [](World& w) { return !w.hrUI.isVisible(); },
+       [](World& w) { w.hrUI.camera = nullptr; },
+       [](World& w) { return w.hrUI.camera != nullptr; }},
       {"marketing",
        [](World& w) { w.marketingUI.show(&w.globalState, w.assets, SDL_Point{200, 200}); },
        [](World& w) { w.marketingUI.closeButton.state = BUTTON_HOVER; },
@@ -153,6 +161,26 @@ TEST_F(WindowOrder, OfTwoOpenWindowsTheFrontOneTakesTheClickAndEscape) {
   });
 }
 
+TEST_F(WindowOrder, TheSkillsWindowStandsBeforeEveryRowOfTheTable) {
+  for (const WindowRow& row : windowRows()) {
+    SCOPED_TRACE(row.name);
+    world.closeScreens();
+    world.phone.visible = false;
+    world.phone.closeProgress = 0;
+    row.open(world);
+    row.armClick(world);
+    world.skillUI.show(&world.globalState, nullptr, SDL_Point{300, 200}, skillModeResearchTarget, 0, nullptr);
+    world.skillUI.closeButton.state = BUTTON_HOVER;
+    EXPECT_TRUE(world.onMouseAction(SDL_Point{400, 300}, hintLeftClick));
+    EXPECT_FALSE(world.skillUI.isOpen()) << "the click closes the skills window";
+    EXPECT_FALSE(row.clicked(world)) << "and never reaches the window under it";
+    world.skillUI.show(&world.globalState, nullptr, SDL_Point{300, 200}, skillModeResearchTarget, 0, nullptr);
+    EXPECT_TRUE(world.esc());
+    EXPECT_FALSE(world.skillUI.isOpen());
+    EXPECT_FALSE(row.closed(world)) << "Escape closes the skills window first";
+  }
+}
+
 TEST_F(WindowOrder, TheCoinCreationWindowStandsInFrontOfItsCoinMarket) {
   world.coinMarketUI.show(&world.globalState, nullptr);
   world.coinMarketUI.coinUI.show(&world.globalState, nullptr, SDL_Point{300, 200});
@@ -192,9 +220,13 @@ TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawn) {
     front.open(world);
     front.clearDrawMark(world);
     back.clearDrawMark(world);
+    world.skillUI.show(&world.globalState, nullptr, SDL_Point{300, 200}, skillModeSearchCriteria, 0, nullptr);
+    world.skillUI.camera = nullptr;
     world.draw(&rig.camera(), 0.016f);
     EXPECT_TRUE(front.drawn(world)) << "the window in front is drawn";
     EXPECT_FALSE(back.drawn(world)) << "the one behind is not";
+    EXPECT_NE(world.skillUI.camera, nullptr) << "the skills window is drawn over the window in front";
+    world.skillUI.close();
     world.software.close();
     softwarePC().reset();
   });
