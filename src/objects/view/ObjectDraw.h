@@ -19,6 +19,10 @@ enum ObjectDrawMode : int {
   drawInList = 32,      // an item picture in a list: worn-out items pulse, one marking layer
 };
 
+// The zoom at which the type's picture in that orientation fits a box of the given size: the wanted zoom, or
+// less when the picture would reach out of the box (a tall painting in a menu's picture square).
+float fittedZoom(const Object* type, int orientation, int boxW, int boxH, float wanted);
+
 // Draws the type's markings whose layers share a bit with the mode over rect, tinted by colour.
 int drawMarkings(Camera* camera, const SDL_Rect& rect, const Object* type, SDL_Color colour, int mode);
 

@@ -12,6 +12,7 @@
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/view/ShopDraw.h"
+#include "objects/view/ObjectDraw.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/world/World.h"
 
@@ -139,7 +140,7 @@ void ShopDraw::drawSelectedItemInfo(World& world) {
   } else if (type.type != itMotherboard) {
     renderCount += fillRect(*camera, picture, kComponentBoxColour);
   }
-  camera->zoom = static_cast<float>(type.shopImageZoom * 2);
+  camera->zoom = fittedZoom(&type, item->ori, picture.w, picture.h, static_cast<float>(type.shopImageZoom * 2));
   renderCount += world.drawItemInRect(camera, item, picture, shopPictureMode);
   camera->zoom = savedZoom;
 

@@ -24,6 +24,13 @@ int toInt(double v) { return static_cast<int>(v); }
 
 }  // namespace
 
+float fittedZoom(const Object* type, int orientation, int boxW, int boxH, float wanted) {
+  if (!type) return wanted;
+  const ImageRef& picture = type->gfx.background(std::clamp(orientation, 0, 3));
+  if (!picture.hasPicture() || boxW <= 0 || boxH <= 0) return wanted;
+  return std::min({wanted, static_cast<float>(boxW) / static_cast<float>(picture.w), static_cast<float>(boxH) / static_cast<float>(picture.h)});
+}
+
 int drawMarkings(Camera* camera, const SDL_Rect& rect, const Object* type, SDL_Color colour, int mode) {
   TRACE("drawMarkings");
   if (!camera || !type || type->mark.empty()) return 0;
