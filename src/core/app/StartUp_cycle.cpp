@@ -71,6 +71,7 @@ int runConfigurationCycle(RunState& run) {
     // The game screen is built with Main; its market reads the coins' history when a game starts.
     CoinMarket::historyWhenAGameStarts = true;
     Main* main = new Main(setup.renderer, setup.windowW, setup.windowH, run.joysticks, setup.vsync, assets);
+    CoinMarket::historyWhenAGameStarts = false;
     main->camera.window = setup.window;
     main->camera.windowWidth = setup.windowW;
     main->camera.windowHeight = setup.windowH;

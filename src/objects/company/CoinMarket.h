@@ -30,8 +30,8 @@ public:
   // historyWhenAGameStarts is set, leaving that to loadPendingHistory).
   CoinMarket();
 
-  // Set by the program before it builds the game screen ahead of the first menu frame: the markets made
-  // from then on read the built-in coins' history only when a game starts, off the start's path.
+  // Set by the program while it builds the game screen ahead of the first menu frame: the markets made
+  // meanwhile read the built-in coins' history only when a game starts, off the start's path.
   static bool historyWhenAGameStarts;
   // Reads the series of the built-in coins this market left for later; nothing when none was left.
   void loadPendingHistory();
