@@ -77,14 +77,61 @@ Image pictureCard(int w, int h, Rgba sky, Rgba ground, const std::string& title,
   if (scene == 1) {  // prison bars
     for (int x = 20; x < w - 10; x += 22) fillRect(img, x, 6, 6, h - 12, rgb(70, 74, 84));
     fillRect(img, 6, 30, w - 12, 6, rgb(70, 74, 84));
-  } else if (scene == 2) {  // a safe with a question mark
-    fillRoundRect(img, w / 2.0f - 50, h / 2.0f - 50, 100, 90, 6, rgb(90, 96, 110));
-    drawTextCentred(img, "?", 48, true, kGold, w / 2.0f, h / 2.0f - 6, true);
   } else if (scene == 3) {  // a sun and hills
     fillBall(img, w * 0.78f, h * 0.3f, h * 0.14f, rgb(255, 210, 80));
     fillEllipse(img, w * 0.3f, h * 0.75f, w * 0.35f, h * 0.2f, shade(ground, 1.2f));
   }
   if (!title.empty()) drawTextCentred(img, title, 20, true, kWhite, w / 2.0f, h - 22.0f, true);
+  return img;
+}
+
+// A curved stroke: the arc of the ellipse (cx, cy, rx, ry) from angle a0 to a1 (radians), in short segments.
+void drawArc(Image& img, float cx, float cy, float rx, float ry, float a0, float a1, float width, Rgba c) {
+  const int steps = 14;
+  for (int i = 0; i < steps; ++i) {
+    float u = a0 + (a1 - a0) * i / steps, v = a0 + (a1 - a0) * (i + 1) / steps;
+    drawThickLine(img, cx + std::cos(u) * rx, cy + std::sin(u) * ry, cx + std::cos(v) * rx, cy + std::sin(v) * ry, width, c);
+  }
+}
+
+// One head and shoulders in profile facing right (or left when mirrored): hair, face, nose and ear.
+void drawProfile(Image& img, float cx, float cy, bool facesRight, Rgba skin, Rgba hair, Rgba coat) {
+  const float d = facesRight ? 1.0f : -1.0f;
+  fillEllipse(img, cx - d * 4, cy + 40, 12, 16, shade(skin, 0.85f));      // neck
+  fillEllipse(img, cx - d * 6, cy + 92, 58, 46, coat);                     // shoulders
+  fillEllipse(img, cx - d * 6, cy + 50, 16, 5, shade(coat, 0.7f));         // collar
+  fillEllipse(img, cx, cy, 30, 33, skin);                                // head
+  fillPolygon(img, {{cx + d * 27, cy - 4}, {cx + d * 38, cy + 9}, {cx + d * 26, cy + 12}}, skin);  // nose
+  fillEllipse(img, cx - d * 8, cy - 20, 31, 17, hair);                   // hair over the crown
+  fillEllipse(img, cx - d * 22, cy - 2, 11, 20, hair);                   // and down the back of the head
+  fillEllipse(img, cx - d * 4, cy + 4, 6, 9, shade(skin, 0.8f));          // ear
+  fillEllipse(img, cx + d * 17, cy + 2, 3, 3, rgb(30, 30, 40));           // eye
+  drawLine(img, cx + d * 20, cy + 20, cx + d * 27, cy + 19, shade(skin, 0.6f));  // mouth
+}
+
+// The secret's picture: one person whispering into another's ear under a lamp, a padlock in the corner.
+Image secretPicture(int w, int h) {
+  Image img(w, h);
+  fillRoundRect(img, 0, 0, (float)w, (float)h, 10, rgb(20, 20, 24));
+  fillRoundRect(img, 3, 3, w - 6.0f, h - 6.0f, 8, [&](int, int y) { return mix(rgb(52, 60, 96), rgb(26, 28, 44), y / (float)h); });
+  fillEllipse(img, w * 0.5f, h * 0.36f, w * 0.30f, h * 0.40f, rgb(84, 88, 122));   // lamp light on the wall
+  fillEllipse(img, w * 0.5f, h * 0.33f, w * 0.18f, h * 0.26f, rgb(108, 106, 134));
+  fillRect(img, (int)(w * 0.5f) - 1, 3, 2, 10, rgb(40, 40, 48));                      // the lamp's cord and shade
+  fillPolygon(img, {{w * 0.5f - 14, 22}, {w * 0.5f + 14, 22}, {w * 0.5f + 8, 12}, {w * 0.5f - 8, 12}}, rgb(230, 190, 90));
+  drawProfile(img, w * 0.30f, h * 0.42f, true, rgb(232, 188, 150), rgb(90, 54, 30), rgb(150, 52, 60));
+  drawProfile(img, w * 0.74f, h * 0.44f, false, rgb(198, 146, 108), rgb(30, 28, 34), rgb(46, 96, 140));
+  // The whisperer's hand cupped at the mouth, towards the listener's ear.
+  fillEllipse(img, w * 0.30f + 44, h * 0.42f + 16, 9, 14, rgb(222, 178, 140));
+  fillEllipse(img, w * 0.30f + 40, h * 0.42f + 6, 5, 5, rgb(222, 178, 140));
+  // The whisper: three short waves from the hand to the ear.
+  for (int i = 0; i < 3; ++i)
+    drawArc(img, w * 0.30f + 50, h * 0.42f + 12, 10.0f + i * 9, 8.0f + i * 7, -0.9f, 0.9f, 2.2f, rgb(255, 236, 170, 230 - i * 50));
+  // A padlock: the secret stays between the two.
+  const float lx = w - 40.0f, ly = 20.0f;
+  drawArc(img, lx + 12, ly + 14, 8, 10, 3.1416f, 6.2832f, 3.5f, rgb(200, 200, 210));
+  fillRoundRect(img, lx, ly + 12, 24, 20, 3, kGold);
+  fillEllipse(img, lx + 12, ly + 20, 3, 3, rgb(90, 66, 0));
+  fillRect(img, (int)lx + 11, (int)ly + 21, 2, 6, rgb(90, 66, 0));
   return img;
 }
 
@@ -495,7 +542,7 @@ void drawPackInterface(AtlasBuilder& atlas) {
     atlas.add("personBack100", pb);
   }
   atlas.add("jail", pictureCard(300, 180, rgb(80, 84, 96), rgb(60, 60, 66), "", 1));
-  atlas.add("secret", pictureCard(300, 180, rgb(40, 50, 80), rgb(30, 34, 50), "", 2));
+  atlas.add("secret", secretPicture(300, 180));
   {
     Image uc(24, 24);
     fillPolygon(uc, {{12, 1}, {23, 21}, {1, 21}}, rgb(250, 200, 30));
@@ -526,10 +573,6 @@ void drawPackInterface(AtlasBuilder& atlas) {
     Rgba sky = hueColour(0.55f + wi * 0.06f, 0.45f, 0.8f);
     atlas.add(name, pictureCard(400, 180, sky, hueColour(0.3f - wi * 0.03f, 0.5f, 0.5f), title, 3));
     ++wi;
-  }
-  {
-    Image secretSafe(1, 1);
-    (void)secretSafe;
   }
 
   // HUD window buttons (52 x 52), each with hover and pressed looks.

@@ -68,16 +68,16 @@ Storage* getSettings() {
   return settingsTree.get();
 }
 
-bool saveSettings(Storage* tree) {
+bool saveSettings(Storage* tree, bool durable) {
   TRACE("saveSettings");
   if (!tree) return false;
   std::string path = getSettingsPath();
   std::string tempPath = path + ".temp";
-  if (!tree->saveToFile(tempPath)) {
+  if (!tree->saveToFile(tempPath, durable)) {
     removeFileUtf8(tempPath);
     return false;
   }
-  if (!tree->saveToFile(path)) return false;
+  if (!tree->saveToFile(path, durable)) return false;
   removeFileUtf8(tempPath);
   return true;
 }
@@ -95,7 +95,9 @@ Storage* loadAndSetupSettings(bool safeMode) {
     gAppLog.log("Empty settings - setting up defaults");
     setupDefaultSettings(tree);
     gAppLog.log("Saving the defaults");
-    saveSettings(tree);
+    // Written without waiting for the disk, off the first start's path: a file a power cut loses only means
+    // the defaults again at the next start, and a damaged one is reported and replaced by them.
+    saveSettings(tree, false);
     gAppLog.log("Defaults saved.");
   }
   return tree;

@@ -6,7 +6,8 @@
 // The settings tree (never null); the first call reads the file (a complete ".temp" copy wins).
 Storage* getSettings();
 // Writes the tree to the ".temp" copy, then to the settings file; true when the settings file has it.
-bool saveSettings(Storage* tree);
+// durable: wait until the disk holds the files (the first start's defaults do not: see loadAndSetupSettings).
+bool saveSettings(Storage* tree, bool durable = true);
 // The start-up step of each configuration cycle: reads the settings, clears them in safe mode, and
 // fills and saves the defaults when the tree is empty.
 Storage* loadAndSetupSettings(bool safeMode);

@@ -139,8 +139,9 @@ public:
   // Takes ownership of child; a child already under the key is deleted (with a warning on stdout).
   void setObject(std::string_view key, std::unique_ptr<Storage> child);
 
-  // Writes header and tree beside the target first and renames it over the target only when complete.
-  bool saveToFile(const std::string& path);
+  // Writes header and tree beside the target first and renames it over the target only when complete;
+  // durable also waits until the disk holds the new file.
+  bool saveToFile(const std::string& path, bool durable = true);
   // Appends the file's bytes (header and tree) to out; false when the tree cannot be written.
   bool saveToMemory(std::string& out);
   // Reads header and tree into this node (adding to what it holds); true when both were read. Only a

@@ -146,7 +146,7 @@ bool Storage::saveToMemory(std::string& out) {
   return writeAll(buffer);
 }
 
-bool Storage::saveToFile(const std::string& path) {
+bool Storage::saveToFile(const std::string& path, bool durable) {
   TRACE("Storage::saveToFile");
   // The new file is written under a second name and only a complete one replaces the old.
   std::string partPath = path + ".part";
@@ -159,7 +159,7 @@ bool Storage::saveToFile(const std::string& path) {
   buffer.begin(file);
   bool ok = writeAll(buffer);
   buffer.begin(static_cast<FILE*>(nullptr));
-  ok = ok && std::fflush(file) == 0 && syncFileToDisk(file);
+  ok = ok && std::fflush(file) == 0 && (!durable || syncFileToDisk(file));
   ok = std::fclose(file) == 0 && ok;
   ok = ok && renameFileUtf8(partPath, path);
   if (!ok) {

@@ -15,6 +15,7 @@
 #include "core/gfx/Recorder.h"
 #include "core/menu/AchievementManager.h"
 #include "core/gfx/DrawTiles.h"
+#include "objects/company/CoinMarket.h"
 #include "objects/facility/Facility.h"
 
 namespace {
@@ -45,6 +46,8 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
   assets = a;
   startMode = (mode == GAME_START_NEW || mode == GAME_START_DEMO_ROOM) ? mode : GAME_START_LOAD;
   slot = s;
+  // The game screen was built before the first menu frame without the coins' history: it is read now.
+  world.globalState.coinMarket.loadPendingHistory();
   if (starter) return starter(*this, startMode, slot);
   if (camera) camera->zoom = 1.0f;
   if (assets) {

@@ -87,6 +87,11 @@ bool Main::run(bool needConfirmGfxChange) {
       continue;
     }
     if (!result) return false;
+    if (afterFirstFrame) {
+      std::function<void()> once = std::move(afterFirstFrame);
+      afterFirstFrame = nullptr;
+      once();
+    }
   }
   return true;
 }

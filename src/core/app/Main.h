@@ -98,6 +98,9 @@ public:
   FrameClock clock;
   // Called at the start of every frame inside the crash guard (tests inject faults here).
   std::function<void()> frameHook;
+  // Called once, right after the first frame was presented: work the first menu frame does not need waits
+  // for it, so that it never competes with the start for the processor.
+  std::function<void()> afterFirstFrame;
   unsigned lastRenderCalls = 0;
 };
 

@@ -8,7 +8,6 @@
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
 #include "objects/company/Coin.h"
-#include "objects/company/CoinDataAhead.h"
 #include "platform/Memory.h"
 #include "platform/steam/SteamClient.h"
 
@@ -162,8 +161,6 @@ extern "C" int SDL_main(int argc, char** argv) {
   prefetch.atlasList(ImageManager::mainListPath(), ImageManager::mainFolder());
   prefetch.image(getDataDir("gfx/") + kLoadingScreenPage);
   run.prefetch = &prefetch;
-  // The coins' history (the game's, not the menu's) likewise: the market the game screen holds takes it.
-  readBuiltInCoinDataAhead();
   AchievementManager* achievements = new AchievementManager();
   run.achievements = achievements;
   // Coins grant their achievement through the manager while it exists.

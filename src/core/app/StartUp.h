@@ -37,6 +37,9 @@ struct RunState {
   int cycles = 0;
   // Decodes the program entry started ahead of the first cycle; each cycle clears it when it ends.
   Prefetch* prefetch = nullptr;
+  // The coins' history (for the game screen's market) is read ahead once per process, after the first menu
+  // frame was presented.
+  bool coinDataReadAhead = false;
 };
 
 // The platform calls the start-up makes, replaceable so tests can make each of them fail.

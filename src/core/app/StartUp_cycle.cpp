@@ -11,6 +11,8 @@
 #include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/Menu.h"
+#include "objects/company/CoinDataAhead.h"
+#include "objects/company/CoinMarket.h"
 
 #include <SDL_mixer.h>
 
@@ -66,10 +68,20 @@ int runConfigurationCycle(RunState& run) {
   } else {
     gAppLog.log("Loading screen rendered. Preloading other assets...");
     gAppLog.log("Creating Main");
+    // The game screen is built with Main; its market reads the coins' history when a game starts.
+    CoinMarket::historyWhenAGameStarts = true;
     Main* main = new Main(setup.renderer, setup.windowW, setup.windowH, run.joysticks, setup.vsync, assets);
+    CoinMarket::historyWhenAGameStarts = false;
     main->camera.window = setup.window;
     main->camera.windowWidth = setup.windowW;
     main->camera.windowHeight = setup.windowH;
+    // The coins' history is the game screen's, not the menu's: the market the game screen holds takes it from
+    // a worker started once the first menu frame is on the screen.
+    if (!run.coinDataReadAhead)
+      main->afterFirstFrame = [&run] {
+        run.coinDataReadAhead = true;
+        readBuiltInCoinDataAhead();
+      };
     if (startUpHooks().onMainCreated) startUpHooks().onMainCreated(*main, run);
     gAppLog.log("Starting Main menu");
     run.quit = main->run(needConfirm);

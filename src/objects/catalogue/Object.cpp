@@ -1,6 +1,8 @@
 // The rules and geometry of an object type: kinds, slot fit, placement answers, tiles covered, anchors.
 #include "objects/catalogue/Object.h"
 
+#include <algorithm>
+
 #include "core/Translator.h"
 
 void ObjectSlot::setFanShape(int orientation, int shape, int fanX, int fanY) {
@@ -138,4 +140,11 @@ std::string getResearchBonusString(int percent) {
   for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + number.size()))
     text.replace(at, 1, number);
   return text;
+}
+
+float fittedZoom(const Object* type, int orientation, int boxW, int boxH, float wanted) {
+  if (!type) return wanted;
+  const ImageRef& picture = type->gfx.background(std::clamp(orientation, 0, 3));
+  if (!picture.hasPicture() || boxW <= 0 || boxH <= 0) return wanted;
+  return std::min({wanted, static_cast<float>(boxW) / static_cast<float>(picture.w), static_cast<float>(boxH) / static_cast<float>(picture.h)});
 }

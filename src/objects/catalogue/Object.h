@@ -160,3 +160,7 @@ public:
 // Shared description texts of research-buff furniture.
 std::string getDecorationString();
 std::string getResearchBonusString(int percent);
+
+// The zoom at which the type's picture in that orientation fits a box of the given size: the wanted zoom, or
+// less when the picture would reach out of the box (a tall painting in a menu's picture square).
+float fittedZoom(const Object* type, int orientation, int boxW, int boxH, float wanted);

@@ -60,6 +60,8 @@ public:
   int32_t purpose = kPurposeCoin;
   // True only for the built-in coins.
   bool real = true;
+  // A built-in coin whose series its market reads when a game starts (CoinMarket::loadPendingHistory); not saved.
+  bool historyPending = false;
   // The crash news of this coin was published.
   bool hasCrashedNews = false;
   // "BTC" and the like; the coin's key everywhere (saved as "mark").

@@ -1,4 +1,4 @@
-// The coins' data files read ahead on a worker from the program's start, for the first coin market.
+// The coins' data files read ahead on a worker once the first menu frame is shown, for the first game's coin market.
 #include "objects/company/CoinDataAhead.h"
 
 #include <future>

@@ -1,4 +1,4 @@
-// The coins' data files read ahead on a worker from the program's start, for the first coin market.
+// The coins' data files read ahead on a worker once the first menu frame is shown, for the first game's coin market.
 #pragma once
 
 #include <string>
@@ -9,8 +9,9 @@
 // Starts parsing these files of the data folder on a worker (nothing when a read-ahead is already
 // waiting to be taken). The first coin that loads one of them takes its points instead of reading it.
 void readCoinDataFilesAhead(const std::vector<std::string>& names);
-// The same for every built-in coin's hash-rate and price files: the program's start calls it, so that the
-// game screen's market, made before the first menu frame, does not read them on the main thread.
+// The same for every built-in coin's hash-rate and price files: the program calls it right after the first
+// menu frame, so that the game screen's market, which reads them when a game starts, does not read them on
+// the main thread.
 void readBuiltInCoinDataAhead();
 // The points of a file read ahead and the lines its load logs, waiting for the worker; false when the file
 // was not asked for or was taken already. Main thread only.

@@ -23,12 +23,29 @@ bool isBuiltInTicker(const std::string& ticker) {
                      [&ticker](const BuiltInCoin& coin) { return ticker == coin.ticker; });
 }
 
+bool CoinMarket::historyWhenAGameStarts = false;
+
 CoinMarket::CoinMarket() {
   TRACE("CoinMarket::CoinMarket");
   coins.reserve(std::size(kBuiltInCoins) + 2);
-  for (const BuiltInCoin& coin : kBuiltInCoins)
-    addCoin(coin.ticker, coin.name, coin.algo, coin.nick,
-            static_cast<double>(makeTime(coin.year, coin.month, coin.day, 10, 0, 0)), true);
+  const bool later = historyWhenAGameStarts;
+  for (const BuiltInCoin& coin : kBuiltInCoins) {
+    Coin* added = addCoin(coin.ticker, coin.name, coin.algo, coin.nick,
+                          static_cast<double>(makeTime(coin.year, coin.month, coin.day, 10, 0, 0)), !later);
+    if (later) {
+      added->real = true;
+      added->historyPending = true;
+    }
+  }
+}
+
+void CoinMarket::loadPendingHistory() {
+  TRACE("CoinMarket::loadPendingHistory");
+  for (Coin& coin : coins) {
+    if (!coin.historyPending) continue;
+    coin.historyPending = false;
+    coin.loadHistoricData(coin.ticker, coin.start, 0);
+  }
 }
 
 Coin* CoinMarket::addCoin(const std::string& ticker, const std::string& name, const std::string& algo,

@@ -26,8 +26,15 @@ public:
   // Every coin in the order added. A pointer to a coin stays valid until the next addition or reset.
   std::vector<Coin> coins;
 
-  // Adds the built-in coins, each loading its series from the data folder.
+  // Adds the built-in coins, each loading its series from the data folder (or, while
+  // historyWhenAGameStarts is set, leaving that to loadPendingHistory).
   CoinMarket();
+
+  // Set by the program while it builds the game screen ahead of the first menu frame: the markets made
+  // meanwhile read the built-in coins' history only when a game starts, off the start's path.
+  static bool historyWhenAGameStarts;
+  // Reads the series of the built-in coins this market left for later; nothing when none was left.
+  void loadPendingHistory();
 
   // Appends a coin (loading its series when real) and returns it; a ticker already present logs a
   // warning and returns that coin unchanged.

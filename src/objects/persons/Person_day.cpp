@@ -98,6 +98,10 @@ void Person::update(double t0, double t1, Facility& where) {
     if (used == 0) {
       if (++idlePasses > kMaxIdlePasses) {
         setPose(poseNoProgress, 0);
+        // Standing still on its own tile for the rest of the slice is time awake and at work too, as for a
+        // person with nowhere to walk: an idle founder grows tired, and the sleep task sends it to the bed.
+        timeSinceLastRest += t1 - next;
+        timeWorkedSinceLastPay += t1 - next;
         break;
       }
     } else {

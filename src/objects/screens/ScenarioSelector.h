@@ -103,6 +103,8 @@ public:
   std::set<int> founderSkills;
   Button closeButton;
   SDL_Rect editorRect{0, 0, 0, 0};
+  // Where the last draw put the hovered scenario's details (empty when none was hovered).
+  SDL_Rect detailsRect{0, 0, 0, 0};
   ZoomState editorZoom;
   std::array<CachedText*, kWords> wordTexts{};       // owned by their text collection
   std::array<CachedText*, kScenarioRows> rowLabels{};  // owned by their text collection

@@ -19,6 +19,8 @@
 namespace {
 
 const SDL_Color kTitleColor{250, 250, 230, 255};
+// The details panel's backdrop: the map's deep blue, nearly opaque.
+const SDL_Color kBackdropShade{14, 26, 52, 225};
 
 // Layout of the buttons and the details panel, in pixels.
 enum SelectionLayout : int {
@@ -32,6 +34,10 @@ enum SelectionLayout : int {
   kBarLength = 145,
   kKnobTravel = 130,
   kKnobSize = 20,
+  // The high word of a row starts this far right of the label and low word columns.
+  kHighWordX = 165,
+  // The details panel's backdrop reaches this far beyond its texts.
+  kPanelPad = 6,
 };
 
 CachedText* textOf(AssetManager* assets, const char* collection, const std::string& text, int wrap = 0) {
@@ -103,6 +109,7 @@ int ScenarioSelector::drawButtons(Camera* camera, const SDL_Rect& map, SDL_Point
   TRACE("ScenarioSelector::drawButtons");
   int ops = 0;
   SDL_Rect screen{0, 0, camera->renderWidth, camera->renderHeight};
+  ScenarioButton* hovered = nullptr;
   for (size_t i = 0; i < scenarios.buttons.size(); i++) {
     ScenarioButton& b = *scenarios.buttons[i];
     ButtonDraw3D painter(camera, screen, mouse.x, mouse.y);
@@ -144,8 +151,11 @@ int ScenarioSelector::drawButtons(Camera* camera, const SDL_Rect& map, SDL_Point
         if (done) ops += done->draw(x + tickW + 5, bottom + 1);
       }
     }
-    if (b.hovered) ops += drawScenarioAttributes(camera, &b, map);
+    if (b.hovered) hovered = &b;
   }
+  // The details go over the map after every button, so that no later button is drawn over them.
+  detailsRect = SDL_Rect{0, 0, 0, 0};
+  if (hovered) ops += drawScenarioAttributes(camera, hovered, map);
   return ops;
 }
 
@@ -161,15 +171,30 @@ int ScenarioSelector::drawScenarioAttributes(Camera* camera, ScenarioButton* but
                                                        "just use the work Start or Beginning") +
                                 " " + GameTime(button->startTime).asDateString());
   int titleH = title ? title->height : 0, descriptionH = description ? description->height : 0, dateH = date ? date->height : 0;
-  int rowsH = 0, A = 0, B = 0;
+  int rowsH = 0, A = 0, B = 0, highW = 0;
   for (int r = 0; r < kScenarioRows; r++) {
     if (rowLabels[r]) rowsH += rowLabels[r]->height, A = std::max(A, rowLabels[r]->width);
     if (rowLowTexts[r]) B = std::max(B, rowLowTexts[r]->width);
+    if (rowHighTexts[r]) highW = std::max(highW, rowHighTexts[r]->width);
   }
   int P = titleH + dateH + descriptionH + 16 + rowsH;
   bool freePlay = button->region.id == regionCustom;
   int x0 = map.x + kPanelMargin;
   int y0 = map.y + map.h - P - kPanelMargin + (freePlay ? kFreePlayPanelDrop : 0);
+  // The panel sits on a backdrop of its own at the map's lower-left corner, or at its lower-right one when the
+  // hovered button stands in that corner: it never hides the button it describes.
+  int width = std::max({title ? title->width : 0, description ? description->width : 0, freePlay ? 0 : A + B + kHighWordX + highW,
+                        freePlay || !date ? 0 : date->width});
+  int height = freePlay ? titleH + descriptionH : P;
+  SDL_Rect backdrop{x0 - kPanelPad, y0 - kPanelPad, width + 2 * kPanelPad, height + 2 * kPanelPad};
+  const SDL_Rect describedBox{button->box.x, button->box.y, button->box.w, button->box.h};
+  if (SDL_HasIntersection(&backdrop, &describedBox)) {
+    x0 = map.x + map.w - kPanelMargin - width;
+    backdrop.x = x0 - kPanelPad;
+  }
+  camera->renderCroppedBox(backdrop, kBackdropShade.r, kBackdropShade.g, kBackdropShade.b, kBackdropShade.a);
+  ops += 1;
+  detailsRect = backdrop;
   if (title) ops += title->draw(x0, y0);
   if (description) ops += description->draw(x0, y0 + titleH);
   if (freePlay) return ops;
@@ -185,10 +210,12 @@ int ScenarioSelector::drawScenarioAttributes(Camera* camera, ScenarioButton* but
     if (CachedText* low = rowLowTexts[r]) ops += low->draw(x0 + A + B + 5 - low->width, y);
     int lineX = x0 + A + B + 10;
     camera->drawLine(SDL_Point{lineX, middle}, SDL_Point{lineX + kBarLength, middle});
-    camera->renderCroppedBox(SDL_Rect{lineX + static_cast<int>(rowValues[r] * static_cast<double>(kKnobTravel)), middle - 10, kKnobSize, kKnobSize}, 255,
+    // A knob no taller than its row, so that the knobs of neighbouring rows never touch.
+    const int knob = std::min<int>(kKnobSize, label->height - 2);
+    camera->renderCroppedBox(SDL_Rect{lineX + static_cast<int>(rowValues[r] * static_cast<double>(kKnobTravel)), middle - knob / 2, knob, knob}, 255,
                              255, 255, 255);
     ops += 2;
-    if (CachedText* high = rowHighTexts[r]) ops += high->draw(x0 + A + B + 165, y);
+    if (CachedText* high = rowHighTexts[r]) ops += high->draw(x0 + A + B + kHighWordX, y);
     y += label->height;
   }
   return ops;

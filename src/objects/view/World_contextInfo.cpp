@@ -1,5 +1,6 @@
 // The context menu's item: its picture, the information block (wear, power, hash rates, pending work), and the challenge list.
 #include "objects/world/World.h"
+#include "objects/view/ObjectDraw.h"
 
 #include "core/TextUtil.h"
 #include "core/Trace.h"
@@ -69,15 +70,24 @@ int World::drawContextMenuItem(Camera* view, SDL_Point, int x, int& y) {
   menu.pictureParts.clear();
   menu.recordingParts = true;
   const float zoomBefore = view->zoom;
+  // The picture stays inside its strip, under the title and above the entries, whatever its offsets.
+  const bool cropBefore = view->cropEnabled;
+  const SDL_Rect cropRectBefore = view->cropRect;
+  SDL_Rect inside = strip;
+  if (cropBefore) SDL_IntersectRect(&strip, &cropRectBefore, &inside);
+  view->cropEnabled = true;
+  view->cropRect = inside;
   if (fan) {
     view->zoom = kFanZoom;
     count += drawFan(view, item, menu.getTargetSubItem(), square, globalState.effectClock, kWhite, kMenuFanShape);
   } else if (type) {
-    view->zoom = static_cast<float>(menu.pictureScale * type->shopImageZoom);
+    view->zoom = fittedZoom(type, item->ori, side, side, static_cast<float>(menu.pictureScale * type->shopImageZoom));
     count += drawObject(view, item, centredPicturePoint(*item, square, view->zoom), item->ori, kWhite, kListMode, nullptr);
   }
   menu.recordingParts = false;
   view->zoom = zoomBefore;
+  view->cropEnabled = cropBefore;
+  view->cropRect = cropRectBefore;
 
   y += side + menu.rowGap;
   count += drawContextInfo(view, item, strip);
@@ -150,9 +160,13 @@ int World::drawChallenges(Camera* view) {
   CachedTextCollection* sub = assets->getCachedTexts("thin16gray", false);
   const int right = view->renderWidth - getUIpanelWidth() - kChallengeRightGap;
   int count = 0, y = 1;
+  // With the phone open, a line that would reach under it wraps in the room between the phone and the panel.
+  const int phoneRight = isPhoneShown() ? phone.frame.x + phone.frame.w + kChallengeRightGap : 0;
   auto line = [&](CachedTextCollection* texts, const std::string& title) {
     CachedText* text = texts && texts->font ? texts->get(title) : nullptr;
     if (!text) return;
+    if (right - text->width < phoneRight && right - phoneRight > 0)
+      if (CachedText* wrapped = texts->get(title, right - phoneRight)) text = wrapped;
     count += text->draw(right - text->width, y);
     y += text->height;
   };

@@ -13,6 +13,7 @@
 #include "objects/company/Coin.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
+#include "objects/windows/shop/ShopDraw.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ struct Badge {
   int number = 0;
 };
 
+// Where the layer buttons' columns start: at the left edge, or right of the open garage when its panel would
+// cover them (on a short screen the garage's category column reaches down to their top rows).
+int layerButtonsLeft(const Shop* garage, int screenHeight, int columns) {
+  const SDL_Rect buttons{kLayerLeft, screenHeight - hudGroupWalls * kLayerRowStep + kLayerRowBase, columns * kLayerColumnStep,
+                         (hudGroupWalls - hudGroupZoom + 1) * kLayerRowStep};
+  if (!garage || !garage->isVisible()) return kLayerLeft;
+  const SDL_Rect panel{garage->panelX, garage->panelY - 5, shopSideBarWidth + Shop::getColumns() * shopCellPitch + 43,
+                       72 + shopGridFrameHeight};
+  return SDL_HasIntersection(&buttons, &panel) ? panel.x + panel.w + kLayerLeft : kLayerLeft;
+}
+
 }  // namespace
 
 int World::drawUI(Camera* view, SDL_Point pointer, float dt) {
@@ -81,6 +93,8 @@ int World::drawUI(Camera* view, SDL_Point pointer, float dt) {
 
   std::map<int, Badge> badges;
   int group = -1, m = 0, column = 0;
+  const bool layersOpen = displayLayers.panelTimer != 0 || displayLayers.overlayOverride != 0;
+  const int layerLeft = layerButtonsLeft(globalState.garage.get(), screenHeight, layersOpen ? 4 : 1);
   for (size_t n = 0; n < hudButtons.size(); n++) {
     Button& button = *hudButtons[n];
     if (button.group >= hudGroupMain && button.group <= hudGroupWindowsLast) {
@@ -109,7 +123,7 @@ int World::drawUI(Camera* view, SDL_Point pointer, float dt) {
       }
       const int chosenValue = displayLayers.get(group);
       if (displayLayers.panelTimer != 0 || displayLayers.overlayOverride != 0 || m == chosenValue) {
-        button.x = column * kLayerColumnStep + kLayerLeft;
+        button.x = column * kLayerColumnStep + layerLeft;
         button.y = screenHeight - group * kLayerRowStep + kLayerRowBase;
         const bool overridden = displayLayers.overlayOverride != 0 && (group == hudGroupNumbers || group == hudGroupFloor);
         if (overridden && button.pressed != (m == displayLayers.overlayOverride)) button.setPressed(m == displayLayers.overlayOverride);

@@ -35,6 +35,8 @@ constexpr int kRowExtraGap = 2;
 constexpr int kRightInset = 26;
 // Room a notice leaves around itself when the panel widens for it.
 constexpr int kNoticeRoom = 60;
+// The amount the outcome and cost columns are sized for (US dollars, shown in the local currency).
+constexpr double kWidestAmountUSD = 9999999.99;
 
 }  // namespace
 
@@ -52,6 +54,17 @@ int MarketingUI::drawRow(ButtonDraw3D& buttons, Coin& coin, int y, int rowHeight
   const double d = desiredChanges[coin.ticker];
   CachedText* change = wordOf(assets, "thin16silver", d >= 0 ? "+" + company->getLocalAmountAsString(d)
                                                                : "-(" + company->getLocalAmountAsString(-d) + ")");
+  if (changeColumnWidth == 0 || costColumnWidth == 0) {
+    // The amount columns hold a long amount from the first frame on, so that the window keeps its place and
+    // width while the player hypes a coin up or down and the amounts grow.
+    const std::string widest = company->getLocalAmountAsString(kWidestAmountUSD);
+    expandIf(changeColumnWidth, widthOf(wordOf(assets, "thin16silver", "-(" + widest + ")")));
+    if (valueText) {
+      valueText->setText(widest);
+      expandIf(changeColumnWidth, widthOf(valueText.get()));
+      expandIf(costColumnWidth, widthOf(valueText.get()));
+    }
+  }
   const std::string target = company->getLocalAmountAsString(coin.getPrice(now) + d);
   if (valueText) valueText->setText(target);
   expandIf(changeColumnWidth, std::max(widthOf(change), widthOf(valueText.get())));

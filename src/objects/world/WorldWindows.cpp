@@ -10,7 +10,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 #include "objects/world/World.h"
 
 void WorldWindowHost::openWindow(int window, SDL_Point at) {

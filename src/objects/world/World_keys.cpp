@@ -11,7 +11,7 @@
 #include "objects/persons/Person.h"
 #include "objects/screens/ScenarioSelector.h"
 #include "objects/shop/Shop.h"
-#include "objects/view/ShopDraw.h"
+#include "objects/windows/shop/ShopDraw.h"
 
 namespace {
 

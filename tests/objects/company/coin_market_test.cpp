@@ -84,6 +84,40 @@ TEST(CoinMarket, BuiltInCoinsPriceAndPayFromTheirData) {
   EXPECT_EQ(market.getCoin("XMR")->getNagrada10Minutes(t), market.getCoin("XMR")->getNagradaPer10MinutesMonika(t));
 }
 
+// The program builds its game screen's market before the first menu frame without the coins' history and
+// reads it when a game starts: the market then holds what a market built the usual way holds.
+TEST(CoinMarket, HistoryLeftForTheGameStartIsTheSameHistory) {
+  CoinMarket eager;
+  CoinMarket::historyWhenAGameStarts = true;
+  CoinMarket later;
+  CoinMarket::historyWhenAGameStarts = false;
+  ASSERT_EQ(later.coins.size(), eager.coins.size());
+  for (const Coin& coin : later.coins) {
+    EXPECT_TRUE(coin.real) << coin.ticker;
+    EXPECT_TRUE(coin.historyPending) << coin.ticker;
+    EXPECT_TRUE(coin.prices.points.empty()) << coin.ticker;
+    EXPECT_TRUE(coin.hashRates.points.empty()) << coin.ticker;
+  }
+  later.loadPendingHistory();
+  later.loadPendingHistory();  // a second call reads nothing again
+  for (size_t i = 0; i < eager.coins.size(); ++i) {
+    const Coin& a = eager.coins[i];
+    const Coin& b = later.coins[i];
+    EXPECT_FALSE(b.historyPending) << b.ticker;
+    ASSERT_EQ(b.prices.points.size(), a.prices.points.size()) << b.ticker;
+    ASSERT_EQ(b.hashRates.points.size(), a.hashRates.points.size()) << b.ticker;
+    EXPECT_GT(b.prices.points.size(), 0u) << b.ticker;
+    for (size_t k = 0; k < a.prices.points.size(); ++k) {
+      EXPECT_EQ(b.prices.points[k].time, a.prices.points[k].time) << b.ticker;
+      EXPECT_EQ(b.prices.points[k].value, a.prices.points[k].value) << b.ticker;
+    }
+  }
+  // A market built the usual way reads nothing more.
+  const size_t before = eager.coins[0].prices.points.size();
+  eager.loadPendingHistory();
+  EXPECT_EQ(eager.coins[0].prices.points.size(), before);
+}
+
 TEST(CoinMarket, Lookups) {
   CoinMarket market;
   EXPECT_EQ(market.getCoinForAlgo("Script"), "LTC");  // the first of two coins

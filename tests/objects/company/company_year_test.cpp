@@ -1,7 +1,8 @@
 // A year of game time through the company's update: one facility, two persons, the month's bills paid as the
-// world pays them, the exchange's income; the books balance at the end.
+// world pays them (the founder's hospital bill with the wages), the exchange's income; the books balance at the end.
 #include <cmath>
 
+#include "objects/company/Alert.h"
 #include "objects/company/CompanyTestSupport.h"
 #include "objects/items/ItemsTestSupport.h"
 
@@ -69,9 +70,18 @@ TEST_F(CompanyTest, AYearRunsAndTheBooksBalance) {
   EXPECT_GT(income, 0);
   // 2 kW all through 2016 (8784 hours) at 0.12 USD/kWh; the frame that crosses a month's end counts with it.
   EXPECT_NEAR(state.finance.totalPower, 2 * 8784 * 0.12, 2 * 0.036 * 28800 / 3600 * 0.12);
-  // The support person's days of work were paid as wages: 20 USD an hour, 8 hours a day.
-  EXPECT_NEAR(wages, 366 * 8 * 20, 2 * 8 * 20);
-  EXPECT_EQ(founder.timeWorkedSinceLastPay, 0);
+  // The founder stands in an office without a floor, so without a bed: awake, idle or not, it goes to hospital
+  // after 12 days (the hospital keeps it 14). The world expires the alert after 14 days and so lets a second
+  // stay happen; this run never expires alerts, so the stay happens once.
+  int hospitalStays = 0;
+  for (const Alert& alert : state.feed.alerts)
+    if (alert.person == &founder && alert.type == alertPersonEvent) hospitalStays++;
+  EXPECT_EQ(hospitalStays, 1);
+  // Wages: the support person's days of work, 20 USD an hour, 8 hours a day, and the founder's hospital bill
+  // of 100 hours of the region's base wage; the founder itself is never paid.
+  const double hospitalBill = 100 * state.scenario.region.wages;
+  EXPECT_NEAR(wages, 366 * 8 * 20 + hospitalStays * hospitalBill, 2 * 8 * 20);
+  EXPECT_FALSE(founder.getsPaidForWork());
   // Every cent the cash moved is the exchange's income or a paid bill.
   EXPECT_NEAR(state.finance.usd - startCash, income - bills, 1e-6 * (income + bills));
   EXPECT_GE(state.finance.maxUSD, startCash - 20000);

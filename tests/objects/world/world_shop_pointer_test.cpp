@@ -4,9 +4,12 @@
 #include "WorldTestSupport.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
+#include "objects/shop/BuildSlots.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
 #include "objects/windows/shop/ShopDraw.h"
+#include "objects/story/Challenge.h"
+#include "objects/widgets/ContextMenu.h"
 
 using namespace world_test;
 
@@ -454,3 +457,50 @@ TEST_F(WorldShopPointer, RightClickOnAPartInASlot) {
     world.contextMenu.reset();
   }
 }
+namespace {
+
+// The tutorial step "Place PC into Build tab" ticks when a PC case is dropped onto a build tab, the shop's or
+// the garage's. Opening a garage case with its menu's "Edit components" is not that drop and leaves the step
+// as it was: the step asks the player to drop the case.
+TEST_F(WorldShopPointer, DroppingAPcCaseOnABuildTabTicksTheTutorialStep) {
+  GlobalState& state = world.globalState;
+  auto stepActive = [&] {
+    state.scenario.challengeCompleted.erase(challengePutPCintoBuild);
+    state.scenario.challenges.clear();
+    appendChallenge(state, challengePutPCintoBuild);
+  };
+  struct Case {
+    const char* where;
+    bool garage;
+  } cases[] = {{"shop", false}, {"garage", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    stepActive();
+    Shop& panel = c.garage ? garage() : shop();
+    overSidePanel(panel);
+    panel.build.setActive(buildTabBuild);
+    panel.build.clearCurrentItem();
+    hand().reset();
+    if (c.garage) hand().takeItem(garageItem("caseBlack"), heldFromGarage);
+    else hand().takeItem(shopItem("caseBlack"), heldFromShop);
+    EXPECT_TRUE(world.shopWindow.onDropIntoBuild(&panel.build, 0, context()));
+    EXPECT_EQ(state.scenario.challengeCompleted.count(challengePutPCintoBuild), 0u) << "a hover pass drops nothing";
+    EXPECT_TRUE(world.shopWindow.onDropIntoBuild(&panel.build, 1, context()));
+    ASSERT_NE(panel.build.getCurrentItem(), nullptr);
+    EXPECT_EQ(state.scenario.challengeCompleted.count(challengePutPCintoBuild), 1u);
+  }
+
+  stepActive();
+  hand().reset();
+  garage().build.clearCurrentItem();
+  Item* garageCase = garageItem("caseBlack");
+  world.popContextMenuForItem(garageCase, nullptr, originStorage);
+  bool edited = false;
+  for (ContextMenuItem& entry : world.contextMenu.entries)
+    if (entry.label == "Edit components") edited = entry.onLeftClick(world);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(garage().build.getCurrentItem(), garageCase);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(challengePutPCintoBuild), 0u);
+}
+
+}  // namespace

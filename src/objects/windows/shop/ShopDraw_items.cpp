@@ -141,7 +141,7 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
   } else if (type.type != itMotherboard) {
     renderCount += fillRect(*camera, picture, kComponentBoxColour);
   }
-  camera->zoom = static_cast<float>(type.shopImageZoom * 2);
+  camera->zoom = fittedZoom(&type, item->ori, picture.w, picture.h, static_cast<float>(type.shopImageZoom * 2));
   renderCount += context.host.drawItemPicture(camera, item, picture, shopPictureMode);
   camera->zoom = savedZoom;
 

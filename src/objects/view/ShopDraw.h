@@ -1,4 +1,0 @@
-// The shop screens' drawing helpers (fillRect, outlineRect, drawAtlasImage) for the screens that still include them from here.
-#pragma once
-
-#include "objects/windows/shop/ShopDraw.h"
