@@ -11,8 +11,10 @@
 
 class AssetManager;
 class Camera;
+class Facility;
 class GlobalState;
 class Item;
+class Person;
 class ScrollBar;
 class TextInput;
 struct MouseActionHints;
@@ -43,6 +45,11 @@ public:
   virtual int saveBeforeExit() = 0;
   // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
   virtual void itemMenu(Item* item, Item* parent, int origin) = 0;
+  // Makes the company's facility the one shown (the held object settled first) and centres the camera on it.
+  virtual void showFacility(Facility* facility) = 0;
+  // Opens the preferences window for the person growing out of the point; newGame: the founder at a new game
+  // (every part of the look may change and no wardrobe is needed).
+  virtual void openPreferences(Person* person, bool newGame, SDL_Point at) = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

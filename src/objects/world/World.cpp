@@ -11,12 +11,12 @@ World::World(uint32_t seed) {
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
   // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
-  windowTable = {&windowRows.phone, &windowRows.shop,
-                 // the real estate window goes here once built
-                 &windowRows.software,
-                 // the person and hiring windows go here once built
+  windowTable = {&windowRows.phone, &windowRows.shop, &realEstateUI, &windowRows.software, &preferencesUI,
+                 // the hiring window goes here once built
                  &marketingUI,
-                 // the facility, autopilot and scenario goals windows go here once built
+                 // the facility window goes here once built
+                 &autopilotUI,
+                 // the scenario goals window goes here once built
                  &coinMarketUI};
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
 }
@@ -115,7 +115,6 @@ bool World::closeScreens() {
   manipulatedObject.reset();
   messageBox.close();
   for (GameWindow* window : windowTable) window->closeForScreens();
-  windows.appearanceEditorVisible = false;
   return contextMenu.close();
 }
 
@@ -162,4 +161,10 @@ CompanyEventHooks World::eventHooks() {
   hooks.arrest = [this](int reason, double duration, const std::string& text) { arrestPlayer(reason, duration, text); };
   hooks.addMoney = [this](double amount) { addMoney(amount); };
   return hooks;
+}
+
+void World::openPreferences(Person* person, SDL_Point at, bool newGame) {
+  TRACE("World::openPreferences");
+  if (!person) return;
+  preferencesUI.show(&globalState, assets, at, person, newGame);
 }

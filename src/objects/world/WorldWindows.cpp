@@ -48,6 +48,15 @@ int WorldWindowHost::saveBeforeExit() {
 
 void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
 
+void WorldWindowHost::showFacility(Facility* facility) {
+  TRACE("WorldWindowHost::showFacility");
+  // What the hand holds stays there (an item from the floor goes back to the garage first).
+  world.setCurrentFacility(facility, false);
+  if (world.camera && facility) World::centerFacilityCamera(world.camera, *facility);
+}
+
+void WorldWindowHost::openPreferences(Person* person, bool newGame, SDL_Point at) { world.openPreferences(person, at, newGame); }
+
 // --- the phone ---
 
 bool PhoneWindowRow::isOpen() const { return world.isPhoneShown(); }

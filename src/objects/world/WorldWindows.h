@@ -18,6 +18,8 @@ public:
   void quickSave() override;
   int saveBeforeExit() override;
   void itemMenu(Item* item, Item* parent, int origin) override;
+  void showFacility(Facility* facility) override;
+  void openPreferences(Person* person, bool newGame, SDL_Point at) override;
 
 private:
   World& world;
