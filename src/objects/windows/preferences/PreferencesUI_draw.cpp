@@ -231,11 +231,8 @@ int PreferencesUI::drawAppearance(ButtonDraw3D& buttons, int y) {
 }
 
 int PreferencesUI::drawCurrencyList() {
-  int ops = 0;
-  if (camera) {
-    const SDL_Rect screen{0, 0, camera->renderWidth, camera->renderHeight};
-    ops += camera->renderCroppedBox(screen, 0, 0, 0, kListDim) ? 1 : 0;
-  }
+  // The screen behind the list darkens ("whiteBox" tinted black).
+  int ops = camera ? dimBehindWindow(camera, assets, kListDim) : 0;
   // The currency list takes the pointer: nothing under it counts but the currency button, which closes it.
   const bool overCurrency = currencyHovered;
   resetMouse();
