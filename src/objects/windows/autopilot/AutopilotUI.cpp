@@ -134,7 +134,7 @@ int AutopilotUI::drawCheckRow(CachedText* text, int y, bool checked, bool& hover
     if (hovered) ops += camera->renderCroppedBox(band, kBandColour.r, kBandColour.g, kBandColour.b, kBandColour.a) ? 1 : 0;
     const SDL_Rect box{band.x, y, h, h};
     camera->setColor(kOutlineColour);
-    camera->drawBox(box);
+    camera->drawBox(SDL_Point{box.x, box.y}, SDL_Point{box.x + box.w, box.y + box.h});
     ops++;
     if (checked) {
       const SDL_Rect inner{box.x + kCheckInset, box.y + kCheckInset, box.w - 2 * kCheckInset, box.h - 2 * kCheckInset};

@@ -231,8 +231,16 @@ int PreferencesUI::drawAppearance(ButtonDraw3D& buttons, int y) {
 }
 
 int PreferencesUI::drawCurrencyList() {
-  // The screen behind the list darkens ("whiteBox" tinted black).
-  int ops = camera ? dimBehindWindow(camera, assets, kListDim) : 0;
+  // The screen behind the list darkens: a black box blended over everything drawn so far.
+  int ops = 0;
+  if (camera && camera->renderer) {
+    SDL_BlendMode before = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(camera->renderer, &before);
+    SDL_SetRenderDrawBlendMode(camera->renderer, SDL_BLENDMODE_BLEND);
+    const SDL_Rect screen{0, 0, camera->renderWidth, camera->renderHeight};
+    ops += camera->renderCroppedBox(screen, 0, 0, 0, kListDim) ? 1 : 0;
+    SDL_SetRenderDrawBlendMode(camera->renderer, before);
+  }
   // The currency list takes the pointer: nothing under it counts but the currency button, which closes it.
   const bool overCurrency = currencyHovered;
   resetMouse();
