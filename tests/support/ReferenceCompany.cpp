@@ -169,7 +169,7 @@ bool build(World& world, std::string* error) {
   world.saveSlot = kSlot;
   world.startNewScenario(start, founderSkills);
   world.screenMode = 0;
-  world.windows.appearanceEditorVisible = false;
+  world.preferencesUI.close();
   if (!world.globalState.modLoadError.empty()) return fail(error, world.globalState.modLoadError);
   if (!world.globalState.coinMarket.getCoin(kModCoinTicker)) return fail(error, "the mod coin did not load");
   world.globalState.markCoinsActive();

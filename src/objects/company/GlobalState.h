@@ -279,7 +279,11 @@ public:
   std::string getLocalCashAsString() const;
   static double getNiceLocalAmount(double localAmount);
   void setNiceLocalCurrency();
+  // The player's exchange rate, units of the currency per US dollar; refused (false, log line, rate kept) when
+  // not finite or outside kMinExchangeRate to kMaxExchangeRate.
   bool setExchangeRate(double rate);
+  static constexpr double kMinExchangeRate = 0.2;
+  static constexpr double kMaxExchangeRate = 1000000;
   std::string getExchangeRateAsString() const;
   bool isCurrencyUSD() const;
   double getLocalCoinPrice(double priceUSD, std::string* text = nullptr) const;

@@ -83,6 +83,13 @@ void GlobalState::setNiceLocalCurrency() {
 bool GlobalState::setExchangeRate(double rate) {
   TRACE("GlobalState::setExchangeRate");
   if (!acceptFinite(rate, "exchange rate")) return false;
+  // Money is divided by the rate: a rate of 0 (or one the entry would refuse) never gets in, whoever asks.
+  if (rate < kMinExchangeRate || rate > kMaxExchangeRate) {
+    gAppLog << "ERROR: refused an exchange rate of " << rate << " outside " << kMinExchangeRate << " to "
+            << kMaxExchangeRate << "; the rate stays " << finance.exchangeRate;
+    gAppLog.commitLine();
+    return false;
+  }
   finance.exchangeRate = rate;
   return true;
 }

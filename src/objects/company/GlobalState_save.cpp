@@ -178,6 +178,13 @@ int GlobalState::load(Storage& root, ObjectRegistry& registry) {
     gAppLog.log("WARNING: " + repair);
     loadRepairs.push_back(repair);
   }
+  // Money is divided by the rate: a saved rate the preferences could never set goes back to 1.
+  if (!(finance.exchangeRate >= kMinExchangeRate && finance.exchangeRate <= kMaxExchangeRate)) {
+    finance.exchangeRate = 1;
+    std::string repair = translate("The saved exchange rate could not be used; amounts are shown at a rate of 1.");
+    gAppLog.log("WARNING: " + repair);
+    loadRepairs.push_back(repair);
+  }
   scenario.region.load(root.getInt("region", 0));
   scenario.quantumFailDate = scenario.jailUntil = 0;
   scenario.jailMask = scenario.ramirezPaidYear = 0;

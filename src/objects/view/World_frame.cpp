@@ -94,7 +94,7 @@ int World::draw(Camera* view, float dt) {
   // secret is no longer empty).
   if (textInput.active) {
     ops += drawTextInput(view, pointer, dt);
-  } else if (offerSecret && !windows.appearanceEditorVisible) {
+  } else if (offerSecret && !preferencesUI.isOpen()) {
     popSecretEntryBox(view);
   }
   // The hover pass fills the hint bar for this frame; the held object's handling sets the modifier hint.

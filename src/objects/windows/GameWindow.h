@@ -91,12 +91,15 @@ public:
   virtual void openSkillWindow(int, int, Person*, SDL_Point) {}
   // The relocation menu of an employee: the company's other facilities.
   virtual void relocationMenu(Person*) {}
-  // The appearance and company preferences window: an employee's dress code (dressCode true) or the founder's
-  // company settings (false). A no-op until the preferences window is in the table, which wires it here.
-  virtual void openPreferences(Person*, bool) {}
   // "SkillOK" when the person may research the id now (0 stops the research), else the refusal; apply carries an
   // allowed choice out.
   virtual std::string tryResearch(Person*, int, bool) { return std::string(); }
+  // Makes the company's facility the one shown (the held object settled first) and centres the camera on it.
+  virtual void showFacility(Facility* facility) = 0;
+  // Opens the preferences window for the person growing out of the point (an employee's dress code, the founder's
+  // company settings); newGame: the founder at a new game (every part of the look may change and no wardrobe is
+  // needed).
+  virtual void openPreferences(Person* person, bool newGame, SDL_Point at) = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the

@@ -11,13 +11,8 @@ World::World(uint32_t seed) {
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
   // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
-  windowTable = {&phone, &shopWindow,
-                 // the real estate window goes here once built
-                 &software,
-                 // the person window goes here once built
-                 &hrUI, &marketingUI, &facilityUI,
-                 // the autopilot window goes here once built
-                 &scenarioGoalsUI, &coinMarketUI};
+  windowTable = {&phone,       &shopWindow,  &realEstateUI, &software,        &preferencesUI, &hrUI,
+                 &marketingUI, &facilityUI, &autopilotUI,  &scenarioGoalsUI, &coinMarketUI};
   skillUI.hiring = &hrUI;
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.
@@ -111,7 +106,6 @@ bool World::closeScreens() {
   messageBox.close();
   skillUI.closeForScreens();
   for (GameWindow* window : windowTable) window->closeForScreens();
-  windows.appearanceEditorVisible = false;
   return contextMenu.close();
 }
 
@@ -163,4 +157,10 @@ CompanyEventHooks World::eventHooks() {
 void World::showHiringFor(const std::vector<Person*>& persons, SDL_Point at) {
   TRACE("World::showHiringFor");
   hrUI.showPersons(&globalState, assets, at, persons);
+}
+
+void World::openPreferences(Person* person, SDL_Point at, bool newGame) {
+  TRACE("World::openPreferences");
+  if (!person) return;
+  preferencesUI.show(&globalState, assets, at, person, newGame);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "objects/catalogue/ObjectRegistry.h"
+#include "objects/company/Autopilot.h"
 #include "objects/company/CompanyEvents.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/GridLocation.h"
@@ -36,6 +37,9 @@
 #include "objects/windows/goals/ScenarioGoalsUI.h"
 #include "objects/windows/hiring/HRUI.h"
 #include "objects/windows/skills/SkillUI.h"
+#include "objects/windows/autopilot/AutopilotUI.h"
+#include "objects/windows/preferences/PreferencesUI.h"
+#include "objects/windows/realestate/RealEstateUI.h"
 #include "objects/world/WorldWindows.h"
 
 class AssetManager;
@@ -62,13 +66,6 @@ class GameOverScreen;
 
 class Storage;
 
-// What the autopilot window chose: muted phone events, the bills rule and the pop-out option. Not saved.
-struct AutopilotChoices {
-  std::set<int32_t> mutedAlertKinds;  // PhoneEventKind 1 to 9
-  int32_t autopilotBills = 0;         // 0 off, 1 pay from cash, 2 also sell coins
-  bool phonePopOut = true;            // false: muted kinds leave the phone closed
-};
-
 // The manual and the automatic save's message states: 0 idle, 2 save on the next drawn frame,
 // (0, 1] success fading, [-1, 0) failure fading.
 struct SaveMessages {
@@ -90,9 +87,8 @@ struct ContextMenuTexts {
   std::string title;
 };
 
-// The appearance editor's flag (until it is built) and the game-over screen's mode.
+// The game-over screen's mode.
 struct OpenWindows {
-  bool appearanceEditorVisible = false;
   int gameOverMode = -1;  // -1 no game-over screen
 };
 
@@ -564,6 +560,18 @@ public:
   SkillUI skillUI;
   // Opens the hiring window's employee list with these persons, the first selected.
   void showHiringFor(const std::vector<Person*>& persons, SDL_Point at);
+  // --- the real-estate, autopilot and preferences windows (windows/realestate, windows/autopilot,
+  //     windows/preferences): rows of the window table ---
+  // Opened by the side panel's "Add facility" button (never in the Africa scenario).
+  RealEstateUI realEstateUI;
+  // Opened by the side panel's "Idle autopilot" button; changes the World's autopilot choices.
+  AutopilotUI autopilotUI;
+  // The company's preferences and one person's name and look: for the founder at a new game, and from the
+  // hiring window (dress code, founder and company settings) through openPreferences.
+  PreferencesUI preferencesUI;
+  // Opens the preferences window for the person growing out of the point; newGame: the founder at a new game
+  // (every part of the look may change, no wardrobe needed). Nothing for a null person.
+  void openPreferences(Person* person, SDL_Point at, bool newGame);
 
 private:
   void playSound(const std::string& name);

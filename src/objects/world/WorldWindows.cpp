@@ -60,12 +60,13 @@ void WorldWindowHost::openSkillWindow(int mode, int required, Person* person, SD
 
 void WorldWindowHost::relocationMenu(Person* person) { world.popContextFacilityList(person); }
 
-void WorldWindowHost::openPreferences(Person* person, bool dressCode) {
-  TRACE("WorldWindowHost::openPreferences");
-  // The appearance and company preferences window is not in the table yet: the wish is logged.
-  gAppLog << "INFO: preferences window asked for " << (person ? person->name : std::string("nobody"))
-          << (dressCode ? " (dress code)" : " (company settings)");
-  gAppLog.commitLine();
+void WorldWindowHost::openPreferences(Person* person, bool newGame, SDL_Point at) { world.openPreferences(person, at, newGame); }
+
+void WorldWindowHost::showFacility(Facility* facility) {
+  TRACE("WorldWindowHost::showFacility");
+  // What the hand holds stays there (an item from the floor goes back to the garage first).
+  world.setCurrentFacility(facility, false);
+  if (world.camera && facility) World::centerFacilityCamera(world.camera, *facility);
 }
 
 std::string WorldWindowHost::tryResearch(Person* person, int skill, bool apply) {

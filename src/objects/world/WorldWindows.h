@@ -30,8 +30,9 @@ public:
   void openFacilityWindow(Facility* facility, SDL_Point at) override;
   void openSkillWindow(int mode, int required, Person* person, SDL_Point at) override;
   void relocationMenu(Person* person) override;
-  void openPreferences(Person* person, bool dressCode) override;
   std::string tryResearch(Person* person, int skill, bool apply) override;
+  void showFacility(Facility* facility) override;
+  void openPreferences(Person* person, bool newGame, SDL_Point at) override;
 
 private:
   World& world;

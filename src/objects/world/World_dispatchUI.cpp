@@ -46,14 +46,18 @@ bool World::onMouseActionUI(int button) {
                      button);
       return true;
     }
-    // A left click opens the real estate window at the pointer, once that window is built.
-    if (button == hintLeftClick && assets) assets->playSoundButtonClick();
+    if (button == hintLeftClick) {
+      if (assets) assets->playSoundButtonClick();
+      realEstateUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0}, registry);
+    }
     return true;
   }
   if (facilityList.autopilotHovered) {
     mouseHints.setVerb(hintLeftButton, translate("Autopilot settings"));
-    // A left click opens the autopilot window at the pointer, once that window is built.
-    if (button == hintLeftClick && assets) assets->playSoundButtonClick();
+    if (button == hintLeftClick) {
+      if (assets) assets->playSoundButtonClick();
+      autopilotUI.show(&globalState, assets, &autopilot, camera ? camera->getMousePosition() : SDL_Point{0, 0});
+    }
     return true;
   }
   if (Facility* facility = hoveredFacility) {

@@ -9,13 +9,11 @@
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/Coin.h"
+#include "objects/company/CompanyPreferences.h"
 #include "objects/items/Item.h"
 
 namespace {
 
-// The exchange rate the player may type, units of the player's currency per US dollar.
-constexpr double kMinExchangeRate = 0.2;
-constexpr double kMaxExchangeRate = 1000000;
 // Below this a money deposit's "Set MAX" leaves the field empty.
 constexpr double kSmallestMoneyAmount = 0.01;
 constexpr int kMoneyDecimals = 2;
@@ -25,10 +23,7 @@ constexpr int kCoinDecimals = 8;
 
 std::string World::checkExchangeRate(const std::string& text) {
   TRACE("World::checkExchangeRate");
-  const double rate = toDouble(text);
-  if (rate < kMinExchangeRate) return translate("Value too low.", "number entered by the player is too small");
-  if (rate > kMaxExchangeRate) return translate("Value too high.", "number entered by the player is too big");
-  return "";
+  return checkExchangeRateEntry(text);
 }
 
 void World::acceptExchangeRate(const std::string& text) {

@@ -3,6 +3,7 @@
 
 #include "core/Trace.h"
 #include "core/anim/Sprite.h"
+#include "core/gfx/Camera.h"
 #include "objects/company/NewGame.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
@@ -19,8 +20,11 @@ void World::startNewScenario(const ScenarioButton& scenario, const std::set<int>
     phone.setScreen(screenMessages);
     phone.setCurrentContact(globalState.scenario.contacts.front().get());
   }
-  // The founder's appearance editor opens here once it is built; until then nothing is shown, so nothing
-  // may wait for it (the story's secret entry would never open).
+  // The founder's name and look, and the company's preferences, at the pointer.
+  if (Person* founder = globalState.findFounder()) {
+    const SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{0, 0};
+    openPreferences(founder, at, true);
+  }
 }
 
 Facility* World::createStartFacility(GridLocation& startPoint, int founderNumber) {

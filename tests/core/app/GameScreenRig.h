@@ -143,8 +143,8 @@ protected:
     }
     FAIL() << "no menu item " << text;
   }
-  // Points at the scenario of the region on the selection screen and clicks it, as a player would, then
-  // answers the story's secret.
+  // Points at the scenario of the region on the selection screen and clicks it, as a player would, clicks "Done"
+  // on the founder's look, answers the story's secret and, unless it is to stay open, closes the phone.
   void clickScenario(int region, bool closeThePhone = true) {
     ScenarioSelector& selector = main->game.selector;
     selector.slideIn = 1;
@@ -157,8 +157,8 @@ protected:
       pushMouse(SDL_MOUSEBUTTONDOWN, at);
       frames(1);
       pushMouse(SDL_MOUSEBUTTONUP, at);
-      frames(1);
-      answerTheSecret();
+      frames(3);
+      finishTheFounder();
       if (closeThePhone) closePhone();
       return;
     }
@@ -183,6 +183,30 @@ protected:
     }
     for (int i = 0; i < 600 && w.isPhoneShown(); i++) frames(1);
     ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open on screen " << w.phone.screen;
+    // Where the story asks no secret, the phone stood in front of the founder's look.
+    finishTheFounder();
+  }
+  // A new game shows the founder's look and the company's preferences (behind the phone where the story asks no
+  // secret): in front, the player clicks "Done" once its zoom has ended; the story's secret is asked next, and
+  // then the phone shows its first messages.
+  void finishTheFounder() {
+    World& w = main->game.world;
+    if (w.frontWindow() != &w.preferencesUI) return;
+    for (int i = 0; i < 60 && !w.preferencesUI.contentShown(); i++) frames(1);
+    frames(2);
+    const SDL_Rect done = w.preferencesUI.doneButton;
+    const SDL_Point at{done.x + done.w / 2, done.y + done.h / 2};
+    moveTo(at);
+    frames(2);
+    pushMouse(SDL_MOUSEBUTTONDOWN, at);
+    pushMouse(SDL_MOUSEBUTTONUP, at);
+    frames(2);
+    ASSERT_FALSE(w.preferencesUI.isOpen()) << "the preferences window stays open; Done at " << done.x << "," << done.y << " "
+                                           << done.w << "x" << done.h << " panel " << w.preferencesUI.panel.x << ","
+                                           << w.preferencesUI.panel.y << " " << w.preferencesUI.panel.w << "x"
+                                           << w.preferencesUI.panel.h << " hovered " << w.preferencesUI.hovered()
+                                           << " entry " << w.textInput.active;
+    answerTheSecret();
   }
   // Escape opens the pause window; frames pass until its zoom has ended.
   void openPauseMenu() {

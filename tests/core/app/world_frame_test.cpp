@@ -39,6 +39,7 @@ protected:
         world->startNewScenario(*button);
         world->screenMode = 0;
         world->globalState.profile.playerSecret = "a rig in the attic";  // its entry stays closed
+        world->preferencesUI.close();
         return;
       }
     FAIL() << "no North America scenario";

@@ -50,6 +50,7 @@ protected:
     for (auto& button : world->scenarioSelector.scenarios.buttons)
       if (button->region.id == 0) world->startNewScenario(*button);
     world->globalState.profile.playerSecret = "a rig in the attic";
+    world->preferencesUI.close();
     world->screenMode = 0;
   }
   void TearDown() override {

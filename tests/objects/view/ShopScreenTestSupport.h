@@ -51,6 +51,7 @@ protected:
     // The story's secret is answered and the phone with its first messages put away, as a player does first.
     world->globalState.profile.playerSecret = "a rig in the attic";
     world->phone.visible = false;
+    world->preferencesUI.close();
     world->screenMode = 0;
     pointAt(kNowhere);
   }

@@ -44,6 +44,8 @@ protected:
     world.saveSlot = slot;
     world.startNewScenario(scenario(region));
     world.screenMode = 0;
+    // The founder's look and the company's preferences, opened by a new game, are done with.
+    world.preferencesUI.close();
   }
   // Runs frames of dt real seconds at the world's speed.
   void frames(int count, double dt = 0.02) {

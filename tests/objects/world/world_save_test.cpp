@@ -264,6 +264,30 @@ TEST_F(WorldSave, ARepairedValueIsLoggedAndToldOnce) {
   EXPECT_FALSE(world.messageBox.isVisible());
 }
 
+TEST_F(WorldSave, ASavedExchangeRateOutsideThePreferencesRangeLoadsAsOne) {
+  startGame(0, 2);
+  for (double rate : {0.0, -2.0, 5e6, static_cast<double>(NAN)}) {
+    SCOPED_TRACE(rate);
+    world.globalState.setExchangeRate(1.25);
+    ASSERT_TRUE(world.save(false));
+    Storage tree;
+    ASSERT_TRUE(tree.loadFile(getSavePath(2), true));
+    tree.setDouble("exchangeRate", rate);
+    ASSERT_TRUE(tree.saveToFile(getSavePath(2)));
+    world.load(2, nullptr);
+    ASSERT_EQ(world.globalState.loadError, "");
+    EXPECT_EQ(world.globalState.finance.exchangeRate, 1);
+    EXPECT_EQ(world.globalState.loadRepairs.size(), 1u);
+    EXPECT_TRUE(std::isfinite(world.globalState.getLocalCash()));
+    world.messageBox.close();
+  }
+  world.globalState.setExchangeRate(22);
+  ASSERT_TRUE(world.save(false));
+  world.load(2, nullptr);
+  EXPECT_EQ(world.globalState.finance.exchangeRate, 22) << "a rate in range loads as saved";
+  EXPECT_TRUE(world.globalState.loadRepairs.empty());
+}
+
 TEST_F(WorldSave, AnAutosaveNeverWritesOverADamagedAutosave) {
   // The autosave is shared by every slot: a damaged one is moved aside, not replaced.
   startGame(0, 3);

@@ -1,8 +1,7 @@
 // The order of the game screen's windows, over every pair of open windows: which one takes a click, which one
-// is drawn in front and which one Escape closes (the phone, the shop, the software screen, the hiring window, the
-// marketing window,
-// the facility window, the scenario goals window, the coin market; the coin creation window over its coin
-// market).
+// is drawn in front and which one Escape closes (the phone, the shop, the real estate, the software screen, the
+// preferences, the hiring window, the marketing window, the facility window, the autopilot, the scenario goals
+// window, the coin market; the coin creation window over its coin market; the skills window before every row).
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +35,12 @@ std::unique_ptr<Item>& softwarePC() {
   return pc;
 }
 
+// The person the preferences window shows (a world without a game has no founder).
+Person& dressedPerson() {
+  static Person person(personEmployee);
+  return person;
+}
+
 // In front-to-back order.
 std::vector<WindowRow> windowRows() {
   return {
@@ -63,6 +68,13 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { return !w.globalState.shop->isVisible(); },
        [](World& w) { w.globalState.shop->panelX = kUnset; },
        [](World& w) { return w.globalState.shop->panelX != kUnset; }},
+      {"real estate",
+       [](World& w) { w.realEstateUI.show(&w.globalState, w.assets, SDL_Point{200, 200}, w.registry); },
+       [](World& w) { w.realEstateUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.realEstateUI.isVisible(); },
+       [](World& w) { return !w.realEstateUI.isVisible(); },
+       [](World& w) { w.realEstateUI.camera = nullptr; },
+       [](World& w) { return w.realEstateUI.camera != nullptr; }},
       {"software",
        [](World& w) {
          softwarePC() = w.setupPC();
@@ -73,6 +85,13 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { return !w.software.isOpen(); },
        [](World& w) { w.software.panel.x = kUnset; },
        [](World& w) { return w.software.panel.x != kUnset; }},
+      {"preferences",
+       [](World& w) { w.openPreferences(&dressedPerson(), SDL_Point{200, 200}, false); },
+       [](World& w) { w.preferencesUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.preferencesUI.isOpen(); },
+       [](World& w) { return !w.preferencesUI.isOpen(); },
+       [](World& w) { w.preferencesUI.camera = nullptr; },
+       [](World& w) { return w.preferencesUI.camera != nullptr; }},
       {"hiring",
        [](World& w) { w.hrUI.show(&w.globalState, w.assets, SDL_Point{200, 200}, false); },
        [](World& w) { w.hrUI.closeButton.state = BUTTON_HOVER; },
@@ -94,6 +113,13 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { return !w.facilityUI.isVisible(); },
        [](World& w) { w.facilityUI.camera = nullptr; },
        [](World& w) { return w.facilityUI.camera != nullptr; }},
+      {"autopilot",
+       [](World& w) { w.autopilotUI.show(&w.globalState, w.assets, &w.autopilot, SDL_Point{200, 200}); },
+       [](World& w) { w.autopilotUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.autopilotUI.isVisible(); },
+       [](World& w) { return !w.autopilotUI.isVisible(); },
+       [](World& w) { w.autopilotUI.camera = nullptr; },
+       [](World& w) { return w.autopilotUI.camera != nullptr; }},
       {"goals",
        [](World& w) { w.scenarioGoalsUI.show(&w.globalState, w.assets, SDL_Point{200, 200}); },
        [](World& w) { w.scenarioGoalsUI.closeButton.state = BUTTON_HOVER; },

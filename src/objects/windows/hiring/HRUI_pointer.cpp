@@ -153,14 +153,14 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
     hints.setVerb(hintLeftButton, translate("Set dress code", "imperative. change what the person is wearing"));
     if (left) {
       if (sound) sound->playSoundButtonClick();
-      context.host.openPreferences(selected, true);
+      context.host.openPreferences(selected, false, position);
     }
     return true;
   }
   if (hovered == hrCompanySettings && state.findFounder()) {
     hints.titlePart1 = state.findFounder()->name;
     hints.setVerb(hintLeftButton, translate("Founder and company settings"));
-    if (left) context.host.openPreferences(state.findFounder(), false);
+    if (left) context.host.openPreferences(state.findFounder(), false, position);
     return true;
   }
   if (hovered == hrContract && selected) {

@@ -1,0 +1,99 @@
+// The preferences window: the company's name, currency, exchange rate and units, and one person's name and look.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "objects/windows/GameWindow.h"
+#include "objects/windows/WindowFrame.h"
+
+class ButtonDraw3D;
+class CachedText;
+class Person;
+
+// Opened for the founder at a new game and by the hiring window for any person; a row of the World's window
+// table that takes every pointer event while it is open. Every change applies at once; closing undoes nothing.
+class PreferencesUI : public WindowFrame, public GameWindow {
+public:
+  // What the pointer is over, as the drawing found it.
+  enum Widget : int {
+    widgetNone = 0,
+    widgetClose,
+    widgetDone,
+    widgetCompanyName,
+    widgetCurrency,
+    widgetCurrencyRow,
+    widgetArea,
+    widgetTemperature,
+    widgetExchangeRate,
+    widgetPersonName,
+    widgetSetRandom,
+    widgetArrow,
+  };
+
+  static constexpr int kPanelWidth = 400;
+  static constexpr int kPanelHeight = 500;
+  static constexpr int kNameWrap = 500;
+  static constexpr float kPulse = 1.2f;
+
+  PreferencesUI();
+  ~PreferencesUI() override;
+
+  void init(GlobalState* state, AssetManager* manager);
+  // Opens the window for the person growing out of origin; newGame: the founder at a new game.
+  void show(GlobalState* state, AssetManager* manager, SDL_Point origin, Person* shown, bool newGame);
+  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  // The company's settings, the name and, for a person with a figure, the look; the currency list while open.
+  int draw();
+  bool close();
+  void reset();
+  void resetMouse();
+  Widget hovered() const;
+  // Whether a row of the look is shown and may change now.
+  bool rowShown(int row) const;
+
+  // --- the window table's row (PreferencesUI_pointer.cpp) ---
+  bool isOpen() const override { return person != nullptr; }
+  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  bool onEscape(WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
+
+  Person* person = nullptr;  // not owned; the window is open while set
+  bool openedInGame = false;
+  bool currencyListOpen = false;
+  float pulse = 1.0f;
+  int insetX = 10;
+  int insetY = 5;
+  int labelGap = 3;
+  // Pointer state of this frame, filled by draw.
+  bool setRandomHovered = false;
+  bool companyNameHovered = false;
+  bool personNameHovered = false;
+  bool doneHovered = false;
+  bool currencyHovered = false;
+  bool areaHovered = false;
+  bool temperatureHovered = false;
+  bool exchangeRateHovered = false;
+  int hoveredArrow = 0;      // -(row + 1) previous, row + 1 next, 0 none
+  int hoveredCurrency = -1;  // a row of the currency list, -1 none
+  // Where the currency button and "Done" stood in the last frame (the list opens under the first).
+  SDL_Rect currencyButton{0, 0, 0, 0};
+  SDL_Rect doneButton{0, 0, 0, 0};
+
+private:
+  struct Texts;
+  std::unique_ptr<Texts> texts;
+  // Owned texts the drawing sets every frame (font "chat", white).
+  std::unique_ptr<CachedText> companyNameText;
+  std::unique_ptr<CachedText> personNameText;
+  std::unique_ptr<CachedText> currencyCodeText;
+  std::unique_ptr<CachedText> currencyNoteText;
+  std::unique_ptr<CachedText> exchangeRateText;
+
+  int drawSettingsRow(ButtonDraw3D& buttons, int y);
+  int drawAppearance(ButtonDraw3D& buttons, int y);
+  int drawCurrencyList();
+};

@@ -1,0 +1,49 @@
+// The autopilot window drawn for real on a software canvas: the warning page's buttons found on the panel, then
+// the settings page with the bills paid by a click on its row.
+#include <gtest/gtest.h>
+
+#include "objects/windows/CoinWindowTestRig.h"
+
+using namespace coin_window_test;
+
+namespace autopilot_draw_test {
+
+class AutopilotWindow : public shop_screen_test::ShopScreenRig {
+protected:
+  AutopilotUI& window() { return world->autopilotUI; }
+  int frameAt(SDL_Point pointer, float dt = 0.016f) {
+    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+    SDL_RenderClear(renderer);
+    WindowContext context = world->windowContext();
+    return window().drawInFront(camera.get(), pointer, dt, context);
+  }
+  // Walks the panel until the drawing reports the widget.
+  SDL_Point find(AutopilotUI::Widget widget, int action = 0) {
+    const SDL_Rect panel = window().panel;
+    for (int y = panel.y; y < panel.y + panel.h; y += 6)
+      for (int x = panel.x + 30; x < panel.x + panel.w; x += 40) {
+        frameAt({x, y});
+        if (window().hovered() == widget && (action == 0 || window().hoveredAction == action)) return {x, y};
+      }
+    ADD_FAILURE() << "widget " << widget << " not found";
+    return {-1, -1};
+  }
+};
+
+TEST_F(AutopilotWindow, TheWarningPassedThenTheBillsRowClicked) {
+  window().show(&world->globalState, world->assets, &world->autopilot, SDL_Point{640, 360});
+  for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
+  frameAt(kNowhere);
+  writePng(surface, shotPath("autopilot_warning"));
+  const SDL_Point know = find(AutopilotUI::widgetKnowWhatIDo);
+  world->onMouseAction(know, hintLeftClick);
+  EXPECT_FALSE(window().warningPage);
+  frameAt(kNowhere);
+  const SDL_Point pay = find(AutopilotUI::widgetAction, autopilotActionPayBills);
+  world->onMouseAction(pay, hintLeftClick);
+  EXPECT_EQ(world->autopilot.autopilotBills, autopilotPayBills);
+  frameAt(kNowhere);
+  writePng(surface, shotPath("autopilot_settings"));
+}
+
+}  // namespace autopilot_draw_test
