@@ -28,6 +28,8 @@ protected:
       }
     world->phone.visible = false;
     world->screenMode = 0;
+    // The founder's look and the company's preferences, opened by a new game, are done with.
+    world->preferencesUI.close();
     state().profile.playerSecret = "a rig in the attic";
   }
   void run(int type) { state().scenario.challenges.push_back(Challenge::createByType(type)); }
