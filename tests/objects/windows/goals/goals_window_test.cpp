@@ -160,7 +160,7 @@ TEST_F(GoalsWindow, AfricaPanelReferenceScreenshot) {
   frameAt(kNowhere);
   EXPECT_EQ(window().shownStatus, (std::vector<std::string>{"incomplete", "satisfactory"}));
   EXPECT_GE(window().panel.y, 5);
-  writePng(surface, shotPath("goals-africa"));
+  expectMatchesReference(surface, "goals-africa");
 }
 
 TEST_F(GoalsWindow, TheExchangeShowsItsFiguresCappedAndNoPartnerInFreePlay) {
@@ -249,7 +249,7 @@ TEST_F(GoalsWindow, AsiaExchangePanelReferenceScreenshot) {
   state().getCompanyTech()[techWebsiteBasic] = getLearningDuration(techWebsiteBasic);
   open();
   frameAt(kNowhere);
-  writePng(surface, shotPath("goals-asia-exchange"));
+  expectMatchesReference(surface, "goals-asia-exchange");
 }
 
 TEST_F(GoalsWindow, FreezersFillTheirRowAndThePercentageIsNotCapped) {
