@@ -74,7 +74,7 @@ ScreenRect DropEffect::update(float step, float limit) {
   return {rect.x - grow, rect.y - grow, rect.w + 2 * grow, rect.h + 2 * grow};
 }
 
-BuildPC::BuildPC() { resetMouse(); }
+BuildPC::BuildPC() = default;
 
 BuildPC::~BuildPC() = default;
 
@@ -82,14 +82,6 @@ void BuildPC::close() {
   TRACE("BuildPC::close");
   activeTab = buildTabHidden;
   clearCurrentItem();
-}
-
-void BuildPC::resetMouse() {
-  hoveredTab = 0;
-  mouseInside = false;
-  actionButtonHovered = false;
-  itemSquareHovered = false;
-  positions.clear();
 }
 
 void BuildPC::setCurrentItem(Item* item, Item* parent, int newOrigin) {

@@ -67,10 +67,6 @@ public:
   int activeTab = buildTabBuild;
   Item* facilityParent = nullptr;  // borrowed: the desk or rack the item was taken from, or null
   int origin = originStorage;
-  int hoveredTab = 0;
-  bool mouseInside = false;
-  bool actionButtonHovered = false;
-  bool itemSquareHovered = false;
   std::vector<BuildPosition> positions;
   DropEffect dropEffect;
 
@@ -84,8 +80,6 @@ public:
   void setActive(int tab) { activeTab = tab; }
   bool isActiveTab(int tab) const { return activeTab == tab; }
   bool isVisible() const { return activeTab != buildTabHidden; }
-  bool isMouseInside() const { return isVisible() && mouseInside; }
-  void resetMouse();
   static int getWidth() { return buildScreenWidth; }
   static int getHeight() { return buildScreenHeight; }
 

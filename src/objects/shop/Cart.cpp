@@ -14,7 +14,7 @@ CartItem::CartItem(std::unique_ptr<Item> bought) : item(std::move(bought)) { res
 
 CartItem::~CartItem() = default;
 
-Cart::Cart() { resetMouse(); }
+Cart::Cart() = default;
 
 Cart::~Cart() { clear(); }
 
@@ -70,32 +70,7 @@ void Cart::clear() {
   lines.clear();
 }
 
-CartItem* Cart::getMouseItem(int& part) const {
-  auto lineAt = [this](int index) -> CartItem* {
-    return index >= 0 && index < static_cast<int>(lines.size()) ? lines[index].get() : nullptr;
-  };
-  if (CartItem* line = lineAt(hoveredMinus)) {
-    part = -1;
-    return line;
-  }
-  if (CartItem* line = lineAt(hoveredPlus)) {
-    part = 1;
-    return line;
-  }
-  if (CartItem* line = lineAt(hoveredLine)) {
-    part = 0;
-    return line;
-  }
-  return nullptr;
-}
-
-void Cart::resetMouse() {
-  mouseInside = false;
-  hoveredLine = -1;
-  hoveredPlus = -1;
-  hoveredMinus = -1;
-  hoveredQuantity = -1;
-  purchaseHovered = false;
+void Cart::resetTotals() {
   total = 0;
   allPriced = true;
 }
@@ -103,7 +78,7 @@ void Cart::resetMouse() {
 void Cart::startNewGame() {
   TRACE("Cart::startNewGame");
   clear();
-  resetMouse();
+  resetTotals();
 }
 
 void Cart::sumTotals(const std::function<double(double usd)>& localAmount) {

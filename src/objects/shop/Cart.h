@@ -1,4 +1,4 @@
-// The shopping cart: owned lines of an item and a count, their hover state and the total to pay.
+// The shopping cart: owned lines of an item and a count and the total to pay.
 #pragma once
 
 #include <functional>
@@ -51,9 +51,8 @@ public:
   // currency), never more than cartQuantityLimit; a unit price of 0 or less allows the limit.
   static int quantityCap(double localCash, double localUnitPrice);
   void clear();
-  // The line whose minus (part -1), plus (+1) or body (0) is hovered; null (part untouched) for none.
-  CartItem* getMouseItem(int& part) const;
-  void resetMouse();
+  // The total back to nothing (summed again by the frame's drawing).
+  void resetTotals();
   void startNewGame();
 
   // Sums the lines: each amount is count x the local amount of the item's full price, truncated to 2
@@ -75,12 +74,6 @@ public:
   const std::vector<std::unique_ptr<CartItem>>& getLines() const { return lines; }
   bool empty() const { return lines.empty(); }
 
-  bool mouseInside = false;
-  int hoveredLine = -1;
-  int hoveredPlus = -1;
-  int hoveredMinus = -1;
-  int hoveredQuantity = -1;
-  bool purchaseHovered = false;
   double total = 0;  // player's currency
   bool allPriced = true;
   // Where the drawing's scroll bar is to move next (set when a line is added), -1 for no request.

@@ -73,19 +73,6 @@ void Shop::closeBuildScreen() {
   if (!isShop) build.close();
 }
 
-bool Shop::isMouseInside() const {
-  return isVisible() && (mouseInside || hoveredTopTab >= 0 || (topTab == topTabComponents && hoveredSideTab >= 0));
-}
-
-void Shop::setMouseInside(bool inside) {
-  mouseInside = inside;
-  if (inside) return;
-  hoveredTopTab = -1;
-  hoveredSideTab = -1;
-  hoveredItem = nullptr;
-  mouseOverGrid = false;
-}
-
 void Shop::setSideTab(int itemType) {
   TRACE("Shop::setSideTab");
   topTab = topTabComponents;
@@ -180,7 +167,7 @@ void Shop::forget(const Item* item) {
   auto recent = std::find(recentItems.begin(), recentItems.end(), item);
   if (recent != recentItems.end()) recentItems.erase(recent);
   if (item) arrivals.erase(item->uid);
-  if (hoveredItem == item) hoveredItem = nullptr;
+  ++leftCount;
   if (replacement.itemToReplace == item || replacement.replacement == item) resetSelection();
 }
 
@@ -191,7 +178,7 @@ void Shop::freeAllItems() {
     return std::find(recentOwned.begin(), recentOwned.end(), item) == recentOwned.end();
   });
   arrivals.clear();
-  hoveredItem = nullptr;
+  ++leftCount;
   sections.clear();
   resetSelection();
 }

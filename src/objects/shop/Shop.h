@@ -59,7 +59,6 @@ public:
   Shop& operator=(const Shop&) = delete;
 
   // --- state --------------------------------------------------------------------------------------
-  bool mouseInside = false;
   // Item type -> the items of that section, owned by the shop or the garage.
   std::map<int, Contents> sections;
   // The "Recent items" list, newest first. Borrowed from the sections, except the shop's complete PCs
@@ -72,20 +71,11 @@ public:
   int panelY = shopPanelY;
   int batch = 0;
   BuildPC build;
-  bool replaceRemoveHovered = false;
-  bool replaceReplacementHovered = false;
-  bool replaceAllHovered = false;
   HardwareReplacementInfo replacement;
   int topTab = topTabComponents;
-  int hoveredTopTab = -1;
   int recentBadge = 0;
-  bool fanNoticeHovered = false;
   bool shownFanHint = false;
   int sideTab = 0;
-  int hoveredSideTab = -1;
-  Item* hoveredItem = nullptr;  // borrowed
-  bool mouseOverGrid = false;
-  bool buyButtonHovered = false;
   // The garage items flying in, by Item::uid.
   std::map<uint64_t, ItemArrival> arrivals;
   // Set when the grid is to scroll back to the top; the drawing clears it.
@@ -97,8 +87,6 @@ public:
   void showReplaceHardware();
   void closeBuildScreen();
   bool isVisible() const { return mode != shopClosed; }
-  bool isMouseInside() const;
-  void setMouseInside(bool inside);
   void setSideTab(int itemType);
   static int getColumns() { return shopColumns; }
   // Title of a top tab (tab 0: the title of the current side tab).
@@ -129,6 +117,8 @@ public:
   void reset();
   // Every item of every section, in ascending section and list order.
   int countItems() const;
+  // Counts the items that left this panel or were deleted: a borrowed item marked at an earlier count may be gone.
+  uint64_t getLeftCount() const { return leftCount; }
 
   // --- catalogue and schedule (Shop_catalogue.cpp) -------------------------------------------------
   // Fills the catalogue for a new game from the shop list (the data folder's one unless given) and the
@@ -163,12 +153,13 @@ public:
   std::string load(Storage& node, ObjectRegistry& registry, LoadProgress* progress);
 
 private:
-  // Drops every borrowed reference to an item that leaves or is deleted (recent list, fly-ins, hover,
-  // replacement picks).
+  // Drops every borrowed reference to an item that leaves or is deleted (recent list, fly-ins, replacement
+  // picks) and counts it.
   void forget(const Item* item);
 
   // The shop's own "Recent items" copies.
   Contents recentOwned;
+  uint64_t leftCount = 0;
   ShopColor dark;
   ShopColor medium;
   ShopColor light;

@@ -32,8 +32,6 @@ private:
   std::array<AtlasImage*, kCached> cached{};
 };
 
-bool pointerOverPanel(const Shop* panel) { return panel && panel->isMouseInside(); }
-
 // The side pieces' pictures: side 1 to 4, full and partial.
 const char* cursorPieceName(int side, bool partial) {
   switch (side) {
@@ -58,7 +56,7 @@ int World::drawFacilityBackground(Camera* view, float, Facility* facility, Item*
   globalState.invalidateTileCursorPosition();
   manipulatedObject.invalidatePosition();
   facility->selection = ItemSelector{};
-  const bool overPanel = pointerOverPanel(globalState.shop.get()) || pointerOverPanel(globalState.garage.get());
+  const bool overPanel = shopWindow.pointerInPanel(globalState.shop.get()) || shopWindow.pointerInPanel(globalState.garage.get());
   const Object* heldType = held ? held->type() : nullptr;
   GroundPictures ground(assets);
   TileCursor& cursor = globalState.tileCursor;

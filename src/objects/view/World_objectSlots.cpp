@@ -125,17 +125,17 @@ int World::drawSlots(Camera* view, int x, int y, Item* item, SDL_Color colour, c
 int World::drawManipulatedObjectOnTop(Camera* view, float, Shop* shop) {
   TRACE("World::drawManipulatedObjectOnTop");
   if (!view) return 0;
-  const bool inBuild = shop && shop->build.isMouseInside();
+  const bool inBuild = shopWindow.pointerInBuild(shop);
   Item* held = manipulatedObject.get();
   Shop* garage = globalState.garage.get();
-  const bool overGarage = garage && garage->isMouseInside();
+  const bool overGarage = shopWindow.pointerInPanel(garage);
   if (!held || !held->type() || !(inBuild || (shop && shop->isVisible()) || overGarage)) return 0;
   const Object* type = held->type();
   const SDL_Point pointer = view->getMousePosition();
 
   SDL_Color colour = kHeldGreen;
   if (inBuild && shop->build.isActiveTab(buildTabBuild) && !held->isComponent(true)) colour = kRefusedRed;
-  if (shop && shop->isVisible() && !shop->isMouseInside() && !inBuild) colour = kRefusedRed;
+  if (shop && shop->isVisible() && !shopWindow.pointerInPanel(shop) && !inBuild) colour = kRefusedRed;
   if (inBuild) {
     const bool leftVerb = mouseHints.actionVerbs.count(hintLeftButton) != 0;
     if (!leftVerb || (mouseHints.emphasised && !mouseHints.message.empty())) colour = kRefusedRed;

@@ -36,6 +36,9 @@ protected:
   Shop& shop() { return *world().globalState.shop; }
   Shop& garage() { return *world().globalState.garage; }
   Cart& cart() { return *world().globalState.cart; }
+  // What the last drawn frame left for the pointer handling.
+  ShopHover& hover(Shop& panel) { return world().shopWindow.hoverOf(panel); }
+  CartHover& cartHover() { return world().shopWindow.cartHover(); }
   Phone& phone() { return world().phone; }
   double cash() { return world().globalState.finance.usd; }
   GameTime today() { return GameTime(world().globalState.datum); }
@@ -129,12 +132,12 @@ protected:
       clickAt(cell(shop(), indexOf(shop(), part)));
       ASSERT_NE(world().manipulatedObject.get(), nullptr) << part->name;
       if (!shop().build.isActiveTab(buildTabCart))
-        clickAt(findPoint(sideHeader(shop()), 10, [this] { return shop().build.hoveredTab == buildTabCart; }));
+        clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
       ASSERT_TRUE(shop().build.isActiveTab(buildTabCart));
       clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
       ASSERT_EQ(world().manipulatedObject.get(), nullptr) << part->name << " did not go into the cart";
     }
-    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cart().purchaseHovered; }));
+    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
   }
 
   // Opens the garage's build screen as a player does, by taking a PC part (the motherboard) and sending it
@@ -317,7 +320,7 @@ protected:
     for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
     Item* rig = buildPc(parts);
     ASSERT_NE(rig, nullptr);
-    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return garage().build.itemSquareHovered; }));
+    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
     if (world().manipulatedObject.get() != rig) shot("play_year_not_taken");
     ASSERT_EQ(world().manipulatedObject.get(), rig) << "the built PC is not taken from the build screen: '"
                                                     << garage().build.isComplete() << "' " << today().asString();

@@ -83,7 +83,7 @@ TEST_F(PlayThrough, ANewNorthAmericaCompanyLivesThroughItsFirstMonth) {
   EXPECT_TRUE(garage().build.isComplete().empty()) << garage().build.isComplete();
   shot("play_06_built");
 
-  clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return garage().build.itemSquareHovered; }));
+  clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
   ASSERT_EQ(world().manipulatedObject.get(), pc);
   ASSERT_TRUE(placeHeld(*room)) << "no place for the PC in the first room";
   EXPECT_EQ(world().manipulatedObject.get(), nullptr);

@@ -134,27 +134,16 @@ TEST(BuildPC, OtherOriginsAreShownNotOwned) {
   EXPECT_FALSE(build.ownsCurrentItem());
 }
 
-TEST(BuildPC, TabsAndPointerState) {
+TEST(BuildPC, Tabs) {
   BuildPC build;
   EXPECT_EQ(build.activeTab, buildTabBuild);
   EXPECT_TRUE(build.isVisible());
   EXPECT_EQ(BuildPC::getWidth(), 560);
   EXPECT_EQ(BuildPC::getHeight(), 525);
-  build.mouseInside = true;
-  EXPECT_TRUE(build.isMouseInside());
   build.setActive(buildTabCart);
   EXPECT_TRUE(build.isActiveTab(buildTabCart));
-  build.positions.emplace_back();
-  build.hoveredTab = 2;
-  build.actionButtonHovered = true;
-  build.resetMouse();
-  EXPECT_TRUE(build.positions.empty());
-  EXPECT_EQ(build.hoveredTab, 0);
-  EXPECT_FALSE(build.actionButtonHovered);
-  EXPECT_FALSE(build.isMouseInside());
   build.close();
-  build.mouseInside = true;
-  EXPECT_FALSE(build.isMouseInside());
+  EXPECT_FALSE(build.isVisible());
 }
 
 TEST(BuildPosition, LayersAndTitlesBySlotType) {

@@ -89,32 +89,12 @@ TEST(Cart, CountsChangeByButtonsAndTypedQuantities) {
   EXPECT_EQ(foreign->count, 1);
 }
 
-TEST(Cart, MouseItemPrefersMinusThenPlusThenTheLine) {
+TEST(Cart, ResetTotalsForgetsTheLastSum) {
   Cart cart;
-  CartItem* a = cart.addItem(priced("fanRed", 1));
-  CartItem* b = cart.addItem(priced("fanRed", 1));
-  struct Case {
-    int minus, plus, line;
-    CartItem* expected;
-    int part;
-  } cases[] = {
-      {0, 1, 1, a, -1}, {-1, 1, 0, b, 1}, {-1, -1, 0, a, 0}, {-1, -1, -1, nullptr, 42},
-      {5, -1, 1, b, 0},  // an index outside the list counts as none
-      {-1, 2, -1, nullptr, 42},
-  };
-  for (const Case& c : cases) {
-    cart.hoveredMinus = c.minus;
-    cart.hoveredPlus = c.plus;
-    cart.hoveredLine = c.line;
-    int part = 42;
-    EXPECT_EQ(cart.getMouseItem(part), c.expected);
-    EXPECT_EQ(part, c.part);
-  }
+  cart.addItem(priced("fanRed", 1));
   cart.total = 5;
   cart.allPriced = false;
-  cart.resetMouse();
-  EXPECT_EQ(cart.hoveredLine, -1);
-  EXPECT_EQ(cart.hoveredMinus, -1);
+  cart.resetTotals();
   EXPECT_EQ(cart.total, 0);
   EXPECT_TRUE(cart.allPriced);
 }

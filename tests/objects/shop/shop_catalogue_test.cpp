@@ -152,7 +152,7 @@ TEST(ShopCatalogue, RemovingATypeTakesItsItemsAndFirstScheduleEntry) {
   shop.addItem(Shop::makeCatalogueItem(black), true);
   shop.addItem(Shop::makeCatalogueItem(*typeOf("caseBlue")), false);
   shop.addItem(Shop::makeCatalogueItem(black), false);
-  shop.hoveredItem = shop.sections[itCaseFrame].all()[1];
+  const uint64_t left = shop.getLeftCount();
   shop.replacement.itemToReplace = shop.sections[itCaseFrame].all()[3];
   shop.schedule(50, "caseBlack");
   shop.schedule(60, "caseBlack");
@@ -161,7 +161,7 @@ TEST(ShopCatalogue, RemovingATypeTakesItsItemsAndFirstScheduleEntry) {
   shop.removeObject(catalogue(), "caseBlack");
   EXPECT_EQ(keysOf(shop.sections[itCaseFrame].all()), (std::vector<std::string>{"caseGreen", "caseBlue"}));
   EXPECT_TRUE(shop.recentItems.empty());
-  EXPECT_EQ(shop.hoveredItem, nullptr);
+  EXPECT_EQ(shop.getLeftCount(), left + 2) << "both black cases left";
   EXPECT_EQ(shop.replacement.itemToReplace, nullptr);
   std::vector<std::pair<double, std::string>> expected = {{55, "fanRed"}, {60, "caseBlack"}};
   EXPECT_EQ(scheduleOf(shop), expected);

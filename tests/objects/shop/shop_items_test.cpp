@@ -68,20 +68,6 @@ TEST(ShopPanel, ColoursTabsAndModes) {
   EXPECT_EQ(Shop::getSubsectionName(0), "Mining rigs:  PC, FPGA, ASIC");
   EXPECT_EQ(Shop::getSubsectionName(8), "");
 
-  // The pointer counts as inside over a hovered tab too, but only while the panel shows.
-  EXPECT_FALSE(shop.isMouseInside());
-  shop.showBuildAndCart();
-  shop.hoveredSideTab = 2;
-  EXPECT_TRUE(shop.isMouseInside());
-  shop.topTab = 1;
-  EXPECT_FALSE(shop.isMouseInside());
-  shop.hoveredTopTab = 0;
-  EXPECT_TRUE(shop.isMouseInside());
-  shop.setMouseInside(false);
-  EXPECT_EQ(shop.hoveredTopTab, -1);
-  EXPECT_EQ(shop.hoveredSideTab, -1);
-  EXPECT_FALSE(shop.isMouseInside());
-
   // Tabs select sections; the recent tab its list.
   Item* chair = garage.addItem(Shop::makeCatalogueItem(*typeOf("fanRed")), true);
   EXPECT_EQ(garage.getItems(0, 7), std::vector<Item*>{chair});
@@ -133,13 +119,13 @@ TEST(ShopItems, RemovedItemsLeaveEveryListAndBelongToTheCaller) {
   Item* pc = garage.addItem(buildPC(), true);
   garage.addItem(std::unique_ptr<Item>(make("fanRed")), true);
   garage.arrivals[pc->uid] = ItemArrival{5, 6, 1.0};
-  garage.hoveredItem = pc;
+  const uint64_t left = garage.getLeftCount();
   std::unique_ptr<Item> owned = garage.removeItem(pc);
   EXPECT_EQ(owned.get(), pc);
   EXPECT_EQ(indexIn(garage, itCaseFrame, pc), -1);
   EXPECT_EQ(garage.recentItems.size(), 1u);
   EXPECT_EQ(garage.arrivals.count(pc->uid), 0u);
-  EXPECT_EQ(garage.hoveredItem, nullptr);
+  EXPECT_EQ(garage.getLeftCount(), left + 1);
   EXPECT_EQ(garage.removeItem(nullptr), nullptr);
   Item stranger(typeOf("fanRed"));
   EXPECT_EQ(garage.removeItem(&stranger), nullptr);  // not held here: not handed out

@@ -84,6 +84,9 @@ protected:
   Shop& shop() { return *world->globalState.shop; }
   Shop& garage() { return *world->globalState.garage; }
   Cart& cart() { return *world->globalState.cart; }
+  // What the last drawn frame left for the pointer handling.
+  ShopHover& hover(Shop& panel) { return world->shopWindow.hoverOf(panel); }
+  CartHover& cartHover() { return world->shopWindow.cartHover(); }
 
   modtest::TempUserHome home;
   SDL_Window* window = nullptr;

@@ -30,9 +30,9 @@ protected:
     if (shop().isVisible()) {
       world->shopWindow.onShopPointer(button, context);
     } else if (garage().isVisible()) {
-      if (garage().build.isMouseInside())
+      if (hover(garage()).build.isMouseInside(garage().build))
         world->shopWindow.onBuildPointer(&garage(), &garage().build, button, context);
-      else if (garage().isMouseInside())
+      else if (hover(garage()).isMouseInside(garage()))
         world->shopWindow.onStoragePointer(button, context);
     }
   }
@@ -101,7 +101,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
     ASSERT_NE(world->manipulatedObject.get(), nullptr);
     EXPECT_EQ(world->manipulatedObject.get()->object, pick);
     if (!shop().build.isActiveTab(buildTabCart))
-      clickAt(find(sideHeader(shop()), 10, [this] { return shop().build.hoveredTab == buildTabCart; }));
+      clickAt(find(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
     ASSERT_TRUE(shop().build.isActiveTab(buildTabCart));
     clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
     EXPECT_EQ(world->manipulatedObject.get(), nullptr);
@@ -110,7 +110,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
 
   // Pay: the parts fly into the garage and the shop closes.
   const double cash = world->globalState.finance.usd;
-  clickAt(find(sideBottom(shop()), 15, [this] { return cart().purchaseHovered; }));
+  clickAt(find(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
   EXPECT_EQ(world->mouseHints.message, "The items will be shipped to your garage.");
   ASSERT_FALSE(shop().isVisible());
   ASSERT_TRUE(garage().isVisible());
@@ -126,7 +126,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
   clickAt(cell(garage(), 0));
   ASSERT_TRUE(garage().build.isActiveTab(buildTabBuild))
       << "top " << garage().topTab << " side " << garage().sideTab << " items " << garage().getCurrentItems().size()
-      << " hovered " << (garage().hoveredItem ? garage().hoveredItem->name : "none") << " held "
+      << " hovered " << (hover(garage()).hoveredItem(garage()) ? hover(garage()).hoveredItem(garage())->name : "none") << " held "
       << (world->manipulatedObject.get() ? world->manipulatedObject.get()->name : "none") << " visible " << garage().isVisible();
   world->esc();
   ASSERT_EQ(world->manipulatedObject.get(), nullptr);
@@ -152,7 +152,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
 
   // The finished PC into the hand, ready to place; the build screen closes behind it.
   SDL_Rect bottom = sideBottom(garage());
-  clickAt(find(bottom, 10, [this] { return garage().build.itemSquareHovered; }));
+  clickAt(find(bottom, 10, [this] { return hover(garage()).build.itemSquareHovered; }));
   EXPECT_EQ(world->manipulatedObject.get(), rig);
   EXPECT_EQ(world->manipulatedObject.source, heldFromGarage);
   EXPECT_FALSE(garage().build.isVisible());

@@ -44,7 +44,7 @@ TEST_F(ShopScreen, PanelSitsBesideTheCartAndTracksTheHoveredTabsAndItem) {
   EXPECT_TRUE(sameColour(pixel(kShopX + 300, kShopY - 3), toSdlColor(panel.getDarkColor()))) << "top bar";
   EXPECT_TRUE(sameColour(pixel(kShopX + 50, kShopY + 560), toSdlColor(panel.getLightColor()))) << "grid frame";
   EXPECT_TRUE(sameColour(pixel(kShopX + 40, kShopY - 3), SDL_Color{44, 41, 39, 255})) << "left of the top bar";
-  EXPECT_FALSE(panel.isMouseInside());
+  EXPECT_FALSE(hover(panel).isMouseInside(panel));
 
   struct Case {
     const char* what;
@@ -60,17 +60,17 @@ TEST_F(ShopScreen, PanelSitsBesideTheCartAndTracksTheHoveredTabsAndItem) {
   for (const Case& c : cases) {
     pointAt(c.at);
     frame(panel);
-    EXPECT_EQ(panel.hoveredTopTab, c.top) << c.what;
-    EXPECT_EQ(panel.hoveredSideTab, c.side) << c.what;
-    EXPECT_TRUE(panel.isMouseInside()) << c.what;
+    EXPECT_EQ(hover(panel).hoveredTopTab, c.top) << c.what;
+    EXPECT_EQ(hover(panel).hoveredSideTab, c.side) << c.what;
+    EXPECT_TRUE(hover(panel).isMouseInside(panel)) << c.what;
   }
 
   // The side bar counts as the panel on every top tab.
   panel.topTab = topTabFurniture;
   pointAt(sideTab(5));
   frame(panel);
-  EXPECT_TRUE(panel.isMouseInside());
-  EXPECT_EQ(panel.hoveredSideTab, -1) << "the side tabs are not drawn";
+  EXPECT_TRUE(hover(panel).isMouseInside(panel));
+  EXPECT_EQ(hover(panel).hoveredSideTab, -1) << "the side tabs are not drawn";
   panel.topTab = topTabComponents;
 
   std::vector<Item*> cases0 = panel.getCurrentItems();
@@ -79,8 +79,8 @@ TEST_F(ShopScreen, PanelSitsBesideTheCartAndTracksTheHoveredTabsAndItem) {
   second->price = 0;
   pointAt(cell(1, 0));
   frame(panel);
-  EXPECT_EQ(panel.hoveredItem, second);
-  EXPECT_TRUE(panel.mouseOverGrid);
+  EXPECT_EQ(hover(panel).hoveredItem(panel), second);
+  EXPECT_TRUE(hover(panel).mouseOverGrid);
   Item fresh(second->object);
   EXPECT_DOUBLE_EQ(second->price, fresh.setShopPriceUSD(world->globalState.datum, world->globalState.scenario.region.hardwarePrices))
       << "drawing the details stores the price";
@@ -89,7 +89,7 @@ TEST_F(ShopScreen, PanelSitsBesideTheCartAndTracksTheHoveredTabsAndItem) {
   world->manipulatedObject.setItemSubitem(cases0[0], nullptr);
   world->manipulatedObject.source = heldFromShop;
   frame(panel);
-  EXPECT_EQ(panel.hoveredItem, nullptr);
+  EXPECT_EQ(hover(panel).hoveredItem(panel), nullptr);
   world->manipulatedObject.reset();
 }
 
@@ -162,9 +162,9 @@ TEST_F(ShopScreen, CartTotalAndThePurchaseButton) {
   for (const Hover& h : hovers) {
     pointAt(h.at);
     frame(panel);
-    EXPECT_EQ(cart().hoveredMinus, h.minus) << h.at.x;
-    EXPECT_EQ(cart().hoveredPlus, h.plus) << h.at.x;
-    EXPECT_EQ(cart().hoveredQuantity, h.quantity) << h.at.x;
+    EXPECT_EQ(cartHover().hoveredMinus, h.minus) << h.at.x;
+    EXPECT_EQ(cartHover().hoveredPlus, h.plus) << h.at.x;
+    EXPECT_EQ(cartHover().hoveredQuantity, h.quantity) << h.at.x;
   }
 }
 
@@ -185,10 +185,10 @@ TEST_F(ShopScreen, TheGarageHasNoCartTab) {
     const int x0 = c.panel->panelX + 96 + 5 * 73;
     pointAt({x0 + 10, c.panel->panelY + 20});
     frame(*c.panel);
-    EXPECT_EQ(c.panel->build.hoveredTab, buildTabBuild) << c.panel->isShop;
+    EXPECT_EQ(hover(*c.panel).build.hoveredTab, buildTabBuild) << c.panel->isShop;
     pointAt({x0 + cartTabOffset, c.panel->panelY + 20});
     frame(*c.panel);
-    EXPECT_EQ(c.panel->build.hoveredTab, c.cartTab) << c.panel->isShop;
+    EXPECT_EQ(hover(*c.panel).build.hoveredTab, c.cartTab) << c.panel->isShop;
     c.panel->close();
   }
 }
@@ -217,7 +217,7 @@ TEST_F(ShopScreen, ReleasedItemsShowInTheirSectionWithTheSectionIcon) {
   const int scroll = world->shopWindow.widgets.shop.scroll.pos();
   pointAt(cell(index % 5, index / 5, scroll));
   frame(panel);
-  EXPECT_EQ(panel.hoveredItem, released);
+  EXPECT_EQ(hover(panel).hoveredItem(panel), released);
 }
 
 TEST_F(ShopScreen, FlyInsMoveWhileShownAndAllEndWhenOneArrives) {

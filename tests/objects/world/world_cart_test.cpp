@@ -20,6 +20,7 @@ protected:
     world.globalState.cart->clear();
   }
   Cart& cart() { return *world.globalState.cart; }
+  CartHover& cartHover() { return world.shopWindow.cartHover(); }
   CartItem* line(const std::string& key, double usd, int count = 1) {
     auto item = std::make_unique<Item>(world.registry.get(key));
     item->name = item->object->name;
@@ -30,9 +31,10 @@ protected:
   }
   // The hover state the cart drawing leaves for the purchase button, with this frame's total.
   void overPurchase() {
-    cart().resetMouse();
+    cartHover().reset();
+    cart().resetTotals();
     cart().sumTotals([this](double usd) { return world.globalState.getLocalAmount(usd); });
-    cart().purchaseHovered = true;
+    cartHover().purchaseHovered = true;
   }
   MouseActionHints& hints() { return world.mouseHints; }
   void clearHints() {
@@ -100,18 +102,18 @@ TEST_F(WorldCart, ADeskCompletesItsChallengeWhenBought) {
 TEST_F(WorldCart, LineButtonsChangeAndRemoveLines) {
   CartItem* fans = line("fanRed", 10, 1);
   line("caseBlack", 50, 3);
-  cart().resetMouse();
-  cart().hoveredPlus = 0;
+  cartHover().reset();
+  cartHover().hoveredPlus = 0;
   world.shopWindow.onCartPointer(&cart(), 1, context());
   EXPECT_EQ(fans->count, 2);
-  cart().resetMouse();
-  cart().hoveredMinus = 0;
+  cartHover().reset();
+  cartHover().hoveredMinus = 0;
   world.shopWindow.onCartPointer(&cart(), 1, context());
   world.shopWindow.onCartPointer(&cart(), 1, context());
   ASSERT_EQ(cart().getLines().size(), 1u) << "the minus on a count of 1 removes the line";
   EXPECT_EQ(cart().getLines()[0]->getItem()->object, world.registry.get("caseBlack"));
-  cart().resetMouse();
-  cart().hoveredPlus = 0;
+  cartHover().reset();
+  cartHover().hoveredPlus = 0;
   world.shopWindow.onCartPointer(&cart(), 2, context());
   EXPECT_TRUE(cart().empty()) << "a right click anywhere on a line removes it";
 }

@@ -26,6 +26,9 @@ protected:
   Shop& shop() { return *world.globalState.shop; }
   Shop& garage() { return *world.globalState.garage; }
   Cart& cart() { return *world.globalState.cart; }
+  // What the drawing leaves for the pointer handling.
+  ShopHover& hover(Shop& panel) { return world.shopWindow.hoverOf(panel); }
+  CartHover& cartHover() { return world.shopWindow.cartHover(); }
   MouseActionHints& hints() { return world.mouseHints; }
   ManipulatedObject& hand() { return world.manipulatedObject; }
   Object* type(const std::string& key) {
@@ -56,15 +59,15 @@ protected:
   // The shop open with the pointer over its list (what the drawing leaves for the handler).
   void overShopList(Item* item) {
     shop().showBuildAndCart();
-    shop().build.resetMouse();
-    shop().setMouseInside(true);
-    shop().hoveredItem = item;
+    hover(shop()).build.reset();
+    hover(shop()).setMouseInside(true);
+    hover(shop()).setHoveredItem(shop(), item);
   }
   void overSidePanel(Shop& panel) {
     panel.showBuildAndCart();
-    panel.setMouseInside(false);
-    panel.build.resetMouse();
-    panel.build.mouseInside = true;
+    hover(panel).setMouseInside(false);
+    hover(panel).build.reset();
+    hover(panel).build.mouseInside = true;
   }
   std::string verb(int input) { return hints().actionVerbs.count(input) ? hints().actionVerbs.at(input) : std::string(); }
 };
@@ -169,8 +172,8 @@ TEST_F(WorldShopPointer, SectionAndSubsectionTabs) {
       overShopList(nullptr);
       shop().topTab = c.top;
       shop().sideTab = c.side;
-      shop().hoveredTopTab = c.hoveredTop;
-      shop().hoveredSideTab = c.hoveredSide;
+      hover(shop()).hoveredTopTab = c.hoveredTop;
+      hover(shop()).hoveredSideTab = c.hoveredSide;
       clearHints();
       EXPECT_TRUE(world.shopWindow.onShopPointer(button, context()));
       EXPECT_EQ(verb(hintLeftButton), c.offered ? "Switch tab" : "") << c.what;
@@ -181,7 +184,7 @@ TEST_F(WorldShopPointer, SectionAndSubsectionTabs) {
   // The title names the tab the click goes to.
   overShopList(nullptr);
   shop().topTab = topTabComponents;
-  shop().hoveredTopTab = topTabRecent;
+  hover(shop()).hoveredTopTab = topTabRecent;
   clearHints();
   world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(hints().titlePart1, "Recent items");
@@ -189,7 +192,7 @@ TEST_F(WorldShopPointer, SectionAndSubsectionTabs) {
 
 TEST_F(WorldShopPointer, FanNoticeAndOpenShopFromTheGarage) {
   overShopList(nullptr);
-  shop().fanNoticeHovered = true;
+  hover(shop()).fanNoticeHovered = true;
   world.shopWindow.onShopPointer(0, context());
   EXPECT_FALSE(shop().shownFanHint);
   world.shopWindow.onShopPointer(1, context());
@@ -199,7 +202,7 @@ TEST_F(WorldShopPointer, FanNoticeAndOpenShopFromTheGarage) {
   garage().showBuildAndCart();
   garage().topTab = topTabComponents;
   garage().sideTab = 3;
-  garage().buyButtonHovered = true;
+  hover(garage()).buyButtonHovered = true;
   clearHints();
   world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Open shop");
@@ -213,8 +216,8 @@ TEST_F(WorldShopPointer, FanNoticeAndOpenShopFromTheGarage) {
 
 TEST_F(WorldShopPointer, TheScreenTakesClicksOutsideItsPanelsAndSwitchesSideTabs) {
   shop().showBuildAndCart();
-  shop().setMouseInside(false);
-  shop().build.resetMouse();
+  hover(shop()).setMouseInside(false);
+  hover(shop()).build.reset();
   shop().build.setActive(buildTabBuild);
   hand().takeShopCopy(*shopPart(itGPU));
   clearHints();
@@ -223,7 +226,7 @@ TEST_F(WorldShopPointer, TheScreenTakesClicksOutsideItsPanelsAndSwitchesSideTabs
   EXPECT_TRUE(hints().message.empty());
 
   overSidePanel(shop());
-  shop().build.hoveredTab = buildTabCart;
+  hover(shop()).build.hoveredTab = buildTabCart;
   world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Switch tab");
   EXPECT_TRUE(shop().build.isActiveTab(buildTabBuild));
@@ -231,7 +234,7 @@ TEST_F(WorldShopPointer, TheScreenTakesClicksOutsideItsPanelsAndSwitchesSideTabs
   EXPECT_TRUE(shop().build.isActiveTab(buildTabCart));
 
   // With the cart showing, the held part goes into the cart.
-  shop().build.hoveredTab = buildTabHidden;
+  hover(shop()).build.hoveredTab = buildTabHidden;
   world.shopWindow.onShopPointer(1, context());
   ASSERT_EQ(cart().getLines().size(), 1u);
   EXPECT_EQ(hand().get(), nullptr);
@@ -240,7 +243,7 @@ TEST_F(WorldShopPointer, TheScreenTakesClicksOutsideItsPanelsAndSwitchesSideTabs
 TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   garage().showBuildAndCart();
   garage().build.close();
-  garage().setMouseInside(true);
+  hover(garage()).setMouseInside(true);
 
   // The close button closes the garage; what is held stays held.
   auto& close = world.shopWindow.widgets.garage.closeButton;
@@ -278,7 +281,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   hand().reset();
 
   // Taking a part opens the build tab first; taking a desk with the build tab open closes it.
-  garage().hoveredItem = gpu;
+  hover(garage()).setHoveredItem(garage(), gpu);
   clearHints();
   world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(hints().titlePart1, "Garage");
@@ -291,7 +294,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   EXPECT_EQ(hand().get(), gpu);
   EXPECT_EQ(hand().source, heldFromGarage);
   hand().reset();
-  garage().hoveredItem = desk;
+  hover(garage()).setHoveredItem(garage(), desk);
   world.shopWindow.onStoragePointer(1, context());
   EXPECT_FALSE(garage().build.isVisible());
   EXPECT_EQ(hand().get(), desk);
@@ -299,7 +302,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
 
   // A case leaves the build tab as it is.
   garage().build.setActive(buildTabBuild);
-  garage().hoveredItem = garageItem("caseBlack");
+  hover(garage()).setHoveredItem(garage(), garageItem("caseBlack"));
   world.shopWindow.onStoragePointer(1, context());
   EXPECT_TRUE(garage().build.isActiveTab(buildTabBuild));
 }
@@ -309,7 +312,7 @@ TEST_F(WorldShopPointer, BuildActionButtonInTheShop) {
   BuildPC& build = shop().build;
   build.setActive(buildTabBuild);
   build.clearCurrentItem();
-  build.actionButtonHovered = true;
+  hover(shop()).build.actionButtonHovered = true;
   clearHints();
   world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(hints().message, "Create a mining rig first.");
@@ -335,7 +338,7 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   build.setActive(buildTabBuild);
   build.setCurrentItem(shopItem("caseBlack"), nullptr, originShop);
   Item* rig = build.getCurrentItem();
-  build.itemSquareHovered = true;
+  hover(shop()).build.itemSquareHovered = true;
   clearHints();
   world.shopWindow.onShopPointer(0, context());
   EXPECT_EQ(verb(hintLeftButton), "Pick up");
@@ -346,16 +349,16 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   EXPECT_EQ(build.getCurrentItem(), nullptr);
   EXPECT_TRUE(build.isActiveTab(buildTabBuild)) << "the shop's screen stays open";
 
-  build.itemSquareHovered = false;
+  hover(shop()).build.itemSquareHovered = false;
   world.shopWindow.onShopPointer(1, context());
   ASSERT_NE(build.getCurrentItem(), nullptr) << "dropped back onto the screen";
   EXPECT_EQ(build.getCurrentItem()->object, type("caseBlack"));
   EXPECT_EQ(hand().get(), nullptr);
 
-  build.itemSquareHovered = true;
+  hover(shop()).build.itemSquareHovered = true;
   world.shopWindow.onShopPointer(1, context());
   build.setActive(buildTabCart);
-  build.itemSquareHovered = false;
+  hover(shop()).build.itemSquareHovered = false;
   world.shopWindow.onShopPointer(1, context());
   ASSERT_EQ(cart().getLines().size(), 1u);
   EXPECT_EQ(cart().getLines()[0]->getItem()->object, type("caseBlack"));
@@ -366,7 +369,7 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   overSidePanel(garage());
   garage().build.setActive(buildTabBuild);
   garage().build.setCurrentItem(bought, nullptr, originStorage);
-  garage().build.itemSquareHovered = true;
+  hover(garage()).build.itemSquareHovered = true;
   world.shopWindow.onBuildPointer(&garage(), &garage().build, 1, context());
   EXPECT_EQ(hand().get(), bought);
   EXPECT_EQ(hand().ownedCopy.get(), nullptr);
@@ -377,8 +380,8 @@ TEST_F(WorldShopPointer, LiftingTheRigOffTheBuildScreen) {
   hand().reset();
   garage().build.setActive(buildTabBuild);
   garage().build.setCurrentItem(bought, nullptr, originStorage);
-  garage().build.itemSquareHovered = false;
-  garage().build.actionButtonHovered = true;
+  hover(garage()).build.itemSquareHovered = false;
+  hover(garage()).build.actionButtonHovered = true;
   world.globalState.effectClock = 100;
   clearHints();
   world.shopWindow.onBuildPointer(&garage(), &garage().build, 0, context());
@@ -393,8 +396,8 @@ TEST_F(WorldShopPointer, CartQuantityEntry) {
   item->price = 10;
   cart().addItem(std::move(item));
   world.globalState.finance.usd = 1000;
-  cart().resetMouse();
-  cart().hoveredLine = 0;
+  cartHover().reset();
+  cartHover().hoveredLine = 0;
   world.shopWindow.onCartPointer(&cart(), 0, context());
   EXPECT_FALSE(world.textInput.active) << "the hover pass opens nothing";
   world.shopWindow.onCartPointer(&cart(), 1, context());

@@ -60,9 +60,9 @@ std::vector<WindowRow> windowRows() {
          w.globalState.shop->build.setActive(buildTabBuild);
        },
        [](World& w) {
-         BuildPC& build = w.globalState.shop->build;
-         build.mouseInside = true;
-         build.hoveredTab = buildTabCart;
+         BuildHover& hover = w.shopWindow.hoverOf(*w.globalState.shop).build;
+         hover.mouseInside = true;
+         hover.hoveredTab = buildTabCart;
        },
        [](World& w) { return w.globalState.shop->build.isActiveTab(buildTabCart); },
        [](World& w) { return !w.globalState.shop->isVisible(); },

@@ -65,18 +65,19 @@ void ShopDraw::updateMouse() {
   TRACE("ShopDraw::updateMouse");
   pointer = camera ? camera->getMousePosition(&buttons) : SDL_Point{-1, -1};
   selectionAllowed = true;
-  shop->setMouseInside(false);
+  ShopHover& hover = widgets.hover;
+  hover.setMouseInside(false);
   // The side bar counts on every top tab.
   if (SDL_PointInRect(&pointer, &topBar) || SDL_PointInRect(&pointer, &sideBar) || SDL_PointInRect(&pointer, &gridFrame))
-    shop->setMouseInside(true);
-  if (SDL_PointInRect(&pointer, &selectedTopTab)) shop->hoveredTopTab = shop->topTab;
-  if (SDL_PointInRect(&pointer, &selectedSideTab)) shop->hoveredSideTab = shop->sideTab;
-  if (SDL_PointInRect(&pointer, &grid)) shop->mouseOverGrid = true;
+    hover.setMouseInside(true);
+  if (SDL_PointInRect(&pointer, &selectedTopTab)) hover.hoveredTopTab = shop->topTab;
+  if (SDL_PointInRect(&pointer, &selectedSideTab)) hover.hoveredSideTab = shop->sideTab;
+  if (SDL_PointInRect(&pointer, &grid)) hover.mouseOverGrid = true;
   if (!Camera::isMouseDownLeft(buttons)) widgets.scroll.dragging = false;
-  shop->fanNoticeHovered = false;
-  shop->replaceRemoveHovered = false;
-  shop->replaceReplacementHovered = false;
-  shop->replaceAllHovered = false;
+  hover.fanNoticeHovered = false;
+  hover.replaceRemoveHovered = false;
+  hover.replaceReplacementHovered = false;
+  hover.replaceAllHovered = false;
   HardwareReplacementInfo& replacement = shop->replacement;
   for (bool& option : replacement.optionHovered) option = false;
   replacement.softwareHovered = false;
@@ -89,7 +90,7 @@ void ShopDraw::checkSelectionFixed(const ManipulatedObject& held) {
   Item* item = held.get();
   if (!item) return;
   selectionAllowed = false;
-  if (!shop->isShop && held.source == heldFromGarage) shop->hoveredItem = item;
+  if (!shop->isShop && held.source == heldFromGarage) widgets.hover.setHoveredItem(*shop, item);
 }
 
 void ShopDraw::drawColoredBox(const SDL_Rect& rect, SDL_Color colour) {
@@ -133,7 +134,7 @@ void ShopDraw::drawTopTabsInactive() {
     const bool current = i == shop->topTab;
     if (!current) {
       drawColoredBox(rect, medium);
-      if (SDL_PointInRect(&pointer, &rect)) shop->hoveredTopTab = i;
+      if (SDL_PointInRect(&pointer, &rect)) widgets.hover.hoveredTopTab = i;
     }
     if (!kTopTabIcons[i]) continue;
     std::string region = std::string("icons/") + kTopTabIcons[i] + (current ? "Active" : "");
@@ -151,7 +152,7 @@ void ShopDraw::drawSideTabsInactive() {
     const SDL_Rect rect{x, y + 112 + shopSideTabPitch * i, 50, 48};
     if (i != shop->sideTab) {
       drawColoredBox(rect, medium);
-      if (SDL_PointInRect(&pointer, &rect)) shop->hoveredSideTab = i;
+      if (SDL_PointInRect(&pointer, &rect)) widgets.hover.hoveredSideTab = i;
     }
     renderCount += drawIconCentred("build.png", "icons/" + getComponentShopIcon(i), rect.x, rect.y, 49, 49, 0, nullptr);
   }
@@ -204,5 +205,5 @@ void ShopDraw::drawFanNotice() {
   renderCount += text->draw(centre - text->width / 2, top);
   ButtonDraw3D button(camera, camera->cropEnabled ? camera->cropRect : grid, pointer.x, pointer.y);
   renderCount += button.draw(centre - label->width / 2 - 12, top + text->height + 30, label->width + 24, label->height + 16,
-                             label, &shop->fanNoticeHovered);
+                             label, &widgets.hover.fanNoticeHovered);
 }

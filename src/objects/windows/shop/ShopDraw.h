@@ -9,6 +9,7 @@
 #include "core/gfx/ImageManager.h"
 #include "objects/shop/Shop.h"
 #include "objects/widgets/ScrollBar.h"
+#include "objects/windows/shop/ShopHover.h"
 
 class AssetManager;
 class Button;
@@ -48,6 +49,8 @@ struct ShopPanelWidgets {
   std::unique_ptr<Button> closeButton;   // the garage's; made on first use
   std::unique_ptr<CachedText> nameText;  // the hovered item's name; made on first use
   std::unique_ptr<CachedText> detailText;
+  // What the pointer is over on the panel and its build screen, as the last frame drew it.
+  ShopHover hover;
 };
 
 // Everything the shop, garage, cart and build screens keep between frames besides their models.
@@ -55,10 +58,12 @@ struct ShopScreenWidgets {
   ShopScreenWidgets();
   ~ShopScreenWidgets();
   ShopPanelWidgets& panelOf(const Shop& panel) { return panel.isShop ? shop : garage; }
+  const ShopPanelWidgets& panelOf(const Shop& panel) const { return panel.isShop ? shop : garage; }
 
   ShopPanelWidgets shop;
   ShopPanelWidgets garage;
   ScrollBar cartScroll;
+  CartHover cartHover;
   std::unique_ptr<Button> buildCloseButton;
   std::unique_ptr<CachedText> buildName;  // the name of the item being built
   // The slot outlines' pulse, shared by every frame.
@@ -67,7 +72,7 @@ struct ShopScreenWidgets {
   std::unique_ptr<CachedText> replaceTexts[5];
 };
 
-// Lives for one frame and owns nothing; everything kept between frames is in the Shop.
+// Lives for one frame and owns nothing; everything kept between frames is in the Shop and the panel's widgets.
 class ShopDraw {
 public:
   ShopDraw(AssetManager* assets, Camera* camera, Shop* shop, ShopPanelWidgets& widgets, float dt);

@@ -31,7 +31,7 @@ constexpr int kRightColumnGap = 10;
 
 void ShopDraw::drawItems(WindowContext& context) {
   TRACE("ShopDraw::drawItems");
-  shop->buyButtonHovered = false;
+  widgets.hover.buyButtonHovered = false;
   drawColoredBox(grid, toSdlColor(shop->getDarkColor()));
   if (!camera) return;
   std::vector<Item*> items = shop->getCurrentItems();
@@ -76,8 +76,8 @@ void ShopDraw::drawItems(WindowContext& context) {
     }
     SDL_Rect visible{0, 0, 0, 0};
     if (selectionAllowed && SDL_IntersectRect(&cell, &grid, &visible) && SDL_PointInRect(&pointer, &visible))
-      shop->hoveredItem = item;
-    if (shop->hoveredItem == item && assets)
+      widgets.hover.setHoveredItem(*shop, item);
+    if (widgets.hover.hoveredItem(*shop) == item && assets)
       renderCount += drawAtlasImage(*camera, assets->getAtlasImage("pack.png", "shopCursor"), cell.x - 5, cell.y - 5);
     bool drawn = false;
     if (onPlainBox(type)) {
@@ -121,13 +121,13 @@ void ShopDraw::drawEmptyGarageNotice() {
   const SDL_Rect rect{centre - w / 2, grid.y + grid.h / 2, w, h};
   ButtonDraw3D button(camera, grid, pointer.x, pointer.y);
   button.textOffset = imageW + 24;
-  renderCount += button.draw(rect.x, rect.y, rect.w, rect.h, label, &shop->buyButtonHovered);
+  renderCount += button.draw(rect.x, rect.y, rect.w, rect.h, label, &widgets.hover.buyButtonHovered);
   renderCount += drawAtlasImage(*camera, image, rect.x + 12, rect.y + h / 2 - imageH / 2);
 }
 
 void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
   TRACE("ShopDraw::drawSelectedItemInfo");
-  Item* item = shop->hoveredItem;
+  Item* item = widgets.hover.hoveredItem(*shop);
   if (!item || !item->type() || !camera || !assets) return;
   const Object& type = *item->type();
   const int backW = itemBack ? itemBack->w : shopCellSize;

@@ -58,6 +58,13 @@ public:
   // The wheel after the table: the garage's list under the pointer, else the shop's cart; true when used.
   bool onWheelAfterTable(int pixels);
 
+  // --- what the pointer is over, as the last frame drew it (ShopHover.h) ---
+  ShopHover& hoverOf(const Shop& panel) { return widgets.panelOf(panel).hover; }
+  CartHover& cartHover() { return widgets.cartHover; }
+  // The pointer over the open panel (the shop or the garage), or over the panel's build and cart screen.
+  bool pointerInPanel(const Shop* panel) const;
+  bool pointerInBuild(const Shop* panel) const;
+
   // --- drawing (ShopWindow_draw*.cpp) ---
   // The panel (the shop or the garage) with its build and cart pages beside it.
   int drawPanel(Camera* camera, Shop* shop, float dt, WindowContext& context);

@@ -71,7 +71,7 @@ bool ShopWindow::onCartPointer(Cart* cart, int button, WindowContext& context) {
     return true;
   }
   int delta = 0;
-  if (CartItem* line = cart->getMouseItem(delta)) {
+  if (CartItem* line = widgets.cartHover.lineUnderPointer(*cart, delta)) {
     hints.titlePart1 = line->getItem() ? line->getItem()->name : std::string();
     addCartVerb(hints, hintRightButton, translate("Remove", "Remove item from the shopping cart"));
     if (delta != 0) {
@@ -90,12 +90,13 @@ bool ShopWindow::onCartPointer(Cart* cart, int button, WindowContext& context) {
       if (removed && context.assets) context.assets->playSoundObjectTake();
       return true;
     }
-    if (cart->hoveredLine >= 0 && cart->hoveredLine < static_cast<int>(cart->getLines().size())) {
+    const int hoveredLine = widgets.cartHover.hoveredLine;
+    if (hoveredLine >= 0 && hoveredLine < static_cast<int>(cart->getLines().size())) {
       addCartVerb(hints, hintLeftButton,
               translate("Change quantity", "imperative, click to change the quantity of an item in the shopping cart"));
       if (button == 1) {
         if (context.assets) context.assets->playSoundButtonClick();
-        startCartQuantityEntry(cart->hoveredLine, context);
+        startCartQuantityEntry(hoveredLine, context);
         return true;
       }
     }
@@ -105,7 +106,7 @@ bool ShopWindow::onCartPointer(Cart* cart, int button, WindowContext& context) {
     }
     return true;
   }
-  if (!cart->purchaseHovered) return true;
+  if (!widgets.cartHover.purchaseHovered) return true;
   addCartVerb(hints, hintLeftButton, translate("Complete the purchase", "imperative"));
   const double cash = company.getLocalCash();
   if (cart->empty()) {

@@ -41,7 +41,9 @@ int ShopWindow::drawPanel(Camera* view, Shop* shop, float dt, WindowContext& con
 int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowContext& context) {
   TRACE("ShopWindow::drawCartAndBuild");
   BuildPC& build = shop->build;
-  build.resetMouse();
+  build.positions.clear();
+  BuildHover& hover = hoverOf(*shop).build;
+  hover.reset();
   Uint32 buttons = 0;
   const SDL_Point mouse = view->getMousePosition(&buttons);
   const int x0 = shop->panelX + 96 + shopCellPitch * Shop::getColumns();
@@ -52,7 +54,7 @@ int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowConte
   const SDL_Color medium = toSdlColor(shop->getMediumColor());
   const SDL_Color light = toSdlColor(shop->getLightColor());
   int count = fillRect(*view, header, dark);
-  if (SDL_PointInRect(&mouse, &header) || SDL_PointInRect(&mouse, &body)) build.mouseInside = true;
+  if (SDL_PointInRect(&mouse, &header) || SDL_PointInRect(&mouse, &body)) hover.mouseInside = true;
   count += fillRect(*view, body, light);
   CachedTextCollection* titles = context.assets ? context.assets->getCachedTexts("twentyone1", false) : nullptr;
   if (!titles) return count;
@@ -76,7 +78,7 @@ int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowConte
     count += fillRect(*view, buildTab, cartActive ? medium : light);
     count += drawAtlasImage(*view, buildIcon, buildTab.x + 17, buildTab.y + 29 - buildIconH / 2);
     count += buildTitle->draw(buildTab.x + buildIconW + 29, buildTab.y + 27 - buildTitle->height / 2);
-    if (SDL_PointInRect(&mouse, &buildTab)) build.hoveredTab = buildTabBuild;
+    if (SDL_PointInRect(&mouse, &buildTab)) hover.hoveredTab = buildTabBuild;
     if (build.isActiveTab(buildTabBuild)) count += drawBuild(view, shop, body, mouse, dt, context);
     if (cartActive) count += drawCart(view, shop, body, context);
     if (shop->isShop) {
@@ -86,7 +88,7 @@ int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowConte
       count += fillRect(*view, cartTab, cartActive ? light : medium);
       count += drawAtlasImage(*view, cartIcon, cartTab.x + 15, cartTab.y + 29 - cartIconH / 2);
       count += cartTitle->draw(cartTab.x + cartIconW + 27, cartTab.y + 27 - cartTitle->height / 2);
-      if (SDL_PointInRect(&mouse, &cartTab)) build.hoveredTab = buildTabCart;
+      if (SDL_PointInRect(&mouse, &cartTab)) hover.hoveredTab = buildTabCart;
     }
   }
   if (!widgets.buildCloseButton) {

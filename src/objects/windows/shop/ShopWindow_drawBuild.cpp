@@ -104,7 +104,8 @@ int ShopWindow::drawBuild(Camera* view, Shop* shop, const SDL_Rect& panel, SDL_P
     if (hint) count += hint->draw(area.x + area.w / 2 - hint->width / 2, area.y + area.h / 2 - hint->height / 2);
   }
   const Object* heldType = held ? held->type() : nullptr;
-  if (build.isMouseInside() && heldType && heldType->type == itCaseFrame) count += outlineRect(camera, area, kDropGreen);
+  BuildHover& hover = hoverOf(*shop).build;
+  if (hover.isMouseInside(build) && heldType && heldType->type == itCaseFrame) count += outlineRect(camera, area, kDropGreen);
 
   CachedTextCollection* titles = context.assets ? context.assets->getCachedTexts("twentyone1", false) : nullptr;
   CachedTextCollection* bold = context.assets ? context.assets->getCachedTexts("twentyone0", false) : nullptr;
@@ -113,12 +114,12 @@ int ShopWindow::drawBuild(Camera* view, Shop* shop, const SDL_Rect& panel, SDL_P
         titles->get(shop->isShop ? getAddToCartText() : translate("DONE", "Button to close the window after completing some action"));
     if (label) {
       const SDL_Rect action{area.x + area.w - label->width - 40, area.y + area.h + 18, label->width + 40, 68};
-      count += drawDropZone(mouse, camera, action, build.actionButtonHovered);
+      count += drawDropZone(mouse, camera, action, hover.actionButtonHovered);
       count += label->draw(action.x + action.w / 2 - label->width / 2, action.y + action.h / 2 - label->height / 2);
       int y = action.y;
       if (type) {
         const SDL_Rect square{action.x - 73, action.y, shopCellSize, shopCellSize};
-        count += drawDropZone(mouse, camera, square, build.itemSquareHovered);
+        count += drawDropZone(mouse, camera, square, hover.itemSquareHovered);
         const float zoom = camera.zoom;
         camera.zoom = static_cast<float>(type->shopImageZoom);
         count += context.host.drawItemPicture(view, item, square, shopPictureMode);

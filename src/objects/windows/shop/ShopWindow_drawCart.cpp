@@ -46,13 +46,15 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
   Camera& camera = *view;
   const SDL_Rect area{panel.x + 15, panel.y + 15, panel.w - 30, panel.h - 115};
   int count = fillRect(camera, area, toSdlColor(shop->getDarkColor()));
-  cart->resetMouse();
+  cart->resetTotals();
+  CartHover& hover = widgets.cartHover;
+  hover.reset();
   ScrollBar& bar = widgets.cartScroll;
   bar.resetMouse();
   Uint32 buttons = 0;
   const SDL_Point mouse = camera.getMousePosition(&buttons);
   if (!Camera::isMouseDownLeft(buttons)) bar.dragging = false;
-  if (SDL_PointInRect(&mouse, &area)) cart->mouseInside = true;
+  if (SDL_PointInRect(&mouse, &area)) hover.mouseInside = true;
   const double cash = company.getLocalCash();
   const auto& lines = cart->getLines();
   if (lines.empty()) {
@@ -98,11 +100,11 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
         const SDL_Rect plusRect{band.x + 463, band.y + 5, buttonW, buttonH};
         SDL_Color bandColour = toSdlColor(shop->getMediumColor());
         if (SDL_PointInRect(&mouse, &minusRect)) {
-          cart->hoveredMinus = i;
+          hover.hoveredMinus = i;
         } else if (SDL_PointInRect(&mouse, &plusRect)) {
-          cart->hoveredPlus = i;
+          hover.hoveredPlus = i;
         } else if (SDL_PointInRect(&mouse, &shown) && !hand.get()) {
-          cart->hoveredLine = i;
+          hover.hoveredLine = i;
           bandColour = toSdlColor(shop->getLightColor());
         }
         count += fillRect(camera, shown, bandColour);
@@ -120,8 +122,8 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
           count += context.host.drawItemPicture(view, item, box, shopPictureMode);
           camera.zoom = zoom;
         }
-        count += drawAtlasImage(camera, cart->hoveredMinus == i ? minusHover : minus, minusRect.x, minusRect.y);
-        count += drawAtlasImage(camera, cart->hoveredPlus == i ? plusHover : plus, plusRect.x, plusRect.y);
+        count += drawAtlasImage(camera, hover.hoveredMinus == i ? minusHover : minus, minusRect.x, minusRect.y);
+        count += drawAtlasImage(camera, hover.hoveredPlus == i ? plusHover : plus, plusRect.x, plusRect.y);
         const bool hasChildren = item && !item->contents.empty();
         CachedText* name = item ? body->get(item->name, hasChildren ? 0 : kLineTextWidth) : nullptr;
         if (name) count += name->draw(box.x + 73, box.y);
@@ -143,7 +145,7 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
         bool quantityHovered = false;
         count += quantity.draw(minusRight + 5, minusRect.y + 2, plusRect.x - minusRight - 10, buttonH - 4,
                                bold->get(std::to_string(line.count)), &quantityHovered);
-        if (quantityHovered) cart->hoveredQuantity = i;
+        if (quantityHovered) hover.hoveredQuantity = i;
         if (CachedText* amount = bold->get(formatNumber(lineTotal, 2, ',')))
           count += amount->draw(band.x + band.w - 5 - amount->width, box.y + box.h - amount->height);
       }
@@ -157,9 +159,9 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
   if (label) {
     const SDL_Rect button{area.x + area.w - label->width - 40, area.y + area.h + 20, label->width + 40, 64};
     const bool enabled = cash >= cart->total && cart->allPriced;
-    cart->purchaseHovered = SDL_PointInRect(&mouse, &button);
+    hover.purchaseHovered = SDL_PointInRect(&mouse, &button);
     const PurchaseLook& look = enabled ? kPurchaseEnabled : kPurchaseDisabled;
-    count += fillRect(camera, button, cart->purchaseHovered ? look.hover : look.face);
+    count += fillRect(camera, button, hover.purchaseHovered ? look.hover : look.face);
     count += outlineRect(camera, button, SDL_Color{0, 0, 0, 255});
     camera.setColor(look.edge);
     drawCartLine(camera, button.x, button.y, button.x + button.w - 2, button.y);

@@ -60,7 +60,7 @@ bool ShopWindow::onStoragePointer(int button, WindowContext& context) {
     }
     return true;
   }
-  Item* item = garage->hoveredItem;
+  Item* item = hoverOf(*garage).hoveredItem(*garage);
   if (!item) return onPanelPointer(garage, button, context);
   setGarageMouseHint(hints, hintLeftButton);
   hints.titlePart3 = item->getNameAndWear();
@@ -88,11 +88,12 @@ bool ShopWindow::onBuildPointer(Shop* shop, BuildPC* build, int button, WindowCo
     return true;
   MouseActionHints& hints = context.hints;
   Item* current = build->getCurrentItem();
-  if (build->itemSquareHovered) {
+  const BuildHover& hover = hoverOf(*shop).build;
+  if (hover.itemSquareHovered) {
     hints.addPickUp(hintLeftButton);
     if (button == 1 && current) liftBuildItem(*shop, *build, context);
   }
-  if (build->actionButtonHovered) {
+  if (hover.actionButtonHovered) {
     if (shop->isShop) {
       hints.addAddToCart(hintLeftButton);
       if (!current) {

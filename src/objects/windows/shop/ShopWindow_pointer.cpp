@@ -32,7 +32,8 @@ bool ShopWindow::onShopPointer(int button, WindowContext& context) {
   if (!shop) return true;
   MouseActionHints& hints = context.hints;
   BuildPC& build = shop->build;
-  if (shop->isMouseInside()) {
+  const ShopHover& hover = hoverOf(*shop);
+  if (hover.isMouseInside(*shop)) {
     if (Item* held = hand.getItem()) {
       hints.titlePart1 = held->name;
       hints.titlePart3 = translate("Shop", "place/screen where you buy items");
@@ -42,7 +43,7 @@ bool ShopWindow::onShopPointer(int button, WindowContext& context) {
       if (button == 1) returnHeldToShop(context);
       return true;
     }
-    Item* item = shop->hoveredItem;
+    Item* item = hover.hoveredItem(*shop);
     if (!item) return onPanelPointer(shop, button, context);
     if (shop->mode == shopReplaceHardware) {
       chooseForReplacement(shop, item, button, context);
@@ -63,16 +64,16 @@ bool ShopWindow::onShopPointer(int button, WindowContext& context) {
     if (!component && !build.isActiveTab(buildTabCart)) build.setActive(buildTabCart);
     return true;
   }
-  if (!build.isMouseInside()) return true;
+  if (!hover.build.isMouseInside(build)) return true;
   if (shop->mode == shopReplaceHardware) {
     if (onBuildCloseButton(shop, button, context)) return true;
     return onReplacePointer(shop, button, context);
   }
-  if (build.hoveredTab != buildTabHidden) {
+  if (hover.build.hoveredTab != buildTabHidden) {
     hints.addSwitchTab(hintLeftButton);
     if (button == 1) {
       if (context.assets) context.assets->playSoundShopTab();
-      build.setActive(build.hoveredTab);
+      build.setActive(hover.build.hoveredTab);
     }
     return true;
   }
@@ -109,22 +110,23 @@ bool ShopWindow::onPanelPointer(Shop* shop, int button, WindowContext& context) 
     if (context.assets) context.assets->playSoundShopTab();
     current = wanted;
   };
-  if (shop->hoveredTopTab >= 0 && shop->hoveredTopTab != shop->topTab) {
-    switchTab(shop->getShopSectionName(shop->hoveredTopTab), shop->topTab, shop->hoveredTopTab);
+  const ShopHover& hover = hoverOf(*shop);
+  if (hover.hoveredTopTab >= 0 && hover.hoveredTopTab != shop->topTab) {
+    switchTab(shop->getShopSectionName(hover.hoveredTopTab), shop->topTab, hover.hoveredTopTab);
     return true;
   }
-  if (shop->topTab == topTabComponents && shop->hoveredSideTab >= 0 && shop->hoveredSideTab != shop->sideTab) {
-    switchTab(Shop::getSubsectionName(shop->hoveredSideTab), shop->sideTab, shop->hoveredSideTab);
+  if (shop->topTab == topTabComponents && hover.hoveredSideTab >= 0 && hover.hoveredSideTab != shop->sideTab) {
+    switchTab(Shop::getSubsectionName(hover.hoveredSideTab), shop->sideTab, hover.hoveredSideTab);
     return true;
   }
-  if (shop->fanNoticeHovered) {
+  if (hover.fanNoticeHovered) {
     hints.addSwitchTab(hintLeftButton);
     if (button == 1) shop->shownFanHint = true;
     return true;
   }
   ScrollBar& scroll = widgets.panelOf(*shop).scroll;
   if (scroll.isMouseInside()) return offerScrollBar(scroll, button, hints);
-  if (!shop->isShop && shop->buyButtonHovered) {
+  if (!shop->isShop && hover.buyButtonHovered) {
     hints.setVerb(hintLeftButton, translate("Open shop", "imperative"));
     hints.setPlain(translate("Opens the same section in the shop", "action description"));
     if (button == 1 && company.shop) {

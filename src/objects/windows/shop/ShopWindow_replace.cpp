@@ -104,7 +104,7 @@ int ShopWindow::drawReplacement(Camera* view, Shop* shop, const SDL_Rect& panel,
     if (arrow) count += drawAtlasImage(camera, arrow, x, y + 35 - arrowH / 2);
     const int boxX = x + arrowH + 3;
     replaceRects[remove ? replaceRemoveBox : replaceReplacementBox] = SDL_Rect{boxX, y, 70, 70};
-    count += drawReplacementItem(view, item, boxX, y, mouse, remove ? shop->replaceRemoveHovered : shop->replaceReplacementHovered,
+    count += drawReplacementItem(view, item, boxX, y, mouse, remove ? hoverOf(*shop).replaceRemoveHovered : hoverOf(*shop).replaceReplacementHovered,
                                  remove, context);
     const int tx = x + arrowH + 80;
     int ty = y;
@@ -205,7 +205,7 @@ int ShopWindow::drawReplacement(Camera* view, Shop* shop, const SDL_Rect& panel,
     const SDL_Rect rect{x + w - label->width - 32, panel.y + 15 + (panel.h - 30) - label->height - 20, label->width + 32,
                         label->height + 20};
     replaceRects[replaceAllButton] = rect;
-    count += button.draw(rect.x, rect.y, rect.w, rect.h, label, &shop->replaceAllHovered);
+    count += button.draw(rect.x, rect.y, rect.w, rect.h, label, &hoverOf(*shop).replaceAllHovered);
   }
   return count;
 }

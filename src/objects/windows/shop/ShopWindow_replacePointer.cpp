@@ -104,7 +104,7 @@ bool ShopWindow::onReplacePointer(Shop* shop, int button, WindowContext& context
     if (again) recount(info, context);
     return true;
   }
-  if (shop->replaceAllHovered) {
+  if (hoverOf(*shop).replaceAllHovered) {
     hints.setVerb(hintLeftButton, translate("Replace all", "replacing hardware, imperative."));
     const std::string refusal = getReplaceItemError(info);
     if (!refusal.empty()) {

@@ -48,7 +48,7 @@ bool ShopWindow::onEscape(WindowContext& context) {
 
 bool ShopWindow::onWheel(int, int pixels, WindowContext&) {
   Shop* shop = company.shop.get();
-  if (!shop || !shop->isMouseInside()) return false;
+  if (!shop || !hoverOf(*shop).isMouseInside(*shop)) return false;
   ScrollBar& bar = widgets.panelOf(*shop).scroll;
   if (bar.visible) bar.scroll(pixels);
   return true;
@@ -58,7 +58,19 @@ void ShopWindow::closeForScreens() {
   if (company.shop) company.shop->close();
 }
 
-void ShopWindow::resetForNewGame() {}
+void ShopWindow::resetForNewGame() {
+  widgets.shop.hover = ShopHover{};
+  widgets.garage.hover = ShopHover{};
+  widgets.cartHover.reset();
+}
+
+bool ShopWindow::pointerInPanel(const Shop* panel) const {
+  return panel && widgets.panelOf(*panel).hover.isMouseInside(*panel);
+}
+
+bool ShopWindow::pointerInBuild(const Shop* panel) const {
+  return panel && widgets.panelOf(*panel).hover.build.isMouseInside(panel->build);
+}
 
 // --- the garage, after the table ---
 
@@ -73,8 +85,8 @@ int ShopWindow::drawGarage(Camera* camera, float dt, WindowContext& context) {
 
 bool ShopWindow::onGaragePointer(int button, WindowContext& context) {
   Shop* garage = company.garage.get();
-  if (garage && garage->isMouseInside()) return onStoragePointer(button, context);
-  if (garage && garage->build.isActiveTab(buildTabBuild) && garage->build.isMouseInside())
+  if (pointerInPanel(garage)) return onStoragePointer(button, context);
+  if (garage && garage->build.isActiveTab(buildTabBuild) && pointerInBuild(garage))
     return onBuildPointer(garage, &garage->build, button, context);
   return false;
 }
@@ -95,7 +107,7 @@ bool ShopWindow::onGarageEscape(WindowContext& context) {
 
 bool ShopWindow::onWheelAfterTable(int pixels) {
   Shop* garage = company.garage.get();
-  if (garage && garage->isMouseInside()) {
+  if (pointerInPanel(garage)) {
     ScrollBar& bar = widgets.panelOf(*garage).scroll;
     if (bar.visible) bar.scroll(pixels);
     return true;
