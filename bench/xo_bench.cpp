@@ -10,6 +10,7 @@
 
 #include "core/Random.h"
 #include "objects/xo/XOGame.h"
+#include "objects/xo/XOScriptedPlayer.h"
 
 namespace {
 
@@ -61,19 +62,6 @@ bool denseBoard(XOGame& game, int marks, MersenneTwister& random) {
   }
   game.moveCount = marks;
   return game.findWinner() == 0;
-}
-
-// The computer's own choice made for the player: the board seen with the marks swapped.
-int mirroredChoice(const XOGame& game, MersenneTwister& hand) {
-  XOGame mirror = game;
-  for (int i = 0; i < XOGame::kCells; i++) {
-    const int v = game.cell(i);
-    mirror.at(XOGame::layerGame, i) = static_cast<int8_t>(v == 0 ? 0 : 3 - v);
-  }
-  mirror.moveCount = game.moveCount + 1;
-  mirror.random = &hand;
-  const int last = game.lastComputerMove;
-  return mirror.chooseComputerMove(last % 10, last / 10);
 }
 
 struct Figures {
@@ -139,12 +127,7 @@ int main(int argc, char** argv) {
     game.reset();
     game.random = &engine;
     while (game.result == XOGame::resultRunning) {
-      int c = game.scanFives(1, 0, XOGame::scanFind);
-      if (c == XOGame::kNoMove && game.moveCount > 0 && randomInt(0, 3, &hand) != 0) c = mirroredChoice(game, hand);
-      while (c == XOGame::kNoMove || game.cell(c) != 0) {
-        c = randomInt(0, 99, &hand);
-        if (game.cell(c) != 0 || (game.moveCount > 0 && !game.touchesAMark(c))) c = XOGame::kNoMove;
-      }
+      const int c = xo_scripted::playerChoice(game, hand, true);
       const XOGame before = game;
       const auto start = Clock::now();
       game.playerMove(c % 10, c / 10);

@@ -24,7 +24,7 @@ void Software::closeScreen(WindowContext& context) {
   TRACE("Software::closeScreen");
   Item* item = getOpenedItem();
   if (item && isOpen())
-    context.host.itemMenuAt(item, getOpenedParent(), originFacility, SDL_Point{savedMenuX, savedMenuY});
+    context.host.itemMenu(item, getOpenedParent(), originFacility, SDL_Point{savedMenuX, savedMenuY});
   close();
 }
 

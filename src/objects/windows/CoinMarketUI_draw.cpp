@@ -14,6 +14,7 @@
 #include "objects/company/GlobalState.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/widgets/WindowZoom.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ enum PanelLayout : int { kPanelMaxWidth = 1450, kPanelMaxHeight = 800, kPanelSpa
 constexpr int kTopBarBottom = 34;
 // Digits of the holding and of the trade amounts.
 enum AmountDecimals : int { kCoinDecimals = 8, kFiatDecimals = 2 };
-
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-
-CachedText* wordOf(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  return texts ? texts->get(text) : nullptr;
-}
-
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
 
 void setText(CachedText* text, const std::string& value) {
   if (text) text->setText(value);

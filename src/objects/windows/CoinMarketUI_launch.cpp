@@ -15,6 +15,7 @@
 #include "objects/company/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ const ChecklistRow kChecklistRows[4] = {
 };
 
 std::string translated(const char* text, const char* comment) { return comment ? translate(text, comment) : translate(text); }
-
-CachedText* wordOf(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  return texts ? texts->get(text) : nullptr;
-}
-
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
 
 int drawIcon(Camera* camera, const AtlasImage* image, int x, int y) {
   if (!camera || !image || !image->texture) return 0;

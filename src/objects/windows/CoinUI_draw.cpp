@@ -6,13 +6,9 @@
 #include "core/Trace.h"
 #include "core/gfx/CachedText.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
-
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
 
 // The create button is this much wider and higher than its text.
 constexpr int kCreateExtraWidthSteps = 3;

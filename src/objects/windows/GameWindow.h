@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "objects/company/CompanyEvents.h"
@@ -60,10 +61,9 @@ public:
   // failed (0 when it was saved or the game has no slot to save to).
   virtual void quickSave() = 0;
   virtual int saveBeforeExit() = 0;
-  // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards.
-  virtual void itemMenu(Item* item, Item* parent, int origin) = 0;
-  // The same menu placed at the point (where it stood before a window opened from it).
-  virtual void itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) = 0;
+  // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards, where
+  // the game places it, or at the point when one is given (where it stood before a window opened from it).
+  virtual void itemMenu(Item* item, Item* parent, int origin, std::optional<SDL_Point> at) = 0;
   // A device menu (a DeviceMenu) of the software screen's row, or, without a row, of every device of the type
   // on the screen.
   virtual void deviceMenu(int menu, const SoftwareRow* row, const Object* type) = 0;

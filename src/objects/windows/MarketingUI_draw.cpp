@@ -12,17 +12,9 @@
 #include "objects/company/GlobalState.h"
 #include "objects/company/MarketingCampaign.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
-
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
-
-CachedText* wordOf(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  return texts ? texts->get(text) : nullptr;
-}
 
 // The header sits this far right of the margin, the row's name this far inside the row's box.
 constexpr int kHeaderIndent = 3;

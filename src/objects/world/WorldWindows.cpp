@@ -46,12 +46,11 @@ int WorldWindowHost::saveBeforeExit() {
   return 0;
 }
 
-void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin) { world.popContextMenuForItem(item, parent, origin); }
-
-void WorldWindowHost::itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) {
+void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin, std::optional<SDL_Point> at) {
   world.popContextMenuForItem(item, parent, origin);
-  world.contextMenu.x = at.x;
-  world.contextMenu.y = at.y;
+  if (!at) return;
+  world.contextMenu.x = at->x;
+  world.contextMenu.y = at->y;
 }
 
 void WorldWindowHost::openSkillWindow(int mode, int required, Person* person, SDL_Point at) {

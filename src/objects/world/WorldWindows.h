@@ -16,11 +16,10 @@ public:
   void resumeSpeed(int speed) override;
   void quickSave() override;
   int saveBeforeExit() override;
-  void itemMenu(Item* item, Item* parent, int origin) override;
+  void itemMenu(Item* item, Item* parent, int origin, std::optional<SDL_Point> at) override;
   void setSpeed(int index) override;
   void showPerson(Person* person) override;
   void showItem(Facility* facility, Item* item) override;
-  void itemMenuAt(Item* item, Item* parent, int origin, SDL_Point at) override;
   void deviceMenu(int menu, const SoftwareRow* row, const Object* type) override;
   ManipulatedObject& heldObject() override;
   int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) override;

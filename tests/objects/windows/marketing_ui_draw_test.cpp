@@ -8,22 +8,14 @@
 
 #include "core/GameTime.h"
 #include "objects/company/MarketingCampaign.h"
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/windows/InFrontWindowRig.h"
 
 using namespace coin_window_test;
 
 namespace {
 
-class MarketingWindow : public shop_screen_test::ShopScreenRig {
+class MarketingWindow : public InFrontWindowRig<&World::marketingUI> {
 protected:
-  MarketingUI& window() { return world->marketingUI; }
-  // One frame of the window with the pointer at the point.
-  int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    WindowContext context = world->windowContext();
-    return world->marketingUI.drawInFront(camera.get(), pointer, dt, context);
-  }
   void open() {
     world->marketingUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
     for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);

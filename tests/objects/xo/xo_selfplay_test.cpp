@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "objects/xo/XOScriptedPlayer.h"
 
 namespace {
 
 using namespace xo_test;
+using xo_scripted::playerChoice;
 
 // One game's moves: the player's cell and the reply (kNoMove when none came).
 struct Played {
@@ -17,36 +19,6 @@ struct Played {
   int result = XOGame::resultRunning;
   bool operator==(const Played&) const = default;
 };
-
-// The computer's own choice made for the player: the board seen with the marks swapped.
-int mirroredChoice(const XOGame& game, MersenneTwister& hand) {
-  XOGame mirror = game;
-  for (int i = 0; i < XOGame::kCells; i++) {
-    const int v = game.cell(i);
-    mirror.at(XOGame::layerGame, i) = static_cast<int8_t>(v == 0 ? 0 : 3 - v);
-  }
-  mirror.moveCount = game.moveCount + 1;
-  mirror.random = &hand;
-  const int last = game.lastComputerMove;
-  return mirror.chooseComputerMove(last % 10, last / 10);
-}
-
-// The scripted player completes its own four, plays the computer's own strategy most of the time, and otherwise
-// a random empty cell (near the marks most of the time), so that games end every way.
-int playerChoice(XOGame& game, MersenneTwister& hand) {
-  const int own = game.scanFives(XOGame::markPlayer, XOGame::layerGame, XOGame::scanFind);
-  if (own != XOGame::kNoMove) return own;
-  if (game.moveCount > 0 && randomInt(0, 3, &hand) != 0) {
-    const int c = mirroredChoice(game, hand);
-    if (c >= 0 && c < XOGame::kCells && game.cell(c) == XOGame::markEmpty) return c;
-  }
-  const bool near = randomInt(0, 4, &hand) != 0;
-  for (;;) {
-    const int c = randomInt(0, 99, &hand);
-    if (game.cell(c) != XOGame::markEmpty) continue;
-    if (!near || game.moveCount == 0 || game.touchesAMark(c)) return c;
-  }
-}
 
 // Plays one game to its end, checking every step.
 Played playGame(uint32_t seed) {

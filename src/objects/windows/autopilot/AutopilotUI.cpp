@@ -9,6 +9,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ constexpr int kRowRoom = 40;
 constexpr SDL_Color kBandColour{51, 102, 136, 255};
 constexpr SDL_Color kOutlineColour{200, 200, 200, 255};
 constexpr SDL_Color kCheckColour{180, 180, 180, 255};
-
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
-CachedText* wordOf(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  return texts ? texts->get(text) : nullptr;
-}
 
 }  // namespace
 

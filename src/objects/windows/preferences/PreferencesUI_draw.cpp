@@ -17,6 +17,7 @@
 #include "objects/persons/Person.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/windows/preferences/PreferencesTexts.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ constexpr int kCodeGap = 20;
 constexpr int kNameRoom = 30;
 constexpr SDL_Color kDoneColour{0, 120, 0, 255};
 
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
-CachedText* wordOf(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  return texts ? texts->get(text) : nullptr;
-}
 void setText(CachedText* text, const std::string& value, int wrap) {
   if (text) text->setTextWrapped(value, wrap);
 }

@@ -14,6 +14,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/windows/WindowText.h"
 
 namespace {
 
@@ -48,17 +49,9 @@ constexpr int kLabelGap = 2;
 // The square feet of one tile.
 constexpr double kSquareFeetPerTile = 4;
 
-int widthOf(const CachedText* text) { return text ? text->width : 0; }
-int heightOf(const CachedText* text) { return text ? text->height : 0; }
-int drawText(CachedText* text, int x, int y) { return text ? text->draw(x, y) : 0; }
 void setText(CachedText* text, const std::string& value) {
   if (text) text->setText(value);
 }
-CachedText* wordOf(AssetManager* assets, const char* collection, const std::string& text) {
-  CachedTextCollection* texts = assets ? assets->getCachedTexts(collection, true) : nullptr;
-  return texts ? texts->get(text) : nullptr;
-}
-
 }  // namespace
 
 bool RealEstateUI::isThumbnailCell(int sizeClass, int shape, int row, int column) {

@@ -2,21 +2,14 @@
 // the settings page with the bills paid by a click on its row.
 #include <gtest/gtest.h>
 
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/windows/InFrontWindowRig.h"
 
 using namespace coin_window_test;
 
 namespace autopilot_draw_test {
 
-class AutopilotWindow : public shop_screen_test::ShopScreenRig {
+class AutopilotWindow : public InFrontWindowRig<&World::autopilotUI> {
 protected:
-  AutopilotUI& window() { return world->autopilotUI; }
-  int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    WindowContext context = world->windowContext();
-    return window().drawInFront(camera.get(), pointer, dt, context);
-  }
   // Walks the panel until the drawing reports the widget.
   SDL_Point find(AutopilotUI::Widget widget, int action = 0) {
     const SDL_Rect panel = window().panel;
@@ -32,8 +25,7 @@ protected:
 
 TEST_F(AutopilotWindow, TheWarningPassedThenTheBillsRowClicked) {
   window().show(&world->globalState, world->assets, &world->autopilot, SDL_Point{640, 360});
-  for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
-  frameAt(kNowhere);
+  settle();
   writePng(surface, shotPath("autopilot_warning"));
   const SDL_Point know = find(AutopilotUI::widgetKnowWhatIDo);
   world->onMouseAction(know, hintLeftClick);

@@ -8,33 +8,24 @@
 #include <string>
 
 #include "objects/facility/Facility.h"
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/windows/InFrontWindowRig.h"
 
 using namespace coin_window_test;
 
 namespace {
 
-class FacilityWindowDrawn : public shop_screen_test::ShopScreenRig {
+class FacilityWindowDrawn : public InFrontWindowRig<&World::facilityUI> {
 protected:
   void SetUp() override {
-    ShopScreenRig::SetUp();
+    InFrontWindowRig::SetUp();
     hall = world->globalState.getCurrentFacility();
     ASSERT_NE(hall, nullptr);
     world->globalState.getCompanyTech()[techGPUmining] = getLearningDuration(techGPUmining);
     window().ticks = [] { return 0u; };
   }
-  FacilityUI& window() { return world->facilityUI; }
-  // One frame of the game screen's window in front with the pointer at the point.
-  int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    WindowContext context = world->windowContext();
-    return window().drawInFront(camera.get(), pointer, dt, context);
-  }
   void open() {
     world->openFacilityWindow(hall, SDL_Point{640, 360});
-    for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
-    frameAt(kNowhere);
+    settle();
   }
   // Draws with the pointer on the rectangle's centre, then clicks there through the game's dispatch.
   void clickOn(const SDL_Rect& r) {

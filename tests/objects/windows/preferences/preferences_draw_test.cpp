@@ -6,27 +6,19 @@
 #include "core/gfx/CachedText.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/persons/Person.h"
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/windows/InFrontWindowRig.h"
 
 using namespace coin_window_test;
 
 namespace preferences_draw_test {
 
-class PreferencesWindow : public shop_screen_test::ShopScreenRig {
+class PreferencesWindow : public InFrontWindowRig<&World::preferencesUI> {
 protected:
-  PreferencesUI& window() { return world->preferencesUI; }
-  int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    WindowContext context = world->windowContext();
-    return window().drawInFront(camera.get(), pointer, dt, context);
-  }
   void open() {
     Person* founder = world->globalState.findFounder();
     ASSERT_NE(founder, nullptr);
     world->openPreferences(founder, SDL_Point{640, 360}, true);
-    for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
-    frameAt(kNowhere);
+    settle();
   }
   // Moves to the point, lets the drawing see it and clicks there through the game's dispatch.
   void clickAt(SDL_Point at) {

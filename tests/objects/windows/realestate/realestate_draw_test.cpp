@@ -7,28 +7,20 @@
 
 #include "core/Random.h"
 #include "objects/facility/Facility.h"
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/windows/InFrontWindowRig.h"
 
 using namespace coin_window_test;
 
 namespace realestate_draw_test {
 
-class RealEstateWindow : public shop_screen_test::ShopScreenRig {
+class RealEstateWindow : public InFrontWindowRig<&World::realEstateUI> {
 protected:
-  RealEstateUI& window() { return world->realEstateUI; }
-  int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    WindowContext context = world->windowContext();
-    return window().drawInFront(camera.get(), pointer, dt, context);
-  }
   // The same market on every run: the program's generator and the floor drawn last are pinned.
   void open() {
     gRandom = MersenneTwister(4711);
     Facility::lastGeneratedFloor = 0;
     window().show(&world->globalState, world->assets, SDL_Point{640, 360}, world->registry);
-    for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
-    frameAt(kNowhere);
+    settle();
   }
   // The colour of the first row's button (0 rent, 1 buy) away from its label.
   SDL_Color buttonFace(int which) {

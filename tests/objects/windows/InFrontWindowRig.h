@@ -1,0 +1,27 @@
+// Shared by the drawing tests of the windows the game screen shows in front: one frame of the World's window.
+#pragma once
+
+#include "objects/windows/CoinWindowTestRig.h"
+
+namespace coin_window_test {
+
+// `member` names the World's window, as in InFrontWindowRig<&World::autopilotUI>.
+template <auto member>
+class InFrontWindowRig : public shop_screen_test::ShopScreenRig {
+protected:
+  auto& window() { return world.get()->*member; }
+  // One frame of the window in front with the pointer at the point.
+  int frameAt(SDL_Point pointer, float dt = 0.016f) {
+    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+    SDL_RenderClear(renderer);
+    WindowContext context = world->windowContext();
+    return window().drawInFront(camera.get(), pointer, dt, context);
+  }
+  // Draws frames until the window's opening zoom has ended, then one at rest.
+  void settle() {
+    for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
+    frameAt(kNowhere);
+  }
+};
+
+}  // namespace coin_window_test
