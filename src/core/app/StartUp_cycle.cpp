@@ -16,6 +16,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 int runConfigurationCycle(RunState& run) {
   TRACE("runConfigurationCycle");
   run.cycles += 1;
@@ -28,14 +30,14 @@ int runConfigurationCycle(RunState& run) {
   Storage* settings = loadAndSetupSettings(run.safeMode);
   run.achievements->loadFlags(settings);
   bool needConfirm = settings->getInt("needConfirmGfxChange", 0) != 0;
-  int channels = 0;
-  int musicVolume = setupAudio(settings, true, channels);
+  // The audio device opens after the first menu frame was presented (opening it can take tens of
+  // milliseconds); the menu's theme and sounds asked for before then wait for it in the asset manager.
+  int musicVolume = std::clamp(settings->getInt("musicVolume2", 100), 0, 100);
 
   WindowSetup setup;
   detectWindowSize(setup, settings);
   if (!createWindow(setup)) {
     prefetch.clear();
-    if (channels > 0) Mix_CloseAudio();
     return 1;
   }
   gAppLog.log("Loading splash screen");
@@ -46,14 +48,12 @@ int runConfigurationCycle(RunState& run) {
   if (settings->getInt("aa", 1) == 0) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
 
   gAppLog.log("Loading asset manager...");
-  AssetManager* assets = new AssetManager(setup.renderer, channels != 0);
+  AssetManager* assets = new AssetManager(setup.renderer, false);
+  assets->audioOpening = true;
   assets->window = setup.window;
   assets->achievementManager = run.achievements;
   assets->musicVolume = musicVolume;
   assets->prefetch = &prefetch;
-  // The menu's intro sounds likewise, while the loading screen and the menu are built.
-  if (channels != 0)
-    for (const std::string& name : menuIntroSounds(*assets)) prefetch.sound(getDataDir("audio/") + name);
   chooseLanguage(settings, run.achievements, run.joysticks, run.steamLanguage);
   gAppLog.log("Language init complete.");
   assets->imageManager.initData(&prefetch);
@@ -77,11 +77,15 @@ int runConfigurationCycle(RunState& run) {
     main->camera.windowHeight = setup.windowH;
     // The coins' history is the game screen's, not the menu's: the market the game screen holds takes it from
     // a worker started once the first menu frame is on the screen.
-    if (!run.coinDataReadAhead)
-      main->afterFirstFrame = [&run] {
+    main->afterFirstFrame = [&run, settings, assets] {
+      if (!run.coinDataReadAhead) {
         run.coinDataReadAhead = true;
         readBuiltInCoinDataAhead();
-      };
+      }
+      int channels = 0;
+      setupAudio(settings, true, channels);
+      assets->audioOpened(channels != 0);
+    };
     if (startUpHooks().onMainCreated) startUpHooks().onMainCreated(*main, run);
     gAppLog.log("Starting Main menu");
     run.quit = main->run(needConfirm);

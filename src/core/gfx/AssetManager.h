@@ -81,6 +81,10 @@ public:
   bool changeSfxVolume(int& volume, int delta);
   // Sets the mixer volume of the channel playing "song_" + track + ".wav" to the music volume (the playlist's hook).
   void applyVolumeToSong(const std::string& trackName);
+  // The start-up opens the audio device after the first menu frame: until then (audioOpening) the theme and
+  // the sounds asked for are held, and audioOpened plays them once the device is open (or drops them when it
+  // could not be opened).
+  void audioOpened(bool enabled);
 
   // Fonts and text collections.
   Font* loadFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
@@ -128,6 +132,8 @@ public:
   float phoneMessageTypingDelay = 2.0f;
   int autosaveFrequency = 1;
   bool audioEnabled = false;
+  // True while the audio device is still to be opened (see audioOpened).
+  bool audioOpening = false;
   int musicVolume = 100;
   int sfxVolume = 100;
   SDL_Renderer* renderer = nullptr;
@@ -168,6 +174,17 @@ private:
   std::string usableFontFile(const std::string& fileName);
   std::set<std::string> fontFallbacksLogged;
   void setChannelName(int channel, const std::string& name);
+  int playSoundNow(const std::string& name, int loops, int mostAtOnce);
+  // What was asked for while the device was opening: the last theme, and the sounds (a few at most).
+  struct HeldSound {
+    std::string name;
+    int loops;
+    int mostAtOnce;
+  };
+  std::vector<HeldSound> heldSounds;
+  std::string heldTheme;
+  int heldThemeFadeIn = 0;
+  int heldThemeFadeOut = 0;
   int countChannelsPlaying(const std::string& name) const;
 };
 

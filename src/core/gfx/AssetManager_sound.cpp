@@ -82,6 +82,15 @@ int AssetManager::playSound(const std::string& name, int loops, int mostAtOnce) 
   TRACE("AssetManager::playSound");
   if (soundAsked) soundAsked(name);
   if (camera && camera->suppressRendering) return -2;
+  if (!audioEnabled && audioOpening) {
+    // Held until the device opens (right after the first frame); a burst is not worth replaying in full.
+    if (heldSounds.size() < 8) heldSounds.push_back({name, loops, mostAtOnce});
+    return -1;
+  }
+  return playSoundNow(name, loops, mostAtOnce);
+}
+
+int AssetManager::playSoundNow(const std::string& name, int loops, int mostAtOnce) {
   if (mostAtOnce != 0 && countChannelsPlaying(name) > mostAtOnce) return -2;
   Mix_Chunk* chunk = loadSound("sfx/" + name);
   if (!chunk) return -1;
@@ -125,7 +134,14 @@ int AssetManager::playSoundButtonHover() { return 0; }
 
 void AssetManager::fadeInTheme(const std::string& name, int fadeIn, int fadeOut) {
   TRACE("AssetManager::fadeInTheme");
-  if (!audioEnabled) return;
+  if (!audioEnabled) {
+    if (audioOpening) {
+      heldTheme = name;
+      heldThemeFadeIn = fadeIn;
+      heldThemeFadeOut = fadeOut;
+    }
+    return;
+  }
   int channel = -1;
   bool sameTheme = musicChannel != -1 && musicName == name;
   if (sameTheme) {
@@ -192,6 +208,7 @@ void AssetManager::fadeInMusic(int themeId, int fadeIn, int fadeOut) {
 void AssetManager::fadeOutMusic(int ms, double level) {
   TRACE("AssetManager::fadeOutMusic");
   gRecorder.recordMusicFade(ms, int(level));
+  if (level == 0.0) heldTheme.clear();
   if (musicChannel == -1 || musicChannel >= kChannels) return;
   int c = musicChannel;
   channelFadeFloor[c] = level;
@@ -234,6 +251,8 @@ void AssetManager::updateChannelFade(double) {
 
 void AssetManager::stopAllSounds() {
   TRACE("AssetManager::stopAllSounds");
+  heldSounds.clear();
+  heldTheme.clear();
   musicChannel = -1;
   musicName.clear();
   for (int i = 0; i < kChannels; ++i) {
@@ -242,6 +261,19 @@ void AssetManager::stopAllSounds() {
     if (audioEnabled && i <= highestChannel && Mix_Playing(i)) Mix_HaltChannel(i);
   }
   gRecorder.recordStopAllSounds();
+}
+
+void AssetManager::audioOpened(bool enabled) {
+  TRACE("AssetManager::audioOpened");
+  audioOpening = false;
+  audioEnabled = enabled;
+  std::vector<HeldSound> sounds = std::move(heldSounds);
+  heldSounds.clear();
+  std::string theme = std::move(heldTheme);
+  heldTheme.clear();
+  if (!enabled) return;
+  if (!theme.empty()) fadeInTheme(theme, heldThemeFadeIn, heldThemeFadeOut);
+  for (const HeldSound& s : sounds) playSoundNow(s.name, s.loops, s.mostAtOnce);
 }
 
 void AssetManager::applyVolumeToSong(const std::string& trackName) {

@@ -188,3 +188,37 @@ TEST_F(SoundTest, CallbackAfterTheManagerIsGoneTouchesNothing) {
   channelFinishedCallback(c);   // no manager: nothing happens
   channelFinishedCallback(500); // out of the table: ignored
 }
+
+// The start-up opens the device after the first menu frame: what that frame asked for plays once it opens.
+TEST_F(SoundTest, HeldWhileTheDeviceOpensThenPlayed) {
+  assets->audioEnabled = false;
+  assets->audioOpening = true;
+  EXPECT_EQ(assets->playSound("loop.wav", -1, 5), -1);
+  assets->fadeInTheme("other.wav", 1000, 500);
+  assets->fadeInTheme("theme.wav", 5000, 0);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing reaches the mixer before the device is declared open";
+  assets->audioOpened(true);
+  EXPECT_FALSE(assets->audioOpening);
+  EXPECT_EQ(assets->musicName, "theme.wav") << "the last theme asked for";
+  EXPECT_GE(assets->musicChannel, 0);
+  EXPECT_GT(assets->channelFadeStep[assets->musicChannel], 0.0) << "with its fade-in";
+  EXPECT_GE(assets->getSoundChannel("loop.wav"), 0);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SoundTest, HeldSoundsDroppedWhenTheDeviceFailsOrMusicStops) {
+  assets->audioEnabled = false;
+  assets->audioOpening = true;
+  assets->fadeInTheme("theme.wav", 1000, 0);
+  assets->fadeOutMusic(0, 0.0);
+  assets->audioOpened(true);
+  EXPECT_EQ(assets->musicChannel, -1) << "a theme stopped before the device opened stays stopped";
+  assets->audioEnabled = false;
+  assets->audioOpening = true;
+  assets->playSound("loop.wav", 0, 5);
+  assets->fadeInTheme("theme.wav", 1000, 0);
+  assets->audioOpened(false);
+  EXPECT_FALSE(assets->audioEnabled);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(assets->playSound("loop.wav", 0, 5), -1) << "a device that did not open plays nothing later";
+}
