@@ -24,7 +24,7 @@
 #include <vector>
 
 class GameScreenRig : public ::testing::Test {
-protected:
+public:
   static constexpr int kW = 1280;
   static constexpr int kH = 720;
   static constexpr uint32_t kSeed = 20101;

@@ -27,7 +27,7 @@
 #include <vector>
 
 class PlayThroughRig : public GameScreenRig {
-protected:
+public:
   // Off every panel and the facility, and far enough from the edges not to scroll the view.
   static constexpr SDL_Point kNowhere{120, kH - 160};
   // The founder installs Windows, which needs this much RAM.
