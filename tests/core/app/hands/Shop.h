@@ -124,24 +124,36 @@ inline ::testing::AssertionResult purchaseCart(PlayThroughRig& rig) {
   return ::testing::AssertionFailure() << "not bought: " << rig.world().mouseHints.message;
 }
 
-// Buys the counts of the types in one purchase: the shop opened by the HUD, each type's cell into the cart and
-// its quantity typed, then "PURCHASE". The items go to the garage, which the game opens; it is closed after.
-// Fails with the step that went wrong.
-inline ::testing::AssertionResult buy(PlayThroughRig& rig, const std::vector<std::pair<const Object*, int>>& wanted) {
+// Puts count of the type into the cart of the open shop: its cell into the cart, then the line's quantity typed.
+inline ::testing::AssertionResult addToCart(PlayThroughRig& rig, const Object& type, int count) {
+  if (!takeFromPanel(rig, rig.shop(), type)) return ::testing::AssertionFailure() << "cannot take " << type.name;
+  if (!dropHeldIntoCart(rig)) return ::testing::AssertionFailure() << type.name << " does not go into the cart";
+  int line = -1;
+  const auto& lines = rig.cart().getLines();
+  for (size_t i = 0; i < lines.size(); i++)
+    if (lines[i]->getItem() && lines[i]->getItem()->object == &type) line = static_cast<int>(i);
+  if (line < 0) return ::testing::AssertionFailure() << "no cart line for " << type.name;
+  if (lines[static_cast<size_t>(line)]->count != count && !setCartQuantity(rig, line, count))
+    return ::testing::AssertionFailure() << "the quantity of " << type.name << " is not taken";
+  return ::testing::AssertionSuccess();
+}
+
+// Opens the shop by the HUD button unless it is open.
+inline bool openShop(PlayThroughRig& rig) {
   pause(rig);
   if (!rig.shop().isVisible()) rig.clickHud("Shop");
-  if (!rig.shop().isVisible()) return ::testing::AssertionFailure() << "the shop does not open";
+  return rig.shop().isVisible();
+}
+
+// Buys the counts of the types in one purchase: the shop opened by the HUD, each type into the cart with its
+// quantity, then "PURCHASE". The items go to the garage, which the game opens; it is closed after. Fails with
+// the step that went wrong.
+inline ::testing::AssertionResult buy(PlayThroughRig& rig, const std::vector<std::pair<const Object*, int>>& wanted) {
+  if (!openShop(rig)) return ::testing::AssertionFailure() << "the shop does not open";
   for (const auto& [type, count] : wanted) {
     if (!type) return ::testing::AssertionFailure() << "no type";
-    if (!takeFromPanel(rig, rig.shop(), *type)) return ::testing::AssertionFailure() << "cannot take " << type->name;
-    if (!dropHeldIntoCart(rig)) return ::testing::AssertionFailure() << type->name << " does not go into the cart";
-    int line = -1;
-    const auto& lines = rig.cart().getLines();
-    for (size_t i = 0; i < lines.size(); i++)
-      if (lines[i]->getItem() && lines[i]->getItem()->object == type) line = static_cast<int>(i);
-    if (line < 0) return ::testing::AssertionFailure() << "no cart line for " << type->name;
-    if (lines[static_cast<size_t>(line)]->count != count && !setCartQuantity(rig, line, count))
-      return ::testing::AssertionFailure() << "the quantity of " << type->name << " is not taken";
+    const ::testing::AssertionResult added = addToCart(rig, *type, count);
+    if (!added) return added;
   }
   const ::testing::AssertionResult bought = purchaseCart(rig);
   for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
@@ -183,24 +195,46 @@ inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, const Object& 
   return placed ? held : nullptr;
 }
 
-// Moves the held item over the container's tile (a rack) until the hint bar offers to place it there, and
-// clicks: whether the item went in.
+// Moves the held item over the container's tiles (a desk, a rack) until the game offers to place it into that
+// container, and clicks: whether the item went in.
 inline bool placeHeldInto(PlayThroughRig& rig, const Item& container) {
   Item* held = rig.world().manipulatedObject.get();
   if (!held) return false;
   const SDL_Rect tile = World::getTargetRect(rig.main->camera, container.posX, container.posY);
   std::vector<SDL_Point> around;
   for (int dy = -tile.h; dy <= tile.h / 2; dy += std::max(2, tile.h / 6))
-    around.push_back({tile.x + tile.w / 2, tile.y + tile.h / 2 + dy});
+    for (int dx = -tile.w / 4; dx <= tile.w / 4; dx += std::max(2, tile.w / 4))
+      around.push_back({tile.x + tile.w / 2 + dx, tile.y + tile.h / 2 + dy});
   const SDL_Point at = rig.findAlong(around, [&] {
     return rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised &&
-           rig.world().mouseHints.titlePart3 == container.name;
+           rig.world().placementTarget == &container;
   });
   if (at.x < 0) return false;
   rig.press(SDL_BUTTON_LEFT, at);
   for (const Item* child : container.contents)
     if (child == held) return true;
   return false;
+}
+
+// The shop's type of the catalogue key ("deskred", "solar0", "rack2x1x45U"), null when the shop does not sell it
+// now.
+inline const Object* shopTypeByKey(PlayThroughRig& rig, const std::string& key) {
+  auto found = rig.world().registry.objects.find(key);
+  if (found == rig.world().registry.objects.end()) return nullptr;
+  const Object* type = &found->second;
+  return findShopType(rig, [type](const Object& sold) { return &sold == type; });
+}
+
+// Places up to count items of the type from the garage on free floor tiles of the room (outdoor ground for
+// what stands outside, as the game offers); the items placed.
+inline std::vector<Item*> placeManyFromGarage(PlayThroughRig& rig, Facility& room, const Object& type, int count) {
+  std::vector<Item*> placed;
+  for (int i = 0; i < count; i++) {
+    Item* item = placeFromGarage(rig, room, type);
+    if (!item) break;
+    placed.push_back(item);
+  }
+  return placed;
 }
 
 // Takes an item of the type from the garage and puts it into the rack standing in the current room.

@@ -2,7 +2,7 @@
 // purchase (the drives' quantity typed into the cart), the rack placed on the room's floor from the garage,
 // and a drive taken from the garage into the rack.
 #include "core/app/hands/HandsRig.h"
-#include "core/app/hands/Shop.h"
+#include "core/app/hands/Workstation.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,32 @@ TEST_F(ShopHands, DrivesAndARackAreBoughtAndTheRackPlaced) {
   EXPECT_EQ(room->getTileAt(placed->posX, placed->posY)->items[slotFloor], placed);
   EXPECT_EQ(hands::inGarage(*this, *rack), 0);
   shot("hands_shop_rack");
+}
+
+}  // namespace shop_hands_test
+
+namespace shop_hands_test {
+
+TEST_F(ShopHands, ANewPcGoesOnABoughtDeskAndGetsItsSystemFromItsMenu) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionNorthAmerica));
+  Facility* room = world().globalState.getCurrentFacility();
+  ASSERT_NE(room, nullptr);
+  Item* desk = hands::buyAndPlaceDesk(*this, *room, "deskred");
+  ASSERT_NE(desk, nullptr) << world().mouseHints.message;
+  ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *desk); }, 600)) << "the desk is never set up";
+  hands::pause(*this);
+  Item* pc = hands::putNewPcOnDesk(*this, *desk);
+  ASSERT_NE(pc, nullptr) << world().mouseHints.message;
+  EXPECT_FALSE(garage().isVisible());
+  ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, *desk); }, 600)) << "the PC is never set up";
+  ASSERT_TRUE(hands::installOSFromMenu(*this, *pc, 0));
+  Item* drive = hands::driveOf(*pc);
+  ASSERT_NE(drive, nullptr);
+  EXPECT_EQ(drive->customData["os"], "WinOS");
+  EXPECT_FALSE(world().contextMenu.isVisible());
+  EXPECT_FALSE(world().software.isOpen());
+  EXPECT_TRUE(hands::waitInstalled(*this, *drive));
+  shot("hands_workstation");
 }
 
 }  // namespace shop_hands_test
