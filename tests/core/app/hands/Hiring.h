@@ -5,6 +5,7 @@
 
 #include "core/app/hands/Skills.h"
 
+#include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
 #include "objects/company/Hiring.h"
 #include "objects/facility/Facility.h"
@@ -29,15 +30,28 @@ inline bool openCandidates(PlayThroughRig& rig) {
 }
 
 // Adds the skill to the open hiring window's filter: "Add requirement" (or "Add skill to search"), the skill
-// chosen in the skills window and confirmed ("Require this skill").
-inline bool requireSkill(PlayThroughRig& rig, int skill) {
+// chosen in the skills window and confirmed ("Require this skill"). Fails with the reason: the game's refusal,
+// or the scouting skill the company lacks (a skill above the company's scouting opens the card of the missing
+// skill instead, which is closed again).
+inline ::testing::AssertionResult requireSkill(PlayThroughRig& rig, int skill) {
   HRUI& window = hiringWindow(rig);
-  if (window.hasSkill(skill)) return true;
-  if (window.filterCollapsed && !clickHiring(rig, hrFilter)) return false;
-  if (!clickHiring(rig, hrAddSkill) || !skillWindow(rig).isOpen()) return false;
-  const bool chosen = chooseSkill(rig, skill) && confirmSkill(rig);
-  if (skillWindow(rig).isOpen()) rig.key(SDLK_ESCAPE);
-  return chosen && window.hasSkill(skill);
+  if (window.hasSkill(skill)) return ::testing::AssertionSuccess();
+  if (window.filterCollapsed && !clickHiring(rig, hrFilter)) return ::testing::AssertionFailure() << "no filter button";
+  if (!clickHiring(rig, hrAddSkill) || !skillWindow(rig).isOpen())
+    return ::testing::AssertionFailure() << "no skills window: " << rig.world().mouseHints.message;
+  if (!chooseSkill(rig, skill)) {
+    rig.key(SDLK_ESCAPE);
+    return ::testing::AssertionFailure() << "the skills window does not offer " << skill;
+  }
+  confirmSkill(rig);
+  const std::string refusal = rig.world().mouseHints.message;
+  SkillUI& skills = skillWindow(rig);
+  const bool missing = skills.isOpen() && skills.mode == skillModeMissingRequirement;
+  const int needed = missing ? skills.requiredId : 0;
+  if (skills.isOpen()) rig.key(SDLK_ESCAPE);
+  if (window.hasSkill(skill)) return ::testing::AssertionSuccess();
+  if (missing) return ::testing::AssertionFailure() << "the company lacks the skill " << needed << " (" << getSkillName(needed) << ") to search for " << skill;
+  return ::testing::AssertionFailure() << "skill " << skill << " not required: " << refusal;
 }
 
 // "Search for candidates" (or "Search your employees") and the frames until the list has been revealed.
@@ -79,8 +93,8 @@ inline std::vector<Person*> hire(PlayThroughRig& rig, const std::vector<int>& sk
   std::vector<Person*> hired;
   if (!openCandidates(rig)) return hired;
   for (int skill : skills)
-    if (!requireSkill(rig, skill)) {
-      ADD_FAILURE() << "the skill " << skill << " cannot be required: " << rig.world().mouseHints.message;
+    if (const ::testing::AssertionResult required = requireSkill(rig, skill); !required) {
+      ADD_FAILURE() << required.message();
       rig.key(SDLK_ESCAPE);
       return hired;
     }

@@ -19,6 +19,15 @@ TEST_F(HiringHands, CandidatesWithASkillAreHiredIntoTheRoomAndGetResearchTargets
   ASSERT_NE(room, nullptr);
   const size_t before = hands::employees(*this).size();
 
+  // An expert skill is beyond a company without scouting: the card of the missing scouting skill says so.
+  ASSERT_TRUE(hands::openCandidates(*this));
+  const ::testing::AssertionResult expert = hands::requireSkill(*this, skillHardwareExpert);
+  EXPECT_FALSE(expert);
+  EXPECT_NE(std::string(expert.message()).find("lacks the skill"), std::string::npos) << expert.message();
+  EXPECT_FALSE(world().skillUI.isOpen());
+  EXPECT_TRUE(world().hrUI.skillFilter.empty());
+  key(SDLK_ESCAPE);
+
   const std::vector<Person*> hired = hands::hire(*this, {skillHardwareBasic}, 2);
   ASSERT_EQ(hired.size(), 2u) << world().mouseHints.message;
   EXPECT_EQ(hands::employees(*this).size(), before + 2);
