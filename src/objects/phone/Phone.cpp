@@ -147,6 +147,8 @@ void Phone::resetMouse() {
   hoveredContact = nullptr;
   hoveredOption = nullptr;
   drawnOptions.clear();
+  drawnApps.clear();
+  drawnContacts.clear();
   payButton = SDL_Rect{0, 0, 0, 0};
   playAgainButton = SDL_Rect{0, 0, 0, 0};
 }

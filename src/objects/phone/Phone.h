@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -252,6 +253,9 @@ public:
   // (empty when none was drawn): the places the pointer goes to choose them. Cleared with the hover fields.
   std::vector<std::pair<PhoneMessage*, SDL_Rect>> drawnOptions;
   SDL_Rect payButton{0, 0, 0, 0};
+  // Where the last frame drew the home screen's app icons (by app) and the contact list's rows.
+  std::map<int, SDL_Rect> drawnApps;
+  std::map<const PhoneContact*, SDL_Rect> drawnContacts;
   int alertCount = 0;                      // due alerts not yet seen
   double loanAmount = 0;                   // local currency
   int wins = 0;

@@ -70,6 +70,7 @@ int Phone::drawScreenHome() {
     const SDL_Rect icon{x, rowY, kIconSize, kIconSize};
     const bool hovered = SDL_PointInRect(&mouse, &icon);
     if (hovered) hoveredApp = app;
+    drawnApps[app] = icon;
     count += drawImageAt(assets->getAtlasImage("pack.png", std::string("phone/") + kApps[app].icon), x,
                          rowY + (hovered ? kHoverDrop : 0));
     const std::string name = translate(kApps[app].name, kApps[app].comment);

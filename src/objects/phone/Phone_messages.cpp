@@ -43,6 +43,7 @@ int Phone::drawScreenContacts() {
     const SDL_Rect row{screenRect.x + margin, y, screenRect.w - 2 * margin, pictureHeight + 2 * inset};
     const bool over = SDL_PointInRect(&mouse, &row);
     if (over) hoveredContact = contact;
+    drawnContacts[contact] = row;
     const Uint8 shade = over ? 100 : 60;
     camera->renderCroppedBox(row, shade, shade, shade, 255);
     count++;

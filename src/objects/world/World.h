@@ -129,6 +129,9 @@ public:
   GlobalState globalState;
   ObjectRegistry registry;
   ManipulatedObject manipulatedObject;
+  // What the held object would go into (a desk, a rack, a heap) where the pointer last was; null for the bare
+  // floor or a place it may not go.
+  const Item* placementTarget = nullptr;
   // The phone: the first row of the window table.
   Phone phone;
   OpenWindows windows;

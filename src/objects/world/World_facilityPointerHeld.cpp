@@ -50,6 +50,7 @@ bool World::onMouseActionFacilityWhileHoldingItem(Facility* facility, int button
     return true;
   }
   PlacementCheck check = canPlaceObject(facility, selector, manipulatedObject.tileX, manipulatedObject.tileY);
+  placementTarget = check.allowed ? check.target : nullptr;
   if (!check.allowed) {
     mouseHints.set(check.reason, button);
     return true;

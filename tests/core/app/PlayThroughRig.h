@@ -226,7 +226,9 @@ public:
     ContextMenu& menu = world().contextMenu;
     if (index < 0 || !menu.isVisible()) return false;
     std::vector<SDL_Point> column;
-    for (int y = menu.menuY; y < menu.menuY + menu.menuHeight; y += 4) column.push_back({menu.menuX + menu.menuWidth / 2, y});
+    // Never within the screen's edge band, where the view behind would scroll.
+    for (int y = std::max(menu.menuY, 12); y < std::min(menu.menuY + menu.menuHeight, kH - 12); y += 4)
+      column.push_back({menu.menuX + menu.menuWidth / 2, y});
     const SDL_Point at = findAlong(column, [&] { return menu.mouseEntry == index; });
     if (at.x < 0) return false;
     press(SDL_BUTTON_LEFT, at);

@@ -1,0 +1,130 @@
+// The workstation hands: a PC's parts bought, built in the garage and taken into the hand; a desk bought and
+// placed; the PC put on the desk (a workstation where a person researches); a device's system installed from
+// its menu's "Software and mining" (the software screen's choice).
+#pragma once
+
+#include "core/app/hands/Shop.h"
+
+#include "objects/items/Backlog.h"
+#include "objects/software/Software.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hands {
+
+// Buys one PC's parts (the rig's shopping list), builds it on the garage's build screen and takes the finished
+// PC into the hand; the garage stays open. The held PC, or null (not enough cash, nothing to buy).
+inline Item* buildPcAndHold(PlayThroughRig& rig) {
+  if (!openShop(rig)) return nullptr;
+  const std::vector<const Object*> parts = shop_points::pcShoppingList(rig.shop(), PlayThroughRig::kSystemRamGB);
+  if (parts.size() != 7u) {
+    rig.key(SDLK_ESCAPE);
+    return nullptr;
+  }
+  for (const Object* part : parts)
+    if (!addToCart(rig, *part, 1)) return nullptr;
+  if (!purchaseCart(rig) || !rig.garage().isVisible()) return nullptr;
+  for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
+  Item* pc = rig.buildPc(parts);
+  if (!pc) return nullptr;
+  rig.clickAt(rig.findPoint(shop_points::sideBottom(rig.garage()), 10, [&] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
+  return rig.world().manipulatedObject.get() == pc ? pc : nullptr;
+}
+
+// A desk of the catalogue key ("deskred", "desk") bought and placed on the room's floor; the desk, or null.
+inline Item* buyAndPlaceDesk(PlayThroughRig& rig, Facility& room, const std::string& key = "deskred") {
+  const Object* desk = shopTypeByKey(rig, key);
+  if (!desk || !buy(rig, {{desk, 1}})) return nullptr;
+  return placeFromGarage(rig, room, *desk);
+}
+
+// A new PC built and put on the desk: the workstation. The PC, or null.
+inline Item* putNewPcOnDesk(PlayThroughRig& rig, const Item& desk) {
+  Item* pc = buildPcAndHold(rig);
+  if (!pc) {
+    rig.closeGarage();
+    return nullptr;
+  }
+  const bool on = placeHeldInto(rig, desk);
+  if (!on) rig.key(SDLK_ESCAPE);
+  rig.closeGarage();
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return on ? pc : nullptr;
+}
+
+// The item standing on the current room's floor that holds the item (itself when it stands there), or null.
+inline Item* floorItemOf(PlayThroughRig& rig, Item& item) {
+  Facility* room = rig.world().globalState.getCurrentFacility();
+  if (!room) return nullptr;
+  for (Item* standing : room->items) {
+    std::vector<Item*> path;
+    if (standing == &item || standing->findDescendant(&item, path)) return standing;
+  }
+  return nullptr;
+}
+
+// The first drive of the PC (a hard disk, an SSD or an M.2).
+inline Item* driveOf(Item& pc) { return pc.hasComponent(itHDD); }
+
+// Installs a system on the PC's empty drive from its menu: a right click on its tile, "Start it up" (or the desk's
+// "Start up the computer") when it is off, "Software and mining",
+// the software screen's choice (0 manual WinOS, 1 unattended WinOS, 2 manual Linux, 3 unattended Linux); the
+// screen is closed after. Fails with the game's refusal. The founder (or whoever qualifies) then installs it
+// while the game runs (see waitInstalled).
+inline ::testing::AssertionResult installOSFromMenu(PlayThroughRig& rig, Item& pc, int option = 0) {
+  pause(rig);
+  Item* standing = floorItemOf(rig, pc);
+  if (!standing || !rig.openMenuOf(*standing)) return ::testing::AssertionFailure() << "no menu for " << pc.name;
+  ContextMenu& menu = rig.world().contextMenu;
+  // A PC powered down is started first (its own menu, or its desk's).
+  if (pc.getPowered() == 0)
+    for (const char* start : {"Start it up", "Start up the computer"})
+      if (rig.menuEntry(start) >= 0 && menu.entries[static_cast<size_t>(rig.menuEntry(start))].disabledReason.empty()) {
+        rig.clickMenuEntry(rig.menuEntry(start));
+        rig.frames(1);
+        break;
+      }
+  if (!menu.isVisible() && !rig.openMenuOf(*standing)) return ::testing::AssertionFailure() << "no menu for " << pc.name;
+  const int software = rig.menuEntry("Software and mining");
+  std::string disabled = software >= 0 ? menu.entries[static_cast<size_t>(software)].disabledReason : "no such entry in";
+  if (software < 0)
+    for (const ContextMenuItem& entry : menu.entries) disabled += " '" + entry.label + "'";
+  if (!disabled.empty() || !rig.clickMenuEntry(software)) {
+    if (menu.isVisible()) rig.key(SDLK_ESCAPE);
+    return ::testing::AssertionFailure() << "Software and mining of " << pc.name << ": " << disabled;
+  }
+  if (!rig.world().software.isOpen()) return ::testing::AssertionFailure() << "the software screen does not open";
+  rig.settleSoftware();
+  Item* drive = rig.world().software.installTarget.drive;
+  if (!drive) {
+    rig.key(SDLK_ESCAPE);
+    return ::testing::AssertionFailure() << "the software screen offers no system choice (no empty drive)";
+  }
+  const SDL_Point at = rig.softwareOption(option);
+  if (at.x >= 0) rig.press(SDL_BUTTON_LEFT, at);
+  const std::string refusal = rig.world().mouseHints.message;
+  const bool chosen = !drive->customData["os"].empty();
+  if (rig.world().software.isOpen()) rig.key(SDLK_ESCAPE);
+  // The menu the screen was opened from shows again: "Close".
+  if (menu.isVisible()) rig.clickMenuEntry(rig.menuEntry("Close"));
+  rig.moveTo(PlayThroughRig::kNowhere);
+  if (chosen) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no system chosen: " << refusal;
+}
+
+// Runs the game at top speed until the drive's install job has ended (at most the frames), then pauses.
+inline bool waitInstalled(PlayThroughRig& rig, Item& drive, int maxFrames = 1200) {
+  const bool done = rig.runUntil(
+      [&] {
+        BacklogEntry* job = drive.backlog.get(jobInstallWinOS);
+        if (!job) job = drive.backlog.get(jobInstallLinux);
+        return job == nullptr || job->spent >= job->req;
+      },
+      maxFrames);
+  pause(rig);
+  return done;
+}
+
+}  // namespace hands
