@@ -244,6 +244,35 @@ protected:
     return nullptr;
   }
 
+  // Once the molecular simulation has started, the PC's drive is set to it on the software screen.
+  void simulateOnTheDrive() {
+    const Coin* simulation = company().coinMarket.getCoin("MSIM");
+    ASSERT_NE(simulation, nullptr);
+    const double starts = simulation->start;
+    ASSERT_TRUE(runWatchingThePhone([&] { return company().datum > starts + 60; }, 400));
+    ASSERT_NO_FATAL_FAILURE(closeThePhone());
+    if (company().clock.speed != 0) key(SDLK_SPACE);
+    Item* drive = miner->hasComponent(itHDD);
+    ASSERT_NE(drive, nullptr);
+    ASSERT_TRUE(openMenuOf(*miner));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
+    ASSERT_TRUE(world().software.isOpen());
+    settleSoftware();
+    ASSERT_NO_FATAL_FAILURE(chooseTarget(*drive, "MSIM"));
+    key(SDLK_ESCAPE);
+    moveTo(kNowhere);
+    EXPECT_EQ(drive->mining.miningTarget, "MSIM");
+    // The goal ends at the next running frame.
+    ASSERT_TRUE(runWatchingThePhone([&] { return !running(goalMolecularSimulation); }, 20));
+  }
+  // The lines of the game's log a player would meet as errors.
+  static std::vector<std::string> errorLines() {
+    std::vector<std::string> found;
+    for (const std::string& line : readLines(getUserDir() + "full.log"))
+      if (line.find("ERROR") != std::string::npos) found.push_back(line);
+    return found;
+  }
+
   Facility* room = nullptr;
   Item* miner = nullptr;
   int doctorReplies = 0;
@@ -400,6 +429,10 @@ protected:
                   company().coinMarket.getCoin("MSIM") != nullptr && threadEnded(contact(contactDoctor));
          },
          "latin_america_05_substance_analysis"},
+        {"An hour later the molecular simulation starts; the PC's drive is set to it",
+         [&] { ASSERT_NO_FATAL_FAILURE(simulateOnTheDrive()); },
+         [&] { return !running(goalMolecularSimulation) && running(goalSubstanceAnalysis); },
+         "latin_america_06_simulation"},
     };
   }
 };
@@ -408,6 +441,7 @@ TEST_F(LatinAmericaRun, TheDoctorsDealIsKeptAndHisChemistryGoalsFollow) {
   runPlan(*this, "latin_america", openingPlan());
   // Nothing of the detective before his date (the sixth of December).
   EXPECT_FALSE(contact(contactDetective).active) << today().asString();
+  EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 
 // The detective's demand left unpaid, with a save and a continue between the demand and its deadline: the
@@ -416,6 +450,7 @@ TEST_F(LatinAmericaRun, DISABLED_TheDetectiveLeftUnpaidHasTheFounderArrested) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : unpaidPlan()) plan.push_back(std::move(step));
   runPlan(*this, "latin_america_unpaid", plan);
+  EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 
 // The detective paid, with a save and a continue after the payment: no arrest at the year's end, and the story
@@ -424,6 +459,7 @@ TEST_F(LatinAmericaRun, DISABLED_TheDetectivePaidTheStoryGoesOnToTheCure) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : paidPlan()) plan.push_back(std::move(step));
   runPlan(*this, "latin_america_paid", plan);
+  EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 
 }  // namespace latin_america_test
