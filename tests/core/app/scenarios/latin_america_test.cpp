@@ -3,6 +3,8 @@
 // can go: paid (the story goes on to the substance research and the anti-drug objective) or left unpaid (on
 // the 26th of December the founder is arrested and taken to the prison).
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/Hiring.h"
+#include "core/app/hands/Skills.h"
 
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
@@ -41,6 +43,8 @@ enum LatinAmericaContact : int { contactDoctor = 0, contactDetective = 1, contac
 // The detective's first demand (US dollars) and the plants the start room holds.
 constexpr double kFirstDemandUSD = 50000;
 constexpr int kStartPlants = 16;
+// The chemists the paid run hires and trains.
+constexpr int kChemists = 2;
 
 class LatinAmericaRun : public PlayThroughRig {
 protected:
@@ -273,10 +277,116 @@ protected:
     return found;
   }
 
+  // Workstations for the researchers: each taken from the shop's furniture into the cart, the cart paid, then
+  // each taken from the garage's furniture and placed on a free spot of the room. The workstations placed.
+  std::vector<Item*> buyAndPlaceDesks(int count) {
+    using namespace shop_points;
+    std::vector<Item*> placed;
+    closeThePhone();
+    if (company().clock.speed != 0) key(SDLK_SPACE);
+    const Object* desk = world().registry.get("desk");
+    EXPECT_NE(desk, nullptr);
+    if (!desk) return placed;
+    clickHud("Shop");
+    EXPECT_TRUE(shop().isVisible());
+    clickAt(topTab(shop(), topTabFurniture));
+    for (int i = 0; i < count; i++) {
+      const int index = indexOf(shop(), desk);
+      EXPECT_GE(index, 0) << "no workstation in the shop";
+      if (index < 0) return placed;
+      clickAt(cell(shop(), index));
+      EXPECT_NE(world().manipulatedObject.get(), nullptr);
+      if (!shop().build.isActiveTab(buildTabCart))
+        clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
+      clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
+      EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the workstation did not go into the cart";
+    }
+    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
+    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    for (int i = 0; i < count; i++) {
+      if (!garage().isVisible()) clickHud("Garage");
+      clickAt(topTab(garage(), topTabFurniture));
+      const int index = indexOf(garage(), desk);
+      if (index < 0) break;
+      clickAt(cell(garage(), index));
+      Item* held = world().manipulatedObject.get();
+      if (!held) break;
+      if (!placeHeld(*room)) {
+        key(SDLK_ESCAPE);
+        break;
+      }
+      placed.push_back(held);
+    }
+    closeGarage();
+    moveTo(kNowhere);
+    return placed;
+  }
+
+  // Moves the held object over the tiles of the workstation until the hint bar offers to place it, and clicks:
+  // whether the workstation now holds it.
+  bool placeOntoDesk(Item& desk) {
+    Item* held = world().manipulatedObject.get();
+    if (!held || !desk.type()) return false;
+    for (int dy = 0; dy < desk.type()->getRows(desk.ori); dy++)
+      for (int dx = 0; dx < desk.type()->getCols(desk.ori); dx++) {
+        const SDL_Point at = tileCentre(desk.posX + dx, desk.posY + dy);
+        moveTo(at);
+        if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) continue;
+        press(SDL_BUTTON_LEFT, at);
+        for (Item* child : desk.contents)
+          if (child == held) return true;
+        return false;
+      }
+    return false;
+  }
+  // A PC for each workstation: bought, built in the garage, put onto the workstation, set up, started from the
+  // workstation's menu and given its system on the software screen.
+  void equipDesk(Item& desk) {
+    using namespace shop_points;
+    if (company().clock.speed != 0) key(SDLK_SPACE);
+    clickHud("Shop");
+    ASSERT_TRUE(shop().isVisible()) << "software " << world().software.isOpen() << " menu " << world().contextMenu.isVisible()
+                                    << " phone " << world().isPhoneShown() << " front " << (world().frontWindow() != nullptr);
+    clickAt(topTab(shop(), topTabComponents));
+    const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB);
+    ASSERT_EQ(parts.size(), 7u);
+    ASSERT_NO_FATAL_FAILURE(buyParts(parts));
+    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    Item* pc = buildPc(parts);
+    ASSERT_NE(pc, nullptr);
+    clickAt(findPoint(sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
+    ASSERT_EQ(world().manipulatedObject.get(), pc);
+    ASSERT_TRUE(placeOntoDesk(desk)) << "the PC does not go onto the workstation: " << world().mouseHints.message;
+    closeGarage();
+    moveTo(kNowhere);
+    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, desk); }, 800)) << "never set up";
+    key(SDLK_SPACE);
+    ASSERT_TRUE(openMenuOf(desk));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the workstation's PC";
+    frames(1);
+    ASSERT_NE(pc->getPowered(), 0) << pc->canPowerUpPC(company().datum);
+    if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
+    ASSERT_TRUE(openMenuOf(desk));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
+    ASSERT_TRUE(world().software.isOpen());
+    settleSoftware();
+    Item* drive = world().software.installTarget.drive;
+    ASSERT_NE(drive, nullptr);
+    clickAt(softwareOption(0));
+    ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
+    key(SDLK_ESCAPE);
+    // The workstation's menu shows again behind the software screen; Escape closes it too.
+    if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
+    moveTo(kNowhere);
+  }
+
   Facility* room = nullptr;
   Item* miner = nullptr;
   int doctorReplies = 0;
   int detectiveReplies = 0;
+  std::vector<Person*> chemists;
   double savedAt = 0;
 
   // The detective's demand read, the game saved and continued, the demand left unpaid: the arrest.
@@ -382,6 +492,59 @@ protected:
          },
          [&] { return !company().isInJail() && company().scenario.jailMask == 0 && !world().messageBox.isVisible(); },
          "latin_america_paid_07_no_arrest"},
+        {"Hire a scout with basic scouting: the advanced candidates show",
+         [&] {
+           const std::vector<Person*> hired = hands::hire(*this, {skillScoutingBasic}, 1);
+           ASSERT_EQ(hired.size(), 1u) << world().mouseHints.message;
+         },
+         [&] { return company().getScoutingSkillLevel() >= 1; },
+         ""},
+        {"Hire two advanced chemists",
+         [&] {
+           chemists = hands::hire(*this, {skillChemAdvanced}, kChemists);
+           ASSERT_EQ(static_cast<int>(chemists.size()), kChemists) << world().mouseHints.message;
+         },
+         [&] { return static_cast<int>(hands::employeesWith(*this, skillChemAdvanced).size()) >= kChemists; },
+         "latin_america_paid_08_chemists"},
+        {"Buy two deluxe workstations, place them, and put a PC with its system on each",
+         [&] {
+           const std::vector<Item*> desks = buyAndPlaceDesks(kChemists);
+           ASSERT_EQ(static_cast<int>(desks.size()), kChemists);
+           for (Item* desk : desks) ASSERT_NO_FATAL_FAILURE(equipDesk(*desk));
+         },
+         nullptr,
+         "latin_america_paid_09_workstations"},
+        {"Set each chemist to learn Chemistry Expert",
+         [&] {
+           for (Person* chemist : chemists) ASSERT_TRUE(hands::setResearchTarget(*this, *chemist, skillChemExpert));
+         },
+         nullptr,
+         ""},
+        {"A month at top speed: the chemists study at their workstations",
+         [&] {
+           const double from = company().datum;
+           ASSERT_TRUE(runWatchingThePhone([&] { return company().datum > from + 30 * 86400.0; }, 6000));
+           ASSERT_NO_FATAL_FAILURE(closeThePhone());
+         },
+         [&] {
+           bool all = true;
+           for (Person* chemist : chemists) {
+             const double progress = chemist->getSkillResearchProgress(skillChemExpert);
+             if (chemist->currentResearch != skillChemExpert || progress <= 0) all = false;
+             std::cout << "  " << chemist->name << ": research " << chemist->currentResearch << ", progress " << progress
+                       << " s, shift " << chemist->shift << ", job " << chemist->currentJobType << "\n";
+           }
+           return all && company().getCashUSD() > 0;
+         },
+         "latin_america_paid_10_studying"},
+        {"The goals window: the objective is not revealed yet",
+         [&] {
+           clickHud("Scenario Target");
+           ASSERT_TRUE(world().scenarioGoalsUI.isVisible());
+           frames(30);
+         },
+         [&] { return !running(goalObjective); },
+         "latin_america_paid_11_goals"},
     };
   }
 
