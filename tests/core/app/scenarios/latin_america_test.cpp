@@ -388,6 +388,7 @@ protected:
   int detectiveReplies = 0;
   std::vector<Person*> chemists;
   double savedAt = 0;
+  double sentenceEnds = 0;
 
   // The detective's demand read, the game saved and continued, the demand left unpaid: the arrest.
   ScenarioPlanTable unpaidPlan() {
@@ -440,6 +441,19 @@ protected:
            return company().isInJail() && founderFacility() && founderFacility()->building.isJail && !world().messageBox.isVisible();
          },
          "latin_america_unpaid_09_in_prison"},
+        {"Save and exit in prison; continue from the menu: still in prison, the sentence kept",
+         [&] {
+           sentenceEnds = company().scenario.jailUntil;
+           ASSERT_NO_FATAL_FAILURE(saveAndContinue());
+           frames(5);
+         },
+         [&] {
+           int jails = 0;
+           for (const auto& facility : company().buildings.facilities) jails += facility->building.isJail;
+           return company().isInJail() && company().scenario.jailUntil == sentenceEnds && jails == 1 && founderFacility() &&
+                  founderFacility()->building.isJail && !world().messageBox.isVisible() && running(goalSubstanceAnalysis);
+         },
+         "latin_america_unpaid_10_continued_in_prison"},
     };
   }
   // The start room shown from the side panel's facility list (the founder key acts on the room on screen).
@@ -482,8 +496,13 @@ protected:
         {"Save and exit from the pause menu; continue from the menu",
          [&] { ASSERT_NO_FATAL_FAILURE(saveAndContinue()); },
          [&] {
+           const PhoneContact& detective = contact(contactDetective);
+           if (detective.events.size() != 1 || !detective.events.front().firstMessage) return false;
+           const PhoneContactEvent& next = detective.events.front();
+           const auto& replies = next.firstMessage->replies;
            return std::abs(company().datum - savedAt) < 1.0 && company().scenario.ramirezPaidYear == 2017 &&
-                  contact(contactDetective).events.size() == 1 && running(goalSubstanceAnalysis);
+                  next.datum == static_cast<double>(makeTime(2018, 12, 6, 10, 0, 0)) && replies.size() == 1 &&
+                  replies.front()->cash == 2 * kFirstDemandUSD && replies.front()->special == 1 && running(goalSubstanceAnalysis);
          },
          ""},
         {"Top speed past the twenty-sixth of December: no arrest",
