@@ -389,6 +389,7 @@ protected:
   std::vector<Person*> chemists;
   double savedAt = 0;
   double sentenceEnds = 0;
+  std::vector<std::string> prisonMenu;  // label / refusal of each entry
 
   // The detective's demand read, the game saved and continued, the demand left unpaid: the arrest.
   ScenarioPlanTable unpaidPlan() {
@@ -426,11 +427,33 @@ protected:
         {"Close the message; the founder key cannot take the founder out of the prison",
          [&] {
            ASSERT_NO_FATAL_FAILURE(closeMessageBox());
-           clickInOtherFacility();
+           ASSERT_NO_FATAL_FAILURE(showFacility(room));
            key(SDLK_r);
            frames(2);
          },
          [&] { return founderFacility() && founderFacility()->building.isJail && company().isInJail(); },
+         ""},
+        {"The prison shown: its bed has no sale, and its pick-up entries are refused in prison",
+         [&] {
+           Facility* jail = founderFacility();
+           ASSERT_NE(jail, nullptr);
+           ASSERT_NO_FATAL_FAILURE(showFacility(jail));
+           Item* bed = nullptr;
+           for (Item* item : jail->items)
+             if (item->type() && item->type()->subtype == stBed) bed = item;
+           ASSERT_NE(bed, nullptr);
+           ASSERT_TRUE(openMenuOf(*bed));
+           prisonMenu.clear();
+           for (const auto& entry : world().contextMenu.entries) prisonMenu.push_back(entry.label + " / " + entry.disabledReason);
+           key(SDLK_ESCAPE);
+           ASSERT_NO_FATAL_FAILURE(showFacility(room));
+         },
+         [&] {
+           const std::vector<std::string> expected{"Pick up / Cannot move when in prison.",
+                                                   "Move all to garage / Cannot move when in prison.", "Rename / ", "Close / "};
+           EXPECT_EQ(prisonMenu, expected);
+           return prisonMenu == expected;
+         },
          ""},
         {"A month in prison at top speed: the sentence runs, the founder stays",
          [&] {
@@ -456,16 +479,18 @@ protected:
          "latin_america_unpaid_10_continued_in_prison"},
     };
   }
-  // The start room shown from the side panel's facility list (the founder key acts on the room on screen).
-  void clickInOtherFacility() {
+  // The facility shown from the side panel's facility list, as a player picks it (the founder key acts on the
+  // room on screen).
+  void showFacility(Facility* facility) {
     if (company().clock.speed != 0) key(SDLK_SPACE);
     const int width = World::getUIpanelWidth();
     std::vector<SDL_Point> column;
     for (int y = 4; y < kH; y += 5) column.push_back({kW - width / 2, y});
-    const SDL_Point at = findAlong(column, [&] { return world().hoveredFacility == room; });
-    ASSERT_GE(at.x, 0) << "the start room is not in the facility list";
+    const SDL_Point at = findAlong(column, [&] { return world().hoveredFacility == facility; });
+    ASSERT_GE(at.x, 0) << facility->building.name << " is not in the facility list";
     press(SDL_BUTTON_LEFT, at);
-    ASSERT_EQ(company().getCurrentFacility(), room);
+    ASSERT_EQ(company().getCurrentFacility(), facility);
+    moveTo(kNowhere);
   }
 
   // The detective paid: his thanks and next year's larger demand; no arrest at the year's end.
