@@ -382,6 +382,41 @@ protected:
     moveTo(kNowhere);
   }
 
+  // Answers the open conversation with the first reply that is not a payment, until it ends; the replies.
+  int answerRefusingToPay(PhoneContact& c) {
+    int replies = 0;
+    for (int guard = 0; guard < 3000 && replies < 100; guard++) {
+      if (contactTyping(c) || phone().openProgress > 0) {
+        frames(1);
+        continue;
+      }
+      if (!playerToAnswer(c)) break;
+      PhoneMessage* choice = nullptr;
+      for (PhoneMessage* m : c.history.back()->replies)
+        if (!choice && m->type != msgPayment) choice = m;
+      if (!choice) break;
+      const size_t before = c.history.size();
+      clickOption(choice);
+      if (c.history.size() == before) break;
+      replies++;
+    }
+    return replies;
+  }
+  // Top speed until the contact's first thread has come, then the contact's row clicked on the phone's list.
+  void openWhenItWrites(PhoneContact& c) {
+    const auto onIt = [&] { return phone().screen == screenContacts || (phone().screen == screenMessages && phone().currentContact == &c); };
+    ASSERT_TRUE(runWatchingThePhone([&] { return c.active && !c.history.empty() && world().isPhoneShown() && onIt(); }, 8000,
+                                    [&] { return c.active && !c.history.empty() && onIt(); }))
+        << c.name << " never writes; it is " << today().asString();
+    for (int i = 0; i < 60 && phone().openProgress > 0; i++) frames(1);
+    if (phone().screen != screenMessages || phone().currentContact != &c) {
+      const SDL_Point row = findPoint(phone().screenRect, 8, [&] { return phone().hoveredContact == &c; });
+      ASSERT_GE(row.x, 0);
+      press(SDL_BUTTON_LEFT, row);
+    }
+    ASSERT_EQ(phone().currentContact, &c);
+  }
+
   Facility* room = nullptr;
   Item* miner = nullptr;
   int doctorReplies = 0;
@@ -389,6 +424,7 @@ protected:
   std::vector<Person*> chemists;
   double savedAt = 0;
   double sentenceEnds = 0;
+  double cashBefore = 0;
   std::vector<std::string> prisonMenu;  // label / refusal of each entry
 
   // The detective's demand read, the game saved and continued, the demand left unpaid: the arrest.
@@ -464,6 +500,22 @@ protected:
            return company().isInJail() && founderFacility() && founderFacility()->building.isJail && !world().messageBox.isVisible();
          },
          "latin_america_unpaid_09_in_prison"},
+        {"In prison still, the scammer writes on the twenty-fifth of March: answered, nothing paid",
+         [&] {
+           PhoneContact& scammer = contact(contactScammer);
+           cashBefore = cash();
+           ASSERT_NO_FATAL_FAILURE(openWhenItWrites(scammer));
+           EXPECT_GT(answerRefusingToPay(scammer), 10);
+           for (int i = 0; i < 200 && contactTyping(scammer); i++) frames(1);
+           ASSERT_NO_FATAL_FAILURE(closeThePhone());
+         },
+         [&] {
+           const PhoneContact& scammer = contact(contactScammer);
+           const bool paid = std::any_of(scammer.history.begin(), scammer.history.end(), [](const PhoneMessage* m) { return m->type == msgPayment; });
+           return today().year() == 2018 && today().month() == 3 && !paid && threadEnded(scammer) &&
+                  scammer.history.back() == scammer.all.at(56).get() && cash() > cashBefore - 1000 && company().isInJail();
+         },
+         "latin_america_unpaid_10_scammer"},
         {"Save and exit in prison; continue from the menu: still in prison, the sentence kept",
          [&] {
            sentenceEnds = company().scenario.jailUntil;
@@ -476,7 +528,7 @@ protected:
            return company().isInJail() && company().scenario.jailUntil == sentenceEnds && jails == 1 && founderFacility() &&
                   founderFacility()->building.isJail && !world().messageBox.isVisible() && running(goalSubstanceAnalysis);
          },
-         "latin_america_unpaid_10_continued_in_prison"},
+         "latin_america_unpaid_11_continued_in_prison"},
     };
   }
   // The facility shown from the side panel's facility list, as a player picks it (the founder key acts on the
