@@ -1,7 +1,7 @@
 // Latin America played through pushed events only: the doctor's deal (go legal: the illegal plants sold, a PC
 // set to mine), his second thread with the chemistry goals; then the two ways the detective's yearly demand
-// can go: paid (the story goes on to the substance research and the anti-drug objective) or left unpaid (on
-// the 26th of December the founder is arrested and taken to the prison).
+// can go: paid (the story goes on to the chemists' studies) or left unpaid (on the 26th of December the founder
+// is arrested and taken to the prison, where the scammer's thread still reaches him).
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/Skills.h"
@@ -713,8 +713,10 @@ TEST_F(LatinAmericaRun, DISABLED_TheDetectiveLeftUnpaidHasTheFounderArrested) {
 }
 
 // The detective paid, with a save and a continue after the payment: no arrest at the year's end, and the story
-// goes on to the chemistry research. Long.
-TEST_F(LatinAmericaRun, DISABLED_TheDetectivePaidTheStoryGoesOnToTheCure) {
+// goes on to the chemistry: a scout and two advanced chemists hired, workstations with PCs, a month of study
+// towards Chemistry Expert. (The substance analysis and the anti-drug research lie years of game time further
+// on.) Long.
+TEST_F(LatinAmericaRun, DISABLED_TheDetectivePaidTheChemistsBeginTheirStudies) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : paidPlan()) plan.push_back(std::move(step));
   runPlan(*this, "latin_america_paid", plan);
