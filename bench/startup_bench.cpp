@@ -3,7 +3,9 @@
 // Both figures come from fresh child processes of this same program, so both pay the same process start
 // (loading the binary and its shared libraries) and start on cold memory. The parent takes the time just
 // before it starts a child; the child reports the moment it is done on the same clock. Rounds alternate
-// which of the two runs first, and the medians are printed beside every round's figures.
+// which of the two runs first, and the medians are printed beside every round's figures. The game is done
+// when its first menu frame was presented (where the program starts the work it keeps until then); the
+// time its second frame began, after that work, is printed beside.
 #include "core/CircularLog.h"
 #include "core/app/Main.h"
 #include "core/app/StartUp.h"
@@ -36,9 +38,10 @@ double monotonicMs() {
   return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-// What a child prints on its one output line: when it was done and how long it took from main.
-void report(double doneMs, double fromMainMs, int pages) {
-  std::printf("done %.3f main %.3f pages %d\n", doneMs, fromMainMs, pages);
+// What a child prints on its one output line: when it was done and how long it took from main (and, for
+// the game, when its second frame began).
+void report(double doneMs, double fromMainMs, int pages, double secondFrameMs = -1) {
+  std::printf("done %.3f main %.3f pages %d second %.3f\n", doneMs, fromMainMs, pages, secondFrameMs);
   std::fflush(stdout);
 }
 
@@ -51,12 +54,19 @@ int runGame() {
   setenv("XDG_DATA_HOME", home.c_str(), 1);
 
   double doneMs = -1;
+  double secondFrameMs = -1;
   int frames = 0;
   startUpHooks().onMainCreated = [&](Main& main, RunState&) {
+    // The start-up's own after-first-frame work (the audio device, the coins' read-ahead, the other fonts)
+    // runs right after frame 1 was presented: the moment the player sees the menu is its start.
+    main.afterFirstFrame = [&doneMs, work = std::move(main.afterFirstFrame)] {
+      doneMs = monotonicMs();
+      if (work) work();
+    };
     main.frameHook = [&] {
-      // The hook of frame 2 runs right after frame 1 was presented.
+      // The hook of frame 2 runs once that work is done.
       if (++frames == 2) {
-        doneMs = monotonicMs();
+        secondFrameMs = monotonicMs();
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -68,8 +78,8 @@ int runGame() {
   int code = SDL_main(1, argv);
   gAppLog.closeFile();
   std::filesystem::remove_all(home);
-  if (code != 0 || doneMs < 0) return 1;
-  report(doneMs, doneMs - entered, 0);
+  if (code != 0 || doneMs < 0 || secondFrameMs < 0) return 1;
+  report(doneMs, doneMs - entered, 0, secondFrameMs);
   return 0;
 }
 
@@ -107,6 +117,8 @@ struct ChildRun {
   double fromStartMs = 0;  // from just before the process was started to the child's "done"
   double fromMainMs = 0;
   int pages = 0;
+  // The game's second frame, from just before the process was started (the baseline has none).
+  double secondFromStartMs = 0;
 };
 
 // Starts this program again with the given mode and reads its report from a pipe.
@@ -142,11 +154,13 @@ ChildRun runChild(const char* self, const char* mode) {
   }
   // The game prints its own log chatter on stdout too: the report is the last line starting with "done ".
   size_t at = output.rfind("done ");
-  double doneMs = 0;
+  double doneMs = 0, secondMs = 0;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos ||
-      std::sscanf(output.c_str() + at, "done %lf main %lf pages %d", &doneMs, &run.fromMainMs, &run.pages) != 3)
+      std::sscanf(output.c_str() + at, "done %lf main %lf pages %d second %lf", &doneMs, &run.fromMainMs, &run.pages,
+                  &secondMs) != 4)
     return run;
   run.fromStartMs = doneMs - started;
+  run.secondFromStartMs = secondMs - started;
   run.ok = true;
   return run;
 }
@@ -167,9 +181,10 @@ int main(int argc, char** argv) {
 
   int rounds = argc >= 3 && std::strcmp(argv[1], "--rounds") == 0 ? std::max(1, std::atoi(argv[2])) : 5;
   std::string self = std::filesystem::canonical("/proc/self/exe").string();
-  std::vector<double> games, baselines, ratios;
+  std::vector<double> games, baselines, ratios, seconds;
   std::printf("Both figures from process start; each run is a fresh process of this program.\n");
-  std::printf("round  game: first menu frame (from main)   baseline: SDL + atlas pages (from main)   ratio\n");
+  std::printf("round  game: first menu frame (from main)   baseline: SDL + atlas pages (from main)   ratio"
+              "   game: second frame\n");
   for (int round = 0; round < rounds; ++round) {
     ChildRun game, baseline;
     // Alternate the order so that a machine getting busier or quieter weighs on both alike.
@@ -188,11 +203,15 @@ int main(int argc, char** argv) {
     games.push_back(game.fromStartMs);
     baselines.push_back(baseline.fromStartMs);
     ratios.push_back(ratio);
-    std::printf("%5d  %8.1f ms (%6.1f ms)                  %8.1f ms (%6.1f ms), %d pages      %.2f\n", round + 1,
-                game.fromStartMs, game.fromMainMs, baseline.fromStartMs, baseline.fromMainMs, baseline.pages, ratio);
+    seconds.push_back(game.secondFromStartMs);
+    std::printf("%5d  %8.1f ms (%6.1f ms)                  %8.1f ms (%6.1f ms), %d pages      %.2f    %8.1f ms\n",
+                round + 1, game.fromStartMs, game.fromMainMs, baseline.fromStartMs, baseline.fromMainMs,
+                baseline.pages, ratio, game.secondFromStartMs);
   }
   std::printf("median: process start -> first presented menu frame: %.1f ms\n", median(games));
   std::printf("median: process start -> SDL start + atlas pages alone: %.1f ms\n", median(baselines));
   std::printf("median ratio (target at most 1.0): %.2f\n", median(ratios));
+  std::printf("median: process start -> second frame (after the work that waits for the first): %.1f ms\n",
+              median(seconds));
   return 0;
 }

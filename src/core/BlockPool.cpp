@@ -32,10 +32,12 @@ void* BlockPool::allocate(size_t bytes) {
       unlock();
       return ::operator new(bytes);
     }
-    // The rest of the old block (less than the largest class) stays unused.
+    // The rest of the old block (less than the largest class) stays unused. The first block holds the
+    // small trees every start reads (the settings, the save slots' headers) before the first menu frame:
+    // it is not worth the wait for a large page; a company's tree fills the later ones.
     char* fresh = nullptr;
     try {
-      fresh = static_cast<char*>(allocateLargePageBlock(kLargePageBlockBytes));
+      fresh = static_cast<char*>(allocateLargePageBlock(kLargePageBlockBytes, blockCount > 0));
     } catch (...) {
       unlock();
       throw;

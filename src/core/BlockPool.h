@@ -8,7 +8,8 @@
 // A pool of small blocks: sizes are rounded up to 8-byte classes (the alignment every block gets, enough
 // for the save tree's nodes and blocks of pointers and 32-bit numbers) up to kLargest; a freed block goes on
 // its class's list and is handed out again before any fresh memory. Fresh memory is carved from 2 MiB
-// blocks of large pages taken from the system as needed and never given back, up to a number of blocks;
+// blocks of large pages (the first block of ordinary pages) taken from the system as needed and never
+// given back, up to a number of blocks;
 // beyond it (a damaged file of endless empty nodes, say) and for bigger sizes, blocks come from the C++
 // allocator and go back to it. Any thread may allocate and free; a spin lock guards the lists for the
 // few instructions each call takes.

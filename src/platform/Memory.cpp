@@ -26,7 +26,7 @@ void keepFreedBlocksForReuse() {
 #endif
 }
 
-void* allocateLargePageBlock(size_t bytes) {
+void* allocateLargePageBlock(size_t bytes, bool askLargePages) {
 #if defined(__linux__)
   // A mapping one large page longer than asked, cut down to an aligned run: only an aligned run of a
   // whole large page can be backed by one.
@@ -40,9 +40,10 @@ void* allocateLargePageBlock(size_t bytes) {
   if (end > aligned + bytes) munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
   void* block = reinterpret_cast<void*>(aligned);
   // Only a hint: where large pages are off, the block is backed by small ones as any other memory.
-  madvise(block, bytes, MADV_HUGEPAGE);
+  if (askLargePages) madvise(block, bytes, MADV_HUGEPAGE);
   return block;
 #else
+  (void)askLargePages;
   return ::operator new(bytes, std::align_val_t{kLargePageBlockBytes});
 #endif
 }

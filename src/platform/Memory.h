@@ -12,6 +12,8 @@ void keepFreedBlocksForReuse();
 
 // A block of `bytes` (a multiple of kLargePageBlockBytes) that stays with the process to its end, aligned
 // to kLargePageBlockBytes and backed by the system's large pages where it has them (one page fault then maps what would
-// otherwise take hundreds). Throws std::bad_alloc when the system has no memory left.
+// otherwise take hundreds). Without askLargePages it is backed by ordinary pages: the first touch of a large
+// page can wait milliseconds while the system frees room for one, which a small tree is not worth.
+// Throws std::bad_alloc when the system has no memory left.
 inline constexpr size_t kLargePageBlockBytes = size_t{2} << 20;
-void* allocateLargePageBlock(size_t bytes);
+void* allocateLargePageBlock(size_t bytes, bool askLargePages = true);

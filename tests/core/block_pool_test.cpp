@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -73,6 +77,43 @@ TEST(BlockPool, AFullPoolLendsFromTheCxxAllocatorAndTakesItsOwnBlocksBackOnly) {
   for (void* block : again) pool.release(block, 512);
   EXPECT_EQ(pool.reservedBytes(), size_t{2} << 20);
 }
+
+#if defined(__linux__)
+// The flags of the mapping that holds the address, as /proc/self/smaps lists them ("rd wr mr ... hg").
+std::string blockPoolMappingFlags(const void* at) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto address = reinterpret_cast<uintptr_t>(at);
+  bool inside = false;
+  std::string line;
+  while (std::getline(maps, line)) {
+    uintptr_t from = 0, to = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (line.find(':') > line.find(' ') && (range >> std::hex >> from >> dash >> to) && dash == '-') {
+      inside = address >= from && address < to;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line.substr(8) + " ";
+    }
+  }
+  return "";
+}
+
+TEST(BlockPool, TheFirstBlockIsOfOrdinaryPagesAndTheLaterOnesAskForLargePages) {
+  BlockPool pool;
+  // The first block, 2 MiB in 512-byte blocks, then one more that opens the second block.
+  std::vector<void*> taken;
+  for (int i = 0; i < 4097; ++i) taken.push_back(pool.allocate(512));
+  ASSERT_EQ(pool.reservedBytes(), size_t{4} << 20);
+  std::string first = blockPoolMappingFlags(taken.front());
+  std::string second = blockPoolMappingFlags(taken.back());
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(first.find(" hg "), std::string::npos) << first;
+  if (std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+    EXPECT_NE(second.find(" hg "), std::string::npos) << second;
+  for (void* block : taken) pool.release(block, 512);
+}
+#endif
 
 TEST(BlockPool, ThreadsTakingAndFreeingAtOnceNeverShareABlock) {
   BlockPool pool;

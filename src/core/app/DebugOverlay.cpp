@@ -14,6 +14,7 @@ void updateDebugOverlay(DebugCapture& capture, Camera* camera, CachedText* overl
     if (gAppLog.changed) {
       gAppLog.changed = false;
       static int lineHeight = 0;
+      if (lineHeight == 0 && overlayText->font) overlayText->font->complete();
       if (lineHeight == 0 && overlayText->font && overlayText->font->handle)
         TTF_SizeText(overlayText->font->handle, "Shy", nullptr, &lineHeight);
       if (lineHeight <= 0) lineHeight = 14;

@@ -42,7 +42,8 @@ Main::~Main() {
 void Main::init() {
   TRACE("Main::init");
   lastTicks = clock.ticks();
-  loadGameFonts(assets, &camera);
+  // Fonts the first menu frame does not draw with are built after it (see registerGameFonts).
+  registerGameFonts(assets, &camera);
   fpsText = new CachedText(&camera, assets->getFont("thin"), SDL_Color{222, 222, 200, 255}, "");
   overlayText = new CachedText(&camera, assets->getFont("thin"), kWhite, "");
   gAppLog << "Main start(): Camera viewport size: " << camera.renderWidth << "x" << camera.renderHeight;

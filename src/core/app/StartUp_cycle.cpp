@@ -56,11 +56,11 @@ int runConfigurationCycle(RunState& run) {
   assets->prefetch = &prefetch;
   chooseLanguage(settings, run.achievements, run.joysticks, run.steamLanguage);
   gAppLog.log("Language init complete.");
-  assets->imageManager.initData(&prefetch);
   loadGameSettings(assets, settings);
-
-  // The menu's fonts are built while the loading screen's atlas page may still be decoding.
+  // The fonts of the first menu frame are built while the atlas list is read and the loading screen's
+  // atlas page decodes.
   prepareGameFonts(assets);
+  assets->imageManager.initData(&prefetch);
 
   int exitCode = -1;
   if (!showLoadingScreen(setup, assets)) {
@@ -82,6 +82,8 @@ int runConfigurationCycle(RunState& run) {
         run.coinDataReadAhead = true;
         readBuiltInCoinDataAhead();
       }
+      // The fonts the first menu frame did not draw with (each is completed, waited for, when first used).
+      assets->startDeferredFonts();
       int channels = 0;
       setupAudio(settings, true, channels);
       assets->audioOpened(channels != 0);

@@ -37,6 +37,8 @@ void AssetManager::releaseResources() {
     gRecorder.assets = nullptr;
   }
   textures.clear();
+  // The builds of deferred fonts end (their workers waited for) before the fonts they write go.
+  deferredFonts.clear();
   fonts.clear();
   preparedFonts.clear();
   fontFiles.clear();

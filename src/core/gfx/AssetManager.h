@@ -93,6 +93,13 @@ public:
   // outline then waits for it, takes it and logs what it always logs. A font whose file is missing is left
   // to loadFont, which reports it.
   void prepareFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
+  // Registers the font under its name now and leaves its glyph atlases for later: the build prepareFont
+  // began, else one started by startDeferredFonts, else none; the font is completed (Font::complete: the
+  // build waited for, or made right there, and logged as loadFont logs it) when it is first used. A font
+  // whose file is missing or damaged is loaded at once, as loadFont does (and reports).
+  Font* deferFont(const std::string& name, const std::string& fileName, int pointSize, int outlineWidth);
+  // Starts the atlases of every deferred font not begun yet, each on a worker thread.
+  void startDeferredFonts();
   Font* getFont(const std::string& name);
   FontFileData* readFontFile(const std::string& fileName);
   bool addCachedTexts(const std::string& name, CachedTextCollection* collection);
@@ -118,6 +125,9 @@ public:
   };
   // Fonts prepareFont started that loadFont has not taken yet, by name.
   std::map<std::string, std::unique_ptr<PreparedFont>> preparedFonts;
+  // The builds of deferred fonts not completed yet, by name; the fonts themselves are in `fonts` already
+  // (the record's font is empty) and a record without a future has not begun.
+  std::map<std::string, std::unique_ptr<PreparedFont>> deferredFonts;
   std::map<std::string, FontFileData> fontFiles;
   std::map<std::string, Mix_Chunk*> sounds;
   std::map<std::string, std::unique_ptr<CachedTextCollection>> textCollections;
@@ -165,6 +175,10 @@ private:
   // preset (ASCII) characters.
   void resolveFontFiles(const std::string& asked, std::string& fileName, std::string& asciiFile);
   void logAsciiAtlas(const std::string& fileName, const std::string& asciiFile);
+  // Starts a held atlas build of the font on a worker thread, its messages kept in the record.
+  void startHeldBuild(Font& font, PreparedFont& record);
+  // Font::complete of a deferred font: its build waited for (or made now), finished and logged.
+  void completeDeferredFont(const std::string& name);
   // The atlases of a font, the preset characters from the ASCII file when the font's file is another one.
   bool createFontAtlas(Font& font, const std::string& fileName, const std::string& asciiFile);
   // True when the font file's bytes are read or the file is there to read.

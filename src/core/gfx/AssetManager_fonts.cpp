@@ -82,7 +82,10 @@ Font* AssetManager::loadFont(const std::string& name, const std::string& fileNam
   std::string fileName, asciiFile;
   resolveFontFiles(fileName_, fileName, asciiFile);
   auto it = fonts.find(name);
-  if (it != fonts.end()) return it->second.get();
+  if (it != fonts.end()) {
+    it->second->complete();
+    return it->second.get();
+  }
   auto prepared = preparedFonts.find(name);
   if (prepared != preparedFonts.end()) {
     std::unique_ptr<PreparedFont> p = std::move(prepared->second);
@@ -164,18 +167,78 @@ void AssetManager::prepareFont(const std::string& name, const std::string& fileN
     if (asciiData->size() == 0) return;
     p->ascii = std::make_unique<Font>("ASCII", asciiFile, asciiData->bytes(), asciiData->size(), size, outline);
   }
+  startHeldBuild(*p->font, *p);
+  preparedFonts.emplace(name, std::move(p));
+}
+
+void AssetManager::startHeldBuild(Font& font, PreparedFont& record) {
   // The worker uses only this font's handles (and its ASCII font's); the font library allows that beside
-  // the main thread opening and closing other fonts. Handles are opened and closed here only.
-  Font* font = p->font.get();
-  Font* preset = p->ascii ? p->ascii.get() : font;
-  std::vector<std::string>* heldLog = &p->heldLog;
-  SDL_Renderer* target = renderer;
-  p->built = std::async(std::launch::async, [font, preset, heldLog, target] {
+  // the main thread opening and closing other fonts. Handles are opened and closed on the main thread only.
+  Font* target = &font;
+  Font* preset = record.ascii ? record.ascii.get() : target;
+  std::vector<std::string>* heldLog = &record.heldLog;
+  SDL_Renderer* pages = renderer;
+  record.built = std::async(std::launch::async, [target, preset, heldLog, pages] {
     gTraceOffOnThisThread = true;
-    font->createAtlasHeld(target, preset->handle, preset->outlineHandle, heldLog);
+    target->createAtlasHeld(pages, preset->handle, preset->outlineHandle, heldLog);
     SDL_TLSCleanup();
   });
-  preparedFonts.emplace(name, std::move(p));
+}
+
+Font* AssetManager::deferFont(const std::string& name, const std::string& fileName_, int size, int outline) {
+  TRACE("AssetManager::deferFont");
+  std::string fileName, asciiFile;
+  resolveFontFiles(fileName_, fileName, asciiFile);
+  auto it = fonts.find(name);
+  if (it != fonts.end()) return it->second.get();
+  std::unique_ptr<PreparedFont> p;
+  auto prepared = preparedFonts.find(name);
+  if (prepared != preparedFonts.end() && prepared->second->font->fileName == fileName &&
+      prepared->second->font->pointSize == size && prepared->second->font->outlineWidth == outline) {
+    p = std::move(prepared->second);
+    preparedFonts.erase(prepared);
+  } else {
+    // Only a font that loadFont would build without a word of complaint waits; the rest load now.
+    if (prepared != preparedFonts.end() || !fontFileAtHand(fileName) || !fontFileAtHand(asciiFile))
+      return loadFont(name, fileName_, size, outline);
+    FontFileData* data = readFontFile(fileName);
+    FontFileData* asciiData = readFontFile(asciiFile);
+    if (data->size() == 0 || asciiData->size() == 0) return loadFont(name, fileName_, size, outline);
+    p = std::make_unique<PreparedFont>();
+    p->font = std::make_unique<Font>(name, fileName, data->bytes(), data->size(), size, outline);
+    if (!p->font->handle) return loadFont(name, fileName_, size, outline);
+    if (fileName != asciiFile)
+      p->ascii = std::make_unique<Font>("ASCII", asciiFile, asciiData->bytes(), asciiData->size(), size, outline);
+  }
+  Font* font = p->font.get();
+  fonts.emplace(name, std::move(p->font));
+  deferredFonts.emplace(name, std::move(p));
+  font->completion = [this, name] { completeDeferredFont(name); };
+  return font;
+}
+
+void AssetManager::startDeferredFonts() {
+  TRACE("AssetManager::startDeferredFonts");
+  for (auto& [name, p] : deferredFonts)
+    if (!p->built.valid()) startHeldBuild(*fonts.at(name), *p);
+}
+
+void AssetManager::completeDeferredFont(const std::string& name) {
+  TRACE("AssetManager::completeDeferredFont");
+  auto it = deferredFonts.find(name);
+  if (it == deferredFonts.end()) return;
+  std::unique_ptr<PreparedFont> p = std::move(it->second);
+  deferredFonts.erase(it);
+  Font& font = *fonts.at(name);
+  Font* preset = p->ascii ? p->ascii.get() : &font;
+  if (preset != &font) logAsciiAtlas(font.fileName, preset->fileName);
+  if (p->built.valid()) {
+    p->built.wait();
+    for (const std::string& line : p->heldLog) gAppLog.log(line);
+    font.finishAtlas(preset->handle, preset->outlineHandle);
+  } else {
+    font.createAtlas(renderer, preset->handle, preset->outlineHandle);
+  }
 }
 
 Font* AssetManager::getFont(const std::string& name) {

@@ -116,7 +116,9 @@ void CachedText::setTextWrapped(const std::string& t, int w) {
   width = height = 0;
   lines = 0;
   fragments.clear();
-  if (t.empty() || !font || !font->atlas) return;
+  if (t.empty() || !font) return;
+  font->complete();
+  if (!font->atlas) return;
   lines = 1;
   const int o = font->margin();
   lineHeight = 0;
@@ -194,6 +196,9 @@ void CachedText::centerText() {
 }
 
 void CachedText::ensureValidTexture() {
+  // A text without pieces draws nothing, and leaves a font that is still being built alone.
+  if (fragments.empty()) return;
+  font->complete();
   if (font->atlas) font->atlas->uploadTexture();
   if (font->outlineHandle && font->outlineAtlas) font->outlineAtlas->uploadTexture();
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -102,6 +103,18 @@ public:
   void finishAtlas(TTF_Font* preset, TTF_Font* presetOutline);
   // The line margin of its texts: the outline width when there is an outlined handle, else 0.
   int margin() const { return outlineHandle ? outlineWidth : 0; }
+  // A font can be handed out before its glyph atlases are built (see AssetManager::deferFont): until then
+  // a worker may be using its handles and writing its atlases, and `completion` is set. complete() (main
+  // thread only) waits for that worker, or builds them right here, and finishes them; everything that reads
+  // the atlases or uses the handles calls it first. Does nothing for a font that is complete.
+  void complete() {
+    if (!completion) return;
+    std::function<void()> finish = std::move(completion);
+    completion = nullptr;
+    finish();
+  }
+  bool isComplete() const { return !completion; }
+  std::function<void()> completion;
 
   std::string name;
   std::string fileName;

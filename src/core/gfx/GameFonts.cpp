@@ -16,19 +16,30 @@ const SDL_Color kSilver{250, 250, 230, 255};
 const SDL_Color kGray{170, 170, 170, 255};
 const SDL_Color kRed{255, 0, 0, 255};
 
+// Whether the first menu frame draws with the font: those are built before it, the rest after it.
+enum class FirstMenuFrame { kDrawn, kLater };
+
 struct FontRow {
   const char* name;
   const char* file;
   int baseSize;
   int outline;
+  FirstMenuFrame firstMenuFrame;
 };
 
-// font name, file, base size, outline
+// font name, file, base size, outline, first menu frame
 const FontRow kFonts[] = {
-    {"main.ttf", "main.ttf", 32, 2}, {"sign", "main.ttf", 16, 2},       {"chat", "main.ttf", 16, 0},
-    {"twentyone", "main.ttf", 21, 0}, {"thin", "regular.ttf", 12, 0}, {"thin16", "regular.ttf", 16, 0},
-    {"thin20", "regular.ttf", 20, 0},
+    {"main.ttf", "main.ttf", 32, 2, FirstMenuFrame::kDrawn},
+    {"sign", "main.ttf", 16, 2, FirstMenuFrame::kLater},
+    {"chat", "main.ttf", 16, 0, FirstMenuFrame::kDrawn},
+    {"twentyone", "main.ttf", 21, 0, FirstMenuFrame::kDrawn},
+    {"thin", "regular.ttf", 12, 0, FirstMenuFrame::kLater},
+    {"thin16", "regular.ttf", 16, 0, FirstMenuFrame::kLater},
+    {"thin20", "regular.ttf", 20, 0, FirstMenuFrame::kLater},
 };
+
+int gameFontSize(const AssetManager* assets, const FontRow& f) { return f.baseSize * assets->fontScale / 100; }
+
 
 struct StyleRow {
   const char* name;
@@ -59,12 +70,7 @@ const StyleRow kStyles[] = {
     {"chatGray", "chat", kGray, 0},
 };
 
-}  // namespace
-
-void loadGameFonts(AssetManager* assets, Camera* camera) {
-  TRACE("loadGameFonts");
-  if (!assets) return;
-  for (const FontRow& f : kFonts) assets->loadFont(f.name, f.file, f.baseSize * assets->fontScale / 100, f.outline);
+void registerGameTextStyles(AssetManager* assets, Camera* camera) {
   for (const StyleRow& s : kStyles) {
     auto* collection = new CachedTextCollection();
     collection->init(camera, assets->getFont(s.font), s.color, s.shadow);
@@ -72,8 +78,25 @@ void loadGameFonts(AssetManager* assets, Camera* camera) {
   }
 }
 
+}  // namespace
+
+void loadGameFonts(AssetManager* assets, Camera* camera) {
+  TRACE("loadGameFonts");
+  if (!assets) return;
+  for (const FontRow& f : kFonts) assets->loadFont(f.name, f.file, gameFontSize(assets, f), f.outline);
+  registerGameTextStyles(assets, camera);
+}
+
+void registerGameFonts(AssetManager* assets, Camera* camera) {
+  TRACE("registerGameFonts");
+  if (!assets) return;
+  for (const FontRow& f : kFonts) assets->deferFont(f.name, f.file, gameFontSize(assets, f), f.outline);
+  registerGameTextStyles(assets, camera);
+}
+
 void prepareGameFonts(AssetManager* assets) {
   TRACE("prepareGameFonts");
   if (!assets) return;
-  for (const FontRow& f : kFonts) assets->prepareFont(f.name, f.file, f.baseSize * assets->fontScale / 100, f.outline);
+  for (const FontRow& f : kFonts)
+    if (f.firstMenuFrame == FirstMenuFrame::kDrawn) assets->prepareFont(f.name, f.file, gameFontSize(assets, f), f.outline);
 }

@@ -33,6 +33,7 @@ void fillRect(Camera* camera, const SDL_Rect& rect, SDL_Color colour) {
 int drawCheckbox(Camera* camera, SDL_Point mouse, int x, int& y, int rowWidth, bool checked, bool& hovered, CachedText* label) {
   TRACE("drawCheckbox");
   const int labelHeight = label ? label->height : 0;
+  if (label && label->font) label->font->complete();
   const int h = label && label->font && label->font->handle ? TTF_FontHeight(label->font->handle) : labelHeight;
   const int rowHeight = std::max(labelHeight, h);
   int count = 0;

@@ -16,9 +16,12 @@ void saveShot(SDL_Surface* canvas, const std::string& name) { writePng(canvas, s
 
 class SelectionShot : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { build(false); }
+  // fontsOnWorkers: as the program starts, the fonts the menu does not draw with still building on
+  // workers when the screen opens (see MenuRig::start).
+  void build(bool fontsOnWorkers) {
     rig = std::make_unique<MenuRig>(1280, 720);
-    rig->start(false);
+    rig->start(false, fontsOnWorkers);
     held = {"SHIFT", "MINER"};
     queries.holds = [this](const std::string& id) { return held.count(id) != 0; };
     queries.requirementText = [](const std::string&) { return std::string("Earn it"); };
@@ -33,6 +36,7 @@ protected:
     SDL_RenderClear(rig->renderer);
     selector.draw(&camera, dt, mouse, false);
   }
+  void northAmericaDetails();
 
   TempHome home;
   std::unique_ptr<MenuRig> rig;
@@ -41,7 +45,8 @@ protected:
   ScenarioSelector selector;
 };
 
-TEST_F(SelectionShot, MapWithTheDetailsOfNorthAmerica) {
+// The screen as the selection shows it before a start in North America, checked against its reference.
+void SelectionShot::northAmericaDetails() {
   held.insert("NA");  // North America completed: the tick under its button
   frame({-10, -10});
   ScenarioButton* america = nullptr;
@@ -58,6 +63,16 @@ TEST_F(SelectionShot, MapWithTheDetailsOfNorthAmerica) {
   EXPECT_GE(east.x - west.x, (west.box.w + east.box.w) / 2 + 5);
   expectMatchesReference(rig->surface, "selection");
 }
+
+TEST_F(SelectionShot, MapWithTheDetailsOfNorthAmerica) { northAmericaDetails(); }
+
+// Opened right after the menu's first frame: the fonts it draws with are still building on workers.
+class SelectionShotFontsStillBuilding : public SelectionShot {
+protected:
+  void SetUp() override { build(true); }
+};
+
+TEST_F(SelectionShotFontsStillBuilding, MapWithTheDetailsOfNorthAmerica) { northAmericaDetails(); }
 
 TEST_F(SelectionShot, EditorAndGameOverForALook) {
   frame({-10, -10});

@@ -2,6 +2,7 @@
 #include "core/Paths.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/Camera.h"
 #include "core/gfx/GfxTestSupport.h"
 #include "platform/Files.h"
 
@@ -195,4 +196,121 @@ TEST_F(FontRegistryTest, AMissingEmptyOrDamagedMenuFontGivesWayToAnotherWithALog
     EXPECT_TRUE(loadMark.contains("FONT: using NotoSans-Regular.ttf in place of main.ttf"));
   }
   std::filesystem::remove_all(path);
+}
+
+namespace font_registry_test {
+
+// Pixels of a text drawn on the canvas (which the font's pages belong to): the text as the screen shows it.
+std::vector<Uint32> drawnPixels(gfxtest::Canvas& canvas, Font* font, const std::string& text) {
+  SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(canvas.renderer);
+  Camera camera(canvas.renderer, canvas.surface->w, canvas.surface->h);
+  CachedText drawn(&camera, font, SDL_Color{255, 255, 255, 255}, text);
+  drawn.draw(2, 2);
+  std::vector<Uint32> pixels;
+  for (int y = 0; y < canvas.surface->h; ++y)
+    for (int x = 0; x < canvas.surface->w; ++x) pixels.push_back(canvas.pixel(x, y));
+  return pixels;
+}
+
+// The lines, without those counting the font pages (their totals run over the whole process).
+std::vector<std::string> withoutPageCounts(std::vector<std::string> lines) {
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("INFO: new font texture", 0) == 0; }),
+              lines.end());
+  return lines;
+}
+
+}  // namespace font_registry_test
+
+TEST_F(FontRegistryTest, ADeferredFontIsCompletedWhereFirstUsedAndDrawsAsALoadedOne) {
+  gTranslator.languageCode = "th";  // the font takes its preset Latin from another file, as loadFont logs
+  gfxtest::Canvas screen(160, 48);
+  AssetManager reference(screen.renderer, false);
+  gfxtest::LogMark referenceMark;
+  Font* loaded = reference.loadFont("main", "main.ttf", 20, 2);
+  ASSERT_NE(loaded, nullptr);
+  const std::vector<std::string> loadLines = font_registry_test::withoutPageCounts(referenceMark.lines());
+  ASSERT_FALSE(loadLines.empty());
+  const std::string text = "Wg \xE0\xB8\x81 Ok";
+  const std::vector<Uint32> expected = font_registry_test::drawnPixels(screen, loaded, text);
+  ASSERT_NE(std::count(expected.begin(), expected.end(), expected.front()), long(expected.size())) << "nothing drawn";
+
+  struct Case {
+    const char* what;
+    std::function<void(AssetManager&)> before;  // before deferFont
+    std::function<void(AssetManager&)> after;   // after it, before the first use
+  };
+  const Case cases[] = {
+      {"prepared ahead", [](AssetManager& a) { a.prepareFont("main", "main.ttf", 20, 2); }, [](AssetManager&) {}},
+      {"started on a worker", [](AssetManager&) {}, [](AssetManager& a) { a.startDeferredFonts(); }},
+      {"built where first used", [](AssetManager&) {}, [](AssetManager&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AssetManager assets(screen.renderer, false);
+    c.before(assets);
+    gfxtest::LogMark deferMark;
+    Font* font = assets.deferFont("main", "main.ttf", 20, 2);
+    ASSERT_NE(font, nullptr);
+    c.after(assets);
+    EXPECT_TRUE(deferMark.lines().empty());  // nothing is logged before the font is complete
+    EXPECT_FALSE(font->isComplete());
+    EXPECT_EQ(assets.getFont("main"), font);  // the name hands out the same font from the start
+    // An empty text neither needs the glyphs nor waits for them.
+    Camera camera(screen.renderer, 160, 48);
+    CachedText empty(&camera, font, SDL_Color{255, 255, 255, 255}, "");
+    EXPECT_EQ(empty.draw(0, 0), 0);
+    EXPECT_FALSE(font->isComplete());
+    gfxtest::LogMark useMark;
+    EXPECT_EQ(font_registry_test::drawnPixels(screen, font, text), expected);
+    EXPECT_TRUE(font->isComplete());
+    // Logged as loadFont logs it, once it is complete.
+    EXPECT_EQ(font_registry_test::withoutPageCounts(useMark.lines()), loadLines);
+    EXPECT_EQ(assets.loadFont("main", "main.ttf", 20, 2), font);
+    EXPECT_TRUE(assets.deferredFonts.empty());
+  }
+}
+
+TEST_F(FontRegistryTest, LoadFontAndTheManagersEndCompleteOrWaitForDeferredFonts) {
+  AssetManager assets(canvas->renderer, false);
+  Font* thin = assets.deferFont("thin", "regular.ttf", 12, 0);
+  Font* sign = assets.deferFont("sign", "main.ttf", 16, 2);
+  ASSERT_NE(thin, nullptr);
+  ASSERT_NE(sign, nullptr);
+  assets.startDeferredFonts();
+  // loadFont hands out a complete font, waiting for its worker.
+  EXPECT_EQ(assets.loadFont("thin", "regular.ttf", 12, 0), thin);
+  EXPECT_TRUE(thin->isComplete());
+  ASSERT_NE(thin->atlas, nullptr);
+  EXPECT_NE(thin->atlas->findGlyph("W"), nullptr);
+  // A text style made before the font was complete draws with it.
+  CachedTextCollection style;
+  Camera camera(canvas->renderer, 8, 8);
+  style.init(&camera, sign, SDL_Color{255, 255, 255, 255}, 0);
+  CachedText* text = style.get("Sign");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(text->width, 0);
+  EXPECT_TRUE(sign->isComplete());
+  // Deferred fonts still building, or never begun, go with the manager (the sanitizer build checks for
+  // leaks and for workers writing into freed fonts).
+  assets.deferFont("chat", "main.ttf", 16, 0);
+  assets.deferFont("thin16", "regular.ttf", 16, 0);
+  assets.startDeferredFonts();
+  assets.deferFont("thin20", "regular.ttf", 20, 0);
+}
+
+TEST_F(FontRegistryTest, ADeferredFontWhoseFileIsMissingIsReportedAtOnceAsLoadFontReportsIt) {
+  const std::string missing = "no-such-font-file.ttf";
+  ASSERT_FALSE(std::filesystem::exists(getDataDir(missing)));
+  AssetManager reference(canvas->renderer, false);
+  gfxtest::LogMark referenceMark;
+  EXPECT_EQ(reference.loadFont("gone", missing, 20, 0), nullptr);
+  const std::vector<std::string> reported = referenceMark.lines();
+  ASSERT_FALSE(reported.empty());
+  AssetManager assets(canvas->renderer, false);
+  gfxtest::LogMark mark;
+  EXPECT_EQ(assets.deferFont("gone", missing, 20, 0), nullptr);
+  EXPECT_EQ(mark.lines(), reported);
+  EXPECT_TRUE(assets.deferredFonts.empty());
 }

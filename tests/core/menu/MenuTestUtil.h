@@ -7,6 +7,7 @@
 #include "core/app/Main.h"
 #include "core/app/TempHome.h"
 #include "core/gfx/AssetManager.h"
+#include "core/gfx/GameFonts.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/Menu.h"
 #include "support/SdlForTests.h"
@@ -50,14 +51,19 @@ public:
   MenuRig& operator=(const MenuRig&) = delete;
 
   // Reads the game settings into the asset manager as a configuration cycle does, then builds the menu.
-  Menu& start(bool audio = false) {
+  // Its fonts are built where first used; with fontsOnWorkers as the program builds them: the first menu
+  // frame's ahead on workers, the rest started on workers right after Main::init (still building while the
+  // test draws).
+  Menu& start(bool audio = false, bool fontsOnWorkers = false) {
     loadGameSettings(assets.get(), getSettings());
     assets->imageManager.initData();
     // The game enables sound only on an open device; so does the rig (the dummy driver), so that mixer
     // calls never meet a device another test closed.
     if (audio && !audioOpen) audioOpen = Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0;
     assets->audioEnabled = audio && audioOpen;
+    if (fontsOnWorkers) prepareGameFonts(assets.get());
     main->init();
+    if (fontsOnWorkers) assets->startDeferredFonts();
     return main->menu;
   }
   Menu& menu() { return main->menu; }

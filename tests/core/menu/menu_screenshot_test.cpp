@@ -55,14 +55,16 @@ void expectMatchesReference(SDL_Surface* canvas, const std::string& name) {
 
 class MenuScreenshot : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { build(false); }
+  void build(bool fontsOnWorkers) {
+    rig.reset();
     rig = std::make_unique<MenuRig>(1280, 800);
     // Three achievements held, so the page shows icons and locks.
     for (size_t i = 0; i < rig->achievements.achievements.size(); ++i) {
       const std::string& id = rig->achievements.achievements[i].id;
       if (id == "MINER" || id == "RICH" || id == "SOLAR") rig->achievements.data[0] |= 1u << i;
     }
-    rig->start(false);
+    rig->start(false, fontsOnWorkers);
     resetMenuAnimation();
   }
   // Draws a few frames of the page without time passing (the slide in and the list rectangle settle).
@@ -81,6 +83,13 @@ protected:
 }  // namespace
 
 TEST_F(MenuScreenshot, MainPage) {
+  show(1);
+  expectMatchesReference(rig->surface, "main_page");
+}
+
+// As the program starts: the page's fonts built ahead on workers, the others still building while it draws.
+TEST_F(MenuScreenshot, MainPageWithItsFontsBuiltOnWorkers) {
+  build(true);
   show(1);
   expectMatchesReference(rig->surface, "main_page");
 }
