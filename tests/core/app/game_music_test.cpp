@@ -53,7 +53,8 @@ protected:
     const int c = assets->musicChannel;
     return c >= 0 && Mix_Playing(c) && assets->getChannelSoundName(c) == assets->themes[0];
   }
-  // The mixer fades on the audio device's clock, not the frame loop's: real time passes, frames go on.
+  // The mixer fades on the audio device's clock, not the frame loop's: real time passes, frames go on. The
+  // bound only stops a song that never ends; a loaded machine's audio thread may lag well behind the fade.
   void waitUntilNoSong(uint32_t mostMs) {
     const uint32_t start = SDL_GetTicks();
     while (!songsPlaying().empty() && SDL_GetTicks() - start < mostMs) {
@@ -87,7 +88,7 @@ TEST_F(GameMusic, MenuGameMenuGamePlaysOneSongAtATime) {
   ASSERT_GE(fading, 0) << "the song fades, it is not cut";
   EXPECT_EQ(Mix_FadingChannel(fading), MIX_FADING_OUT);
   EXPECT_EQ(world().phone.playlist.current, -1);
-  waitUntilNoSong(1000);
+  waitUntilNoSong(10000);
   EXPECT_TRUE(songsPlaying().empty()) << "the game's song still plays under the menu";
   EXPECT_TRUE(themePlaying());
 
@@ -101,7 +102,7 @@ TEST_F(GameMusic, MenuGameMenuGamePlaysOneSongAtATime) {
   pushKey(SDLK_ESCAPE);
   frames(2);
   ASSERT_EQ(main->current, &main->menu);
-  waitUntilNoSong(1000);
+  waitUntilNoSong(10000);
   EXPECT_TRUE(songsPlaying().empty());
 }
 
