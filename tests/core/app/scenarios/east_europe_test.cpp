@@ -205,6 +205,8 @@ protected:
   Item* buyBuildAndPutOnDesk(Item& desk) {
     using namespace shop_points;
     clickHud("Shop");
+    // The shop opens on the tab it showed last: the parts are on the components' tab.
+    clickAt(topTab(shop(), topTabComponents));
     const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB);
     EXPECT_EQ(parts.size(), 7u);
     buyParts(parts);
