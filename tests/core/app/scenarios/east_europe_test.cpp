@@ -1,7 +1,14 @@
 // The Eastern Europe story played through pushed events only, from the selection screen on: the hacker friend
 // talks the player into a coin of its own, the coin is created on the coin market, and (in the long run) the
-// boss's hacking jobs are taken and researched at a desk of the player's own.
+// boss's hacking jobs are taken and researched at a desk of the player's own, a save and a continue in between,
+// up to the blockchain job (its research asks for more Litecoin hash rate at the desk than one early card gives:
+// the run stops there, with the job's research set up).
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/Skills.h"
+
+#include "core/Paths.h"
+#include "core/menu/Menu.h"
 
 #include "objects/catalogue/Skill.h"
 #include "objects/company/Coin.h"
@@ -12,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <initializer_list>
@@ -21,6 +29,8 @@ namespace east_europe_run {
 
 enum EastEuropeGoal : int {
   goalWebsiteHack = 60,
+  goalDatabaseHack = 61,
+  goalBlockchainHack = 62,
   goalLaunchCoin = 63,
   goalCreateCoin = 64,
   goalMiningSoftware = 65,
@@ -117,14 +127,25 @@ protected:
   // Top speed until the condition holds, as the rig's runUntil, but the month's bills are paid from the phone
   // when it shows them (every other phone screen is stepped back). False when the frames ran out.
   bool playUntil(const std::function<bool()>& done, int maxFrames) {
+    int phoneFrames = 0, payClicks = 0;
+    const double from = company().datum;
     for (int i = 0; i < maxFrames; i++) {
       if (done()) return true;
       if (world().isPhoneShown()) {
-        if (phone().screen == screenBills && phone().openProgress == 0 && phone().closeProgress == 0 &&
-            phone().payButton.w > 0 && !company().finance.lastMonthPaid) {
-          clickAt(centreOf(phone().payButton));
-          billsPaid += company().finance.lastMonthPaid;
-          continue;
+        phoneFrames++;
+        // The month's bills: the phone's opening is waited for, then "Pay now" (the game stops later in the
+        // month while they are unpaid).
+        if (phone().screen == screenBills && !company().finance.lastMonthPaid && phone().closeProgress == 0) {
+          if (phone().openProgress > 0 || phone().payButton.w == 0) {
+            frames(1);
+            if (phone().payButton.w > 0 || phone().openProgress > 0) continue;
+          } else {
+            clickAt(centreOf(phone().payButton));
+            payClicks++;
+            billsPaid += company().finance.lastMonthPaid;
+            EXPECT_TRUE(company().finance.lastMonthPaid) << "the bills were not paid: " << world().mouseHints.message;
+            continue;
+          }
         }
         if (phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
       } else if (company().clock.speed < 28800) {
@@ -132,8 +153,13 @@ protected:
       }
       frames(1);
     }
+    std::cout << "playUntil ran out: " << maxFrames << " frames for " << (company().datum - from) / 86400 << " game days, "
+              << phoneFrames << " with the phone shown, " << payClicks << " clicks on Pay now; speed "
+              << company().clock.speed << ", hint '" << world().mouseHints.message << "'\n";
     return done();
   }
+  // A scheduled thread of the boss has come: he types, or waits for the player's answer.
+  bool bossWrites() { return contactTyping(contact(contactBoss)) || playerToAnswer(contact(contactBoss)); }
   // The contact's row on the phone's contact list (where a delivered thread opens it), clicked, and the thread
   // answered with the first reply each time.
   int answerFromContactList(PhoneContact& who) {
@@ -207,7 +233,8 @@ protected:
     clickHud("Shop");
     // The shop opens on the tab it showed last: the parts are on the components' tab.
     clickAt(topTab(shop(), topTabComponents));
-    const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB);
+    // Room for the system and a graphics card's miner: the blockchain job mines Litecoin on the card.
+    const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB + 1);
     EXPECT_EQ(parts.size(), 7u);
     buyParts(parts);
     EXPECT_TRUE(garage().isVisible());
@@ -227,7 +254,123 @@ protected:
     return onDesk ? pc : nullptr;
   }
 
+
+  // The founder's research target, set from the founder's profile (a click on him in the room, which opens the
+  // hiring window on him) and the skills window.
+  void setFounderResearch(int technology) {
+    Person* founder = company().findFounder();
+    ASSERT_NE(founder, nullptr);
+    hands::pause(*this);
+    ASSERT_NO_FATAL_FAILURE(showTheRoom());
+    ASSERT_TRUE(hands::openProfileInFacility(*this, *founder)) << "the founder's profile does not open";
+    ASSERT_TRUE(hands::setResearchTarget(*this, *founder, technology));
+  }
+  // The boss's job researched by the founder at the desk: the research target set in the skills window, then top
+  // speed until the job's goal has ended; the boss's payday thread, which opens the phone on him, answered.
+  void researchTheJob(int goal, int technology) {
+    ASSERT_NO_FATAL_FAILURE(setFounderResearch(technology));
+    Person* founder = company().findFounder();
+    PhoneContact& boss = contact(contactBoss);
+    const double cashBefore = cash();
+    ASSERT_TRUE(playUntil([&] { return !goalRuns(goal); }, 20000))
+        << "the job is never researched; " << today().asString() << ", progress "
+        << company().getCompanyTechProgress(technology) << ", founder doing " << founder->currentResearch;
+    EXPECT_GE(answerFromContactList(boss), 2) << "the boss's payday thread follows the job";
+    EXPECT_GT(cash(), cashBefore) << "the boss pays the rest";
+  }
+  // "Save and exit" from the pause menu, then "Play" and the saved slot, as a player continues a company; the
+  // pointers into the old company are looked up again.
+  void saveAndContinue() {
+    const double savedAt = company().datum;
+    const double savedCash = cash();
+    const size_t goals = company().scenario.challenges.size();
+    if (world().isPhoneShown()) closePhone();
+    openPauseMenu();
+    clickAt(pauseMenuButton(true, false));
+    ASSERT_EQ(main->current, &main->menu);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
+    clickMenuItem("Play");
+    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
+    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
+    ASSERT_EQ(main->current, &main->game);
+    EXPECT_EQ(company().loadError, "");
+    EXPECT_NEAR(company().datum, savedAt, 1.0);
+    EXPECT_EQ(cash(), savedCash);
+    EXPECT_EQ(company().scenario.challenges.size(), goals);
+    room = company().getCurrentFacility();
+    ASSERT_NE(room, nullptr);
+    desk = pc = nullptr;
+    for (Item* item : room->items)
+      if (item->type() && item->type()->subtype == stDesk) desk = item;
+    ASSERT_NE(desk, nullptr);
+    for (Item* child : desk->contents)
+      if (child->type() && child->type()->subtype == stPC) pc = child;
+    EXPECT_NE(pc, nullptr) << "the PC is on the desk in the loaded room";
+    moveTo(kNowhere);
+  }
+
+  // The desk brought back into the middle of the view as a player pans it: the pointer held at the screen's top
+  // or bottom edge until the desk stands well inside (the view may have moved meanwhile).
+  void showTheRoom() {
+    const auto deskY = [this] { return tileCentre(desk->posX, desk->posY).y; };
+    for (int i = 0; i < 300 && (deskY() > kH / 2 + 60 || deskY() < kH / 2 - 160); i++)
+      probe({kW / 3, deskY() > kH / 2 ? kH - 3 : 3});
+    moveTo(kNowhere);
+    const SDL_Point at = tileCentre(desk->posX, desk->posY);
+    ASSERT_TRUE(at.y > 100 && at.y < kH - 160 && at.x > 100 && at.x < kW - World::getUIpanelWidth() - 100)
+        << "the desk is out of view at " << at.x << "," << at.y;
+  }
+  // The desk's menu (a right click on it): "Start up the computer", then "Software and mining", where the
+  // system is installed and, once it is, the processor set to mine Bitcoin.
+  void setUpTheDeskPc() {
+    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, *desk); }, 600)) << "never set up";
+    hands::pause(*this);
+    ASSERT_NO_FATAL_FAILURE(showTheRoom());
+    ASSERT_TRUE(openMenuOf(*desk));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
+    frames(1);
+    ASSERT_NE(pc->getPowered(), 0) << pc->canPowerUpPC(company().datum);
+    if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
+    ASSERT_TRUE(openMenuOf(*desk));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
+    ASSERT_TRUE(world().software.isOpen());
+    settleSoftware();
+    Item* drive = world().software.installTarget.drive;
+    ASSERT_NE(drive, nullptr);
+    clickAt(softwareOption(0));
+    ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
+    key(SDLK_ESCAPE);
+    moveTo(kNowhere);
+    ASSERT_TRUE(runUntil(
+        [&] {
+          BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
+          return job == nullptr || job->spent >= job->req;
+        },
+        1200))
+        << "the system is never installed";
+    ASSERT_NO_FATAL_FAILURE(mineAtTheDesk({itCPU}, "Bitcoin"));
+    EXPECT_EQ(pc->hasComponent(itCPU)->mining.miningTarget, "BTC");
+  }
+  // The desk's "Software and mining": each device of the kinds given set to mine the coin.
+  void mineAtTheDesk(std::initializer_list<int> kinds, const std::string& coinName) {
+    hands::pause(*this);
+    ASSERT_NO_FATAL_FAILURE(showTheRoom());
+    ASSERT_TRUE(openMenuOf(*desk));
+    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
+    settleSoftware();
+    for (int kind : kinds) {
+      Item* device = pc->hasComponent(kind);
+      ASSERT_NE(device, nullptr);
+      ASSERT_NO_FATAL_FAILURE(chooseTarget(*device, coinName));
+      frames(2);
+    }
+    // Escape steps back out of the target menu and the software screen.
+    for (int i = 0; i < 4 && (world().contextMenu.isVisible() || world().software.isOpen()); i++) key(SDLK_ESCAPE);
+    EXPECT_FALSE(world().contextMenu.isVisible());
+    moveTo(kNowhere);
+  }
   ScenarioPlanTable deskAndBossPlan();
+  ScenarioPlanTable hackingPlan();
 
   int billsPaid = 0;
   Facility* room = nullptr;
@@ -293,9 +436,51 @@ ScenarioPlanTable EastEuropeRun::deskAndBossPlan() {
   };
 }
 
+// The long run's second part: the PC set up, the boss's first two jobs researched by the founder, a save in the
+// middle, the third job taken and its research set up.
+ScenarioPlanTable EastEuropeRun::hackingPlan() {
+  return {
+      {"Start the PC on the desk, install its system and mine Bitcoin with it",
+       [this] { setUpTheDeskPc(); },
+       [this] { return pc->getPowered() != 0; }, "east_europe_09_pc_running"},
+      {"Research the website hack; the boss pays the rest and offers the database job",
+       [this] { researchTheJob(goalWebsiteHack, techHackWebsite); },
+       [this] { return company().companyHasTech(techHackWebsite); }, "east_europe_10_website_hacked"},
+      {"Save and exit from the pause menu, then continue the saved company", [this] { saveAndContinue(); },
+       [this] { return contact(contactBoss).active && ownCoin() != nullptr; }, "east_europe_11_continued"},
+      {"Take the database job when the boss calls",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return bossWrites(); }, 20000)) << today().asString();
+         answerFromContactList(contact(contactBoss));
+       },
+       [this] { return goalRuns(goalDatabaseHack); }, ""},
+      {"Research the database hack; the boss pays and offers the blockchain job",
+       [this] { researchTheJob(goalDatabaseHack, techHackDatabase); },
+       [this] { return company().companyHasTech(techHackDatabase); }, "east_europe_12_database_hacked"},
+      {"Take the blockchain job when the boss calls",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return bossWrites(); }, 20000)) << today().asString();
+         answerFromContactList(contact(contactBoss));
+       },
+       [this] { return goalRuns(goalBlockchainHack); }, ""},
+      {"Mine Litecoin on the desk's graphics card (the job hides in its blockchain) and set the founder to research "
+       "the blockchain hack",
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(mineAtTheDesk({itGPU}, "Litecoin"));
+         ASSERT_NO_FATAL_FAILURE(setFounderResearch(techHackBlockchain));
+         ASSERT_TRUE(playUntil([this] { return desk->mining.hashRateCoinTHs.count("LTC") > 0; }, 200));
+       },
+       [this] {
+         return company().findFounder()->currentResearch == techHackBlockchain && desk->mining.hashRateCoinTHs.at("LTC") > 0;
+       },
+       "east_europe_13_blockchain_job"},
+  };
+}
+
 TEST_F(EastEuropeRun, DISABLED_TheBossesJobsAreResearchedAtADeskOfTheirOwn) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : deskAndBossPlan()) plan.push_back(step);
+  for (PlanStep& step : hackingPlan()) plan.push_back(step);
   runPlan(*this, "east_europe", plan);
   std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
 }
