@@ -7,6 +7,7 @@
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Skills.h"
 
+#include "core/CircularLog.h"
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <initializer_list>
@@ -122,6 +124,27 @@ protected:
     EXPECT_FALSE(world().scenarioGoalsUI.isVisible());
   }
 
+
+  // The program log written to a file of the run's own from now on; its error lines once the run is over.
+  void keepTheLog() {
+    logPath = (std::filesystem::path(home.home) / "east_europe_run.log").string();
+    gAppLog.openFile(logPath);
+  }
+  // A player without mods has no mod list, and the text file reader logs the missing file as it logs every file
+  // it cannot open: that one is no error a player meets.
+  std::vector<std::string> errorLines() {
+    gAppLog.closeFile();
+    std::vector<std::string> found;
+    std::ifstream in(logPath);
+    std::string previous;
+    for (std::string line; std::getline(in, line); previous = line) {
+      if (line.find("ERROR") == std::string::npos) continue;
+      if (line.find("Cannot open file.") != std::string::npos && previous.find("mods/active.txt") != std::string::npos) continue;
+      found.push_back(previous + " / " + line);
+    }
+    return found;
+  }
+  std::string logPath;
 
   // --- the long run's hands ---
   // Top speed until the condition holds, as the rig's runUntil, but the month's bills are paid from the phone
@@ -478,16 +501,20 @@ ScenarioPlanTable EastEuropeRun::hackingPlan() {
 }
 
 TEST_F(EastEuropeRun, DISABLED_TheBossesJobsAreResearchedAtADeskOfTheirOwn) {
+  keepTheLog();
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : deskAndBossPlan()) plan.push_back(step);
   for (PlanStep& step : hackingPlan()) plan.push_back(step);
   runPlan(*this, "east_europe", plan);
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
   std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
 }
 
 TEST_F(EastEuropeRun, TheFriendsCoinIsCreatedOnTheCoinMarket) {
+  keepTheLog();
   const ScenarioPlanTable plan = openingPlan();
   runPlan(*this, "east_europe", plan);
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
   EXPECT_EQ(ownCoin()->ticker, CoinUI::kDefaultTicker);
   EXPECT_TRUE(company().knowledge.scenarioSkills.count(techCustomCoin)) << "the coin's mining software can be researched";
 }
