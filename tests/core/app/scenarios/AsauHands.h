@@ -1,0 +1,241 @@
+// The Asia and Australia runs' own hands over PlayThroughRig: furniture bought and placed, a PC built and put
+// onto a workstation, its system installed, a device's mining target chosen; each through pushed events at the
+// places the game's drawing reports.
+#pragma once
+
+#include "core/app/PlayThroughRig.h"
+
+#include <string>
+
+namespace asau_hands {
+
+// Pauses with Space (a message meanwhile would open the phone over the shop) unless already paused.
+inline void pause(PlayThroughRig& rig) {
+  if (rig.world().isPhoneShown()) rig.closePhone();
+  if (rig.world().globalState.clock.speed != 0) rig.key(SDLK_SPACE);
+}
+
+// From the open shop's top tab, the first item of the type into the cart, then paid; the garage opens.
+inline void buyFromShop(PlayThroughRig& rig, int topTab, const std::string& typeKey, int count = 1) {
+  using namespace shop_points;
+  Shop& shop = rig.shop();
+  rig.clickAt(topTab(shop, topTab));
+  ASSERT_EQ(shop.topTab, topTab);
+  const Object* type = rig.world().registry.get(typeKey);
+  ASSERT_NE(type, nullptr) << "no object " << typeKey;
+  const int index = indexOf(shop, type);
+  ASSERT_GE(index, 0) << "the shop's tab has no " << typeKey;
+  ASSERT_LT(index, 5 * 6) << typeKey << " lies below the grid's first page";
+  for (int i = 0; i < count; i++) {
+    rig.clickAt(cell(shop, index));
+    ASSERT_NE(rig.world().manipulatedObject.get(), nullptr) << typeKey << ": " << rig.world().mouseHints.message;
+    if (!shop.build.isActiveTab(buildTabCart))
+      rig.clickAt(rig.findPoint(sideHeader(shop), 10, [&rig, &shop] { return rig.hover(shop).build.hoveredTab == buildTabCart; }));
+    rig.clickAt({sidePanel(shop).x + 200, sidePanel(shop).y + 200});
+    ASSERT_EQ(rig.world().manipulatedObject.get(), nullptr) << typeKey << " did not go into the cart";
+  }
+  rig.clickAt(rig.findPoint(sideBottom(shop), 15, [&rig] { return rig.cartHover().purchaseHovered; }));
+  ASSERT_TRUE(rig.garage().isVisible()) << rig.world().mouseHints.message;
+  for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
+}
+
+// Takes the first item of the type from the open garage's top tab and places it on a free tile of the room; the
+// placed item, or null.
+inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, int topTab, const std::string& typeKey) {
+  using namespace shop_points;
+  Shop& garage = rig.garage();
+  rig.clickAt(topTab(garage, topTab));
+  const int index = indexOf(garage, rig.world().registry.get(typeKey));
+  if (index < 0) return nullptr;
+  rig.clickAt(cell(garage, index));
+  Item* held = rig.world().manipulatedObject.get();
+  if (!held) return nullptr;
+  if (!rig.placeHeld(room)) {
+    rig.key(SDLK_ESCAPE);
+    return nullptr;
+  }
+  return held;
+}
+
+// Moves the held PC over the desk's tiles until the hint bar offers to place it there, and clicks.
+inline bool placeHeldOnDesk(PlayThroughRig& rig, Facility& room, const Item& desk) {
+  const Object* type = desk.type();
+  const int cols = type ? type->getCols(desk.ori) : 1;
+  const int rows = type ? type->getRows(desk.ori) : 1;
+  for (int dy = 0; dy < rows; dy++)
+    for (int dx = 0; dx < cols; dx++) {
+      if (!room.getTileAt(desk.posX + dx, desk.posY + dy)) continue;
+      const SDL_Point at = rig.tileCentre(desk.posX + dx, desk.posY + dy);
+      rig.moveTo(at);
+      if (rig.verb(hintLeftButton) != "Place object" || rig.world().mouseHints.emphasised) continue;
+      rig.press(SDL_BUTTON_LEFT, at);
+      return true;
+    }
+  return false;
+}
+
+// One PC's parts bought, built in the garage and put onto the desk; the PC, or null when the cash does not reach.
+inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, Facility& room, const Item& desk) {
+  using namespace shop_points;
+  pause(rig);
+  rig.clickHud("Shop");
+  if (!rig.shop().isVisible()) return nullptr;
+  rig.clickAt(topTab(rig.shop(), topTabComponents));
+  const std::vector<const Object*> parts = pcShoppingList(rig.shop(), PlayThroughRig::kSystemRamGB);
+  if (parts.size() != 7u) return nullptr;
+  const int before = rig.garage().countItems();
+  rig.buyParts(parts);
+  if (!rig.garage().isVisible() || rig.garage().countItems() != before + static_cast<int>(parts.size())) return nullptr;
+  for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
+  Item* pc = rig.buildPc(parts);
+  if (!pc) return nullptr;
+  rig.clickAt(rig.findPoint(sideBottom(rig.garage()), 10, [&rig] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
+  if (rig.world().manipulatedObject.get() != pc) return nullptr;
+  if (!placeHeldOnDesk(rig, room, desk)) {
+    rig.key(SDLK_ESCAPE);
+    rig.closeGarage();
+    return nullptr;
+  }
+  rig.closeGarage();
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return pc;
+}
+
+// Waits for the placed PC to be set up, starts it and has the founder install Windows; false on the way when a
+// step did not take.
+inline void startAndInstall(PlayThroughRig& rig, Facility& room, Item& pc) {
+  ASSERT_TRUE(rig.runUntil([&] { return !PlayThroughRig::awaitsSetUp(room, pc); }, 600)) << "the PC is never set up";
+  pause(rig);
+  if (pc.getPowered() == 0) {
+    ASSERT_TRUE(rig.openMenuOf(pc));
+    ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Start it up"))) << "no way to start the PC";
+    rig.frames(1);
+    ASSERT_NE(pc.getPowered(), 0) << pc.canPowerUpPC(rig.world().globalState.datum);
+    if (rig.world().contextMenu.isVisible()) rig.clickMenuEntry(rig.menuEntry("Close"));
+  }
+  ASSERT_TRUE(rig.openMenuOf(pc));
+  ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Software and mining")));
+  ASSERT_TRUE(rig.world().software.isOpen());
+  rig.settleSoftware();
+  Item* drive = rig.world().software.installTarget.drive;
+  ASSERT_NE(drive, nullptr);
+  if (drive->customData["os"].empty()) {
+    rig.clickAt(rig.softwareOption(0));
+    ASSERT_EQ(drive->customData["os"], "WinOS") << rig.world().mouseHints.message;
+  }
+  rig.key(SDLK_ESCAPE);
+  ASSERT_TRUE(rig.runUntil(
+      [&] {
+        BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
+        return job == nullptr || job->spent >= job->req;
+      },
+      1200))
+      << "the system is never installed";
+  pause(rig);
+}
+
+// Through the PC's menu, the software screen's "SET TARGET" of the device and the coin's entry.
+inline void setTarget(PlayThroughRig& rig, Item& pc, Item& device, const std::string& coinName) {
+  pause(rig);
+  ASSERT_TRUE(rig.openMenuOf(pc));
+  ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Software and mining")));
+  rig.settleSoftware();
+  ASSERT_NO_FATAL_FAILURE(rig.chooseTarget(device, coinName));
+  rig.key(SDLK_ESCAPE);
+}
+
+}  // namespace asau_hands
+
+namespace asau_hands {
+
+// The HUD's HR button; the employees listed, the row of the person selected, "Set target" on the card, the
+// research in the skills window's list and its confirm button; both windows closed again.
+inline void setResearch(PlayThroughRig& rig, const Person& person, int research) {
+  pause(rig);
+  World& w = rig.world();
+  rig.clickHud("Human Resources");
+  HRUI& hr = w.hrUI;
+  for (int i = 0; i < 40 && !hr.contentShown(); i++) rig.frames(1);
+  ASSERT_TRUE(hr.isOpen());
+  int row = -1;
+  for (int i = 0; i < 20 && row < 0; i++)
+    if (hr.getPersonByIndex(i) == &person) row = i;
+  ASSERT_GE(row, 0) << person.name << " is not listed";
+  if (hr.selectedRow != row) {
+    std::vector<SDL_Point> column;
+    for (int y = hr.listRect.y + 4; y < hr.listRect.y + hr.listRect.h; y += 8) column.push_back({hr.listRect.x + hr.listRect.w / 2, y});
+    const SDL_Point at = rig.findAlong(column, [&] { return hr.hoveredRow == row; });
+    ASSERT_GE(at.x, 0);
+    rig.press(SDL_BUTTON_LEFT, at);
+  }
+  ASSERT_EQ(hr.getPersonByIndex(), &person);
+  // The button stands at the card's bottom.
+  const SDL_Point target = rig.findAlong(PlayThroughRig::pointsNear(hr.panel, {hr.panel.x + hr.panel.w / 2, hr.panel.y + hr.panel.h - 25}, 10),
+                                         [&] { return hr.hovered == hrSetTarget; });
+  ASSERT_GE(target.x, 0);
+  rig.press(SDL_BUTTON_LEFT, target);
+  SkillUI& skills = w.skillUI;
+  ASSERT_TRUE(skills.isOpen());
+  for (int i = 0; i < 40 && !skills.contentShown(); i++) rig.frames(1);
+  rig.frames(2);
+  // The list scrolls with the wheel until the row is drawn where the pointer finds it.
+  SDL_Point at{-1, -1};
+  for (int scroll = 0; scroll < 30 && at.x < 0; scroll++) {
+    std::vector<SDL_Point> column;
+    for (int y = skills.listRect.y + 4; y < skills.listRect.y + skills.listRect.h; y += 6)
+      column.push_back({skills.listRect.x + skills.listRect.w / 2, y});
+    at = rig.findAlong(column, [&] { return skills.hoveredListId == research; });
+    if (at.x >= 0) break;
+    rig.moveTo({skills.listRect.x + skills.listRect.w / 2, skills.listRect.y + skills.listRect.h / 2});
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -3;
+    SDL_PushEvent(&e);
+    rig.frames(2);
+  }
+  ASSERT_GE(at.x, 0) << "the skills list has no row " << research;
+  rig.press(SDL_BUTTON_LEFT, at);
+  ASSERT_EQ(skills.selectedId, research);
+  rig.frames(1);
+  // The confirm button stands at the card's bottom right.
+  const SDL_Point confirm = rig.findAlong(
+      PlayThroughRig::pointsNear(skills.panel, {skills.panel.x + skills.panel.w - 50, skills.panel.y + skills.panel.h - 30}, 10),
+      [&] { return skills.confirmHovered; });
+  ASSERT_GE(confirm.x, 0);
+  rig.press(SDL_BUTTON_LEFT, confirm);
+  ASSERT_EQ(person.currentResearch, research) << w.mouseHints.message;
+  if (skills.isOpen()) rig.key(SDLK_ESCAPE);
+  if (hr.isOpen()) rig.key(SDLK_ESCAPE);
+  ASSERT_FALSE(hr.isOpen());
+}
+
+}  // namespace asau_hands
+
+namespace asau_hands {
+
+// Runs at top speed until the condition holds, as runUntil does, and pays the month's bills when the phone
+// shows them (a careful player pays at once); other screens the phone opens are stepped back with Escape. False
+// when the frames ran out.
+inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
+  World& w = rig.world();
+  for (int i = 0; i < maxFrames; i++) {
+    if (done()) return true;
+    if (w.isPhoneShown()) {
+      if (w.phone.openProgress > 0 || w.phone.closeProgress > 0) {
+        rig.frames(1);
+        continue;
+      }
+      if (w.phone.screen == screenBills && w.phone.payButton.w > 0 && !w.globalState.finance.lastMonthPaid) {
+        rig.clickAt(PlayThroughRig::centreOf(w.phone.payButton));
+        continue;
+      }
+      pushKey(SDLK_ESCAPE);
+    } else if (w.globalState.clock.speed < 28800) {
+      pushKey(SDLK_4);
+    }
+    rig.frames(1);
+  }
+  return done();
+}
+
+}  // namespace asau_hands

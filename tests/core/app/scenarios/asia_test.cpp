@@ -1,0 +1,309 @@
+// The Asia scenario played through pushed SDL events only: the partner's deal on the phone, the exchange's
+// funds deposited from the goals window, and on the long road the web application researched, the database and
+// web server workloads mined, customer support staffed, the exchange earning and the market-share objective.
+#include "core/app/ScenarioPlan.h"
+#include "core/app/scenarios/AsauHands.h"
+
+#include "core/Paths.h"
+#include "core/menu/Menu.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/company/Coin.h"
+#include "objects/persons/Person.h"
+#include "objects/story/Challenge.h"
+#include "objects/story/Region.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace asia_scenario_test {
+
+// The challenge types of the exchange story, as the goals list shows them.
+enum AsiaGoal : int {
+  asiaDealLargest = 75,
+  asiaLaunch = 76,
+  asiaWebApp = 77,
+  asiaDatabase = 78,
+  asiaWebServer = 79,
+  asiaDeposit = 80,
+  asiaSupport = 81,
+  asiaObjective = 82,
+  asiaHalfMarket = 83,
+};
+
+class AsiaScenario : public PlayThroughRig {
+protected:
+  GlobalState& company() { return world().globalState; }
+  bool running(int type) {
+    for (const auto& c : company().scenario.challenges)
+      if (c->id == type) return true;
+    return false;
+  }
+  PhoneContact& chao() { return *company().scenario.contacts.front(); }
+  ScenarioGoalsUI& goals() { return world().scenarioGoalsUI; }
+
+  // The main menu: the phone's typing set to instant in the gameplay settings, "Play", and Asia on the map (a
+  // player who has earned its unlock). The phone stays open on the partner's first message.
+  void startAsia() {
+    useSteppedClock(40);
+    frames(3);
+    clickMenuItem("Settings");
+    clickMenuItem("Gameplay");
+    clickMenuItem("Phone message typing");
+    clickMenuItem(backText());
+    clickMenuItem(backText());
+    clickMenuItem("Play");
+    ASSERT_EQ(main->current, &main->game);
+    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
+    clickScenario(regionAsia, false);
+    ASSERT_EQ(world().screenMode, 0);
+  }
+
+  // Answers the partner's first thread with the first reply each time: the largest deal comes first.
+  void takeTheLargestDeal() {
+    cashBeforeDeal = cash();
+    ASSERT_TRUE(world().isPhoneShown());
+    ASSERT_EQ(phone().currentContact, &chao());
+    answerConversation(chao());
+    for (int i = 0; i < 200 && contactTyping(chao()); i++) frames(1);
+    ASSERT_FALSE(playerToAnswer(chao()));
+    shot("asia_02_deal");
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+  }
+
+  // The HUD's target button; frames until the opening zoom has ended and the body was drawn.
+  void openGoals() {
+    clickHud("Scenario Target");
+    for (int i = 0; i < 60 && goals().shownBody == goalsBodyNone; i++) frames(1);
+    frames(2);
+  }
+  // Clicks the goals window's widget where its last drawing put it.
+  bool clickGoalsWidget(const std::string& name) {
+    auto found = goals().widgetRects.find(name);
+    if (found == goals().widgetRects.end()) return false;
+    clickAt(centreOf(found->second));
+    return true;
+  }
+  // Types into the open text entry as the keyboard does and confirms with Return.
+  void typeAndConfirm(const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    frames(1);
+    key(SDLK_RETURN);
+  }
+  // "Deposit funds", then the fiat row's value cell, the amount typed and confirmed.
+  void depositFiat(const std::string& amount) {
+    ASSERT_TRUE(clickGoalsWidget("deposit")) << "no deposit button drawn";
+    ASSERT_TRUE(goals().portfolioEdit);
+    frames(1);
+    ASSERT_TRUE(clickGoalsWidget(std::string("value:") + ScenarioGoalsUI::kFiatKey)) << "no fiat cell drawn";
+    ASSERT_TRUE(world().textInput.active) << world().mouseHints.message;
+    typeAndConfirm(amount);
+    ASSERT_FALSE(world().textInput.active);
+  }
+  void closeGoals() {
+    key(SDLK_ESCAPE);
+    frames(1);
+    ASSERT_FALSE(goals().isVisible());
+  }
+
+  // The opening: the deal and the first goal of the exchange (its liquidity) completed.
+  ScenarioPlanTable openingPlan() {
+    return {
+        {"Start Asia from the selection screen", [this] { startAsia(); },
+         [this] { return company().scenario.region.id == regionAsia && world().isPhoneShown() && chao().name == "Chao"; },
+         "asia_01_start"},
+        {"Answer Chao, taking the largest deal ($90000 for a 60% share)", [this] { takeTheLargestDeal(); },
+         [this] {
+           return running(asiaDealLargest) && running(asiaLaunch) && running(asiaWebApp) && running(asiaDatabase) &&
+                  running(asiaWebServer) && running(asiaDeposit) && running(asiaSupport) &&
+                  company().finance.exchangeWeiCut == 0.6 && cash() == cashBeforeDeal + 90000;
+         },
+         ""},
+        {"Open the goals window: the exchange panel asks for funds", [this] { openGoals(); },
+         [this] { return goals().shownBody == goalsBodyExchange && goals().depositButtonText == "Deposit funds"; },
+         "asia_03_goals_exchange"},
+        {"Deposit $50000 of the cash into the exchange", [this] { depositFiat("50000"); },
+         [this] {
+           return company().finance.exchangeDepositUSD == 50000 && cash() == cashBeforeDeal + 40000 &&
+                  goals().depositButtonText == "Edit portfolio";
+         },
+         "asia_04_deposited"},
+        {"Close the window and let the game run: the liquidity goal ends",
+         [this] {
+           closeGoals();
+           runUntil([this] { return !running(asiaDeposit); }, 200);
+           key(SDLK_SPACE);
+         },
+         [this] { return !running(asiaDeposit) && running(asiaLaunch); }, "asia_05_funds_goal_done"},
+    };
+  }
+
+  // --- the long road ---
+  Facility* room() { return company().getCurrentFacility(); }
+  Person& founder() { return *company().buildings.founder; }
+  // The workstation of the room and the PC on it (null when there is none yet).
+  Item* desk() {
+    for (Item* item : room()->items)
+      if (item->type() && item->type()->subtype == stDesk) return item;
+    return nullptr;
+  }
+  Item* deskPc() {
+    Item* d = desk();
+    if (!d) return nullptr;
+    for (Item* child : d->contents)
+      if (child->type() && child->type()->type == itCaseFrame) return child;
+    return nullptr;
+  }
+  Item* part(int itemType) {
+    Item* pc = deskPc();
+    if (!pc) return nullptr;
+    Item* found = nullptr;
+    pc->recursiveIterate([&found, itemType](Item& item) {
+      if (!found && item.type() && item.type()->type == itemType) found = &item;
+      return true;
+    });
+    return found;
+  }
+  bool pcWorks() {
+    Item* pc = deskPc();
+    if (!pc || pc->getPowered() == 0) return false;
+    Item* drive = part(itHDD);
+    return drive && !drive->customData["os"].empty() && !drive->backlog.get(jobInstallWinOS);
+  }
+
+  void buyAndPlaceDesk() {
+    asau_hands::pause(*this);
+    clickHud("Shop");
+    ASSERT_TRUE(shop().isVisible());
+    ASSERT_NO_FATAL_FAILURE(asau_hands::buyFromShop(*this, topTabFurniture, "desk"));
+    ASSERT_NE(asau_hands::placeFromGarage(*this, *room(), topTabFurniture, "desk"), nullptr) << world().mouseHints.message;
+    closeGarage();
+    moveTo(kNowhere);
+    ASSERT_TRUE(runUntil([this] { return !awaitsSetUp(*room(), *desk()); }, 600)) << "the desk is never set up";
+  }
+  void pcOntoDesk() {
+    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *room(), *desk());
+    ASSERT_NE(pc, nullptr) << world().mouseHints.message;
+    ASSERT_EQ(deskPc(), pc);
+    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *room(), *pc));
+  }
+  // Chao calls once the exchange earns; the phone opens on him by itself.
+  void runUntilTheExchangeEarns() {
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(asiaLaunch); }, 20000))
+        << "the exchange never earns; share " << company().getMarketShare().total;
+    for (int i = 0; i < 100 && !(world().isPhoneShown() && phone().openProgress == 0); i++) frames(1);
+    ASSERT_TRUE(world().isPhoneShown());
+    ASSERT_EQ(phone().currentContact, &chao());
+  }
+  void answerChaosSecondCall() {
+    answerConversation(chao());
+    for (int i = 0; i < 200 && contactTyping(chao()); i++) frames(1);
+    shot("asia_10_second_call");
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+    // The objective is handed at the next running frame.
+    asau_hands::runPayingBills(*this, [this] { return running(asiaObjective); }, 20);
+    key(SDLK_SPACE);
+  }
+  void saveAndContinue() {
+    asau_hands::pause(*this);
+    savedAt = company().datum;
+    openPauseMenu();
+    clickAt(pauseMenuButton(true, false));
+    ASSERT_EQ(main->current, &main->menu);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
+    clickMenuItem("Play");
+    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
+    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
+    ASSERT_EQ(main->current, &main->game);
+    ASSERT_EQ(company().loadError, "");
+  }
+  void lowerTheFee() {
+    openGoals();
+    ASSERT_TRUE(clickGoalsWidget("setFee"));
+    ASSERT_TRUE(goals().feeOptionsOpen);
+    frames(2);
+    ASSERT_TRUE(clickGoalsWidget("fee:1")) << "no 1% option drawn";
+    ASSERT_FALSE(goals().feeOptionsOpen) << world().mouseHints.message;
+    frames(2);
+  }
+
+  // From the opening's end to the market-share objective: the workstation, the web application, the workloads,
+  // customer support, the exchange earning, the partner's second call; saved and continued; the fee lowered.
+  ScenarioPlanTable launchPlan() {
+    return {
+        {"Buy a desk and place it in the room", [this] { buyAndPlaceDesk(); }, [this] { return desk() != nullptr; }, ""},
+        {"Buy and build a PC, put it onto the desk, start it and install Windows", [this] { pcOntoDesk(); },
+         [this] { return pcWorks(); }, "asia_06_workstation"},
+        {"Set Mei Mei's research target to the website", [this] { asau_hands::setResearch(*this, founder(), techWebsiteBasic); },
+         [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
+        {"Run until the website is developed: the database and web server workloads come to the market",
+         [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
+         [this] {
+           return !running(asiaWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
+                  company().coinMarket.getCoinByNick("WEBsim");
+         },
+         "asia_07_website"},
+        {"Dedicate the PC's drive to the databases and its processor to the web server",
+         [this] {
+           asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
+           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *deskPc(), *part(itHDD), "Database server"));
+           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *deskPc(), *part(itCPU), "Web server"));
+           asau_hands::runPayingBills(*this, [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, 20);
+           key(SDLK_SPACE);
+         },
+         [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, ""},
+        {"Set her research target to customer support", [this] { asau_hands::setResearch(*this, founder(), techSupport); },
+         [this] { return founder().currentResearch == techSupport; }, ""},
+        {"Run until the exchange earns: the launch goal ends and Chao calls", [this] { runUntilTheExchangeEarns(); },
+         [this] { return !running(asiaSupport) && !running(asiaLaunch); }, "asia_09_chao_calls"},
+        {"Answer Chao: the 50% market share objective", [this] { answerChaosSecondCall(); },
+         [this] { return running(asiaObjective) && running(asiaHalfMarket); }, ""},
+        {"Save and exit from the pause menu, continue from the main menu", [this] { saveAndContinue(); },
+         [this] {
+           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                  company().finance.exchangeDepositUSD == 50000 && pcWorks() && founder().currentResearch == techSupport;
+         },
+         ""},
+        {"Lower the transaction fee to 1% in the goals window", [this] { lowerTheFee(); },
+         [this] { return company().finance.conversionFee == 0.01; }, "asia_11_fee_lowered"},
+        {"Close the window and run a month: the exchange earns", [this] {
+           closeGoals();
+           cashBeforeMonth = cash();
+           const double until = company().datum + 30 * 86400.0;
+           asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
+           key(SDLK_SPACE);
+         },
+         [this] { return running(asiaObjective) && company().getMarketShare().total > 0; }, ""},
+        {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
+         [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
+    };
+  }
+
+  double cashBeforeDeal = 0;
+  double cashBeforeMonth = 0;
+  double savedAt = 0;
+};
+
+TEST_F(AsiaScenario, ThePartnersDealOpensTheExchangeAndItsFundsGoalEnds) {
+  runPlan(*this, "asia", openingPlan());
+}
+
+// The long road as far as a run of minutes reaches: the exchange launched and earning, the partner's objective
+// handed, a save and load on the way. Left out of the default run (ctest -L long).
+TEST_F(AsiaScenario, DISABLED_TheExchangeLaunchesEarnsAndGetsItsMarketShareObjective) {
+  ScenarioPlanTable plan = openingPlan();
+  for (PlanStep& step : launchPlan()) plan.push_back(std::move(step));
+  runPlan(*this, "asia", plan);
+  const MarketShare share = company().getMarketShare();
+  std::cout << "[asia] market share " << share.total << ": software " << share.tech << ", requests " << share.web
+            << ", database " << share.database << ", popularity " << share.fee << ", funds " << share.funds
+            << ", support " << share.support << "; cash " << cash() << "\n";
+}
+
+}  // namespace asia_scenario_test
