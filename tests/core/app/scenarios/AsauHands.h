@@ -1,6 +1,6 @@
 // The Asia and Australia runs' own hands over PlayThroughRig: furniture bought and placed, a PC built and put
-// onto a workstation, its system installed, a device's mining target chosen; each through pushed events at the
-// places the game's drawing reports.
+// onto a workstation, its system installed, a device's mining target chosen, the game run with the bills paid;
+// each through pushed events at the places the game's drawing reports.
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
@@ -16,11 +16,11 @@ inline void pause(PlayThroughRig& rig) {
 }
 
 // From the open shop's top tab, the first item of the type into the cart, then paid; the garage opens.
-inline void buyFromShop(PlayThroughRig& rig, int topTab, const std::string& typeKey, int count = 1) {
+inline void buyFromShop(PlayThroughRig& rig, int tab, const std::string& typeKey, int count = 1) {
   using namespace shop_points;
   Shop& shop = rig.shop();
-  rig.clickAt(topTab(shop, topTab));
-  ASSERT_EQ(shop.topTab, topTab);
+  rig.clickAt(topTab(shop, tab));
+  ASSERT_EQ(shop.topTab, tab);
   const Object* type = rig.world().registry.get(typeKey);
   ASSERT_NE(type, nullptr) << "no object " << typeKey;
   const int index = indexOf(shop, type);
@@ -41,10 +41,10 @@ inline void buyFromShop(PlayThroughRig& rig, int topTab, const std::string& type
 
 // Takes the first item of the type from the open garage's top tab and places it on a free tile of the room; the
 // placed item, or null.
-inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, int topTab, const std::string& typeKey) {
+inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, int tab, const std::string& typeKey) {
   using namespace shop_points;
   Shop& garage = rig.garage();
-  rig.clickAt(topTab(garage, topTab));
+  rig.clickAt(topTab(garage, tab));
   const int index = indexOf(garage, rig.world().registry.get(typeKey));
   if (index < 0) return nullptr;
   rig.clickAt(cell(garage, index));
@@ -142,71 +142,6 @@ inline void setTarget(PlayThroughRig& rig, Item& pc, Item& device, const std::st
   rig.settleSoftware();
   ASSERT_NO_FATAL_FAILURE(rig.chooseTarget(device, coinName));
   rig.key(SDLK_ESCAPE);
-}
-
-}  // namespace asau_hands
-
-namespace asau_hands {
-
-// The HUD's HR button; the employees listed, the row of the person selected, "Set target" on the card, the
-// research in the skills window's list and its confirm button; both windows closed again.
-inline void setResearch(PlayThroughRig& rig, const Person& person, int research) {
-  pause(rig);
-  World& w = rig.world();
-  rig.clickHud("Human Resources");
-  HRUI& hr = w.hrUI;
-  for (int i = 0; i < 40 && !hr.contentShown(); i++) rig.frames(1);
-  ASSERT_TRUE(hr.isOpen());
-  int row = -1;
-  for (int i = 0; i < 20 && row < 0; i++)
-    if (hr.getPersonByIndex(i) == &person) row = i;
-  ASSERT_GE(row, 0) << person.name << " is not listed";
-  if (hr.selectedRow != row) {
-    std::vector<SDL_Point> column;
-    for (int y = hr.listRect.y + 4; y < hr.listRect.y + hr.listRect.h; y += 8) column.push_back({hr.listRect.x + hr.listRect.w / 2, y});
-    const SDL_Point at = rig.findAlong(column, [&] { return hr.hoveredRow == row; });
-    ASSERT_GE(at.x, 0);
-    rig.press(SDL_BUTTON_LEFT, at);
-  }
-  ASSERT_EQ(hr.getPersonByIndex(), &person);
-  // The button stands at the card's bottom.
-  const SDL_Point target = rig.findAlong(PlayThroughRig::pointsNear(hr.panel, {hr.panel.x + hr.panel.w / 2, hr.panel.y + hr.panel.h - 25}, 10),
-                                         [&] { return hr.hovered == hrSetTarget; });
-  ASSERT_GE(target.x, 0);
-  rig.press(SDL_BUTTON_LEFT, target);
-  SkillUI& skills = w.skillUI;
-  ASSERT_TRUE(skills.isOpen());
-  for (int i = 0; i < 40 && !skills.contentShown(); i++) rig.frames(1);
-  rig.frames(2);
-  // The list scrolls with the wheel until the row is drawn where the pointer finds it.
-  SDL_Point at{-1, -1};
-  for (int scroll = 0; scroll < 30 && at.x < 0; scroll++) {
-    std::vector<SDL_Point> column;
-    for (int y = skills.listRect.y + 4; y < skills.listRect.y + skills.listRect.h; y += 6)
-      column.push_back({skills.listRect.x + skills.listRect.w / 2, y});
-    at = rig.findAlong(column, [&] { return skills.hoveredListId == research; });
-    if (at.x >= 0) break;
-    rig.moveTo({skills.listRect.x + skills.listRect.w / 2, skills.listRect.y + skills.listRect.h / 2});
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = -3;
-    SDL_PushEvent(&e);
-    rig.frames(2);
-  }
-  ASSERT_GE(at.x, 0) << "the skills list has no row " << research;
-  rig.press(SDL_BUTTON_LEFT, at);
-  ASSERT_EQ(skills.selectedId, research);
-  rig.frames(1);
-  // The confirm button stands at the card's bottom right.
-  const SDL_Point confirm = rig.findAlong(
-      PlayThroughRig::pointsNear(skills.panel, {skills.panel.x + skills.panel.w - 50, skills.panel.y + skills.panel.h - 30}, 10),
-      [&] { return skills.confirmHovered; });
-  ASSERT_GE(confirm.x, 0);
-  rig.press(SDL_BUTTON_LEFT, confirm);
-  ASSERT_EQ(person.currentResearch, research) << w.mouseHints.message;
-  if (skills.isOpen()) rig.key(SDLK_ESCAPE);
-  if (hr.isOpen()) rig.key(SDLK_ESCAPE);
-  ASSERT_FALSE(hr.isOpen());
 }
 
 }  // namespace asau_hands

@@ -2,6 +2,7 @@
 // funds deposited from the goals window, and on the long road the web application researched, the database and
 // web server workloads mined, customer support staffed, the exchange earning and the market-share objective.
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/Goals.h"
 #include "core/app/scenarios/AsauHands.h"
 
 #include "core/Paths.h"
@@ -74,43 +75,9 @@ protected:
     ASSERT_NO_FATAL_FAILURE(closePhone());
   }
 
-  // The HUD's target button; frames until the opening zoom has ended and the body was drawn.
-  void openGoals() {
-    clickHud("Scenario Target");
-    for (int i = 0; i < 60 && goals().shownBody == goalsBodyNone; i++) frames(1);
-    frames(2);
-  }
-  // Clicks the goals window's widget where its last drawing put it.
-  bool clickGoalsWidget(const std::string& name) {
-    auto found = goals().widgetRects.find(name);
-    if (found == goals().widgetRects.end()) return false;
-    clickAt(centreOf(found->second));
-    return true;
-  }
-  // Types into the open text entry as the keyboard does and confirms with Return.
-  void typeAndConfirm(const std::string& text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
-    SDL_PushEvent(&e);
-    frames(1);
-    key(SDLK_RETURN);
-  }
-  // "Deposit funds", then the fiat row's value cell, the amount typed and confirmed.
-  void depositFiat(const std::string& amount) {
-    ASSERT_TRUE(clickGoalsWidget("deposit")) << "no deposit button drawn";
-    ASSERT_TRUE(goals().portfolioEdit);
-    frames(1);
-    ASSERT_TRUE(clickGoalsWidget(std::string("value:") + ScenarioGoalsUI::kFiatKey)) << "no fiat cell drawn";
-    ASSERT_TRUE(world().textInput.active) << world().mouseHints.message;
-    typeAndConfirm(amount);
-    ASSERT_FALSE(world().textInput.active);
-  }
-  void closeGoals() {
-    key(SDLK_ESCAPE);
-    frames(1);
-    ASSERT_FALSE(goals().isVisible());
-  }
+  void openGoals() { ASSERT_TRUE(hands::openGoals(*this)); }
+  void depositFiat(double amount) { ASSERT_TRUE(hands::depositFiat(*this, amount)) << world().mouseHints.message; }
+  void closeGoals() { ASSERT_TRUE(hands::closeGoals(*this)); }
 
   // The opening: the deal and the first goal of the exchange (its liquidity) completed.
   ScenarioPlanTable openingPlan() {
@@ -128,10 +95,10 @@ protected:
         {"Open the goals window: the exchange panel asks for funds", [this] { openGoals(); },
          [this] { return goals().shownBody == goalsBodyExchange && goals().depositButtonText == "Deposit funds"; },
          "asia_03_goals_exchange"},
-        {"Deposit $50000 of the cash into the exchange", [this] { depositFiat("50000"); },
+        {"Deposit $50000 of the cash into the exchange",
+         [this] { depositFiat(50000); },
          [this] {
-           return company().finance.exchangeDepositUSD == 50000 && cash() == cashBeforeDeal + 40000 &&
-                  goals().depositButtonText == "Edit portfolio";
+           return company().finance.exchangeDepositUSD == 50000 && cash() == cashBeforeDeal + 40000 && goals().portfolioEdit;
          },
          "asia_04_deposited"},
         {"Close the window and let the game run: the liquidity goal ends",
@@ -223,15 +190,7 @@ protected:
     ASSERT_EQ(main->current, &main->game);
     ASSERT_EQ(company().loadError, "");
   }
-  void lowerTheFee() {
-    openGoals();
-    ASSERT_TRUE(clickGoalsWidget("setFee"));
-    ASSERT_TRUE(goals().feeOptionsOpen);
-    frames(2);
-    ASSERT_TRUE(clickGoalsWidget("fee:1")) << "no 1% option drawn";
-    ASSERT_FALSE(goals().feeOptionsOpen) << world().mouseHints.message;
-    frames(2);
-  }
+  void lowerTheFee() { ASSERT_TRUE(hands::setExchangeFee(*this, 1)); }
 
   // From the opening's end to the market-share objective: the workstation, the web application, the workloads,
   // customer support, the exchange earning, the partner's second call; saved and continued; the fee lowered.
@@ -240,7 +199,7 @@ protected:
         {"Buy a desk and place it in the room", [this] { buyAndPlaceDesk(); }, [this] { return desk() != nullptr; }, ""},
         {"Buy and build a PC, put it onto the desk, start it and install Windows", [this] { pcOntoDesk(); },
          [this] { return pcWorks(); }, "asia_06_workstation"},
-        {"Set Mei Mei's research target to the website", [this] { asau_hands::setResearch(*this, founder(), techWebsiteBasic); },
+        {"Set Mei Mei's research target to the website", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
          [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
         {"Run until the website is developed: the database and web server workloads come to the market",
          [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
@@ -258,7 +217,7 @@ protected:
            key(SDLK_SPACE);
          },
          [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, ""},
-        {"Set her research target to customer support", [this] { asau_hands::setResearch(*this, founder(), techSupport); },
+        {"Set her research target to customer support", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techSupport)); },
          [this] { return founder().currentResearch == techSupport; }, ""},
         {"Run until the exchange earns: the launch goal ends and Chao calls", [this] { runUntilTheExchangeEarns(); },
          [this] { return !running(asiaSupport) && !running(asiaLaunch); }, "asia_09_chao_calls"},

@@ -1,6 +1,7 @@
 // The Australia scenario played through pushed SDL events only: the virologist's thread on the phone, the virus
 // goals it hands out, and the goals window's virus analysis panel with the refrigerators and the research rows.
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/Goals.h"
 #include "core/app/scenarios/AsauHands.h"
 
 #include "core/menu/Menu.h"
@@ -71,17 +72,8 @@ protected:
     shot("australia_02_samples_goal");
     ASSERT_NO_FATAL_FAILURE(closePhone());
   }
-  // The HUD's target button; frames until the opening zoom has ended and the body was drawn.
-  void openGoals() {
-    clickHud("Scenario Target");
-    for (int i = 0; i < 60 && goals().shownBody == goalsBodyNone; i++) frames(1);
-    frames(2);
-  }
-  void closeGoals() {
-    key(SDLK_ESCAPE);
-    frames(1);
-    ASSERT_FALSE(goals().isVisible());
-  }
+  void openGoals() { ASSERT_TRUE(hands::openGoals(*this)); }
+  void closeGoals() { ASSERT_TRUE(hands::closeGoals(*this)); }
 
   ScenarioPlanTable openingPlan() {
     return {
@@ -165,7 +157,7 @@ protected:
         {"Buy and build a PC, put it onto Alice's desk, start it and install Windows", [this] { pcOntoAlicesDesk(); },
          [this] { return pcOn(deskIn(*aliceRoom())) && pcOn(deskIn(*aliceRoom()))->getPowered() != 0; }, "australia_04_workstation"},
         {"Set Alice's research target to gathering virus samples",
-         [this] { asau_hands::setResearch(*this, alice(), techVirusSamples); },
+         [this] { ASSERT_TRUE(hands::setResearchTarget(*this, alice(), techVirusSamples)); },
          [this] { return alice().currentResearch == techVirusSamples; }, ""},
         {"Run until the samples fill her two refrigerators (1%)",
          [this] { asau_hands::runPayingBills(*this, [this] { return samples() >= 2.0 / 200; }, 8000); key(SDLK_SPACE); },
