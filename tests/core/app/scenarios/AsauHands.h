@@ -9,6 +9,43 @@
 
 namespace asau_hands {
 
+// Closes the context menu left open (its "Close" entry), as a player does before going on.
+inline void closeMenu(PlayThroughRig& rig) {
+  if (rig.world().contextMenu.isVisible()) rig.clickMenuEntry(rig.menuEntry("Close"));
+  if (rig.world().contextMenu.isVisible()) rig.key(SDLK_ESCAPE);
+  rig.moveTo(PlayThroughRig::kNowhere);
+}
+
+// A right click on a tile of the item that lies on screen (the view may have moved since it was placed); true
+// when its menu opened.
+inline bool openMenuOn(PlayThroughRig& rig, Item& item) {
+  // The pointer at the screen's edge scrolls the view until the item's tile is well inside it.
+  const int right = PlayThroughRig::kW - World::getUIpanelWidth();
+  for (int i = 0; i < 200; i++) {
+    const SDL_Point at = rig.tileCentre(item.posX, item.posY);
+    SDL_Point edge{-1, -1};
+    if (at.y > PlayThroughRig::kH - 120) edge = {right / 2, PlayThroughRig::kH - 1};
+    else if (at.y < 100) edge = {right / 2, 0};
+    else if (at.x < 100) edge = {0, PlayThroughRig::kH / 2};
+    else if (at.x > right - 100) edge = {right - 1, PlayThroughRig::kH / 2};
+    if (edge.x < 0) break;
+    rig.moveTo(edge);
+  }
+  const Object* type = item.type();
+  const int cols = type ? type->getCols(item.ori) : 1;
+  const int rows = type ? type->getRows(item.ori) : 1;
+  for (int dy = 0; dy < rows; dy++)
+    for (int dx = 0; dx < cols; dx++) {
+      const SDL_Point at = rig.tileCentre(item.posX + dx, item.posY + dy);
+      if (at.x < 0 || at.y < 0 || at.x >= PlayThroughRig::kW - World::getUIpanelWidth() || at.y >= PlayThroughRig::kH - 20) continue;
+      rig.moveTo(at);
+      rig.press(SDL_BUTTON_RIGHT, at);
+      rig.frames(1);
+      if (rig.world().contextMenu.isVisible()) return true;
+    }
+  return rig.openMenuOf(item);
+}
+
 // Pauses with Space (a message meanwhile would open the phone over the shop) unless already paused.
 inline void pause(PlayThroughRig& rig) {
   if (rig.world().isPhoneShown()) rig.closePhone();
@@ -101,47 +138,60 @@ inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, Facility& room, const Item&
   return pc;
 }
 
-// Waits for the placed PC to be set up, starts it and has the founder install Windows; false on the way when a
-// step did not take.
-inline void startAndInstall(PlayThroughRig& rig, Facility& room, Item& pc) {
+// The systems of the software screen's choice, by its option (0 manual Windows, 2 manual Linux).
+struct SystemChoice {
+  int option;
+  const char* os;
+  int job;
+};
+constexpr SystemChoice kManualWindows{0, "WinOS", jobInstallWinOS};
+constexpr SystemChoice kManualLinux{2, "LinuxOS", jobInstallLinux};
+
+// Waits for the PC placed onto the desk to be set up, starts it from the desk's menu and has the founder install
+// the system her skills allow.
+inline void startAndInstall(PlayThroughRig& rig, Facility& room, Item& desk, Item& pc, SystemChoice system) {
   ASSERT_TRUE(rig.runUntil([&] { return !PlayThroughRig::awaitsSetUp(room, pc); }, 600)) << "the PC is never set up";
   pause(rig);
   if (pc.getPowered() == 0) {
-    ASSERT_TRUE(rig.openMenuOf(pc));
-    ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Start it up"))) << "no way to start the PC";
+    ASSERT_TRUE(openMenuOn(rig, desk));
+    ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Start up the computer"))) << "no way to start the PC";
     rig.frames(1);
     ASSERT_NE(pc.getPowered(), 0) << pc.canPowerUpPC(rig.world().globalState.datum);
     if (rig.world().contextMenu.isVisible()) rig.clickMenuEntry(rig.menuEntry("Close"));
   }
-  ASSERT_TRUE(rig.openMenuOf(pc));
+  ASSERT_TRUE(openMenuOn(rig, desk));
   ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Software and mining")));
   ASSERT_TRUE(rig.world().software.isOpen());
   rig.settleSoftware();
   Item* drive = rig.world().software.installTarget.drive;
   ASSERT_NE(drive, nullptr);
   if (drive->customData["os"].empty()) {
-    rig.clickAt(rig.softwareOption(0));
-    ASSERT_EQ(drive->customData["os"], "WinOS") << rig.world().mouseHints.message;
+    rig.clickAt(rig.softwareOption(system.option));
+    ASSERT_EQ(drive->customData["os"], system.os) << rig.world().mouseHints.message;
   }
   rig.key(SDLK_ESCAPE);
   ASSERT_TRUE(rig.runUntil(
       [&] {
-        BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
+        BacklogEntry* job = drive->backlog.get(system.job);
         return job == nullptr || job->spent >= job->req;
       },
       1200))
       << "the system is never installed";
   pause(rig);
+  closeMenu(rig);
+  ASSERT_FALSE(rig.world().contextMenu.isVisible());
 }
 
-// Through the PC's menu, the software screen's "SET TARGET" of the device and the coin's entry.
-inline void setTarget(PlayThroughRig& rig, Item& pc, Item& device, const std::string& coinName) {
+// Through the menu of the item holding the device (a workstation, a PC), the software screen's "SET TARGET" of
+// the device and the coin's entry.
+inline void setTarget(PlayThroughRig& rig, Item& holder, Item& device, const std::string& coinName) {
   pause(rig);
-  ASSERT_TRUE(rig.openMenuOf(pc));
+  ASSERT_TRUE(openMenuOn(rig, holder));
   ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Software and mining")));
   rig.settleSoftware();
   ASSERT_NO_FATAL_FAILURE(rig.chooseTarget(device, coinName));
   rig.key(SDLK_ESCAPE);
+  closeMenu(rig);
 }
 
 }  // namespace asau_hands

@@ -141,7 +141,7 @@ protected:
     Item* pc = deskPc();
     if (!pc || pc->getPowered() == 0) return false;
     Item* drive = part(itHDD);
-    return drive && !drive->customData["os"].empty() && !drive->backlog.get(jobInstallWinOS);
+    return drive && drive->customData["os"] == "LinuxOS" && !drive->backlog.get(jobInstallLinux);
   }
 
   void buyAndPlaceDesk() {
@@ -158,7 +158,7 @@ protected:
     Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *room(), *desk());
     ASSERT_NE(pc, nullptr) << world().mouseHints.message;
     ASSERT_EQ(deskPc(), pc);
-    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *room(), *pc));
+    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *room(), *desk(), *pc, asau_hands::kManualLinux));
   }
   // Chao calls once the exchange earns; the phone opens on him by itself.
   void runUntilTheExchangeEarns() {
@@ -197,9 +197,10 @@ protected:
   ScenarioPlanTable launchPlan() {
     return {
         {"Buy a desk and place it in the room", [this] { buyAndPlaceDesk(); }, [this] { return desk() != nullptr; }, ""},
-        {"Buy and build a PC, put it onto the desk, start it and install Windows", [this] { pcOntoDesk(); },
+        {"Buy and build a PC, put it onto the desk, start it and install Linux", [this] { pcOntoDesk(); },
          [this] { return pcWorks(); }, "asia_06_workstation"},
-        {"Set Mei Mei's research target to the website", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
+        {"Set Mei Mei's research target to the website", [this] {
+           ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
          [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
         {"Run until the website is developed: the database and web server workloads come to the market",
          [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
@@ -211,8 +212,8 @@ protected:
         {"Dedicate the PC's drive to the databases and its processor to the web server",
          [this] {
            asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
-           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *deskPc(), *part(itHDD), "Database server"));
-           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *deskPc(), *part(itCPU), "Web server"));
+           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itHDD), "Database server"));
+           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itCPU), "Web server"));
            asau_hands::runPayingBills(*this, [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, 20);
            key(SDLK_SPACE);
          },

@@ -126,7 +126,7 @@ protected:
     ASSERT_NE(desk, nullptr);
     Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *aliceRoom(), *desk);
     ASSERT_NE(pc, nullptr) << world().mouseHints.message;
-    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *aliceRoom(), *pc));
+    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *aliceRoom(), *desk, *pc, asau_hands::kManualWindows));
   }
   void buyAFreezer() {
     asau_hands::pause(*this);
