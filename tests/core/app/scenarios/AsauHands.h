@@ -16,13 +16,12 @@ inline void closeMenu(PlayThroughRig& rig) {
   rig.moveTo(PlayThroughRig::kNowhere);
 }
 
-// A right click on a tile of the item that lies on screen (the view may have moved since it was placed); true
-// when its menu opened.
-inline bool openMenuOn(PlayThroughRig& rig, Item& item) {
-  // The pointer at the screen's edge scrolls the view until the item's tile is well inside it.
+// The pointer held at the screen's edge scrolls the view (as the player's pointer does) until the tile lies well
+// inside it: the view may have moved since, while the pointer went near an edge.
+inline void bringIntoView(PlayThroughRig& rig, int tileX, int tileY) {
   const int right = PlayThroughRig::kW - World::getUIpanelWidth();
   for (int i = 0; i < 200; i++) {
-    const SDL_Point at = rig.tileCentre(item.posX, item.posY);
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
     SDL_Point edge{-1, -1};
     if (at.y > PlayThroughRig::kH - 120) edge = {right / 2, PlayThroughRig::kH - 1};
     else if (at.y < 100) edge = {right / 2, 0};
@@ -31,6 +30,11 @@ inline bool openMenuOn(PlayThroughRig& rig, Item& item) {
     if (edge.x < 0) break;
     rig.moveTo(edge);
   }
+}
+
+// A right click on a tile of the item that lies on screen; true when its menu opened.
+inline bool openMenuOn(PlayThroughRig& rig, Item& item) {
+  bringIntoView(rig, item.posX, item.posY);
   const Object* type = item.type();
   const int cols = type ? type->getCols(item.ori) : 1;
   const int rows = type ? type->getRows(item.ori) : 1;
@@ -87,6 +91,7 @@ inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, int tab, const
   rig.clickAt(cell(garage, index));
   Item* held = rig.world().manipulatedObject.get();
   if (!held) return nullptr;
+  bringIntoView(rig, room.getWidth() / 2, room.getHeight() / 2);
   if (!rig.placeHeld(room)) {
     rig.key(SDLK_ESCAPE);
     return nullptr;
@@ -128,6 +133,7 @@ inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, Facility& room, const Item&
   if (!pc) return nullptr;
   rig.clickAt(rig.findPoint(sideBottom(rig.garage()), 10, [&rig] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
   if (rig.world().manipulatedObject.get() != pc) return nullptr;
+  bringIntoView(rig, desk.posX, desk.posY);
   if (!placeHeldOnDesk(rig, room, desk)) {
     rig.key(SDLK_ESCAPE);
     rig.closeGarage();
