@@ -230,3 +230,34 @@ inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& don
 }
 
 }  // namespace asau_hands
+
+#include "core/CircularLog.h"
+#include "core/app/AppTestUtil.h"
+#include "core/mods/ModsFolder.h"
+
+namespace asau_hands {
+
+// The program log written to the player's folder for the run, as the program writes it; the lines a player
+// would meet as errors are read back at the end. The player's folder holds what the program's start puts there
+// (the mods folder with its list of active mods).
+class LogWatch {
+public:
+  LogWatch() : path(getUserDir() + "full.log") {
+    gAppLog.openFile(path);
+    initMods();
+  }
+  ~LogWatch() { gAppLog.closeFile(); }
+  std::vector<std::string> errorLines() {
+    gAppLog.closeFile();
+    std::vector<std::string> found;
+    const std::vector<std::string> lines = readLines(path);
+    for (size_t i = 0; i < lines.size(); i++)
+      if (lines[i].find("ERROR") != std::string::npos) found.push_back((i > 0 ? lines[i - 1] + " / " : "") + lines[i]);
+    return found;
+  }
+
+private:
+  std::string path;
+};
+
+}  // namespace asau_hands

@@ -257,9 +257,11 @@ TEST_F(AsiaScenario, ThePartnersDealOpensTheExchangeAndItsFundsGoalEnds) {
 // The long road as far as a run of minutes reaches: the exchange launched and earning, the partner's objective
 // handed, a save and load on the way. Left out of the default run (ctest -L long).
 TEST_F(AsiaScenario, DISABLED_TheExchangeLaunchesEarnsAndGetsItsMarketShareObjective) {
+  asau_hands::LogWatch log;
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : launchPlan()) plan.push_back(std::move(step));
   runPlan(*this, "asia", plan);
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
   const MarketShare share = company().getMarketShare();
   std::cout << "[asia] market share " << share.total << ": software " << share.tech << ", requests " << share.web
             << ", database " << share.database << ", popularity " << share.fee << ", funds " << share.funds

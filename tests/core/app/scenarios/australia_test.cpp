@@ -197,9 +197,11 @@ TEST_F(AustraliaScenario, SandrasThreadHandsTheSamplesGoalAndTheVirusPanelShowsI
 // The long road as far as a run of minutes reaches: the samples research limited by the refrigerators, one more
 // refrigerator bought, a save and load on the way. Left out of the default run (ctest -L long).
 TEST_F(AustraliaScenario, DISABLED_TheVirusResearchRunsToTheRefrigeratorLimit) {
+  asau_hands::LogWatch log;
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : samplesPlan()) plan.push_back(std::move(step));
   runPlan(*this, "australia", plan);
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
   std::cout << "[australia] samples " << samples() * 100 << "%, refrigerators " << freezers() << ", cash " << cash() << "\n";
 }
 
