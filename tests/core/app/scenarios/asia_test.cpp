@@ -254,6 +254,62 @@ TEST_F(AsiaScenario, ThePartnersDealOpensTheExchangeAndItsFundsGoalEnds) {
   runPlan(*this, "asia", openingPlan());
 }
 
+// The partner's three deals: the reply picked at his question of the amount, the money he sends, his share of
+// the exchange's fee and the goal it hands (listed under the launch).
+struct AsiaDeal {
+  int reply;
+  double money;
+  double partnerCut;
+  int goal;
+};
+const AsiaDeal kAsiaDeals[] = {
+    {0, 90000, 0.6, 75},
+    {1, 50000, 0.4, 74},
+    {2, 20000, 0.2, 73},
+};
+
+class AsiaDealChoice : public AsiaScenario, public ::testing::WithParamInterface<AsiaDeal> {
+protected:
+  // Answers the thread with the first reply each time, except at the deal's question (its replies are the
+  // amounts), where the deal's reply is clicked.
+  void answerWithTheDeal(int reply) {
+    PhoneContact& contact = chao();
+    for (int guard = 0; guard < 4000; guard++) {
+      if (contactTyping(contact) || phone().openProgress > 0 || (playerToAnswer(contact) && phone().drawnOptions.empty())) {
+        frames(1);
+        continue;
+      }
+      if (!playerToAnswer(contact)) break;
+      const auto& options = contact.history.back()->replies;
+      const bool amounts = options.size() == 3 && options.front()->text.rfind("$", 0) == 0;
+      const size_t before = contact.history.size();
+      clickOption(options.at(amounts ? reply : 0));
+      ASSERT_EQ(contact.history.size(), before + 1) << "the reply was not taken: " << world().mouseHints.message;
+    }
+    for (int i = 0; i < 200 && contactTyping(contact); i++) frames(1);
+  }
+};
+
+TEST_P(AsiaDealChoice, EachDealPaysItsMoneySetsThePartnersCutAndLaunchesTheExchange) {
+  const AsiaDeal deal = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startAsia());
+  const double before = cash();
+  ASSERT_NO_FATAL_FAILURE(answerWithTheDeal(deal.reply));
+  EXPECT_FALSE(playerToAnswer(chao()));
+  EXPECT_EQ(cash(), before + deal.money);
+  EXPECT_EQ(company().finance.exchangeWeiCut, deal.partnerCut);
+  int launches = 0;
+  for (const auto& c : company().scenario.challenges) {
+    launches += c->id == asiaLaunch;
+    if (c->id >= 73 && c->id <= 75) EXPECT_EQ(c->id, deal.goal) << "only the chosen deal is handed";
+  }
+  EXPECT_EQ(launches, 1);
+  EXPECT_TRUE(running(deal.goal));
+  EXPECT_EQ(chao().history.back()->text, "Deal. I hope to see the website online soon.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, AsiaDealChoice, ::testing::ValuesIn(kAsiaDeals));
+
 // The long road as far as a run of minutes reaches: the exchange launched and earning, the partner's objective
 // handed, a save and load on the way. Left out of the default run (ctest -L long).
 TEST_F(AsiaScenario, DISABLED_TheExchangeLaunchesEarnsAndGetsItsMarketShareObjective) {
