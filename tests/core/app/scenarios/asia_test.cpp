@@ -1,0 +1,327 @@
+// The Asia scenario played through pushed SDL events only: the partner's deal on the phone, the exchange's
+// funds deposited from the goals window, and on the long road the web application researched, the database and
+// web server workloads mined, customer support staffed, the exchange earning and the market-share objective.
+#include "core/app/ScenarioPlan.h"
+#include "core/app/hands/Goals.h"
+#include "core/app/scenarios/AsauHands.h"
+
+#include "core/Paths.h"
+#include "core/menu/Menu.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/company/Coin.h"
+#include "objects/persons/Person.h"
+#include "objects/story/Challenge.h"
+#include "objects/story/Region.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace asia_scenario_test {
+
+// The challenge types of the exchange story, as the goals list shows them.
+enum AsiaGoal : int {
+  asiaDealLargest = 75,
+  asiaLaunch = 76,
+  asiaWebApp = 77,
+  asiaDatabase = 78,
+  asiaWebServer = 79,
+  asiaDeposit = 80,
+  asiaSupport = 81,
+  asiaObjective = 82,
+  asiaHalfMarket = 83,
+};
+
+class AsiaScenario : public PlayThroughRig {
+protected:
+  GlobalState& company() { return world().globalState; }
+  bool running(int type) {
+    for (const auto& c : company().scenario.challenges)
+      if (c->id == type) return true;
+    return false;
+  }
+  PhoneContact& chao() { return *company().scenario.contacts.front(); }
+  ScenarioGoalsUI& goals() { return world().scenarioGoalsUI; }
+
+  // The main menu: the phone's typing set to instant in the gameplay settings, "Play", and Asia on the map (a
+  // player who has earned its unlock). The phone stays open on the partner's first message.
+  void startAsia() {
+    useSteppedClock(40);
+    frames(3);
+    clickMenuItem("Settings");
+    clickMenuItem("Gameplay");
+    clickMenuItem("Phone message typing");
+    clickMenuItem(backText());
+    clickMenuItem(backText());
+    clickMenuItem("Play");
+    ASSERT_EQ(main->current, &main->game);
+    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
+    clickScenario(regionAsia, false);
+    ASSERT_EQ(world().screenMode, 0);
+  }
+
+  // Answers the partner's first thread with the first reply each time: the largest deal comes first.
+  void takeTheLargestDeal() {
+    cashBeforeDeal = cash();
+    ASSERT_TRUE(world().isPhoneShown());
+    ASSERT_EQ(phone().currentContact, &chao());
+    answerConversation(chao());
+    for (int i = 0; i < 200 && contactTyping(chao()); i++) frames(1);
+    ASSERT_FALSE(playerToAnswer(chao()));
+    shot("asia_02_deal");
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+  }
+
+  void openGoals() { ASSERT_TRUE(hands::openGoals(*this)); }
+  void depositFiat(double amount) { ASSERT_TRUE(hands::depositFiat(*this, amount)) << world().mouseHints.message; }
+  void closeGoals() { ASSERT_TRUE(hands::closeGoals(*this)); }
+
+  // The opening: the deal and the first goal of the exchange (its liquidity) completed.
+  ScenarioPlanTable openingPlan() {
+    return {
+        {"Start Asia from the selection screen", [this] { startAsia(); },
+         [this] { return company().scenario.region.id == regionAsia && world().isPhoneShown() && chao().name == "Chao"; },
+         "asia_01_start"},
+        {"Answer Chao, taking the largest deal ($90000 for a 60% share)", [this] { takeTheLargestDeal(); },
+         [this] {
+           return running(asiaDealLargest) && running(asiaLaunch) && running(asiaWebApp) && running(asiaDatabase) &&
+                  running(asiaWebServer) && running(asiaDeposit) && running(asiaSupport) &&
+                  company().finance.exchangeWeiCut == 0.6 && cash() == cashBeforeDeal + 90000;
+         },
+         ""},
+        {"Open the goals window: the exchange panel asks for funds", [this] { openGoals(); },
+         [this] { return goals().shownBody == goalsBodyExchange && goals().depositButtonText == "Deposit funds"; },
+         "asia_03_goals_exchange"},
+        {"Deposit $50000 of the cash into the exchange",
+         [this] { depositFiat(50000); },
+         [this] {
+           return company().finance.exchangeDepositUSD == 50000 && cash() == cashBeforeDeal + 40000 && goals().portfolioEdit;
+         },
+         "asia_04_deposited"},
+        {"Close the window and let the game run: the liquidity goal ends",
+         [this] {
+           closeGoals();
+           runUntil([this] { return !running(asiaDeposit); }, 200);
+           key(SDLK_SPACE);
+         },
+         [this] { return !running(asiaDeposit) && running(asiaLaunch); }, "asia_05_funds_goal_done"},
+    };
+  }
+
+  // --- the long road ---
+  Facility* room() { return company().getCurrentFacility(); }
+  Person& founder() { return *company().buildings.founder; }
+  // The workstation of the room and the PC on it (null when there is none yet).
+  Item* desk() {
+    for (Item* item : room()->items)
+      if (item->type() && item->type()->subtype == stDesk) return item;
+    return nullptr;
+  }
+  Item* deskPc() {
+    Item* d = desk();
+    if (!d) return nullptr;
+    for (Item* child : d->contents)
+      if (child->type() && child->type()->type == itCaseFrame) return child;
+    return nullptr;
+  }
+  Item* part(int itemType) {
+    Item* pc = deskPc();
+    if (!pc) return nullptr;
+    Item* found = nullptr;
+    pc->recursiveIterate([&found, itemType](Item& item) {
+      if (!found && item.type() && item.type()->type == itemType) found = &item;
+      return true;
+    });
+    return found;
+  }
+  bool pcWorks() {
+    Item* pc = deskPc();
+    if (!pc || pc->getPowered() == 0) return false;
+    Item* drive = part(itHDD);
+    return drive && drive->customData["os"] == "LinuxOS" && !drive->backlog.get(jobInstallLinux);
+  }
+
+  void buyAndPlaceDesk() {
+    asau_hands::pause(*this);
+    clickHud("Shop");
+    ASSERT_TRUE(shop().isVisible());
+    ASSERT_NO_FATAL_FAILURE(asau_hands::buyFromShop(*this, topTabFurniture, "desk"));
+    ASSERT_NE(asau_hands::placeFromGarage(*this, *room(), topTabFurniture, "desk"), nullptr) << world().mouseHints.message;
+    closeGarage();
+    moveTo(kNowhere);
+    ASSERT_TRUE(runUntil([this] { return !awaitsSetUp(*room(), *desk()); }, 600)) << "the desk is never set up";
+  }
+  void pcOntoDesk() {
+    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *room(), *desk());
+    ASSERT_NE(pc, nullptr) << world().mouseHints.message;
+    ASSERT_EQ(deskPc(), pc);
+    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *room(), *desk(), *pc, asau_hands::kManualLinux));
+  }
+  // Chao calls once the exchange earns; the phone opens on him by itself.
+  void runUntilTheExchangeEarns() {
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(asiaLaunch); }, 20000))
+        << "the exchange never earns; share " << company().getMarketShare().total;
+    for (int i = 0; i < 100 && !(world().isPhoneShown() && phone().openProgress == 0); i++) frames(1);
+    ASSERT_TRUE(world().isPhoneShown());
+    ASSERT_EQ(phone().currentContact, &chao());
+  }
+  void answerChaosSecondCall() {
+    answerConversation(chao());
+    for (int i = 0; i < 200 && contactTyping(chao()); i++) frames(1);
+    shot("asia_10_second_call");
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+    // The objective is handed at the next running frame.
+    asau_hands::runPayingBills(*this, [this] { return running(asiaObjective); }, 20);
+    key(SDLK_SPACE);
+  }
+  void saveAndContinue() {
+    asau_hands::pause(*this);
+    savedAt = company().datum;
+    openPauseMenu();
+    clickAt(pauseMenuButton(true, false));
+    ASSERT_EQ(main->current, &main->menu);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
+    clickMenuItem("Play");
+    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
+    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
+    ASSERT_EQ(main->current, &main->game);
+    ASSERT_EQ(company().loadError, "");
+  }
+  void lowerTheFee() { ASSERT_TRUE(hands::setExchangeFee(*this, 1)); }
+
+  // From the opening's end to the market-share objective: the workstation, the web application, the workloads,
+  // customer support, the exchange earning, the partner's second call; saved and continued; the fee lowered.
+  ScenarioPlanTable launchPlan() {
+    return {
+        {"Buy a desk and place it in the room", [this] { buyAndPlaceDesk(); }, [this] { return desk() != nullptr; }, ""},
+        {"Buy and build a PC, put it onto the desk, start it and install Linux", [this] { pcOntoDesk(); },
+         [this] { return pcWorks(); }, "asia_06_workstation"},
+        {"Set Mei Mei's research target to the website", [this] {
+           ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
+         [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
+        {"Run until the website is developed: the database and web server workloads come to the market",
+         [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
+         [this] {
+           return !running(asiaWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
+                  company().coinMarket.getCoinByNick("WEBsim");
+         },
+         "asia_07_website"},
+        {"Dedicate the PC's drive to the databases and its processor to the web server",
+         [this] {
+           asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
+           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itHDD), "Database server"));
+           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itCPU), "Web server"));
+           asau_hands::runPayingBills(*this, [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, 20);
+           key(SDLK_SPACE);
+         },
+         [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, ""},
+        {"Set her research target to customer support", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techSupport)); },
+         [this] { return founder().currentResearch == techSupport; }, ""},
+        {"Run until the exchange earns: the launch goal ends and Chao calls", [this] { runUntilTheExchangeEarns(); },
+         [this] { return !running(asiaSupport) && !running(asiaLaunch); }, "asia_09_chao_calls"},
+        {"Answer Chao: the 50% market share objective", [this] { answerChaosSecondCall(); },
+         [this] { return running(asiaObjective) && running(asiaHalfMarket); }, ""},
+        {"Save and exit from the pause menu, continue from the main menu", [this] { saveAndContinue(); },
+         [this] {
+           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                  company().finance.exchangeDepositUSD == 50000 && pcWorks() && founder().currentResearch == techSupport;
+         },
+         ""},
+        {"Lower the transaction fee to 1% in the goals window", [this] { lowerTheFee(); },
+         [this] { return company().finance.conversionFee == 0.01; }, "asia_11_fee_lowered"},
+        {"Close the window and run a month: the exchange earns", [this] {
+           closeGoals();
+           cashBeforeMonth = cash();
+           const double until = company().datum + 30 * 86400.0;
+           asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
+           key(SDLK_SPACE);
+         },
+         [this] { return running(asiaObjective) && company().getMarketShare().total > 0; }, ""},
+        {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
+         [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
+    };
+  }
+
+  double cashBeforeDeal = 0;
+  double cashBeforeMonth = 0;
+  double savedAt = 0;
+};
+
+TEST_F(AsiaScenario, ThePartnersDealOpensTheExchangeAndItsFundsGoalEnds) {
+  runPlan(*this, "asia", openingPlan());
+}
+
+// The partner's three deals: the reply picked at his question of the amount, the money he sends, his share of
+// the exchange's fee and the goal it hands (listed under the launch).
+struct AsiaDeal {
+  int reply;
+  double money;
+  double partnerCut;
+  int goal;
+};
+const AsiaDeal kAsiaDeals[] = {
+    {0, 90000, 0.6, 75},
+    {1, 50000, 0.4, 74},
+    {2, 20000, 0.2, 73},
+};
+
+class AsiaDealChoice : public AsiaScenario, public ::testing::WithParamInterface<AsiaDeal> {
+protected:
+  // Answers the thread with the first reply each time, except at the deal's question (its replies are the
+  // amounts), where the deal's reply is clicked.
+  void answerWithTheDeal(int reply) {
+    PhoneContact& contact = chao();
+    for (int guard = 0; guard < 4000; guard++) {
+      if (contactTyping(contact) || phone().openProgress > 0 || (playerToAnswer(contact) && phone().drawnOptions.empty())) {
+        frames(1);
+        continue;
+      }
+      if (!playerToAnswer(contact)) break;
+      const auto& options = contact.history.back()->replies;
+      const bool amounts = options.size() == 3 && options.front()->text.rfind("$", 0) == 0;
+      const size_t before = contact.history.size();
+      clickOption(options.at(amounts ? reply : 0));
+      ASSERT_EQ(contact.history.size(), before + 1) << "the reply was not taken: " << world().mouseHints.message;
+    }
+    for (int i = 0; i < 200 && contactTyping(contact); i++) frames(1);
+  }
+};
+
+TEST_P(AsiaDealChoice, EachDealPaysItsMoneySetsThePartnersCutAndLaunchesTheExchange) {
+  const AsiaDeal deal = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startAsia());
+  const double before = cash();
+  ASSERT_NO_FATAL_FAILURE(answerWithTheDeal(deal.reply));
+  EXPECT_FALSE(playerToAnswer(chao()));
+  EXPECT_EQ(cash(), before + deal.money);
+  EXPECT_EQ(company().finance.exchangeWeiCut, deal.partnerCut);
+  int launches = 0;
+  for (const auto& c : company().scenario.challenges) {
+    launches += c->id == asiaLaunch;
+    if (c->id >= 73 && c->id <= 75) EXPECT_EQ(c->id, deal.goal) << "only the chosen deal is handed";
+  }
+  EXPECT_EQ(launches, 1);
+  EXPECT_TRUE(running(deal.goal));
+  EXPECT_EQ(chao().history.back()->text, "Deal. I hope to see the website online soon.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, AsiaDealChoice, ::testing::ValuesIn(kAsiaDeals));
+
+// The long road as far as a run of minutes reaches: the exchange launched and earning, the partner's objective
+// handed, a save and load on the way. Left out of the default run (ctest -L long).
+TEST_F(AsiaScenario, DISABLED_TheExchangeLaunchesEarnsAndGetsItsMarketShareObjective) {
+  asau_hands::LogWatch log;
+  ScenarioPlanTable plan = openingPlan();
+  for (PlanStep& step : launchPlan()) plan.push_back(std::move(step));
+  runPlan(*this, "asia", plan);
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  const MarketShare share = company().getMarketShare();
+  std::cout << "[asia] market share " << share.total << ": software " << share.tech << ", requests " << share.web
+            << ", database " << share.database << ", popularity " << share.fee << ", funds " << share.funds
+            << ", support " << share.support << "; cash " << cash() << "\n";
+}
+
+}  // namespace asia_scenario_test
