@@ -112,15 +112,4 @@ inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& don
   return done();
 }
 
-// Types the text into the open text entry as SDL text events, then Return.
-inline void typeAndConfirm(PlayThroughRig& rig, const std::string& text) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
-  SDL_PushEvent(&e);
-  rig.frames(1);
-  rig.key(SDLK_RETURN);
-  rig.frames(1);
-}
-
 }  // namespace story_phone_hands

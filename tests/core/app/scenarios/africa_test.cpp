@@ -2,6 +2,7 @@
 // the carbon and community goals, the goals window's Africa panel and a donation made on it. Shots go to
 // <build>/screen-shots/africa_*.png.
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/Goals.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
 
 #include "objects/catalogue/Skill.h"
@@ -34,32 +35,6 @@ protected:
   bool runs(int type) { return challengeRuns(*this, type); }
   ScenarioGoalsUI& goals() { return world().scenarioGoalsUI; }
 
-  // Opens the goals window from the HUD and waits until its body has been drawn.
-  void openGoals() {
-    clickHud("Scenario Target");
-    for (int i = 0; i < 60 && goals().shownBody == goalsBodyNone; i++) frames(1);
-    frames(2);
-  }
-  // Clicks the goals window's named widget once the drawing marks it under the pointer.
-  bool clickGoalsWidget(const std::string& name, const std::function<bool()>& over) {
-    auto found = goals().widgetRects.find(name);
-    if (found == goals().widgetRects.end()) return false;
-    const SDL_Point at = centreOf(found->second);
-    moveTo(at);
-    if (!over()) return false;
-    press(SDL_BUTTON_LEFT, at);
-    return true;
-  }
-  // The amount field, the typed amount, then Donate.
-  void donate(double amount) {
-    ASSERT_TRUE(clickGoalsWidget("amountField", [this] { return goals().hover.amountField; }));
-    ASSERT_TRUE(world().textInput.active) << "the amount field opens the text entry";
-    typeAndConfirm(*this, std::to_string(static_cast<long long>(amount)));
-    ASSERT_EQ(goals().enteredAmount, amount);
-    ASSERT_TRUE(clickGoalsWidget("donate", [this] { return goals().hover.donate; })) << world().mouseHints.message;
-    frames(2);
-  }
-
   ScenarioPlanTable openingPlan() {
     return {
         {"Start Africa from the selection screen",
@@ -81,7 +56,7 @@ protected:
         {"The goals window: the Africa panel, both objectives incomplete",
          [this] {
            closePhone();
-           openGoals();
+           ASSERT_TRUE(hands::openGoals(*this));
          },
          [this] {
            return goals().isOpen() && goals().shownBody == goalsBodyAfrica &&
@@ -89,7 +64,7 @@ protected:
          },
          "africa_02_goals"},
         {"Donate from the panel: the amount typed in its field, then Donate",
-         [this] { donate(kFirstDonation); },
+         [this] { ASSERT_TRUE(hands::donate(*this, kFirstDonation)); },
          [this] {
            return world().globalState.finance.donationsUSD == kFirstDonation &&
                   world().globalState.getLocalCash() == kStartCash - kFirstDonation && goals().enteredAmount == 0;
