@@ -2,6 +2,9 @@
 // profit test, the doctor's call that ends the father's story (the Rightful Heir thread), and the doctor's research
 // goal. Shots go to <build>/screen-shots/middle_east_*.png.
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/Goals.h"
+#include "core/app/hands/Hiring.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
 
 #include "objects/catalogue/Skill.h"
@@ -93,6 +96,81 @@ protected:
     };
   }
 };
+
+// The rest of the story: the staff for the research, the workstations, the research itself.
+class MiddleEastFullRun : public MiddleEastRun {
+protected:
+  Facility& room() { return *world().globalState.getCurrentFacility(); }
+  // The start room's deluxe desk and the PC standing on it.
+  Item* startDesk() {
+    for (Item* item : room().items)
+      if (item->type() && item->type()->subtype == stDesk) return item;
+    return nullptr;
+  }
+  std::vector<Person*> chemists;
+
+  ScenarioPlanTable staffPlan() {
+    return {
+        {"Hire a manager and a scout from the open candidates",
+         [this] {
+           hands::closeGoals(*this);
+           ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
+           ASSERT_EQ(hands::hire(*this, {skillScoutingBasic}, 1).size(), 1u) << world().mouseHints.message;
+         },
+         [this] { return world().globalState.getScoutingSkillLevel() >= 1; },
+         ""},
+        {"Hire advanced chemists, whom the scout now finds",
+         [this] {
+           chemists = hands::hire(*this, {skillChemAdvanced}, 3);
+           ASSERT_EQ(chemists.size(), 3u) << world().mouseHints.message;
+         },
+         nullptr,
+         "middle_east_04_staff"},
+        {"The PC on the start desk: started up and its system installed from the facility window",
+         [this] {
+           Item* desk = startDesk();
+           ASSERT_NE(desk, nullptr);
+           ASSERT_TRUE(openMenuOf(*desk));
+           ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer")));
+           frames(1);
+           if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
+           moveTo(kNowhere);
+           ASSERT_TRUE(hands::openFacilityWindow(*this, room()));
+           std::string messages;
+           ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
+           std::cout << "install: " << messages << "\n";
+           Item* pc = desk->contents.empty() ? nullptr : desk->contents.front();
+           ASSERT_NE(pc, nullptr);
+           ASSERT_NE(pc->getPowered(), 0);
+           hands::closeFacilityWindow(*this);
+         },
+         nullptr,
+         "middle_east_05_desk"},
+        {"The chemists learn basic biology, the first step to molecular biology",
+         [this] {
+           for (Person* chemist : chemists) ASSERT_TRUE(hands::setResearchTarget(*this, *chemist, skillBiologyBasic));
+         },
+         nullptr,
+         ""},
+        {"Run a month: the first chemist has learnt basic biology at the desk",
+         [this] {
+           ASSERT_TRUE(runPayingBills(*this, [this] {
+             for (Person* chemist : chemists)
+               if (chemist->hasSkill(skillBiologyBasic)) return true;
+             return false;
+           }, 3000)) << "nobody learnt it by " << today().asString();
+         },
+         nullptr,
+         "middle_east_06_learnt"},
+    };
+  }
+};
+
+TEST_F(MiddleEastFullRun, DISABLED_ToTheFurthestMilestone) {
+  ScenarioPlanTable plan = openingPlan();
+  for (PlanStep& step : staffPlan()) plan.push_back(std::move(step));
+  runPlan(*this, "middle_east_full", plan);
+}
 
 TEST_F(MiddleEastRun, TheFathersBudgetThenTheDoctorsCallHandsTheAgingResearch) {
   runPlan(*this, "middle_east", openingPlan());
