@@ -4,6 +4,7 @@
 
 #include "core/app/PlayThroughRig.h"
 
+#include "core/Paths.h"
 #include "core/menu/Menu.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
@@ -12,6 +13,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -89,10 +92,14 @@ inline void startRegion(PlayThroughRig& rig, int region) {
 
 // Runs at top speed until the condition holds, as runUntil does, but pays each month's bills where the phone shows
 // them ("Pay now" on the Expenses screen) instead of stepping back: unpaid bills stop the game on their due day.
-// The number of months paid is added to paid; false when the frames ran out.
+// The number of months paid is added to paid; false when the frames ran out. A phone left open by the last frame
+// (an alert) is closed, so that the windows can be used next.
 inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames, int* paid = nullptr) {
   for (int i = 0; i < maxFrames; i++) {
-    if (done()) return true;
+    if (done()) {
+      if (rig.world().isPhoneShown()) rig.closePhone();
+      return true;
+    }
     World& world = rig.world();
     if (world.isPhoneShown() && world.phone.screen == screenBills && world.phone.closeProgress == 0 &&
         !world.globalState.finance.lastMonthPaid) {
@@ -110,6 +117,25 @@ inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& don
     rig.frames(1);
   }
   return done();
+}
+
+// "Save and exit" from the pause menu, then "Play" and the first saved slot, as a player continues the company
+// (the game was saved in slot 1 by its start). Whether the game came back at the saved date.
+inline ::testing::AssertionResult saveAndContinue(PlayThroughRig& rig) {
+  rig.frames(2);
+  const double savedAt = rig.world().globalState.datum;
+  rig.openPauseMenu();
+  rig.clickAt(rig.pauseMenuButton(true, false));
+  if (rig.main->current != &rig.main->menu) return ::testing::AssertionFailure() << "the pause menu's save did not go back to the menu";
+  if (!std::filesystem::exists(getSavePath(1))) return ::testing::AssertionFailure() << "no save in slot 1";
+  rig.clickMenuItem("Play");
+  if (rig.main->menu.getCurrentMenu().empty()) return ::testing::AssertionFailure() << "Play lists no slot";
+  rig.clickMenuItem(rig.main->menu.getCurrentMenu()[0]->plainText);
+  if (rig.main->current != &rig.main->game) return ::testing::AssertionFailure() << "the slot did not continue the game";
+  if (!rig.world().globalState.loadError.empty())
+    return ::testing::AssertionFailure() << "load error: " << rig.world().globalState.loadError;
+  if (std::abs(rig.world().globalState.datum - savedAt) > 1.0) return ::testing::AssertionFailure() << "continued at another time";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace story_phone_hands

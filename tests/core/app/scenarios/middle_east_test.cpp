@@ -108,6 +108,7 @@ protected:
     return nullptr;
   }
   std::vector<Person*> chemists;
+  int monthsPaid = 0;
 
   ScenarioPlanTable staffPlan() {
     return {
@@ -152,16 +153,49 @@ protected:
          },
          nullptr,
          ""},
-        {"Run a month: the first chemist has learnt basic biology at the desk",
+        {"Run until the three chemists know basic biology, taking turns at the desk",
          [this] {
            ASSERT_TRUE(runPayingBills(*this, [this] {
              for (Person* chemist : chemists)
-               if (chemist->hasSkill(skillBiologyBasic)) return true;
-             return false;
-           }, 3000)) << "nobody learnt it by " << today().asString();
+               if (!chemist->hasSkill(skillBiologyBasic)) return false;
+             return true;
+           }, 6000)) << "not all learnt it by " << today().asString();
          },
          nullptr,
          "middle_east_06_learnt"},
+        {"The first chemist studies molecular biology",
+         [this] { ASSERT_TRUE(hands::setResearchTarget(*this, *chemists.front(), skillBiologyExpert)); },
+         nullptr,
+         ""},
+        {"Run to mid-August, paying the bills",
+         [this] {
+           ASSERT_TRUE(runPayingBills(*this, [this] { return today().month() == 8 && today().day() >= 15; }, 8000, &monthsPaid));
+         },
+         [this] { return monthsPaid >= 2 && world().globalState.getCompanyTechProgress(techAgingDrug) == 0; },
+         ""},
+        {"Save from the pause menu and continue the slot from the main menu",
+         [this] {
+           const std::string student = chemists.front()->name;
+           ASSERT_TRUE(saveAndContinue(*this));
+           chemists.clear();
+           for (Person* person : hands::employeesWith(*this, skillChemAdvanced))
+             (person->name == student ? chemists.insert(chemists.begin(), person) : chemists.insert(chemists.end(), person));
+           ASSERT_EQ(chemists.size(), 3u);
+         },
+         [this] { return chemists.front()->currentResearch == skillBiologyExpert && runs(goalBiologists); },
+         "middle_east_07_continued"},
+        {"Run until molecular biology is learnt: 'Train or hire molecular biologists' ends",
+         [this] {
+           ASSERT_TRUE(runPayingBills(*this, [this] { return !runs(goalBiologists); }, 40000, &monthsPaid))
+               << "not learnt by " << today().asString() << ", progress "
+               << chemists.front()->getSkillResearchProgress(skillBiologyExpert);
+         },
+         [this] { return world().globalState.companyHasSkill(skillBiologyExpert) && runs(goalAgingSuppressant); },
+         "middle_east_08_biologist"},
+        {"The goals window still hides the objective (human testing comes after the aging research)",
+         [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_09_goals"), goalsBodyNotYet); },
+         nullptr,
+         ""},
     };
   }
 };
