@@ -13,10 +13,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace story_phone_hands {
 
@@ -65,6 +67,46 @@ inline bool openConversation(PlayThroughRig& rig, PhoneContact& contact) {
 // Answers the open conversation with the first reply each time and waits for the contact's last typed line.
 inline int readToTheEnd(PlayThroughRig& rig, PhoneContact& contact) {
   const int replies = rig.answerConversation(contact);
+  for (int i = 0; i < 200 && PlayThroughRig::contactTyping(contact); i++) rig.frames(1);
+  return replies;
+}
+
+// Answers the open conversation to its end as readToTheEnd does, but clicks a preferred reply whenever one is
+// offered (the others: the first reply).
+inline int answerPreferring(PlayThroughRig& rig, PhoneContact& contact, const std::vector<const PhoneMessage*>& preferred) {
+  int replies = 0;
+  for (int guard = 0; guard < 3000 && replies < 80; guard++) {
+    if (PlayThroughRig::contactTyping(contact) || rig.phone().openProgress > 0 || rig.phone().drawnOptions.empty()) {
+      if (!PlayThroughRig::contactTyping(contact) && !PlayThroughRig::playerToAnswer(contact)) break;
+      rig.frames(1);
+      continue;
+    }
+    if (!PlayThroughRig::playerToAnswer(contact)) break;
+    PhoneMessage* wanted = nullptr;
+    for (PhoneMessage* offered : contact.history.back()->replies)
+      if (std::find(preferred.begin(), preferred.end(), offered) != preferred.end()) wanted = offered;
+    PhoneMessage* choice = wanted ? nullptr : rig.phone().drawnOptions.front().first;
+    // A preferred reply below the view: the wheel scrolls the conversation down until it is drawn.
+    for (int turn = 0; wanted && !choice && turn < 12; turn++) {
+      for (const auto& [shown, rect] : rig.phone().drawnOptions)
+        if (shown == wanted) choice = shown;
+      if (choice) break;
+      SDL_Event e{};
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.y = -2;
+      rig.moveTo(PlayThroughRig::centreOf(rig.phone().screenRect));
+      SDL_PushEvent(&e);
+      rig.frames(3);
+    }
+    if (!choice) {
+      ADD_FAILURE() << "the preferred reply is never drawn";
+      break;
+    }
+    const size_t before = contact.history.size();
+    rig.clickOption(choice);
+    if (contact.history.size() == before) break;
+    replies++;
+  }
   for (int i = 0; i < 200 && PlayThroughRig::contactTyping(contact); i++) rig.frames(1);
   return replies;
 }

@@ -86,6 +86,10 @@ protected:
   static constexpr int kPanels = 6;
   Facility& room() { return *world().globalState.getCurrentFacility(); }
   const Object* type(const char* key) { return world().registry.get(key); }
+  // The banker's 62318 dollars, credited rounded up to a whole hundred.
+  static constexpr double kBankersLastCent = 62400;
+  PhoneContact& banker() { return *world().globalState.scenario.contacts.at(1); }
+  double cashBeforeBanker = 0;
   Person* physicist = nullptr;
   Item* desk = nullptr;
   int monthsPaid = 0;
@@ -212,6 +216,36 @@ protected:
          },
          [this] { return goals().shownStatus == std::vector<std::string>{"satisfactory", "incomplete"}; },
          "africa_07_carbon_negative"},
+        {"Run to the banker's first message (2016-07-02)",
+         [this] {
+           ASSERT_TRUE(hands::closeGoals(*this));
+           ASSERT_TRUE(runPayingBills(*this, [this] { return banker().active; }, 4000, &monthsPaid)) << today().asString();
+         },
+         [this] { return today().month() == 7 && today().day() == 2 && world().globalState.scenario.contacts.size() == 2; },
+         ""},
+        {"Answer the banker: unmask him, refuse twice, take his last cent",
+         [this] {
+           cashBeforeBanker = world().globalState.getLocalCash();
+           ASSERT_TRUE(openConversation(*this, banker()));
+           // The refusals (options 59 and 64) and the last offer taken (66).
+           answerPreferring(*this, banker(), {banker().all.at(58).get(), banker().all.at(63).get(), banker().all.at(65).get()});
+         },
+         [this] {
+           return world().globalState.getLocalCash() == cashBeforeBanker + kBankersLastCent && banker().all.at(67)->wasShown &&
+                  !playerToAnswer(banker());
+         },
+         "africa_08_banker"},
+        {"Donate the banker's money on the goals panel: the community still far from the target",
+         [this] {
+           closePhone();
+           ASSERT_TRUE(hands::donate(*this, kBankersLastCent));
+           moveTo(kNowhere);
+         },
+         [this] {
+           return world().globalState.finance.donationsUSD == kFirstDonation + kBankersLastCent &&
+                  goals().shownStatus == std::vector<std::string>{"satisfactory", "incomplete"};
+         },
+         "africa_09_donated"},
     };
   }
 };
