@@ -192,8 +192,19 @@ protected:
          },
          [this] { return world().globalState.companyHasSkill(skillBiologyExpert) && runs(goalAgingSuppressant); },
          "middle_east_08_biologist"},
+        {"The biologist turns to the aging suppressant: the desk's PC lacks the 35 TB of molecular simulation",
+         [this] {
+           ASSERT_TRUE(hands::setResearchTarget(*this, *chemists.front(), techAgingDrug));
+           ASSERT_TRUE(runPayingBills(*this, [this] { return chemists.front()->errorCode == statusMolecular35; }, 400, &monthsPaid))
+               << chemists.front()->error;
+         },
+         [this] {
+           return chemists.front()->error == "PC needs 35 TB dedicated to molecular simulation!" &&
+                  world().globalState.getCompanyTechProgress(techAgingDrug) == 0;
+         },
+         "middle_east_09_needs_storage"},
         {"The goals window still hides the objective (human testing comes after the aging research)",
-         [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_09_goals"), goalsBodyNotYet); },
+         [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_10_goals"), goalsBodyNotYet); },
          nullptr,
          ""},
     };
