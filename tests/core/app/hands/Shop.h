@@ -8,6 +8,7 @@
 
 #include "objects/catalogue/Object.h"
 #include "objects/facility/Facility.h"
+#include "objects/facility/ManipulatedObject.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
@@ -189,6 +190,44 @@ inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, const Object& 
     return nullptr;
   }
   const bool placed = rig.placeHeld(room);
+  if (!placed) rig.key(SDLK_ESCAPE);
+  rig.closeGarage();
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return placed ? held : nullptr;
+}
+
+// Places the held item with its anchor on the tile (x, y) of the current room: the pointer is moved over the
+// tile and its neighbourhood until the game puts the held item there and offers "Place object", then clicks.
+// Whether it was placed there (a chosen tile keeps the door and the paths free, where "the first free tile"
+// may block them).
+inline bool placeHeldAt(PlayThroughRig& rig, int x, int y) {
+  ManipulatedObject& hand = rig.world().manipulatedObject;
+  Item* held = hand.get();
+  if (!held) return false;
+  const SDL_Rect tile = World::getTargetRect(rig.main->camera, x, y);
+  std::vector<SDL_Point> around;
+  for (int dy = -tile.h / 2; dy <= tile.h / 2; dy += std::max(2, tile.h / 4))
+    for (int dx = -tile.w / 3; dx <= tile.w / 3; dx += std::max(2, tile.w / 6))
+      around.push_back({tile.x + tile.w / 2 + dx, tile.y + tile.h / 2 + dy});
+  const SDL_Point at = rig.findAlong(around, [&] {
+    return hand.tileX == x && hand.tileY == y && rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised;
+  });
+  if (at.x < 0 || at.x >= PlayThroughRig::kW - World::getUIpanelWidth()) return false;
+  rig.press(SDL_BUTTON_LEFT, at);
+  return hand.get() == nullptr && held->posX == x && held->posY == y;
+}
+
+// Takes an item of the type from the garage and places it with its anchor on the tile (x, y); the garage is
+// closed after. The placed item, or null.
+inline Item* placeFromGarageAt(PlayThroughRig& rig, const Object& type, int x, int y) {
+  pause(rig);
+  if (!openGarage(rig)) return nullptr;
+  Item* held = takeFromPanel(rig, rig.garage(), type);
+  if (!held) {
+    rig.closeGarage();
+    return nullptr;
+  }
+  const bool placed = placeHeldAt(rig, x, y);
   if (!placed) rig.key(SDLK_ESCAPE);
   rig.closeGarage();
   rig.moveTo(PlayThroughRig::kNowhere);

@@ -26,8 +26,20 @@ TEST_F(ShopHands, DrivesAndARackAreBoughtAndTheRackPlaced) {
   EXPECT_FALSE(shop().isVisible());
   EXPECT_FALSE(garage().isVisible());
 
-  Item* placed = hands::placeFromGarage(*this, *room, *rack);
-  ASSERT_NE(placed, nullptr) << world().mouseHints.message;
+  // The rack goes to a chosen free tile, the farthest from the door where it fits.
+  ASSERT_TRUE(hands::openGarage(*this));
+  Item* placed = hands::takeFromPanel(*this, garage(), *rack);
+  ASSERT_NE(placed, nullptr);
+  int tx = -1, ty = -1;
+  for (int y = room->getHeight() - 1; y >= 0 && tx < 0; y--)
+    for (int x = room->getWidth() - 1; x >= 0 && tx < 0; x--) {
+      const Tile* tile = room->getTileAt(x, y);
+      if (tile && tile->indoor && !tile->items[slotFloor] && hands::placeHeldAt(*this, x, y)) tx = x, ty = y;
+    }
+  closeGarage();
+  ASSERT_GE(tx, 0) << "no tile takes the rack: " << world().mouseHints.message;
+  EXPECT_EQ(placed->posX, tx);
+  EXPECT_EQ(placed->posY, ty);
   EXPECT_EQ(placed->object, rack);
   EXPECT_EQ(room->getTileAt(placed->posX, placed->posY)->items[slotFloor], placed);
   EXPECT_EQ(hands::inGarage(*this, *rack), 0);
