@@ -107,6 +107,7 @@ void CoinMarketUI::resetMouse() {
   hoveredCoin = -1;
   hoveredCoinName.clear();
   hover = CoinMarketHover();
+  drawnPlaces.clear();
 }
 
 void CoinMarketUI::back() {

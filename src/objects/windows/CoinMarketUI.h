@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -192,6 +193,9 @@ public:
   // The framed trading box of the last frame that drew one.
   SDL_Rect exchangeBox{0, 0, 0, 0};
   CoinMarketHover hover;
+  // Where the last frame drew what takes the pointer, by name: "coin:<listed index>", "createCoin", "buy", "sell",
+  // "coinAmount", "fiatAmount", "setMax", "trade", "cancel", "launch".
+  std::map<std::string, SDL_Rect> drawnPlaces;
   // Index of the chosen coin among the listed coins.
   int32_t currentCoin = 0;
 };

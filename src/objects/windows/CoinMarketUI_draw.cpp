@@ -115,6 +115,8 @@ int CoinMarketUI::drawUI(Camera* camera, SDL_Point pointer, float frameTime) {
       rows.setGreenColor();
     }
     ops += rows.draw(row.x, row.y, row.w, row.h, nullptr, current ? nullptr : &rowHovered);
+    SDL_Rect shownRow{};
+    if (SDL_IntersectRect(&row, &column, &shownRow)) drawnPlaces["coin:" + std::to_string(listed)] = shownRow;
     if (rowHovered && SDL_PointInRect(&pointer, &column)) {
       hoveredCoin = listed;
       hoveredCoinName = coin.name;
@@ -132,6 +134,7 @@ int CoinMarketUI::drawUI(Camera* camera, SDL_Point pointer, float frameTime) {
     ButtonDraw3D create(camera, panel, pointer.x, pointer.y);
     create.setPurpleColor();
     create.icon = 1;
+    drawnPlaces["createCoin"] = SDL_Rect{column.x, column.y + column.h + 5, column.w, heightOf(createText) + 10};
     ops += create.draw(column.x, column.y + column.h + 5, column.w, heightOf(createText) + 10, createText, &hover.createCoin);
   }
 
@@ -224,24 +227,29 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
   // The fields look pressed but still answer the pointer.
   buttons.pressed = true;
   buttons.pressedInert = false;
+  drawnPlaces["coinAmount"] = SDL_Rect{x, y, coinFieldWidth + 20, firstHeight};
   ops += buttons.draw(x, y, coinFieldWidth + 20, firstHeight, coinField, &hover.coinAmount);
   x += coinFieldWidth + 20 + 10;
   ops += drawText(forText, x, y + firstHeight / 2 - heightOf(forText) / 2);
   x += widthOf(forText) + 10;
   const int fiatWidth = fiatFieldWidth + 20 + std::max(0, secondWidth - firstWidth);
+  drawnPlaces["fiatAmount"] = SDL_Rect{x, y, fiatWidth, firstHeight};
   ops += buttons.draw(x, y, fiatWidth, firstHeight, fiatField, &hover.fiatAmount);
   buttons.pressed = false;
   buttons.pressedInert = true;
 
   y += firstHeight + 8;
   x = exchangeBox.x + 10;
+  drawnPlaces["setMax"] = SDL_Rect{x, y, widthOf(setMaxText) + 20, secondHeight};
   ops += buttons.draw(x, y, widthOf(setMaxText) + 20, secondHeight, setMaxText, &hover.setMax);
   x += widthOf(setMaxText) + 20 + 10;
   const bool affordable = buying ? fiat <= company->getLocalCash() : coins <= coin.wallet;
   affordable ? buttons.setGreenColor() : buttons.setRedColor();
+  drawnPlaces["trade"] = SDL_Rect{x, y, widthOf(tradeText) + 20, secondHeight};
   ops += buttons.draw(x, y, widthOf(tradeText) + 20, secondHeight, tradeText, &hover.tradeButton);
   x += widthOf(tradeText) + 20 + 10;
   buttons.setPurpleColor();
+  drawnPlaces["cancel"] = SDL_Rect{x, y, exchangeBox.x + exchangeBox.w - 9 - x, secondHeight};
   ops += buttons.draw(x, y, exchangeBox.x + exchangeBox.w - 9 - x, secondHeight, cancelText, &hover.cancel);
   return ops;
 }
@@ -263,6 +271,8 @@ int CoinMarketUI::drawBuySellOptions(Camera* camera, const SDL_Rect& area, SDL_P
   const int y = exchangeBox.y + 16 + heightOf(feeText) + 8;
   ButtonDraw3D buttons(camera, area, pointer.x, pointer.y);
   buttons.setGreenColor();
+  drawnPlaces["buy"] = SDL_Rect{exchangeBox.x + 10, y, b + 20, heightOf(buyText) + 16};
+  drawnPlaces["sell"] = SDL_Rect{exchangeBox.x + 10 + b + 30, y, b + 20, heightOf(buyText) + 16};
   ops += buttons.draw(exchangeBox.x + 10, y, b + 20, heightOf(buyText) + 16, buyText, &hover.buyOption);
   ops += buttons.draw(exchangeBox.x + 10 + b + 30, y, b + 20, heightOf(buyText) + 16, sellText, &hover.sellOption);
   return ops;

@@ -107,6 +107,7 @@ int CoinMarketUI::drawLaunchChecklist(Camera* camera, const SDL_Rect& area, SDL_
   if (!(launch.ownsTechnology && launch.minedEnough && launch.priceReached && launch.hashRateReached)) button.setRedColor();
   const int buttonWidth = widthOf(launchText) + kButtonExtraWidth;
   const int buttonHeight = heightOf(launchText) + kButtonExtraHeight;
+  drawnPlaces["launch"] = SDL_Rect{middle - buttonWidth / 2, y, buttonWidth, buttonHeight};
   ops += button.draw(middle - buttonWidth / 2, y, buttonWidth, buttonHeight, launchText, &hover.launch);
   y += buttonHeight;
 

@@ -98,6 +98,8 @@ void RealEstateUI::resetMouse() {
   pointerOverList = false;
   offerUnderBuy = nullptr;
   offerUnderRent = nullptr;
+  drawnRent.clear();
+  drawnBuy.clear();
   resetCloseButton();
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 
 #include "objects/widgets/ScrollBar.h"
@@ -78,6 +79,9 @@ public:
   bool pointerOverList = false;
   Facility* offerUnderBuy = nullptr;   // not owned
   Facility* offerUnderRent = nullptr;  // not owned
+  // Where this frame drew each offer's "Rent" and "Buy" buttons (whole, before the list's clipping).
+  std::map<const Facility*, SDL_Rect> drawnRent;
+  std::map<const Facility*, SDL_Rect> drawnBuy;
 
   CachedText* titleText = nullptr;
   CachedText* areaLabel = nullptr;

@@ -130,6 +130,7 @@ int RealEstateUI::drawRow(ButtonDraw3D& buttons, Facility& offer, int y) {
     bool over = false;
     ops += buttons.draw(deal.x, buttonTop, buttonWidth, buttonHeight, nullptr, &over);
     *deal.hover = over;
+    (deal.under == &offerUnderRent ? drawnRent : drawnBuy)[&offer] = SDL_Rect{deal.x, buttonTop, buttonWidth, buttonHeight};
     ops += drawText(deal.label, deal.x + (buttonWidth - widthOf(deal.label)) / 2, buttonTop + gap);
     ops += drawText(deal.price, deal.x + (buttonWidth - widthOf(deal.price)) / 2, buttonTop + gap + heightOf(deal.label) + kLabelGap);
     if (over) *deal.under = &offer;

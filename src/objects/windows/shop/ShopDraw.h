@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/gfx/ImageManager.h"
 #include "objects/shop/Shop.h"
@@ -51,6 +53,8 @@ struct ShopPanelWidgets {
   std::unique_ptr<CachedText> detailText;
   // What the pointer is over on the panel and its build screen, as the last frame drew it.
   ShopHover hover;
+  // The item cells the last frame drew, as the grid shows them (clipped), in list order.
+  std::vector<std::pair<const Item*, SDL_Rect>> drawnCells;
 };
 
 // Everything the shop, garage, cart and build screens keep between frames besides their models.

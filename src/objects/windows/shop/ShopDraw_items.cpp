@@ -36,6 +36,7 @@ void ShopDraw::drawItems(WindowContext& context) {
   if (!camera) return;
   std::vector<Item*> items = shop->getCurrentItems();
   const int n = static_cast<int>(items.size());
+  widgets.drawnCells.clear();
   if (n == 0) {
     if (!shop->isShop) drawEmptyGarageNotice();
     return;
@@ -75,8 +76,9 @@ void ShopDraw::drawItems(WindowContext& context) {
       }
     }
     SDL_Rect visible{0, 0, 0, 0};
-    if (selectionAllowed && SDL_IntersectRect(&cell, &grid, &visible) && SDL_PointInRect(&pointer, &visible))
-      widgets.hover.setHoveredItem(*shop, item);
+    const bool shows = SDL_IntersectRect(&cell, &grid, &visible);
+    if (shows) widgets.drawnCells.emplace_back(item, visible);
+    if (selectionAllowed && shows && SDL_PointInRect(&pointer, &visible)) widgets.hover.setHoveredItem(*shop, item);
     if (widgets.hover.hoveredItem(*shop) == item && assets)
       renderCount += drawAtlasImage(*camera, assets->getAtlasImage("pack.png", "shopCursor"), cell.x - 5, cell.y - 5);
     bool drawn = false;

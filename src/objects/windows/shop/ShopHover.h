@@ -1,7 +1,10 @@
 // What the pointer is over on a shop-family panel, its build screen and the cart: written by each frame's drawing, read by the pointer handling.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
+#include <map>
 
 class BuildPC;
 class Cart;
@@ -56,6 +59,9 @@ struct CartHover {
   int hoveredMinus = -1;
   int hoveredQuantity = -1;
   bool purchaseHovered = false;
+  // Where the frame drew each line's band (as the cart's area shows it) and the purchase button.
+  std::map<int, SDL_Rect> lineRects;
+  SDL_Rect purchaseButton{0, 0, 0, 0};
 
   void reset() { *this = CartHover{}; }
   // The line whose minus (part -1), plus (+1) or body (0) is hovered; null (part untouched) for none.

@@ -98,6 +98,7 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
         if (!SDL_IntersectRect(&band, &area, &shown)) continue;
         const SDL_Rect minusRect{band.x + 363, band.y + 5, buttonW, buttonH};
         const SDL_Rect plusRect{band.x + 463, band.y + 5, buttonW, buttonH};
+        hover.lineRects[i] = shown;
         SDL_Color bandColour = toSdlColor(shop->getMediumColor());
         if (SDL_PointInRect(&mouse, &minusRect)) {
           hover.hoveredMinus = i;
@@ -160,6 +161,7 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
     const SDL_Rect button{area.x + area.w - label->width - 40, area.y + area.h + 20, label->width + 40, 64};
     const bool enabled = cash >= cart->total && cart->allPriced;
     hover.purchaseHovered = SDL_PointInRect(&mouse, &button);
+    hover.purchaseButton = button;
     const PurchaseLook& look = enabled ? kPurchaseEnabled : kPurchaseDisabled;
     count += fillRect(camera, button, hover.purchaseHovered ? look.hover : look.face);
     count += outlineRect(camera, button, SDL_Color{0, 0, 0, 255});

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace hands {
 
@@ -49,6 +50,34 @@ inline void wheel(PlayThroughRig& rig, SDL_Point at, int steps) {
 inline bool waitFor(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
   for (int i = 0; i < maxFrames && !done(); i++) rig.frames(1);
   return done();
+}
+
+// Types into the open text entry as a player does: Backspace until it is empty, the text, then Return.
+// Whether an entry was open.
+inline bool typeIntoEntry(PlayThroughRig& rig, const std::string& text) {
+  TextInput& entry = rig.world().textInput;
+  if (!entry.active) return false;
+  for (int i = 0; i < 80 && !entry.text.empty(); i++) rig.key(SDLK_BACKSPACE);
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+  SDL_PushEvent(&e);
+  rig.frames(1);
+  rig.key(SDLK_RETURN);
+  rig.frames(1);
+  return true;
+}
+// A number as a player types it (no exponent, no trailing zeros).
+inline std::string typedNumber(double value) {
+  char text[40];
+  SDL_snprintf(text, sizeof(text), "%.8f", value);
+  std::string typed = text;
+  while (typed.find('.') != std::string::npos && (typed.back() == '0' || typed.back() == '.')) {
+    const bool dot = typed.back() == '.';
+    typed.pop_back();
+    if (dot) break;
+  }
+  return typed;
 }
 
 // Pauses the game (Space) when it runs: a careful player stops the clock before working in the windows.

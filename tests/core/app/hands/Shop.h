@@ -1,0 +1,221 @@
+// The shop's and the garage's hands: an object type's tabs, its cell taken from the grid (scrolled by the wheel
+// until the cell shows), the held item dropped into the cart, a cart line's quantity typed, "PURCHASE"; N of
+// several types bought at once; a bought item taken from the garage and placed on the floor or into a rack.
+// Grid cells, cart lines and the purchase button are clicked where the frame drew them.
+#pragma once
+
+#include "core/app/hands/Pointer.h"
+
+#include "objects/catalogue/Object.h"
+#include "objects/facility/Facility.h"
+#include "objects/items/Item.h"
+#include "objects/shop/Cart.h"
+#include "objects/shop/Shop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hands {
+
+// The tabs that list an object type: the top tab, and for PC parts the side tab.
+inline std::pair<int, int> shopTabsOf(const Object& type) {
+  switch (type.type) {
+    case itInfrastructure: return {topTabInfrastructure, 0};
+    case itFurniture: return {topTabFurniture, 0};
+    case itConstruction: return {topTabConstruction, 0};
+    default: return {topTabComponents, type.type - itCaseFrame};
+  }
+}
+
+// The first type the shop sells now that the filter accepts, searched tab by tab; null when none.
+inline const Object* findShopType(PlayThroughRig& rig, const std::function<bool(const Object&)>& wanted) {
+  Shop& shop = rig.shop();
+  std::vector<std::pair<int, int>> tabs{{topTabInfrastructure, 0}, {topTabFurniture, 0}, {topTabConstruction, 0}};
+  for (int side = 0; side <= itFAN - itCaseFrame; side++) tabs.push_back({topTabComponents, side});
+  for (const auto& [top, side] : tabs)
+    for (Item* item : shop.getItems(top, side))
+      if (item->object && wanted(*item->object)) return item->object;
+  return nullptr;
+}
+
+// Shows the tabs of the type on the open panel (the shop or the garage): the top tab, then the side tab.
+inline bool showTabsOf(PlayThroughRig& rig, Shop& panel, const Object& type) {
+  const auto [top, side] = shopTabsOf(type);
+  ShopHover& hover = rig.hover(panel);
+  if (panel.topTab != top)
+    clickWhenOver(rig, shop_points::topTab(panel, top), [&] { return hover.hoveredTopTab == top; });
+  if (top == topTabComponents && panel.sideTab != side)
+    clickWhenOver(rig, shop_points::sideTab(panel, side), [&] { return hover.hoveredSideTab == side; });
+  return panel.topTab == top && (top != topTabComponents || panel.sideTab == side);
+}
+
+// Takes the first item of the type from the open panel's grid (its tabs shown, the grid scrolled until its cell
+// shows) into the hand; the held item, or null.
+inline Item* takeFromPanel(PlayThroughRig& rig, Shop& panel, const Object& type) {
+  if (!showTabsOf(rig, panel, type)) return nullptr;
+  const std::vector<Item*> listed = panel.getCurrentItems();
+  int position = -1;
+  for (size_t i = 0; i < listed.size() && position < 0; i++)
+    if (listed[i]->object == &type) position = static_cast<int>(i);
+  if (position < 0) return nullptr;
+  const Item* wanted = listed[static_cast<size_t>(position)];
+  ShopPanelWidgets& widgets = rig.world().shopWindow.widgets.panelOf(panel);
+  for (int turn = 0; turn < 60; turn++) {
+    rig.frames(1);
+    int first = static_cast<int>(listed.size());
+    for (const auto& [item, rect] : widgets.drawnCells) {
+      if (item == wanted && rect.h > 20) {
+        if (clickRectWhenOver(rig, rect, [&] { return rig.hover(panel).hoveredItem(panel) == wanted; }))
+          return rig.world().manipulatedObject.get();
+      }
+      for (size_t i = 0; i < listed.size(); i++)
+        if (listed[i] == item) first = std::min(first, static_cast<int>(i));
+    }
+    const SDL_Point overGrid = shop_points::cell(panel, 7);
+    wheel(rig, overGrid, first > position ? 1 : -1);
+  }
+  return nullptr;
+}
+
+// Drops the held item into the cart: the side panel's "Cart" tab, then a click over the cart.
+inline bool dropHeldIntoCart(PlayThroughRig& rig) {
+  using namespace shop_points;
+  Shop& shop = rig.shop();
+  if (!rig.world().manipulatedObject.get()) return false;
+  if (!shop.build.isActiveTab(buildTabCart)) {
+    const SDL_Rect header = sideHeader(shop);
+    std::vector<SDL_Point> along;
+    for (int x = header.x + 5; x < header.x + header.w; x += 10) along.push_back({x, header.y + header.h / 2});
+    const SDL_Point tab = rig.findAlong(along, [&] { return rig.hover(shop).build.hoveredTab == buildTabCart; });
+    if (tab.x < 0) return false;
+    rig.press(SDL_BUTTON_LEFT, tab);
+  }
+  if (!shop.build.isActiveTab(buildTabCart)) return false;
+  rig.clickAt({sidePanel(shop).x + 200, sidePanel(shop).y + 200});
+  return rig.world().manipulatedObject.get() == nullptr;
+}
+
+// Types the quantity of the cart's line (a click on the line's band opens the entry).
+inline bool setCartQuantity(PlayThroughRig& rig, int line, int count) {
+  CartHover& hover = rig.cartHover();
+  rig.frames(1);
+  auto band = hover.lineRects.find(line);
+  if (band == hover.lineRects.end()) return false;
+  // Left of the minus button (the band's middle may lie on it for a narrow band).
+  const SDL_Point at{band->second.x + std::min(band->second.w / 2, 300), band->second.y + band->second.h / 2};
+  if (!clickWhenOver(rig, at, [&] { return hover.hoveredLine == line && hover.hoveredMinus < 0 && hover.hoveredPlus < 0; }))
+    return false;
+  return typeIntoEntry(rig, std::to_string(count)) && rig.cart().getLines().size() > static_cast<size_t>(line) &&
+         rig.cart().getLines()[static_cast<size_t>(line)]->count == count;
+}
+
+// "PURCHASE" where the cart drew it; fails with the game's refusal.
+inline ::testing::AssertionResult purchaseCart(PlayThroughRig& rig) {
+  CartHover& hover = rig.cartHover();
+  rig.frames(1);
+  if (!clickRectWhenOver(rig, hover.purchaseButton, [&] { return hover.purchaseHovered; }))
+    return ::testing::AssertionFailure() << "no PURCHASE button";
+  if (rig.cart().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not bought: " << rig.world().mouseHints.message;
+}
+
+// Buys the counts of the types in one purchase: the shop opened by the HUD, each type's cell into the cart and
+// its quantity typed, then "PURCHASE". The items go to the garage, which the game opens; it is closed after.
+// Fails with the step that went wrong.
+inline ::testing::AssertionResult buy(PlayThroughRig& rig, const std::vector<std::pair<const Object*, int>>& wanted) {
+  pause(rig);
+  if (!rig.shop().isVisible()) rig.clickHud("Shop");
+  if (!rig.shop().isVisible()) return ::testing::AssertionFailure() << "the shop does not open";
+  for (const auto& [type, count] : wanted) {
+    if (!type) return ::testing::AssertionFailure() << "no type";
+    if (!takeFromPanel(rig, rig.shop(), *type)) return ::testing::AssertionFailure() << "cannot take " << type->name;
+    if (!dropHeldIntoCart(rig)) return ::testing::AssertionFailure() << type->name << " does not go into the cart";
+    int line = -1;
+    const auto& lines = rig.cart().getLines();
+    for (size_t i = 0; i < lines.size(); i++)
+      if (lines[i]->getItem() && lines[i]->getItem()->object == type) line = static_cast<int>(i);
+    if (line < 0) return ::testing::AssertionFailure() << "no cart line for " << type->name;
+    if (lines[static_cast<size_t>(line)]->count != count && !setCartQuantity(rig, line, count))
+      return ::testing::AssertionFailure() << "the quantity of " << type->name << " is not taken";
+  }
+  const ::testing::AssertionResult bought = purchaseCart(rig);
+  for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
+  rig.closeGarage();
+  if (rig.shop().isVisible()) rig.key(SDLK_ESCAPE);
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return bought;
+}
+
+// How many items of the type the garage holds.
+inline int inGarage(PlayThroughRig& rig, const Object& type) {
+  const auto [top, side] = shopTabsOf(type);
+  int count = 0;
+  for (Item* item : rig.garage().getItems(top, side))
+    if (item->object == &type) count++;
+  return count;
+}
+
+// Opens the garage by the HUD button unless it is open.
+inline bool openGarage(PlayThroughRig& rig) {
+  if (!rig.garage().isVisible()) rig.clickHud("Garage");
+  return rig.garage().isVisible();
+}
+
+// Takes an item of the type from the garage and places it on the first free floor tile of the room where the
+// game offers to place it; the garage is closed after. The placed item, or null.
+inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, const Object& type) {
+  pause(rig);
+  if (!openGarage(rig)) return nullptr;
+  Item* held = takeFromPanel(rig, rig.garage(), type);
+  if (!held) {
+    rig.closeGarage();
+    return nullptr;
+  }
+  const bool placed = rig.placeHeld(room);
+  if (!placed) rig.key(SDLK_ESCAPE);
+  rig.closeGarage();
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return placed ? held : nullptr;
+}
+
+// Moves the held item over the container's tile (a rack) until the hint bar offers to place it there, and
+// clicks: whether the item went in.
+inline bool placeHeldInto(PlayThroughRig& rig, const Item& container) {
+  Item* held = rig.world().manipulatedObject.get();
+  if (!held) return false;
+  const SDL_Rect tile = World::getTargetRect(rig.main->camera, container.posX, container.posY);
+  std::vector<SDL_Point> around;
+  for (int dy = -tile.h; dy <= tile.h / 2; dy += std::max(2, tile.h / 6))
+    around.push_back({tile.x + tile.w / 2, tile.y + tile.h / 2 + dy});
+  const SDL_Point at = rig.findAlong(around, [&] {
+    return rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised &&
+           rig.world().mouseHints.titlePart3 == container.name;
+  });
+  if (at.x < 0) return false;
+  rig.press(SDL_BUTTON_LEFT, at);
+  for (const Item* child : container.contents)
+    if (child == held) return true;
+  return false;
+}
+
+// Takes an item of the type from the garage and puts it into the rack standing in the current room.
+inline bool putIntoRackFromGarage(PlayThroughRig& rig, const Item& rack, const Object& type) {
+  pause(rig);
+  if (!openGarage(rig)) return false;
+  if (!takeFromPanel(rig, rig.garage(), type)) {
+    rig.closeGarage();
+    return false;
+  }
+  const bool in = placeHeldInto(rig, rack);
+  if (!in) rig.key(SDLK_ESCAPE);
+  rig.closeGarage();
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return in;
+}
+
+}  // namespace hands
