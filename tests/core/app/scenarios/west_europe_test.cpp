@@ -2,6 +2,7 @@
 // quantum computing goal), the HR manager hired from the phone, the goals window. The opening is an ordinary
 // test; the long runs (label "long") go on from the same plan.
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/Skills.h"
 
@@ -82,7 +83,28 @@ protected:
   // Top speed until the game time has passed the date, leaving the phone alone when it opens (it pauses or
   // slows the game; Escape steps it back).
   bool runPast(double date, int maxFrames) {
-    return runUntil([&] { return company().datum > date; }, maxFrames);
+    return runPaying([&] { return company().datum > date; }, maxFrames);
+  }
+  // Top speed until the condition holds, as runUntil, but the month's bills are paid from the phone when it
+  // shows them (unpaid bills hold the game from the bills' day on).
+  bool runPaying(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; i++) {
+      if (done()) return true;
+      if (world().isPhoneShown() && phone().screen == screenBills && !company().finance.lastMonthPaid) {
+        for (int j = 0; j < 30 && phone().openProgress > 0; j++) frames(1);
+        frames(1);
+        if (phone().payButton.w > 0) clickAt(centreOf(phone().payButton));
+        billsPaid += company().finance.lastMonthPaid;
+        moveTo(kNowhere);
+      }
+      if (world().isPhoneShown()) {
+        if (phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
+      } else if (company().clock.speed < 28800) {
+        pushKey(SDLK_4);
+      }
+      frames(1);
+    }
+    return done();
   }
 
   // Opens the goals window from the HUD, lets it draw, shoots it and closes it with Escape.
@@ -109,7 +131,9 @@ protected:
   // pays: the garage then opens on what was bought. The game is paused first, as a careful player does.
   void buyInShop(int tab, const std::string& name, int count) {
     using namespace shop_points;
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
     if (company().clock.speed != 0) key(SDLK_SPACE);
     if (!shop().isVisible()) clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
@@ -132,13 +156,12 @@ protected:
     ASSERT_EQ(garage().countItems(), before + count) << world().mouseHints.message;
     for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
   }
-  // Takes each of the garage's items with the name (its tab open) and places it on a free floor tile of the
-  // room; the items placed.
-  std::vector<Item*> placeFromGarage(int tab, const std::string& name, int count) {
+  // Takes each of the garage's items with the name (its tab open) and places it with its corner on the given
+  // tile of the room (a player leaves the door and a walkway free); the items placed.
+  std::vector<Item*> placeFromGarage(int tab, const std::string& name, const std::vector<SDL_Point>& corners) {
     using namespace shop_points;
     std::vector<Item*> placed;
-    Facility& room = *company().getCurrentFacility();
-    for (int i = 0; i < count; i++) {
+    for (const SDL_Point corner : corners) {
       if (!garage().isVisible()) clickHud("Garage");
       clickAt(topTab(garage(), tab));
       Item* next = shownItemNamed(garage(), name);
@@ -146,10 +169,14 @@ protected:
       clickAt(cell(garage(), indexOf(garage(), next->object)));
       Item* held = world().manipulatedObject.get();
       if (!held) break;
-      if (!placeHeld(room)) {
+      const SDL_Point at = tileCentre(corner.x, corner.y);
+      moveTo(at);
+      if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) {
+        ADD_FAILURE() << name << " cannot go to " << corner.x << "," << corner.y << ": " << world().mouseHints.message;
         key(SDLK_ESCAPE);
         break;
       }
+      press(SDL_BUTTON_LEFT, at);
       placed.push_back(held);
     }
     closeGarage();
@@ -208,68 +235,25 @@ protected:
     });
     return done;
   }
-  // A right click on the item where it is drawn: the points around its first tile, nearest first, are probed
-  // until the hint bar names the item, and the menu that opens there must be the item's.
-  bool openMenuAt(Item& item) {
-    const SDL_Point centre = tileCentre(item.posX, item.posY);
-    const SDL_Rect around{centre.x - 90, centre.y - 90, 180, 150};
-    const SDL_Point at = findAlong(pointsNear(around, centre, 6), [&] { return world().mouseHints.message.rfind(item.name, 0) == 0; });
-    if (at.x < 0) return false;
-    press(SDL_BUTTON_RIGHT, at);
-    frames(1);
-    if (world().contextMenu.isVisible() && world().contextMenu.getTargetItem() == &item) return true;
-    if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
-    return false;
-  }
-  // Clicks the entry of the open context menu, probing down its middle but never at the screen's top or bottom
-  // edge (the pointer there scrolls the view).
-  bool clickEntry(int index) {
-    ContextMenu& menu = world().contextMenu;
-    if (index < 0 || !menu.isVisible()) return false;
-    std::vector<SDL_Point> column;
-    for (int y = std::max(menu.menuY, 16); y < std::min(menu.menuY + menu.menuHeight, kH - 16); y += 4)
-      column.push_back({menu.menuX + menu.menuWidth / 2, y});
-    const SDL_Point at = findAlong(column, [&] { return menu.mouseEntry == index; });
-    if (at.x < 0) return false;
-    press(SDL_BUTTON_LEFT, at);
-    return true;
-  }
-  // From the workstation's menu: "Start up the computer", then "Software and mining" and the first system the
-  // screen offers.
-  void startAndInstall(Item& pc, Item& desk) {
-    ASSERT_TRUE(openMenuAt(desk));
-    if (pc.getPowered() == 0) {
-      const int start = menuEntry("Start up the computer");
-      if (start < 0)
-        for (const auto& entry : world().contextMenu.entries) std::cout << "  menu: " << entry.label << " [" << entry.disabledReason << "]\n";
-      ASSERT_TRUE(clickEntry(start)) << "no way to start the PC: entry " << start << " of the menu at " << world().contextMenu.menuX << ","
-                                          << world().contextMenu.menuY << " h " << world().contextMenu.menuHeight << " visible "
-                                          << world().contextMenu.isVisible() << " camera " << main->camera.viewY;
-      frames(1);
-      ASSERT_NE(pc.getPowered(), 0) << pc.canPowerUpPC(company().datum);
-      // Escape closes a menu left open (its "Close" row may lie at the screen's edge, which scrolls the view).
-      if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
-      ASSERT_FALSE(world().contextMenu.isVisible());
-      ASSERT_TRUE(openMenuAt(desk));
-    }
-    ASSERT_TRUE(clickEntry(menuEntry("Software and mining")));
-    ASSERT_TRUE(world().software.isOpen());
-    settleSoftware();
-    Item* drive = world().software.installTarget.drive;
-    ASSERT_NE(drive, nullptr);
-    clickAt(softwareOption(0));
-    EXPECT_FALSE(drive->customData["os"].empty()) << world().mouseHints.message;
-    key(SDLK_ESCAPE);
-    settleView();
-  }
-  // Frames until the view has come back from the software screen's zoom and lies still.
-  void settleView() {
-    for (int i = 0, still = 0; i < 200 && still < 5; i++) {
-      const SDL_Point before{main->camera.viewX, main->camera.viewY};
-      const float zoom = main->camera.zoom;
-      frames(1);
-      still = before.x == main->camera.viewX && before.y == main->camera.viewY && zoom == main->camera.zoom ? still + 1 : 0;
-    }
+  // The PCs' systems and their install jobs, and what each employee does: printed when the installs stall.
+  std::string installState() {
+    std::string out;
+    for (Item* pc : pcs)
+      pc->recursiveIterate([&](Item& part) {
+        if (part.type() && part.type()->type == itHDD) {
+          out += pc->name + " os '" + part.customData["os"] + "'";
+          for (int job : {jobInstallWinOS, jobInstallLinux})
+            if (BacklogEntry* e = part.backlog.get(job)) out += " job " + std::to_string(job) + " " + std::to_string(e->spent) + "/" + std::to_string(e->req);
+          out += "; ";
+        }
+        return true;
+      });
+    company().forEachEmployee([&](Facility&, Person& person) {
+      out += "\n  " + person.name + " job " + std::to_string(person.currentJobType) + " at " + std::to_string(person.x) + "," +
+             std::to_string(person.y) + " error '" + person.error + "'";
+      return true;
+    });
+    return out;
   }
   std::vector<Item*> desksOf(Facility& room) {
     std::vector<Item*> found;
@@ -349,9 +333,6 @@ protected:
         {"Hire expert physicists through the hiring window",
          [this] {
            physicists = hands::hire(*this, {skillPhyExpert}, kPhysicists);
-           Facility* room = company().getCurrentFacility();
-           std::cout << "room " << room->getWidth() << "x" << room->getHeight() << " items " << room->items.size() << "\n";
-           for (Item* each : room->items) std::cout << "  " << each->name << " at " << each->posX << "," << each->posY << "\n";
          },
          [this] {
            EXPECT_EQ(static_cast<int>(physicists.size()), kPhysicists);
@@ -360,37 +341,40 @@ protected:
          "west_europe_05_physicists"},
         {"Buy deluxe workstations and place them in the room",
          [this] {
-           ASSERT_NO_FATAL_FAILURE(buyInShop(topTabFurniture, "Deluxe Workstation", kPhysicists));
-           const std::vector<Item*> placed = placeFromGarage(topTabFurniture, "Deluxe Workstation", kPhysicists);
-           std::cout << placed.size() << " workstations placed\n";
+           // Two more along the front wall, the rows between them and the door left free to walk.
+           const std::vector<SDL_Point> corners{{0, 4}, {3, 4}};
+           ASSERT_NO_FATAL_FAILURE(buyInShop(topTabFurniture, "Deluxe Workstation", static_cast<int>(corners.size())));
+           placedDesks = placeFromGarage(topTabFurniture, "Deluxe Workstation", corners);
          },
          [this] {
-           EXPECT_GE(desksOf(*company().getCurrentFacility()).size(), 3u);
+           EXPECT_EQ(placedDesks.size(), 2u);
+           EXPECT_EQ(desksOf(*company().getCurrentFacility()).size(), 3u) << "the bedroom's own workstation and the two bought";
            return !::testing::Test::HasFailure();
          },
          "west_europe_06_workstations"},
         {"A PC built for every workstation and put onto it",
          [this] {
            for (Item* desk : desksOf(*company().getCurrentFacility())) ASSERT_NO_FATAL_FAILURE(buyBuildAndPutOnDesk(*desk));
-           for (Item* desk : desksOf(*company().getCurrentFacility())) {
-             std::cout << desk->name << " at " << desk->posX << "," << desk->posY << " holds " << desk->contents.size() << "\n";
-           }
          },
-         nullptr,
+         [this] {
+           for (Item* desk : desksOf(*company().getCurrentFacility())) EXPECT_EQ(desk->contents.size(), 1u) << desk->name;
+           return !::testing::Test::HasFailure();
+         },
          "west_europe_07_pcs"},
-        {"Every PC set up, started and given a system from its menu",
+        {"Every PC set up by the founder, then Linux installed on all from the facility window",
          [this] {
            Facility& room = *company().getCurrentFacility();
-           ASSERT_TRUE(runUntil([&] {
+           ASSERT_TRUE(runPaying([&] {
              return std::none_of(pcs.begin(), pcs.end(), [&](Item* pc) { return awaitsSetUp(room, *pc); });
            }, 3000)) << "the PCs are never set up";
            key(SDLK_SPACE);
-           // The people standing about would take the clicks meant for the workstations.
-           clickHud("Hide people");
-           for (size_t i = 0; i < pcs.size(); i++) ASSERT_NO_FATAL_FAILURE(startAndInstall(*pcs[i], *pcDesks[i]));
-           clickHud("Show people");
-           ASSERT_TRUE(runUntil([&] { return std::all_of(pcs.begin(), pcs.end(), [](Item* pc) { return systemInstalled(*pc); }); }, 3000))
-               << "the systems are never installed";
+           ASSERT_TRUE(hands::openFacilityWindow(*this, room));
+           std::string messages;
+           EXPECT_TRUE(hands::installOSOnAll(*this, false, &messages)) << messages;
+           hands::closeFacilityWindow(*this);
+           ASSERT_TRUE(runPaying([&] { return std::all_of(pcs.begin(), pcs.end(), [](Item* pc) { return systemInstalled(*pc); }); }, 300))
+               << "the systems are never installed: " << installState();
+           for (Item* pc : pcs) EXPECT_NE(pc->getPowered(), 0) << pc->name;
            key(SDLK_SPACE);
          },
          nullptr,
@@ -415,14 +399,73 @@ protected:
          },
          [this] { return company().knowledge.companyTechnologies[techQuantumLogic] > 0; },
          "west_europe_09_research_month"},
+        {"Save and exit from the pause menu, then continue the game from the main menu",
+         [this] {
+           if (company().clock.speed != 0) key(SDLK_SPACE);
+           if (world().isPhoneShown()) closePhone();
+           savedProgress = company().knowledge.companyTechnologies[techQuantumLogic];
+           savedAt = company().datum;
+           savedGoals = activeGoals();
+           openPauseMenu();
+           clickAt(pauseMenuButton(true, false));
+           ASSERT_EQ(main->current, &main->menu);
+           clickMenuItem("Play");
+           ASSERT_EQ(main->current, &main->menu) << "with a saved game, Play lists the slots";
+           ASSERT_FALSE(main->menu.getCurrentMenu().empty());
+           clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
+           ASSERT_EQ(main->current, &main->game);
+           // The objects of the game before the save are gone; the loaded ones are found again.
+           physicists.clear();
+           researchers.clear();
+           placedDesks.clear();
+           pcs.clear();
+           pcDesks.clear();
+           company().forEachEmployee([&](Facility&, Person& person) {
+             if (person.currentResearch == techQuantumLogic) researchers.push_back(&person);
+             return true;
+           });
+         },
+         [this] {
+           EXPECT_EQ(company().loadError, "");
+           EXPECT_EQ(company().scenario.region.id, regionWestEurope);
+           EXPECT_NEAR(company().datum, savedAt, 1.0);
+           EXPECT_EQ(activeGoals(), savedGoals);
+           EXPECT_DOUBLE_EQ(company().knowledge.companyTechnologies[techQuantumLogic], savedProgress);
+           EXPECT_EQ(researchers.size(), static_cast<size_t>(kPhysicists + 1)) << "every researcher keeps the target";
+           EXPECT_EQ(company().scenario.contacts.size(), 2u);
+           return !::testing::Test::HasFailure();
+         },
+         "west_europe_10_loaded"},
+        {"Another month at top speed after the load: the research goes on",
+         [this] {
+           ASSERT_TRUE(runPast(company().datum + 30 * 86400.0, 20000));
+           std::cout << "quantum logic after two months: " << company().knowledge.companyTechnologies[techQuantumLogic] << " of "
+                     << getLearningDuration(techQuantumLogic) << ", cash " << cash() << ", bills paid " << billsPaid << "\n";
+           moveTo(kNowhere);
+         },
+         [this] {
+           EXPECT_GT(company().knowledge.companyTechnologies[techQuantumLogic], savedProgress);
+           EXPECT_GE(billsPaid, 2);
+           return !::testing::Test::HasFailure();
+         },
+         "west_europe_11_research_goes_on"},
+        {"The goals window on the way",
+         [this] { lookAtGoals("west_europe_12_goals_researching"); },
+         nullptr,
+         ""},
     };
   }
 
   static constexpr int kPhysicists = 4;
   std::vector<Person*> physicists;
   std::vector<Person*> researchers;
+  std::vector<Item*> placedDesks;
   std::vector<Item*> pcs;
   std::vector<Item*> pcDesks;  // the workstation each PC is on, in the same order
+  int billsPaid = 0;
+  double savedProgress = 0;
+  double savedAt = 0;
+  std::set<int> savedGoals;
   double cashBefore = 0;
   int sisterReplies = 0;
   int hiredByPhone = 0;
@@ -434,8 +477,10 @@ TEST_F(WestEuropeRun, TheSisterFundsTheCompanyAndTheHrManagerJoins) {
   runPlan(*this, "west_europe", openingPlan());
 }
 
-// The story played on: the research of the quantum technologies.
-TEST_F(WestEuropeRun, DISABLED_TheQuantumResearch) {
+// The story played on to the furthest point this run reaches: the physicists, the workstations with their PCs
+// and systems, the quantum logic gates researched for a month, the game saved and continued from the main menu,
+// and a second month of research. Label "long".
+TEST_F(WestEuropeRun, DISABLED_TheQuantumResearchSavedAndContinued) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : researchPlan()) plan.push_back(std::move(step));
   runPlan(*this, "west_europe", plan);
