@@ -308,7 +308,8 @@ TEST_P(AsiaDealChoice, EachDealPaysItsMoneySetsThePartnersCutAndLaunchesTheExcha
   EXPECT_EQ(chao().history.back()->text, "Deal. I hope to see the website online soon.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Deals, AsiaDealChoice, ::testing::ValuesIn(kAsiaDeals));
+INSTANTIATE_TEST_SUITE_P(Deals, AsiaDealChoice, ::testing::ValuesIn(kAsiaDeals),
+                         [](const ::testing::TestParamInfo<AsiaDeal>& info) { return "Reply" + std::to_string(info.param.reply); });
 
 // The long road as far as a run of minutes reaches: the exchange launched and earning, the partner's objective
 // handed, a save and load on the way. Left out of the default run (ctest -L long).
