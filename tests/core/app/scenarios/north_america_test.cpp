@@ -13,4 +13,10 @@ TEST_F(NorthAmericaScenario, TheOpeningEndsTheTutorialWithTheFirstBitcoin) {
   runPlan(*this, "north_america", openingPlan(*this));
 }
 
+// Left out of the default run (ctest -L long): the story from 2010 to the win.
+TEST_F(NorthAmericaScenario, DISABLED_TheStoryToTheWin) {
+  useSteppedClock(40);
+  runPlan(*this, "north_america", fullPlan(*this));
+}
+
 }  // namespace north_america_play
