@@ -75,6 +75,9 @@ struct FacilityListLayout {
   bool pointerInList = false;
   bool addFacilityHovered = false;
   bool autopilotHovered = false;
+  // Where the last frame drew the buttons and each facility's row (clipped by the list): the pointer's places.
+  SDL_Rect addFacilityButton{0, 0, 0, 0};
+  std::map<const Facility*, SDL_Rect> rows;
 };
 
 // A text of its own styled like the collection's texts; null without the collection.

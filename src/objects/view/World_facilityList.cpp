@@ -97,6 +97,8 @@ int World::drawFacilityList(Camera* view, SDL_Point pointer, float, const SDL_Re
   const int last = facilityList.contentHeight;
   const bool scrolled = list.h < last;
   facilityList.contentHeight = 0;
+  facilityList.addFacilityButton = addButton;
+  facilityList.rows.clear();
   view->setCropRect(&list);
   int rowTop = list.y - facilityListScroll.pos() + kRowInset;
   std::map<const Facility*, FacilityRowTexts> rows;
@@ -130,6 +132,8 @@ int World::drawFacilityList(Camera* view, SDL_Point pointer, float, const SDL_Re
       count += texts.details->draw(row.x + kRowTextLeft, row.y + texts.title->height + kRowTextTop);
     }
     if (texts.hovered) hoveredFacility = owned.get();
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&row, &list, &shown)) facilityList.rows[&facility] = shown;
     rowTop += row.h + kRowGap;
     facilityList.contentHeight += row.h + kRowGap;
   }

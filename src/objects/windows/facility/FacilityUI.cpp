@@ -97,6 +97,8 @@ void FacilityUI::resetMouse() {
   widgetRects.fill(SDL_Rect{0, 0, 0, 0});
   firstButtons.fill(SDL_Rect{0, 0, 0, 0});
   secondButtons.fill(SDL_Rect{0, 0, 0, 0});
+  coinRects.clear();
+  levelRects.clear();
   resetCloseButton();
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,9 @@ public:
   std::array<SDL_Rect, kFacilityWidgetCount> widgetRects{};
   std::array<SDL_Rect, kFacilityRowCount> firstButtons{};
   std::array<SDL_Rect, kFacilityRowCount> secondButtons{};
+  // The selectors' buttons this frame: by coin ticker (empty for "Stop mining") and by overclock percent.
+  std::map<std::string, SDL_Rect> coinRects;
+  std::map<int, SDL_Rect> levelRects;
 
   // Fixed texts from the named collections (owned by them).
   CachedText* facilityName = nullptr;

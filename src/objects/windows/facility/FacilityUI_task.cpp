@@ -178,6 +178,7 @@ int FacilityUI::drawCoinSelector(ButtonDraw3D& buttons, int y) {
       }
     }
     if (i == 0) widgetRects[facilityWidgetStopMining] = SDL_Rect{x, y, w + 20, h + 12};
+    coinRects[choices[i].ticker] = SDL_Rect{x, y, w + 20, h + 12};
     y += h + 12 + 1;
   }
   ops += drawGoBack(buttons, y + kMargin);
@@ -210,6 +211,7 @@ int FacilityUI::drawOverclockSelector(ButtonDraw3D& buttons, int y) {
       pointer.widget = facilityWidgetOverclockLevel;
       pointer.overclockLevel = level * kOverclockStep;
     }
+    levelRects[level * kOverclockStep] = SDL_Rect{x, y, w + 20, h + 12};
     y += h + 12 + 1;
   }
   ops += drawGoBack(buttons, y + kMargin);

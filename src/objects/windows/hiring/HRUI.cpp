@@ -112,6 +112,8 @@ void HRUI::resetMouse() {
   hoveredShift = 0;
   hoveredDownArrow = -1;
   hoveredUpArrow = -1;
+  drawnWidgets.clear();
+  drawnRows.clear();
   resetCloseButton();
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -147,6 +148,10 @@ public:
   int hoveredShift = 0;
   int hoveredDownArrow = -1;
   int hoveredUpArrow = -1;
+  // Where the last drawing put each button (by HRWidget) and each list row on screen (by row index): the
+  // places a player's pointer can reach now.
+  std::map<int, SDL_Rect> drawnWidgets;
+  std::map<int, SDL_Rect> drawnRows;
 
   // What the last drawn cards showed: the hire or lay-off button, the last money line, the skills count and the
   // research line (tests and the benchmark read them).

@@ -101,6 +101,7 @@ int HRUI::drawPersonCard(Person& person, ButtonDraw3D& buttons) {
       buttons.setGreenColor();
     bool over = false;
     ops += buttons.draw(contract.x, contract.y, contract.w, contract.h, label, &over);
+    drawnWidgets[hrContract] = contract;
     if (over) hovered = hrContract;
     cardShown.contract = true;
     buttons.setGreenColor();
@@ -170,6 +171,7 @@ int HRUI::drawEmployeeCard(Person& person, ButtonDraw3D& buttons) {
     if (bx + w > right) bx = right - w;
     bool over = false;
     ops += buttons.draw(bx, y, w, h, relocate, &over);
+    drawnWidgets[hrRelocate] = SDL_Rect{bx, y, w, h};
     if (over) hovered = hrRelocate;
     y += 20 + h;
   }
@@ -246,6 +248,7 @@ int HRUI::drawEmployeeCard(Person& person, ButtonDraw3D& buttons) {
     ops += drawAt(research, x0, by + 5);
     bool over = false;
     ops += buttons.draw(bx, by, bw, bh, setLabel, &over);
+    drawnWidgets[hrSetTarget] = SDL_Rect{bx, by, bw, bh};
     if (over) hovered = hrSetTarget;
   }
   expandIf(panel.w, bx + bw + margin - panel.x);

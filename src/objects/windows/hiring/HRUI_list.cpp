@@ -57,6 +57,7 @@ int HRUI::drawSkillFilter(ButtonDraw3D& buttons) {
     const int h = heightOf(label) + 2 * insetY;
     ops += buttons.draw(x, y, w, h, label, &over);
     buttons.icon = 0;
+    drawnWidgets[widget] = SDL_Rect{x, y, w, h};
     if (over) hovered = widget;
     return h;
   };
@@ -138,6 +139,7 @@ int HRUI::drawSkillFilter(ButtonDraw3D& buttons) {
       buttons.setBlueColor();
       bool over = false;
       ops += buttons.draw(x, y, listRect.w, rh, nullptr, &over);
+      drawnWidgets[hrResearchForAll] = SDL_Rect{x, y, listRect.w, rh};
       if (over) hovered = hrResearchForAll;
       ops += drawAt(researchAllText.get(), x + insetX, y + insetY);
       ops += drawImage(camera, icon, x + listRect.w - insetX - imageW(icon), y + (rh - imageH(icon)) / 2);
@@ -196,6 +198,7 @@ int HRUI::drawList() {
     bool over = false;
     ops += buttons.draw(row.x, row.y, row.w, row.h, nullptr, &over);
     if (over && inside(mouse, listRect)) hoveredRow = i;
+    drawnRows[i] = row;
     ops += drawAt(name, row.x + insetX + (buttons.pressed ? 1 : 0), row.y + (row.h - heightOf(name)) / 2);
     if (!candidatesMode) {
       AtlasImage* icon = nullptr;
@@ -250,6 +253,7 @@ int HRUI::drawCompanyWelcome(ButtonDraw3D& buttons) {
     bool over = false;
     buttons.setGreenColor();
     ops += buttons.draw(cx - bw / 2, y, bw, heightOf(settings) + 2 * insetY, settings, &over);
+    drawnWidgets[hrCompanySettings] = SDL_Rect{cx - bw / 2, y, bw, heightOf(settings) + 2 * insetY};
     if (over) hovered = hrCompanySettings;
   }
   return ops;

@@ -72,6 +72,8 @@ void SkillUI::resetMouse() {
   listHovered = false;
   hoveredListId = 0;
   hoveredCardId = 0;
+  drawnRows.clear();
+  drawnConfirm = SDL_Rect{0, 0, 0, 0};
   resetCloseButton();
 }
 

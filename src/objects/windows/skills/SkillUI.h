@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,10 @@ public:
   bool listHovered = false;
   int hoveredListId = 0;
   int hoveredCardId = 0;
+  // Where the last drawing put the list's rows on screen (by skill or technology id) and the confirm button
+  // (empty when not drawn): the places a player's pointer can reach now.
+  std::map<int, SDL_Rect> drawnRows;
+  SDL_Rect drawnConfirm{0, 0, 0, 0};
   // What the last drawn card showed (for tests): the confirm button, the progress fill in pixels (-1 none).
   bool confirmDrawn = false;
   bool confirmRed = false;

@@ -78,6 +78,7 @@ int SkillUI::drawList(bool measureOnly) {
     bool over = false;
     ops += buttons.draw(row.x, row.y, row.w, row.h, nullptr, &over);
     if (over && id != selectedId && inside(mouse, listRect)) hoveredListId = id;
+    drawnRows[id] = row;
     const int shift = buttons.pressed ? 1 : 0;
     ops += drawAt(name, row.x + rowInset + shift, row.y + (row.h - heightOf(name)) / 2 + 2 * shift);
     if (mode == skillModeResearchTarget && personNow)
@@ -219,6 +220,7 @@ int SkillUI::drawConfirmButton(const SDL_Rect& area, int tier) {
   bool over = false;
   const int ops = buttons.draw(area.x + area.w - w, area.y + area.h - h, w, h, text, &over);
   confirmHovered = over;
+  drawnConfirm = SDL_Rect{area.x + area.w - w, area.y + area.h - h, w, h};
   confirmDrawn = true;
   confirmRed = red;
   return ops;

@@ -1,0 +1,67 @@
+// The hiring and skills hands driven through the real frame loop: candidates with a skill found and hired, a
+// research target set from the employee's card, for every listed employee, and from a click on the founder in
+// the room.
+#include "core/app/hands/HandsRig.h"
+#include "core/app/hands/Hiring.h"
+
+#include "objects/catalogue/Skill.h"
+#include "objects/company/SkillChoice.h"
+
+#include <gtest/gtest.h>
+
+namespace hiring_hands_test {
+
+class HiringHands : public HandsRig {};
+
+TEST_F(HiringHands, CandidatesWithASkillAreHiredIntoTheRoomAndGetResearchTargets) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionNorthAmerica));
+  Facility* room = world().globalState.getCurrentFacility();
+  ASSERT_NE(room, nullptr);
+  const size_t before = hands::employees(*this).size();
+
+  const std::vector<Person*> hired = hands::hire(*this, {skillHardwareBasic}, 2);
+  ASSERT_EQ(hired.size(), 2u) << world().mouseHints.message;
+  EXPECT_EQ(hands::employees(*this).size(), before + 2);
+  for (Person* person : hired) {
+    EXPECT_TRUE(person->hasSkill(skillHardwareBasic)) << person->name;
+    EXPECT_EQ(world().globalState.getPersonFacility(person), room);
+  }
+  EXPECT_FALSE(world().hrUI.isVisible());
+  EXPECT_FALSE(world().skillUI.isOpen());
+
+  // A research target from the card: the last entry of the list the hire may learn (the list scrolls to it).
+  int far = 0;
+  for (int id : listedSkills(world().globalState, skillModeResearchTarget, 0))
+    if (hired[0]->isAllowedToLearn(id) == "SkillOK") far = id;
+  ASSERT_GT(far, skillHardwareBasic);
+  ASSERT_TRUE(hands::setResearchTarget(*this, *hired[0], far));
+  EXPECT_FALSE(world().hrUI.isVisible());
+  // A target the hire may not learn yet is refused with the game's reason.
+  const ::testing::AssertionResult refused = hands::setResearchTarget(*this, *hired[1], techFPGAmining);
+  EXPECT_FALSE(refused);
+  EXPECT_NE(std::string(refused.message()).find("Missing requirement"), std::string::npos) << refused.message();
+  EXPECT_EQ(hired[1]->currentResearch, 0);
+
+  // Every listed employee at once (the founder and the two hires): those who may not learn it are reported.
+  ASSERT_TRUE(hands::openEmployees(*this));
+  int allowed = 0;
+  for (Person* person : hands::employees(*this)) allowed += person->isAllowedToLearn(skillHardwareAdvanced) == "SkillOK";
+  ASSERT_GE(allowed, 2);
+  const std::string notice = hands::setResearchForAllListed(*this, skillHardwareAdvanced);
+  EXPECT_NE(notice.find("Research target set for " + std::to_string(allowed) + " employees."), std::string::npos) << notice;
+  if (allowed < 3) EXPECT_NE(notice.find("Failed to set target for 1 employee."), std::string::npos) << notice;
+  for (Person* person : hired) EXPECT_EQ(person->currentResearch, skillHardwareAdvanced) << person->name;
+  shot("hands_hiring_research_for_all");
+  key(SDLK_ESCAPE);
+  EXPECT_FALSE(world().hrUI.isVisible());
+
+  // A click on the founder in the room opens the profile; the target is changed from there.
+  Person* founder = world().globalState.findFounder();
+  ASSERT_NE(founder, nullptr);
+  ASSERT_TRUE(hands::openProfileInFacility(*this, *founder));
+  ASSERT_GE(hands::hiringRowOf(*this, *founder), 0);
+  ASSERT_TRUE(hands::setResearchTarget(*this, *founder, skillScoutingBasic));
+  EXPECT_EQ(hired[1]->currentResearch, skillHardwareAdvanced) << "only the founder's target changed";
+}
+
+}  // namespace hiring_hands_test
