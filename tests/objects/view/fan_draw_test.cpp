@@ -7,7 +7,7 @@ namespace {
 
 using view_test::ViewTest;
 
-bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool fanSameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 TEST(FanLooks, ColourNamesGiveTintPictureAndSpeed) {
   const SDL_Color thing{200, 100, 255, 255};
@@ -31,7 +31,7 @@ TEST(FanLooks, ColourNamesGiveTintPictureAndSpeed) {
   };
   for (const Case& c : cases) {
     const FanLook look = fanLook(c.name, thing, 0);
-    EXPECT_TRUE(sameColour(look.tint, c.tint)) << c.name << ": " << int(look.tint.r) << "," << int(look.tint.g) << "," << int(look.tint.b);
+    EXPECT_TRUE(fanSameColour(look.tint, c.tint)) << c.name << ": " << int(look.tint.r) << "," << int(look.tint.g) << "," << int(look.tint.b);
     EXPECT_EQ(look.drawnName, c.drawnName) << c.name;
     EXPECT_EQ(look.speed, c.speed) << c.name;
   }

@@ -1,209 +1,10 @@
-// The North America story's route as a player plays it: the steps of its plan, from the main menu to the win.
+// The North America story's route as a player plays it: the steps of its plan, from the main menu on.
 #pragma once
 
 #include "core/app/ScenarioPlan.h"
-#include "core/app/scenarios/StoryPlayRig.h"
-
-#include "objects/company/Coin.h"
-#include "objects/items/Backlog.h"
-#include "objects/company/GlobalState.h"
-#include "objects/story/Challenge.h"
-#include "objects/story/Region.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
+#include "core/app/scenarios/NorthAmericaRig.h"
 
 namespace north_america_play {
-
-class NorthAmericaRig : public scenario_play::StoryPlayRig {
-public:
-  PhoneContact& pops() { return *company().scenario.contacts.at(0); }
-  PhoneContact& tipster() { return *company().scenario.contacts.at(1); }
-
-  Person* founder() { return company().findFounder(); }
-
-  // Buys one object of the type from the shop's top tab (its side tab found in the shop's lists), paid from
-  // the cart; the garage opens with it. The game is paused first.
-  void buyObject(int top, const Object* type) {
-    using namespace shop_points;
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
-    if (company().clock.speed != 0) key(SDLK_SPACE);
-    if (!shop().isVisible()) clickHud("Shop");
-    ASSERT_TRUE(shop().isVisible());
-    clickAt(topTab(shop(), top));
-    const int side = sideTabOf(shop(), top, type);
-    ASSERT_GE(side, 0) << type->name << " is not sold";
-    clickAt(sideTab(shop(), side));
-    clickAt(cell(shop(), indexOf(shop(), type)));
-    ASSERT_EQ(world().manipulatedObject.get() ? world().manipulatedObject.get()->object : nullptr, type);
-    if (!shop().build.isActiveTab(buildTabCart))
-      clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
-    clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
-    ASSERT_EQ(world().manipulatedObject.get(), nullptr) << type->name << " did not go into the cart";
-    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
-    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
-  }
-  // The side tab of the top tab whose list holds the type; -1 when none.
-  static int sideTabOf(Shop& panel, int top, const Object* type) {
-    for (int side = 0; side < 16; side++)
-      for (Item* item : panel.getItems(top, side))
-        if (item->object == type) return side;
-    return -1;
-  }
-  // Takes one object of the type from the open garage: the item is then held.
-  void takeFromGarage(int top, const Object* type) {
-    using namespace shop_points;
-    ASSERT_TRUE(garage().isVisible());
-    clickAt(topTab(garage(), top));
-    const int side = sideTabOf(garage(), top, type);
-    ASSERT_GE(side, 0) << "no " << type->name << " in the garage";
-    clickAt(sideTab(garage(), side));
-    clickAt(cell(garage(), indexOf(garage(), type)));
-    ASSERT_NE(world().manipulatedObject.get(), nullptr) << type->name;
-  }
-  // The first object of the shop's top tab that the condition accepts.
-  const Object* findInShop(int top, const std::function<bool(const Object&)>& wanted) {
-    for (int side = 0; side < 16; side++)
-      for (Item* item : shop().getItems(top, side))
-        if (wanted(*item->object)) return item->object;
-    return nullptr;
-  }
-
-  // One PC's parts bought and built in the garage, then taken from the build screen: the PC is held.
-  Item* buildHeldPc() {
-    if (company().clock.speed != 0) key(SDLK_SPACE);
-    clickHud("Shop");
-    EXPECT_TRUE(shop().isVisible());
-    // The shop opens on the tab it showed last.
-    clickAt(shop_points::topTab(shop(), topTabComponents));
-    const std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
-    EXPECT_EQ(parts.size(), 7u);
-    if (parts.size() != 7u) return nullptr;
-    buyParts(parts);
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
-    Item* rig = buildPc(parts);
-    if (!rig) return nullptr;
-    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
-    EXPECT_EQ(world().manipulatedObject.get(), rig);
-    return world().manipulatedObject.get() == rig ? rig : nullptr;
-  }
-  // Moves the held object over the tiles of the target item (and around them) until the hint bar offers to
-  // place it there, and clicks: true when the held object went into the target.
-  bool placeHeldOnto(Item& target) {
-    Item* held = world().manipulatedObject.get();
-    for (int dy = 0; dy <= 1; dy++)
-      for (int dx = 0; dx <= 1; dx++) {
-        const SDL_Point at = tileCentre(target.posX + dx, target.posY + dy);
-        moveTo(at);
-        if (verb(hintLeftButton) != "Place object") continue;
-        press(SDL_BUTTON_LEFT, at);
-        const std::vector<Item*> inside = target.contents.all();
-        if (held && std::find(inside.begin(), inside.end(), held) != inside.end()) return true;
-        if (!world().manipulatedObject.get()) return false;
-      }
-    return false;
-  }
-
-  // Moves the held object over the room's free tiles, those nearest the view's middle first, until the hint bar
-  // offers to place it, and clicks there.
-  bool placeHeldCentred(Facility& room) {
-    std::vector<SDL_Point> tiles;
-    for (int y = 0; y < room.getHeight(); y++)
-      for (int x = 0; x < room.getWidth(); x++) {
-        const Tile* tile = room.getTileAt(x, y);
-        if (tile && !tile->items[slotFloor]) tiles.push_back({x, y});
-      }
-    const SDL_Point middle{(kW - World::getUIpanelWidth()) / 2, kH / 2 - 40};
-    std::stable_sort(tiles.begin(), tiles.end(), [&](SDL_Point a, SDL_Point b) {
-      const auto d = [&](SDL_Point t) {
-        const SDL_Point at = tileCentre(t.x, t.y);
-        return (at.x - middle.x) * (at.x - middle.x) + (at.y - middle.y) * (at.y - middle.y);
-      };
-      return d(a) < d(b);
-    });
-    for (const SDL_Point& t : tiles) {
-      const SDL_Point at = tileCentre(t.x, t.y);
-      moveTo(at);
-      if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) continue;
-      press(SDL_BUTTON_LEFT, at);
-      return true;
-    }
-    return false;
-  }
-  // The facility's card in the side panel clicked ("Show on screen"): the view centred on the room again.
-  void centreView() {
-    Facility* room = company().getCurrentFacility();
-    const int panel = World::getUIpanelWidth();
-    std::vector<SDL_Point> points;
-    for (int y = 300; y < kH - 100; y += 12) points.push_back({kW - panel / 2, y});
-    const SDL_Point at = findAlong(points, [&] { return world().hoveredFacility == room; });
-    if (at.x >= 0) press(SDL_BUTTON_LEFT, at);
-    moveTo(kNowhere);
-  }
-  // A right click on a tile the holder covers, until the menu that opens offers its PC's software.
-  bool openHolderMenu(const Item& holder) {
-    centreView();
-    for (int dy : {0, 1, -1})
-      for (int dx : {0, 1, -1}) {
-        const SDL_Point at = tileCentre(holder.posX + dx, holder.posY + dy);
-        if (at.x < 0 || at.y < 0 || at.x >= kW - World::getUIpanelWidth() || at.y >= kH - 80) continue;
-        moveTo(at);
-        press(SDL_BUTTON_RIGHT, at);
-        frames(1);
-        if (world().contextMenu.isVisible() && menuEntry("Software and mining") >= 0) return true;
-        if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
-      }
-    std::cout << "no menu for " << holder.name << " at " << holder.posX << "," << holder.posY << " on " << today().asString() << "\n";
-    return false;
-  }
-  // The PC on a workstation is reached through the workstation's menu: once set up, it is started, gets
-  // WinOS from the software screen and its processor mines the coin; ok tells whether it does.
-  void setUpDeskMining(Item& holder, Item& pc, const std::string& coin, bool& ok) {
-    ok = false;
-    Facility& room = *company().getCurrentFacility();
-    ASSERT_TRUE(playUntil([&] { return !awaitsSetUp(room, pc) && !awaitsSetUp(room, holder); }, 600)) << "the PC is never set up";
-    if (company().clock.speed != 0) key(SDLK_SPACE);
-    if (pc.getPowered() == 0) {
-      ASSERT_TRUE(openHolderMenu(holder));
-      ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
-      frames(1);
-      ASSERT_NE(pc.getPowered(), 0) << pc.canPowerUpPC(company().datum);
-      if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
-    }
-    ASSERT_TRUE(openHolderMenu(holder));
-    ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
-    ASSERT_TRUE(world().software.isOpen());
-    settleSoftware();
-    if (Item* drive = world().software.installTarget.drive) {
-      clickAt(softwareOption(0));
-      ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
-      key(SDLK_ESCAPE);
-      ASSERT_TRUE(playUntil(
-          [&] {
-            BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
-            return job == nullptr || job->spent >= job->req;
-          },
-          1200))
-          << "the system is never installed";
-      key(SDLK_SPACE);
-      ASSERT_TRUE(openHolderMenu(holder));
-      ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
-      settleSoftware();
-    }
-    Item* cpu = pc.hasComponent(itCPU);
-    ASSERT_NE(cpu, nullptr);
-    ASSERT_NO_FATAL_FAILURE(chooseTarget(*cpu, coin));
-    key(SDLK_ESCAPE);
-    ok = !cpu->mining.miningTarget.empty();
-  }
-
-  Item* firstPc = nullptr;
-  Item* desk = nullptr;
-  Item* deskPc = nullptr;
-};
 
 // The opening: the father's first thread, the tutorial's PC bought, built, placed and mining, the first
 // Bitcoin mined and the father's reward thread read, which hands the Linux and overclocking goals.
@@ -299,10 +100,136 @@ inline ScenarioPlanTable workstationPlan(NorthAmericaRig& rig) {
   };
 }
 
+// Competence continued: the founder learns Linux and overclocking at the workstation (research targets set in
+// the skills window from the founder's card); Pops' follow-ups reward both and hand the leadership goals.
+inline ScenarioPlanTable competencePlan(NorthAmericaRig& rig) {
+  return {
+      {"The founder's research: Linux User, then Linux Administration, each set in the skills window and learnt",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillLinuxUser, 8000));
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillLinuxUserAdvanced, 20000));
+       },
+       [&] { return rig.company().scenario.challengeCompleted.count(17) && !rig.running(17) && !rig.running(13); },
+       "north_america_07_linux"},
+      {"The founder's research: Basic Computer Hardware, then Basic Overclocking",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillHardwareBasic, 8000));
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillOverclockBasic, 8000));
+       },
+       nullptr, ""},
+      {"Pops' follow-ups answered: both rewards, and the management and scouting goals under \"Leadership\"",
+       [&] {
+         ASSERT_TRUE(rig.playUntil([&] { return rig.allRunning({26, 27, 28}) && !rig.playerToAnswer(rig.pops()) && !rig.contactTyping(rig.pops()); }, 3000))
+             << "running: " << rig.runningList() << rig.storyState();
+       },
+       [&] { return rig.noneRunning({12, 13, 14, 15, 16, 17}); }, "north_america_08_leadership"},
+      {"The founder's research: Basic Management, Basic Scouting, Advanced Scouting",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillManagementB, 8000));
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillScoutingBasic, 8000));
+         ASSERT_NO_FATAL_FAILURE(rig.learn(skillScoutingAdvanced, 20000));
+       },
+       [&] { return !rig.running(27); }, ""},
+      {"The founder's research target: Scouting Expert (an expert recruiter finds experts in other fields)",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(rig.quiet());
+         ASSERT_TRUE(hands::setResearchTarget(rig, *rig.founder(), skillScoutingExpert));
+       },
+       nullptr, ""},
+  };
+}
+
+// The future self: top speed to May 2011 while Pops' GPU thread and the tipster's threads are answered; the
+// last one hands the research goal, which lists the scenario objective and opens the physics research.
+inline ScenarioPlanTable futureSelfPlan(NorthAmericaRig& rig) {
+  return {
+      {"Top speed to May 2011: the tipster's threads answered (his proof is the player's secret); the last hands the research goal",
+       [&] {
+         ASSERT_TRUE(rig.playUntil([&] { return rig.running(19) && !rig.playerToAnswer(rig.tipster()) && !rig.contactTyping(rig.tipster()); }, 30000))
+             << "running: " << rig.runningList() << " on " << rig.today().asString();
+       },
+       [&] {
+         GlobalState& company = rig.company();
+         return rig.allRunning({18, 19, 20, 21, 22, 23, 84}) && rig.tipster().all.at(13)->wasShown &&
+                company.knowledge.scenarioSkills.count(techTachyonAntiphone) && company.coinMarket.getCoinByNick("Usim") != nullptr &&
+                rig.today().year() == 2011 && rig.today().month() == 5;
+       },
+       "north_america_09_future_self"},
+      {"The goals window shows the Tachyon Antiphone's card",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(rig.quiet());
+         EXPECT_EQ(hands::shotGoals(rig, "north_america_10_goals"), goalsBodyTechCard);
+       },
+       nullptr, ""},
+      {"Saved from the pause menu and continued from the main menu's slot",
+       [&] {
+         const std::string before = rig.runningList();
+         const double cash = rig.cash();
+         ASSERT_NO_FATAL_FAILURE(rig.saveAndContinue());
+         EXPECT_EQ(rig.runningList(), before) << "the goals in their order";
+         EXPECT_EQ(rig.cash(), cash);
+       },
+       [&] { return rig.company().scenario.contacts.size() == 2 && rig.desks().size() == 1 && rig.running(18); }, "north_america_11_continued"},
+  };
+}
+
+// The physics: expert physicists hired, each with a workstation whose PC simulates tachyons, and set to research
+// the first of the three technologies.
+inline ScenarioPlanTable physicsPlan(NorthAmericaRig& rig, int physicists) {
+  return {
+      {"Top speed until the founder is a scouting expert: \"Leadership\" ends",
+       [&rig, physicists] {
+         ASSERT_TRUE(rig.playUntil([&rig] { return rig.founder()->hasSkill(skillScoutingExpert); }, 40000))
+             << "still no scouting expert on " << rig.today().asString();
+       },
+       [&rig, physicists] { return rig.noneRunning({26, 28}); }, "north_america_12_scouting_expert"},
+      {"Expert physicists hired from the job market (Physics Expert required in the hiring window)",
+       [&rig, physicists] {
+         ASSERT_NO_FATAL_FAILURE(rig.quiet());
+         const std::vector<Person*> hired = hands::hire(rig, {skillPhyExpert}, physicists);
+         ASSERT_EQ(static_cast<int>(hired.size()), physicists)
+             << rig.world().mouseHints.message << "; Physics Expert in the scenario: " << rig.company().isSkillInScenario(skillPhyExpert)
+             << ", offered to require: " << listedSkills(rig.company(), skillModeRequiredSkill, 0).size() << " skills, hiring window "
+             << hands::hiringWindow(rig).isVisible() << " candidates " << hands::hiringWindow(rig).candidatesMode << " filter collapsed "
+             << hands::hiringWindow(rig).filterCollapsed << " skills window " << hands::skillWindow(rig).isOpen();
+       },
+       [&rig, physicists] { return static_cast<int>(hands::employeesWith(rig, skillPhyExpert).size()) == physicists; }, ""},
+      {"A workstation for each, its PC simulating tachyons (the Universal Simulator as its mining target)",
+       [&rig, physicists] {
+         for (int i = 0; i < physicists; i++) ASSERT_NO_FATAL_FAILURE(rig.addWorkstation("Universal Simulator")) << "workstation " << i + 1;
+       },
+       [&rig, physicists] { return rig.company().scenario.challengeCompleted.count(84) && static_cast<int>(rig.desks().size()) == physicists + 1; },
+       "north_america_13_workstations"},
+      {"Each physicist's research target: Superluminal Particles",
+       [&rig, physicists] {
+         for (Person* physicist : hands::employeesWith(rig, skillPhyExpert)) {
+           ASSERT_NO_FATAL_FAILURE(rig.quiet());
+           ASSERT_TRUE(hands::setResearchTarget(rig, *physicist, techSuperliminalParticles)) << physicist->name;
+         }
+       },
+       nullptr, ""},
+      {"A month at top speed: the company's progress on Superluminal Particles grows",
+       [&rig, physicists] {
+         const double start = rig.company().datum;
+         ASSERT_TRUE(rig.playUntil([&] { return rig.company().datum > start + 30 * 86400.0; }, 6000));
+         const auto& tech = rig.company().getCompanyTech();
+         const auto found = tech.find(techSuperliminalParticles);
+         ASSERT_NE(found, tech.end());
+         for (Person* physicist : hands::employeesWith(rig, skillPhyExpert))
+           std::cout << "[plan] " << physicist->name << " researches " << physicist->currentResearch << ", at a workstation "
+                     << (physicist->currentJobItem != nullptr) << ", warning '" << getWorkSearchWarning(stDesk, physicist->errorCode) << "'\n";
+         std::cout << "[plan] Superluminal Particles after a month: " << found->second / getLearningDuration(techSuperliminalParticles) * 100
+                   << " %\n";
+         EXPECT_GT(found->second, 0);
+       },
+       nullptr, "north_america_14_research"},
+  };
+}
+
 // The whole route, step after step.
 inline ScenarioPlanTable fullPlan(NorthAmericaRig& rig) {
   ScenarioPlanTable plan = openingPlan(rig);
-  for (ScenarioPlanTable part : {workstationPlan(rig)})
+  for (ScenarioPlanTable part : {workstationPlan(rig), competencePlan(rig), futureSelfPlan(rig), physicsPlan(rig, 2)})
     plan.insert(plan.end(), part.begin(), part.end());
   return plan;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace scenario_play {
 
@@ -78,9 +79,41 @@ public:
       answered += answerConversation(*p.currentContact);
       return true;
     }
+    // A delivered thread opens the phone on its contact list: the contact it came from is chosen.
+    if (PhoneContact* waiting = contactWaiting(); waiting && (p.screen == screenContacts || p.screen == screenHome)) {
+      if (p.screen == screenHome && !clickPhone([&] { return phone().hoveredApp == screenContacts; })) return false;
+      if (clickPhone([&] { return phone().hoveredContact == waiting; })) return true;
+    }
     pushKey(SDLK_ESCAPE);
     frames(1);
     return true;
+  }
+
+  // The first active contact whose conversation waits for the player or for its own next line; null when none.
+  PhoneContact* contactWaiting() {
+    for (const auto& contact : company().scenario.contacts)
+      if (contact->active && (playerToAnswer(*contact) || contactTyping(*contact))) return contact.get();
+    return nullptr;
+  }
+  // Probes the phone's screen in a grid until the drawing reports what is looked for, and clicks there.
+  bool clickPhone(const std::function<bool()>& found) {
+    const SDL_Rect screen = phone().screenRect;
+    std::vector<SDL_Point> points;
+    for (int y = screen.y + 8; y < screen.y + screen.h; y += 16)
+      for (int x = screen.x + screen.w / 4; x < screen.x + screen.w; x += screen.w / 4) points.push_back({x, y});
+    const SDL_Point at = findAlong(points, found);
+    if (at.x < 0) return false;
+    press(SDL_BUTTON_LEFT, at);
+    frames(2);
+    return true;
+  }
+  // With the phone closed, a conversation that waits is opened from the HUD's "Phone": its contact list.
+  bool openWaitingConversation() {
+    if (world().isPhoneShown() || !contactWaiting()) return false;
+    if (company().clock.speed != 0) key(SDLK_SPACE);
+    clickHud("Phone");
+    for (int i = 0; i < 30 && phone().openProgress > 0; i++) frames(1);
+    return world().isPhoneShown();
   }
 
   // Plays at top speed until the condition holds, tending the phone whenever it comes to the front. False
@@ -88,7 +121,7 @@ public:
   bool playUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; i++) {
       if (done()) return true;
-      if (tendPhone()) continue;
+      if (tendPhone() || openWaitingConversation()) continue;
       if (company().clock.speed < 28800) pushKey(SDLK_4);
       frames(1);
     }
