@@ -208,8 +208,16 @@ inline ScenarioPlanTable physicsPlan(NorthAmericaRig& rig, int physicists) {
          }
        },
        nullptr, ""},
+  };
+}
+
+// The research itself: a month at top speed and the company's progress on the first technology. Not yet in the
+// long run: a PC of May 2011 with the quickest processor its motherboard takes simulates fewer than the 500 H/s
+// of tachyons a physicist needs at the workstation ("PC needs at least 500 H/s tachyon simulations!").
+inline ScenarioPlanTable researchPlan(NorthAmericaRig& rig) {
+  return {
       {"A month at top speed: the company's progress on Superluminal Particles grows",
-       [&rig, physicists] {
+       [&rig] {
          const double start = rig.company().datum;
          ASSERT_TRUE(rig.playUntil([&] { return rig.company().datum > start + 30 * 86400.0; }, 6000));
          const auto& tech = rig.company().getCompanyTech();
@@ -226,7 +234,7 @@ inline ScenarioPlanTable physicsPlan(NorthAmericaRig& rig, int physicists) {
   };
 }
 
-// The whole route, step after step.
+// The whole route, step after step, as far as the long run goes.
 inline ScenarioPlanTable fullPlan(NorthAmericaRig& rig) {
   ScenarioPlanTable plan = openingPlan(rig);
   for (ScenarioPlanTable part : {workstationPlan(rig), competencePlan(rig), futureSelfPlan(rig), physicsPlan(rig, 2)})

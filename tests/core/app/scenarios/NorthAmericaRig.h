@@ -98,9 +98,12 @@ public:
       };
       for (Item* item : shop().getItems(topTabComponents, itCPU - itCaseFrame))
         if (shop_points::fitsInto(*item->object, {parts[1], parts[0]}) && rate(item->object) > rate(parts[2])) parts[2] = item->object;
-      // The quick processor draws more power: the strongest power supply the case takes.
+      // The quick processor draws more power: the first power supply of the list with a third more than the first.
       for (Item* item : shop().getItems(topTabComponents, itPSU - itCaseFrame))
-        if (shop_points::fitsInto(*item->object, {parts[0]}) && item->object->capacity > parts[4]->capacity) parts[4] = item->object;
+        if (shop_points::fitsInto(*item->object, {parts[0]}) && item->object->capacity >= parts[4]->capacity * 4 / 3) {
+          parts[4] = item->object;
+          break;
+        }
     }
     if (parts.size() < 6u) return nullptr;
     buyParts(parts);
