@@ -109,8 +109,9 @@ TEST(BlockPool, TheFirstBlockIsOfOrdinaryPagesAndTheLaterOnesAskForLargePages) {
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   EXPECT_EQ(first.find(" hg "), std::string::npos) << first;
-  if (std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+  if (std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled")) {
     EXPECT_NE(second.find(" hg "), std::string::npos) << second;
+  }
   for (void* block : taken) pool.release(block, 512);
 }
 #endif

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
+std::string achievementsReadAll(const fs::path& p) {
   std::ifstream in(p);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -124,12 +124,12 @@ TEST(AchievementManager, LocalSteamMergesItsAchievementsAndReceivesGrants) {
   EXPECT_TRUE(m.hasAchievement("RICH"));
   EXPECT_EQ(getSettings()->getString("steamID"), "76561198000000007");
   EXPECT_EQ(getSettings()->getInt("achievements0", 0), 3);
-  EXPECT_EQ(readAll(steam.folder + "/stats.txt"), "RICH\n") << "a local-only flag is not sent by itself";
+  EXPECT_EQ(achievementsReadAll(steam.folder + "/stats.txt"), "RICH\n") << "a local-only flag is not sent by itself";
 
   EXPECT_TRUE(m.SetAchievement("KING", 300)) << "after the stats answer a grant goes to Steam";
-  EXPECT_EQ(readAll(steam.folder + "/stats.txt"), "KING\nRICH\n");
+  EXPECT_EQ(achievementsReadAll(steam.folder + "/stats.txt"), "KING\nRICH\n");
   m.storeAll();
-  EXPECT_EQ(readAll(steam.folder + "/stats.txt"), "KING\nMINER\nRICH\n");
+  EXPECT_EQ(achievementsReadAll(steam.folder + "/stats.txt"), "KING\nMINER\nRICH\n");
 }
 
 TEST(AchievementManager, AnotherSteamUserReplacesTheLocalFlags) {

@@ -58,7 +58,9 @@ TEST_F(HiringHands, CandidatesWithASkillAreHiredIntoTheRoomAndGetResearchTargets
   ASSERT_GE(allowed, 2);
   const std::string notice = hands::setResearchForAllListed(*this, skillHardwareAdvanced);
   EXPECT_NE(notice.find("Research target set for " + std::to_string(allowed) + " employees."), std::string::npos) << notice;
-  if (allowed < 3) EXPECT_NE(notice.find("Failed to set target for 1 employee."), std::string::npos) << notice;
+  if (allowed < 3) {
+    EXPECT_NE(notice.find("Failed to set target for 1 employee."), std::string::npos) << notice;
+  }
   for (Person* person : hired) EXPECT_EQ(person->currentResearch, skillHardwareAdvanced) << person->name;
   shot("hands_hiring_research_for_all");
   key(SDLK_ESCAPE);

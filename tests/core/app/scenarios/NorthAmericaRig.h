@@ -36,7 +36,9 @@ public:
   // the cart; the garage opens with it. The game is paused first.
   void buyObject(int top, const Object* type) {
     using namespace shop_points;
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
     if (company().clock.speed != 0) key(SDLK_SPACE);
     if (!shop().isVisible()) clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
@@ -319,7 +321,9 @@ public:
   }
   // "Save and exit" from the pause menu, then "Play" and the saved slot: the game continued.
   void saveAndContinue() {
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
     frames(2);
     openPauseMenu();
     clickAt(pauseMenuButton(true, false));

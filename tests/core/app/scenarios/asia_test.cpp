@@ -301,7 +301,9 @@ TEST_P(AsiaDealChoice, EachDealPaysItsMoneySetsThePartnersCutAndLaunchesTheExcha
   int launches = 0;
   for (const auto& c : company().scenario.challenges) {
     launches += c->id == asiaLaunch;
-    if (c->id >= 73 && c->id <= 75) EXPECT_EQ(c->id, deal.goal) << "only the chosen deal is handed";
+    if (c->id >= 73 && c->id <= 75) {
+      EXPECT_EQ(c->id, deal.goal) << "only the chosen deal is handed";
+    }
   }
   EXPECT_EQ(launches, 1);
   EXPECT_TRUE(running(deal.goal));
