@@ -44,7 +44,6 @@ enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
 class EastEuropeRun : public PlayThroughRig {
 protected:
-  GlobalState& company() { return world().globalState; }
   bool goalRuns(int type) {
     for (const auto& challenge : company().scenario.challenges)
       if (challenge->id == type) return true;
@@ -60,15 +59,8 @@ protected:
   // player who has discovered the quantum processor has unlocked.
   void startEastEurope() {
     useSteppedClock(40);
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
+    ASSERT_NO_FATAL_FAILURE(openSelectionFromMenu());
     EXPECT_LT(assets->phoneMessageTypingDelay, 1.0f);
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
     for (auto& button : main->game.selector.scenarios.buttons)
       if (button->region.id == regionEastEurope) button->unlocked = true;
     clickScenario(regionEastEurope, false);
@@ -308,15 +300,7 @@ protected:
     const double savedCash = cash();
     const size_t goals = company().scenario.challenges.size();
     if (world().isPhoneShown()) closePhone();
-    openPauseMenu();
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    EXPECT_EQ(company().loadError, "");
+    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
     EXPECT_NEAR(company().datum, savedAt, 1.0);
     EXPECT_EQ(cash(), savedCash);
     EXPECT_EQ(company().scenario.challenges.size(), goals);
