@@ -202,6 +202,24 @@ public:
     pc = built;
   }
 
+  // The shop's cell taken into the hand and dropped into the cart (the cart's tab chosen first when another shows).
+  void shopCellIntoCart(int index, const std::string& what) {
+    using namespace shop_points;
+    clickAt(cell(shop(), index));
+    EXPECT_NE(world().manipulatedObject.get(), nullptr);
+    if (!shop().build.isActiveTab(buildTabCart))
+      clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
+    clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
+    EXPECT_EQ(world().manipulatedObject.get(), nullptr) << what << " did not go into the cart";
+  }
+  // The cart paid: the garage opens and the bought things are waited for until they have arrived.
+  void payCartAndWait() {
+    using namespace shop_points;
+    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
+    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+  }
+
   // Opens the garage's build screen as a player does, by taking a PC part (the motherboard) and sending it
   // back; then puts the case on the build screen, and every other part into its free slot (a right click over
   // the screen).

@@ -222,15 +222,8 @@ protected:
       }
     EXPECT_NE(deskType, nullptr) << "no desk in the shop";
     if (!deskType) return nullptr;
-    clickAt(cell(shop(), index));
-    EXPECT_NE(world().manipulatedObject.get(), nullptr);
-    if (!shop().build.isActiveTab(buildTabCart))
-      clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
-    clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
-    EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the desk did not go into the cart";
-    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
-    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    shopCellIntoCart(index, "the desk");
+    payCartAndWait();
     const int inGarage = indexOf(garage(), deskType);
     EXPECT_GE(inGarage, 0) << "the desk is not in the garage's shown list";
     if (inGarage < 0) return nullptr;

@@ -269,16 +269,9 @@ protected:
       const int index = indexOf(shop(), desk);
       EXPECT_GE(index, 0) << "no workstation in the shop";
       if (index < 0) return placed;
-      clickAt(cell(shop(), index));
-      EXPECT_NE(world().manipulatedObject.get(), nullptr);
-      if (!shop().build.isActiveTab(buildTabCart))
-        clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
-      clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
-      EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the workstation did not go into the cart";
+      shopCellIntoCart(index, "the workstation");
     }
-    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
-    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    payCartAndWait();
     for (int i = 0; i < count; i++) {
       if (!garage().isVisible()) clickHud("Garage");
       clickAt(topTab(garage(), topTabFurniture));
