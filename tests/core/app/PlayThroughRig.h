@@ -1,11 +1,12 @@
-// The player's hands for the play-throughs: the HUD, the phone's replies and bills, the shop and the garage,
-// the floor and its menus, the software screen and the coin market, each reached by pushed events at the
-// places the game's own layout reports.
+// The player's hands for the play-throughs: the main menu's start and the save continued, the HUD, the phone's
+// replies and bills, the shop and the garage, the floor and its menus, the software screen and the coin market,
+// each reached by pushed events at the places the game's own layout reports.
 #pragma once
 
 #include "core/app/GameScreenRig.h"
 
 #include "core/GameTime.h"
+#include "core/Paths.h"
 #include "objects/catalogue/Object.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
@@ -14,6 +15,7 @@
 #include "objects/phone/Phone.h"
 #include "objects/shop/Cart.h"
 #include "objects/software/Software.h"
+#include "objects/story/Challenge.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/view/ShopLayoutPoints.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -40,10 +43,51 @@ public:
   ShopHover& hover(Shop& panel) { return world().shopWindow.hoverOf(panel); }
   CartHover& cartHover() { return world().shopWindow.cartHover(); }
   Phone& phone() { return world().phone; }
+  GlobalState& company() { return world().globalState; }
+  // Whether a goal of the type is in the list of running goals.
+  bool running(int type) {
+    for (const auto& goal : company().scenario.challenges)
+      if (goal->id == type) return true;
+    return false;
+  }
   double cash() { return world().globalState.finance.usd; }
   GameTime today() { return GameTime(world().globalState.datum); }
 
   static SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+  // The main menu: the phone's typing made instant in the gameplay settings, then "Play": the selection screen.
+  void openSelectionFromMenu() {
+    frames(3);
+    clickMenuItem("Settings");
+    clickMenuItem("Gameplay");
+    clickMenuItem("Phone message typing");
+    clickMenuItem(backText());
+    clickMenuItem(backText());
+    clickMenuItem("Play");
+    ASSERT_EQ(main->current, &main->game);
+    ASSERT_EQ(world().screenMode, 1);
+  }
+  // The same at steady 40 ms frames, then the region on the map for a player who has earned every unlock.
+  void startRegionFromMenu(int region) {
+    useSteppedClock(40);
+    ASSERT_NO_FATAL_FAILURE(openSelectionFromMenu());
+    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
+    clickScenario(region, false);
+    ASSERT_EQ(world().screenMode, 0);
+  }
+  // "Save and exit" from the pause menu, then "Play" on the main menu and the first slot: the company loads
+  // again without an error.
+  void saveExitAndContinue() {
+    openPauseMenu();
+    clickAt(pauseMenuButton(true, false));
+    ASSERT_EQ(main->current, &main->menu);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
+    clickMenuItem("Play");
+    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
+    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
+    ASSERT_EQ(main->current, &main->game);
+    ASSERT_EQ(world().globalState.loadError, "");
+  }
 
   // Clicks the HUD button with the title, at the place the HUD laid it out.
   void clickHud(const std::string& title) {
@@ -138,6 +182,42 @@ public:
       ASSERT_EQ(world().manipulatedObject.get(), nullptr) << part->name << " did not go into the cart";
     }
     clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
+  }
+
+  // With the shop open: one PC's parts (the founder's shopping list) bought from the components tab, built on
+  // the garage's build screen and the finished PC taken into the hand. The garage stays open.
+  void buildPcIntoHand(Item*& pc) {
+    using namespace shop_points;
+    pc = nullptr;
+    clickAt(topTab(shop(), topTabComponents));
+    const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB);
+    ASSERT_EQ(parts.size(), 7u);
+    ASSERT_NO_FATAL_FAILURE(buyParts(parts));
+    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    Item* built = buildPc(parts);
+    ASSERT_NE(built, nullptr);
+    clickAt(findPoint(sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
+    ASSERT_EQ(world().manipulatedObject.get(), built) << "the built PC is not taken from the build screen";
+    pc = built;
+  }
+
+  // The shop's cell taken into the hand and dropped into the cart (the cart's tab chosen first when another shows).
+  void shopCellIntoCart(int index, const std::string& what) {
+    using namespace shop_points;
+    clickAt(cell(shop(), index));
+    EXPECT_NE(world().manipulatedObject.get(), nullptr);
+    if (!shop().build.isActiveTab(buildTabCart))
+      clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
+    clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
+    EXPECT_EQ(world().manipulatedObject.get(), nullptr) << what << " did not go into the cart";
+  }
+  // The cart paid: the garage opens and the bought things are waited for until they have arrived.
+  void payCartAndWait() {
+    using namespace shop_points;
+    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
+    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
   }
 
   // Opens the garage's build screen as a player does, by taking a PC part (the motherboard) and sending it

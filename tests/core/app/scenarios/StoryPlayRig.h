@@ -17,14 +17,6 @@ namespace scenario_play {
 
 class StoryPlayRig : public PlayThroughRig {
 public:
-  GlobalState& company() { return world().globalState; }
-
-  // Whether a goal of the type is in the list of running goals.
-  bool running(int type) {
-    for (const auto& goal : company().scenario.challenges)
-      if (goal->id == type) return true;
-    return false;
-  }
   bool allRunning(std::initializer_list<int> types) {
     for (int type : types)
       if (!running(type)) return false;
@@ -47,17 +39,7 @@ public:
     clickScenario(region, false);
   }
   // The main menu's gameplay setting for an instant phone, then "Play": the selection screen.
-  void openSelection() {
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(world().screenMode, 1);
-  }
+  void openSelection() { ASSERT_NO_FATAL_FAILURE(openSelectionFromMenu()); }
 
   // The phone in front: the bills paid with "Pay now"; a conversation waiting for the player answered (each
   // time with the first reply); anything else stepped back with Escape. True when something was done.

@@ -122,17 +122,9 @@ protected:
     hands::pause(*this);
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
-    // The shop shows the tab of the last purchase (the desk's): back to the PC parts.
-    clickAt(shop_points::topTab(shop(), topTabComponents));
-    const std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
-    ASSERT_EQ(parts.size(), 7u);
-    ASSERT_NO_FATAL_FAILURE(buyParts(parts));
-    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
-    Item* pc = buildPc(parts);
-    ASSERT_NE(pc, nullptr);
-    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
-    ASSERT_EQ(world().manipulatedObject.get(), pc) << "the built PC is not taken from the build screen";
+    // The shop shows the tab of the last purchase (the desk's); the components tab is chosen again.
+    Item* pc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(pc));
     ASSERT_TRUE(placeHeldOnDesk(*pc)) << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);

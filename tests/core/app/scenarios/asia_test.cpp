@@ -37,30 +37,13 @@ enum AsiaGoal : int {
 
 class AsiaScenario : public PlayThroughRig {
 protected:
-  GlobalState& company() { return world().globalState; }
-  bool running(int type) {
-    for (const auto& c : company().scenario.challenges)
-      if (c->id == type) return true;
-    return false;
-  }
   PhoneContact& chao() { return *company().scenario.contacts.front(); }
   ScenarioGoalsUI& goals() { return world().scenarioGoalsUI; }
 
   // The main menu: the phone's typing set to instant in the gameplay settings, "Play", and Asia on the map (a
   // player who has earned its unlock). The phone stays open on the partner's first message.
   void startAsia() {
-    useSteppedClock(40);
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
-    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
-    clickScenario(regionAsia, false);
-    ASSERT_EQ(world().screenMode, 0);
+    ASSERT_NO_FATAL_FAILURE(startRegionFromMenu(regionAsia));
   }
 
   // Answers the partner's first thread with the first reply each time: the largest deal comes first.
@@ -180,15 +163,7 @@ protected:
   void saveAndContinue() {
     asau_hands::pause(*this);
     savedAt = company().datum;
-    openPauseMenu();
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(company().loadError, "");
+    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
   }
   void lowerTheFee() { ASSERT_TRUE(hands::setExchangeFee(*this, 1)); }
 

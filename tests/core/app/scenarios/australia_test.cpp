@@ -29,12 +29,6 @@ enum AustraliaGoal : int {
 
 class AustraliaScenario : public PlayThroughRig {
 protected:
-  GlobalState& company() { return world().globalState; }
-  bool running(int type) {
-    for (const auto& c : company().scenario.challenges)
-      if (c->id == type) return true;
-    return false;
-  }
   // The goal's place in the list the World screen shows.
   int listPlace(int type) {
     const auto& list = company().scenario.challenges;
@@ -48,18 +42,7 @@ protected:
   // The main menu: the phone's typing set to instant in the gameplay settings, "Play", and Australasia on the
   // map (a player who has earned its unlock). The phone stays open on the virologist's first message.
   void startAustralia() {
-    useSteppedClock(40);
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
-    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
-    clickScenario(regionAustralasia, false);
-    ASSERT_EQ(world().screenMode, 0);
+    ASSERT_NO_FATAL_FAILURE(startRegionFromMenu(regionAustralasia));
   }
   // Answers the virologist's first thread to its end, the samples goal.
   void answerSandra() {
@@ -140,15 +123,7 @@ protected:
   }
   void saveAndContinue() {
     asau_hands::pause(*this);
-    openPauseMenu();
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(company().loadError, "");
+    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
   }
 
   // The samples research as far as the refrigerators let it go, one refrigerator more and the research on.

@@ -44,7 +44,6 @@ enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
 class EastEuropeRun : public PlayThroughRig {
 protected:
-  GlobalState& company() { return world().globalState; }
   bool goalRuns(int type) {
     for (const auto& challenge : company().scenario.challenges)
       if (challenge->id == type) return true;
@@ -60,15 +59,8 @@ protected:
   // player who has discovered the quantum processor has unlocked.
   void startEastEurope() {
     useSteppedClock(40);
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
+    ASSERT_NO_FATAL_FAILURE(openSelectionFromMenu());
     EXPECT_LT(assets->phoneMessageTypingDelay, 1.0f);
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
     for (auto& button : main->game.selector.scenarios.buttons)
       if (button->region.id == regionEastEurope) button->unlocked = true;
     clickScenario(regionEastEurope, false);
@@ -230,15 +222,8 @@ protected:
       }
     EXPECT_NE(deskType, nullptr) << "no desk in the shop";
     if (!deskType) return nullptr;
-    clickAt(cell(shop(), index));
-    EXPECT_NE(world().manipulatedObject.get(), nullptr);
-    if (!shop().build.isActiveTab(buildTabCart))
-      clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
-    clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
-    EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the desk did not go into the cart";
-    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
-    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    shopCellIntoCart(index, "the desk");
+    payCartAndWait();
     const int inGarage = indexOf(garage(), deskType);
     EXPECT_GE(inGarage, 0) << "the desk is not in the garage's shown list";
     if (inGarage < 0) return nullptr;
@@ -308,15 +293,7 @@ protected:
     const double savedCash = cash();
     const size_t goals = company().scenario.challenges.size();
     if (world().isPhoneShown()) closePhone();
-    openPauseMenu();
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    EXPECT_EQ(company().loadError, "");
+    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
     EXPECT_NEAR(company().datum, savedAt, 1.0);
     EXPECT_EQ(cash(), savedCash);
     EXPECT_EQ(company().scenario.challenges.size(), goals);

@@ -48,12 +48,7 @@ constexpr int kChemists = 2;
 
 class LatinAmericaRun : public PlayThroughRig {
 protected:
-  GlobalState& company() { return world().globalState; }
   PhoneContact& contact(int index) { return *company().scenario.contacts.at(index); }
-  bool running(int type) {
-    const auto& list = company().scenario.challenges;
-    return std::any_of(list.begin(), list.end(), [type](const auto& c) { return c->id == type; });
-  }
   bool marked(int type) { return company().scenario.challengeCompleted.count(type) > 0; }
   // The thread has been read to its last node.
   static bool threadEnded(const PhoneContact& c) { return !c.history.empty() && !playerToAnswer(c) && !contactTyping(c); }
@@ -94,20 +89,8 @@ protected:
 
   // --- the player's steps ---
   void startLatinAmerica() {
-    useSteppedClock(40);
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(world().screenMode, 1);
     // A player who holds the achievement that unlocks the region.
-    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
-    clickScenario(regionLatinAmerica, false);
-    ASSERT_EQ(world().screenMode, 0);
+    ASSERT_NO_FATAL_FAILURE(startRegionFromMenu(regionLatinAmerica));
     room = company().getCurrentFacility();
     ASSERT_NE(room, nullptr);
   }
@@ -216,15 +199,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(closeThePhone());
     if (company().clock.speed != 0) key(SDLK_SPACE);
     savedAt = company().datum;
-    ASSERT_NO_FATAL_FAILURE(openPauseMenu());
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(company().loadError, "");
+    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
     room = nullptr;
     for (const auto& facility : company().buildings.facilities)
       if (!facility->building.isJail) room = facility.get();
@@ -294,16 +269,9 @@ protected:
       const int index = indexOf(shop(), desk);
       EXPECT_GE(index, 0) << "no workstation in the shop";
       if (index < 0) return placed;
-      clickAt(cell(shop(), index));
-      EXPECT_NE(world().manipulatedObject.get(), nullptr);
-      if (!shop().build.isActiveTab(buildTabCart))
-        clickAt(findPoint(sideHeader(shop()), 10, [this] { return hover(shop()).build.hoveredTab == buildTabCart; }));
-      clickAt({sidePanel(shop()).x + 200, sidePanel(shop()).y + 200});
-      EXPECT_EQ(world().manipulatedObject.get(), nullptr) << "the workstation did not go into the cart";
+      shopCellIntoCart(index, "the workstation");
     }
-    clickAt(findPoint(sideBottom(shop()), 15, [this] { return cartHover().purchaseHovered; }));
-    EXPECT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    payCartAndWait();
     for (int i = 0; i < count; i++) {
       if (!garage().isVisible()) clickHud("Garage");
       clickAt(topTab(garage(), topTabFurniture));
@@ -348,16 +316,8 @@ protected:
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible()) << "software " << world().software.isOpen() << " menu " << world().contextMenu.isVisible()
                                     << " phone " << world().isPhoneShown() << " front " << (world().frontWindow() != nullptr);
-    clickAt(topTab(shop(), topTabComponents));
-    const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB);
-    ASSERT_EQ(parts.size(), 7u);
-    ASSERT_NO_FATAL_FAILURE(buyParts(parts));
-    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
-    Item* pc = buildPc(parts);
-    ASSERT_NE(pc, nullptr);
-    clickAt(findPoint(sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
-    ASSERT_EQ(world().manipulatedObject.get(), pc);
+    Item* pc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(pc));
     ASSERT_TRUE(placeOntoDesk(desk)) << "the PC does not go onto the workstation: " << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);

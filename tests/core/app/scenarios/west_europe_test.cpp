@@ -31,7 +31,6 @@ enum WestEuropeGoal : int {
 
 class WestEuropeRun : public PlayThroughRig {
 protected:
-  GlobalState& company() { return world().globalState; }
   PhoneContact& contact(size_t index) { return *company().scenario.contacts.at(index); }
   std::set<int> activeGoals() {
     std::set<int> ids;
@@ -47,18 +46,7 @@ protected:
   // The main menu: the phone's typing made instant in the gameplay settings, then "Play" and the region, for a
   // player who has earned its unlock.
   void startWestEurope() {
-    useSteppedClock(40);
-    frames(3);
-    clickMenuItem("Settings");
-    clickMenuItem("Gameplay");
-    clickMenuItem("Phone message typing");
-    clickMenuItem(backText());
-    clickMenuItem(backText());
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->game);
-    for (auto& button : main->game.selector.scenarios.buttons) button->unlocked = true;
-    clickScenario(regionWestEurope, false);
-    ASSERT_EQ(world().screenMode, 0);
+    ASSERT_NO_FATAL_FAILURE(startRegionFromMenu(regionWestEurope));
   }
 
   // Opens the phone's conversation with the contact from its contact list (the HUD's phone button first when
@@ -205,16 +193,8 @@ protected:
     if (company().clock.speed != 0) key(SDLK_SPACE);
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
-    clickAt(topTab(shop(), topTabComponents));
-    const std::vector<const Object*> parts = pcShoppingList(shop(), kSystemRamGB);
-    ASSERT_EQ(parts.size(), 7u);
-    ASSERT_NO_FATAL_FAILURE(buyParts(parts));
-    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
-    Item* rig = buildPc(parts);
-    ASSERT_NE(rig, nullptr);
-    clickAt(findPoint(sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
-    ASSERT_EQ(world().manipulatedObject.get(), rig);
+    Item* rig = nullptr;
+    ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(rig));
     ASSERT_TRUE(placeOnto(desk)) << "the PC does not go onto the workstation: " << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);
