@@ -360,6 +360,18 @@ public:
     return {-1, -1};
   }
 
+  // On the open software screen: WinOS ordered for the drive, and the screen closed.
+  void orderWinOS(Item& drive) {
+    clickAt(softwareOption(0));
+    ASSERT_EQ(drive.customData["os"], "WinOS") << world().mouseHints.message;
+    key(SDLK_ESCAPE);
+  }
+  // Whether the drive's ordered system is installed (true when none was ordered).
+  static bool systemInstalled(Item& drive) {
+    BacklogEntry* job = drive.backlog.get(jobInstallWinOS);
+    return job == nullptr || job->spent >= job->req;
+  }
+
   // Closes the garage with its close button when it is open.
   void closeGarage() {
     if (!garage().isVisible()) return;
@@ -432,16 +444,8 @@ public:
     settleSoftware();
     Item* drive = world().software.installTarget.drive;
     ASSERT_NE(drive, nullptr);
-    clickAt(softwareOption(0));
-    ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
-    key(SDLK_ESCAPE);
-    ASSERT_TRUE(runUntil(
-        [&] {
-          BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
-          return job == nullptr || job->spent >= job->req;
-        },
-        1200))
-        << "the system is never installed";
+    ASSERT_NO_FATAL_FAILURE(orderWinOS(*drive));
+    ASSERT_TRUE(runUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
     key(SDLK_SPACE);
     Item* cpu = pc.hasComponent(itCPU);
     ASSERT_NE(cpu, nullptr);

@@ -227,16 +227,8 @@ public:
     ASSERT_TRUE(world().software.isOpen());
     settleSoftware();
     if (Item* drive = world().software.installTarget.drive) {
-      clickAt(softwareOption(0));
-      ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
-      key(SDLK_ESCAPE);
-      ASSERT_TRUE(playUntil(
-          [&] {
-            BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
-            return job == nullptr || job->spent >= job->req;
-          },
-          1200))
-          << "the system is never installed";
+      ASSERT_NO_FATAL_FAILURE(orderWinOS(*drive));
+      ASSERT_TRUE(playUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
       key(SDLK_SPACE);
       ASSERT_TRUE(openHolderMenu(holder));
       ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));

@@ -337,17 +337,9 @@ protected:
     settleSoftware();
     Item* drive = world().software.installTarget.drive;
     ASSERT_NE(drive, nullptr);
-    clickAt(softwareOption(0));
-    ASSERT_EQ(drive->customData["os"], "WinOS") << world().mouseHints.message;
-    key(SDLK_ESCAPE);
+    ASSERT_NO_FATAL_FAILURE(orderWinOS(*drive));
     moveTo(kNowhere);
-    ASSERT_TRUE(runUntil(
-        [&] {
-          BacklogEntry* job = drive->backlog.get(jobInstallWinOS);
-          return job == nullptr || job->spent >= job->req;
-        },
-        1200))
-        << "the system is never installed";
+    ASSERT_TRUE(runUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
     ASSERT_NO_FATAL_FAILURE(mineAtTheDesk({itCPU}, "Bitcoin"));
     EXPECT_EQ(pc->hasComponent(itCPU)->mining.miningTarget, "BTC");
   }
