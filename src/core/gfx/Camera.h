@@ -33,6 +33,8 @@ public:
   void setCropRect(const SDL_Rect* rect);
   const SDL_Rect* getCropRect() const { return cropEnabled ? &cropRect : nullptr; }
   bool renderCropped(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst);
+  // False on a frame that will not be presented (or while rendering is suppressed): its copies would be thrown away.
+  bool drawsPixels() const { return !suppressRendering && skipFrames == 0; }
   bool renderCroppedBox(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 
   void setColor(SDL_Color color);

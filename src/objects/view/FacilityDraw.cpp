@@ -62,7 +62,7 @@ int FacilityDraw::copyPieceSized(int piece, int x, int y, int h) {
   const WallPiece& p = kWallPieceTable[piece];
   SDL_Rect source{baseRoom->x + p.x, baseRoom->y + p.y, p.w, h};
   SDL_Rect destination{x, y, p.w * zoom, h * zoom};
-  SDL_RenderCopy(camera->renderer, baseRoom->texture, &source, &destination);
+  if (camera->drawsPixels()) SDL_RenderCopy(camera->renderer, baseRoom->texture, &source, &destination);
   return 1;
 }
 
@@ -71,7 +71,7 @@ int FacilityDraw::copyPiece(int piece, int x, int y) { return copyPieceSized(pie
 int FacilityDraw::copyInto(AtlasImage* image, const SDL_Rect& rect) {
   if (!image || !image->texture || !camera) return 0;
   SDL_Rect source{image->x, image->y, image->w, image->h};
-  SDL_RenderCopy(camera->renderer, image->texture, &source, &rect);
+  if (camera->drawsPixels()) SDL_RenderCopy(camera->renderer, image->texture, &source, &rect);
   return 1;
 }
 

@@ -160,11 +160,12 @@ int World::drawFacility(Camera* view, float dt, Facility* facility, SDL_Point po
   if (globalState.tileCursorHasPosition()) {
     for (const CursorSide& side : frame.cursorSides) {
       if (!side.texture) continue;
+      ops++;
+      if (!view->drawsPixels()) continue;
       SDL_SetTextureAlphaMod(side.texture, kCursorSeeThroughAlpha);
       SDL_SetTextureColorMod(side.texture, 255, 255, 255);
       SDL_RenderCopy(view->renderer, side.texture, &side.source, &side.destination);
       SDL_SetTextureAlphaMod(side.texture, 255);
-      ops++;
     }
   }
 

@@ -72,7 +72,7 @@ int World::drawFacilityBackground(Camera* view, float, Facility* facility, Item*
         AtlasImage* picture = ground.get(tile->floorType);
         if (picture && picture->texture) {
           SDL_Rect source{picture->x, picture->y, picture->w, picture->h};
-          SDL_RenderCopy(view->renderer, picture->texture, &source, &rect);
+          if (view->drawsPixels()) SDL_RenderCopy(view->renderer, picture->texture, &source, &rect);
           ops++;
         }
       }
@@ -155,7 +155,7 @@ int World::drawTileCursorSection(Camera* view, const SDL_Rect& rect, int side, b
       break;
   }
   record.destination = SDL_Rect{x, y, z * w, z * h};
-  if (image && image->texture) {
+  if (image && image->texture && view->drawsPixels()) {
     SDL_Rect source{image->x, image->y, image->w, image->h};
     SDL_RenderCopy(view->renderer, image->texture, &source, &record.destination);
   }

@@ -38,6 +38,32 @@ TEST_F(FacilityPassTest, RenderCountsOfKnownScenes) {
   EXPECT_EQ(view.world.drawFacility(&view.camera(), 0, nullptr, ViewRig::nowhere(), 0), 0);
 }
 
+// A frame the loop will not present (after a slow one) copies no pixels of the room or the ground, so that a
+// slow machine catches up, but it counts the same copies and still finds the tile under the pointer.
+TEST_F(FacilityPassTest, AFrameNotPresentedCountsTheSameAndCopiesNoPixels) {
+  auto litPixels = [&] {
+    SDL_LockSurface(view.surface);
+    int lit = 0;
+    const auto* pixels = static_cast<const uint32_t*>(view.surface->pixels);
+    for (int i = 0; i < view.surface->w * view.surface->h; i++) lit += (pixels[i] & 0xffffff00u) != 0 ? 1 : 0;
+    SDL_UnlockSurface(view.surface);
+    return lit;
+  };
+  for (bool indoor : {true, false}) {
+    view.makeFacility(10, 10, indoor);
+    view.camera().skipFrames = 0;
+    view.clear();
+    const int presented = view.drawFacility(view.over(5, 5));
+    EXPECT_GT(litPixels(), 1000) << "indoor " << indoor;
+    view.world.globalState.invalidateTileCursorPosition();
+    view.camera().skipFrames = 1;
+    view.clear();
+    EXPECT_EQ(view.drawFacility(view.over(5, 5)), presented) << "indoor " << indoor;
+    EXPECT_TRUE(view.world.globalState.tileCursorHasPosition());
+    EXPECT_EQ(litPixels(), 0) << "indoor " << indoor;
+  }
+}
+
 TEST_F(FacilityPassTest, TilesBelowTheViewAreCulledWithTheWallMargin) {
   struct Case {
     int zoom;
