@@ -55,14 +55,18 @@ public:
 
   static SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-  // The main menu: the phone's typing made instant in the gameplay settings, then "Play": the selection screen.
-  void openSelectionFromMenu() {
+  // The main menu's gameplay settings: the phone's messages appear at once instead of being typed.
+  void setInstantPhoneTyping() {
     frames(3);
     clickMenuItem("Settings");
     clickMenuItem("Gameplay");
     clickMenuItem("Phone message typing");
     clickMenuItem(backText());
     clickMenuItem(backText());
+  }
+  // The main menu: the phone's typing made instant in the gameplay settings, then "Play": the selection screen.
+  void openSelectionFromMenu() {
+    setInstantPhoneTyping();
     clickMenuItem("Play");
     ASSERT_EQ(main->current, &main->game);
     ASSERT_EQ(world().screenMode, 1);
@@ -82,6 +86,42 @@ public:
     clickAt(pauseMenuButton(true, false));
     ASSERT_EQ(main->current, &main->menu);
     ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
+    clickMenuItem("Play");
+    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
+    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
+    ASSERT_EQ(main->current, &main->game);
+    ASSERT_EQ(world().globalState.loadError, "");
+  }
+
+  // --- a long run in legs ---
+  // A scenario that spans game years runs as legs, each a test of its own: a leg ends by saving as the player
+  // does and keeps the slot's file under <build>/scenario-saves/; the next leg starts on a machine that has that
+  // file as its first slot and continues it from the main menu. ctest orders the legs with fixtures
+  // (add_scenario_legs in tests/CMakeLists.txt), so a leg run alone brings its predecessors.
+  static std::filesystem::path keptSavePath(const std::string& leg) {
+    return std::filesystem::current_path() / "scenario-saves" / (leg + ".save");
+  }
+  // The leg's end: "Save and exit" from the pause menu, the slot's file kept under the leg's name.
+  void saveExitAndKeep(const std::string& leg) {
+    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    ASSERT_NO_FATAL_FAILURE(openPauseMenu());
+    clickAt(pauseMenuButton(true, false));
+    ASSERT_EQ(main->current, &main->menu);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
+    std::filesystem::create_directories(keptSavePath(leg).parent_path());
+    std::filesystem::copy_file(getSavePath(1), keptSavePath(leg), std::filesystem::copy_options::overwrite_existing);
+  }
+  // Before SetUp (the next leg's fixture calls it first): the kept file becomes this run's first slot, as if
+  // the same player came back to the same machine.
+  static void restoreKeptSave(const std::string& leg) {
+    ASSERT_TRUE(std::filesystem::exists(keptSavePath(leg))) << "the leg " << leg << " left no save: run it first";
+    std::filesystem::create_directories(std::filesystem::path(getSavePath(1)).parent_path());
+    std::filesystem::copy_file(keptSavePath(leg), getSavePath(1), std::filesystem::copy_options::overwrite_existing);
+  }
+  // The leg's start: the phone's typing made instant again, then "Play" and the first slot.
+  void continueKeptSave() {
+    useSteppedClock(40);
+    setInstantPhoneTyping();
     clickMenuItem("Play");
     ASSERT_FALSE(main->menu.getCurrentMenu().empty());
     clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);

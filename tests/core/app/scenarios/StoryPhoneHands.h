@@ -113,13 +113,7 @@ inline int answerPreferring(PlayThroughRig& rig, PhoneContact& contact, const st
 
 // The settings menu's "Phone message typing" turns the contacts' typing delay short, as a hurried player sets it;
 // then back to the main menu.
-inline void setFastTyping(PlayThroughRig& rig) {
-  rig.clickMenuItem("Settings");
-  rig.clickMenuItem("Gameplay");
-  rig.clickMenuItem("Phone message typing");
-  rig.clickMenuItem(backText());
-  rig.clickMenuItem(backText());
-}
+inline void setFastTyping(PlayThroughRig& rig) { rig.setInstantPhoneTyping(); }
 
 // From the main menu: "Play", the region's scenario on the map (a player who has earned its unlock, as the story
 // regions' run does), the founder's look and the story's secret; the phone stays open on the first contact.
