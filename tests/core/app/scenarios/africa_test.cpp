@@ -264,8 +264,8 @@ protected:
   static constexpr const char* kAsicKey = "asic-ETH-3";
   // The hut is the 5 x 5 tiles at the grid's corner, its door at (0, 2); the ASICs stand in an enclosed cabinet
   // (half the dust: the hut's wooden floor wears a bare ASIC out within a year) in its free corner, its air side
-  // free. The panels (3 x 2 tiles) stand in rows from the left edge, each row below an
-  // aisle, and the last column of the grid links the aisles.
+  // free. The panels (3 x 2 tiles) stand in rows from the left edge, each row below an aisle, and the last column
+  // of the grid links the aisles (panels packed edge to edge leave the founder no way to set them up).
   static constexpr std::pair<int, int> kRackTile{3, 4};
   static constexpr int kPanelRows[] = {7, 10, 13, 16};
   // The Ether is sold once it is worth this much more than the gap between the donations and the target (the
@@ -277,7 +277,9 @@ protected:
     const std::vector<std::pair<std::string, std::string>> previous{
         {"DISABLED_EtherAsics", "SolarAndTheBanker"}, {"DISABLED_MiningToTheTarget", "EtherAsics"}, {"DISABLED_TheWin", "MiningToTheTarget"}};
     for (const auto& [leg, before] : previous)
-      if (name == leg) ASSERT_NO_FATAL_FAILURE(restoreKeptSave(before));
+      if (name == leg) {
+        ASSERT_NO_FATAL_FAILURE(restoreKeptSave(before));
+      }
     AfricaFullRun::SetUp();
     // The player's achievement store, as the program hands it to the game screen before the first "Play".
     assets->achievementManager = &achievements;
@@ -361,7 +363,7 @@ protected:
          [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
          [this] { return runs(goalObjectives) && isCarbonNegative(world().globalState); },
          ""},
-        {"Run to the day the shop sells the Ether ASIC (2016-07-21)",
+        {"Run to the day the shop sells the Ether ASIC of the third generation (2016-07-17)",
          [this] {
            ASSERT_TRUE(runPayingBills(*this, [this] { return hands::shopTypeByKey(*this, kAsicKey) != nullptr; }, 4000, &monthsPaid))
                << today().asString();
