@@ -1,23 +1,34 @@
 // The Africa scenario played from the selection screen through pushed events only: the friend's thread that hands
-// the carbon and community goals, the goals window's Africa panel and a donation made on it. Shots go to
-// <build>/screen-shots/africa_*.png.
+// the carbon and community goals, the goals window's Africa panel and a donation made on it; in the long run's legs
+// the solar research, the banker's money, Ether ASICs powered by panels, the Ether sold and donated to the win.
+// Shots go to <build>/screen-shots/africa_*.png.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/Hiring.h"
+#include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/Shop.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
 
+#include "core/menu/AchievementManager.h"
+#include "objects/catalogue/ObjectKinds.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/CoinMarket.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/Region.h"
+#include "objects/facility/FacilityStats.h"
+#include "objects/windows/SettingsUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace africa_run {
@@ -227,26 +238,271 @@ protected:
                   !playerToAnswer(banker());
          },
          "africa_08_banker"},
-        {"Donate the banker's money on the goals panel: the community still far from the target",
+        {"Keep the banker's money for the mining hardware: the community still far from the target",
          [this] {
            closePhone();
-           ASSERT_TRUE(hands::donate(*this, kBankersLastCent));
+           ASSERT_TRUE(hands::openGoals(*this));
            moveTo(kNowhere);
          },
          [this] {
-           return world().globalState.finance.donationsUSD == kFirstDonation + kBankersLastCent &&
+           return world().globalState.finance.donationsUSD == kFirstDonation &&
                   goals().shownStatus == std::vector<std::string>{"satisfactory", "incomplete"};
          },
-         "africa_09_donated"},
+         "africa_09_banker_money_kept"},
     };
   }
 };
 
-TEST_F(AfricaFullRun, DISABLED_ToTheFurthestMilestone) {
+// The mining that pays for the community: Ether ASICs in the hut from the day the shop sells them, panels on the
+// ground to keep the power balance below zero, the Ether kept until its price has risen, then sold and donated.
+// Each leg of the long run continues the save the leg before it kept.
+class AfricaLegs : public AfricaFullRun {
+protected:
+  static constexpr int kAsics = 2;
+  // Two ASICs draw 2 x 6 kW / 0.94 = 12.8 kW; with the six panels of the first leg, 40 panels give 16 kW.
+  static constexpr int kMorePanels = 34;
+  static constexpr const char* kAsicKey = "asic-ETH-3";
+  // The hut is the 5 x 5 tiles at the grid's corner, its door at (0, 2); the ASICs stand in an enclosed cabinet
+  // (half the dust: the hut's wooden floor wears a bare ASIC out within a year) in its free corner, its air side
+  // free. The panels (3 x 2 tiles) stand in rows from the left edge, each row below an aisle, and the last column
+  // of the grid links the aisles (panels packed edge to edge leave the founder no way to set them up).
+  static constexpr std::pair<int, int> kRackTile{3, 4};
+  static constexpr int kPanelRows[] = {7, 10, 13, 16};
+  // The Ether is sold once it is worth this much more than the gap between the donations and the target (the
+  // market pays a few percent below its price).
+  static constexpr double kMargin = 1.15;
+
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::vector<std::pair<std::string, std::string>> previous{
+        {"DISABLED_EtherAsics", "SolarAndTheBanker"}, {"DISABLED_MiningToTheTarget", "EtherAsics"}, {"DISABLED_TheWin", "MiningToTheTarget"}};
+    for (const auto& [leg, before] : previous)
+      if (name == leg) {
+        ASSERT_NO_FATAL_FAILURE(restoreKeptSave(before));
+      }
+    AfricaFullRun::SetUp();
+    // The player's achievement store, as the program hands it to the game screen before the first "Play".
+    assets->achievementManager = &achievements;
+  }
+
+  AchievementManager achievements;
+
+  Coin& ether() { return *world().globalState.coinMarket.getCoin("ETH"); }
+  double gapUSD() { return world().globalState.getCurrentDonationTargetUSD() - world().globalState.finance.donationsUSD; }
+  double etherWorthUSD() { return ether().wallet * ether().getPrice(world().globalState.datum); }
+  // Every item of the room, its floor items and what they hold.
+  void eachItem(const std::function<bool(Item&)>& visit) {
+    for (Item* floorItem : room().items)
+      if (!floorItem->recursiveIterate(visit)) return;
+  }
+  std::vector<Item*> asics() {
+    std::vector<Item*> found;
+    eachItem([&](Item& item) {
+      if (item.type() && item.type()->subtype == stASIC) found.push_back(&item);
+      return true;
+    });
+    return found;
+  }
+  int panels() {
+    int n = 0;
+    eachItem([&](Item& item) {
+      n += item.type() == type("solar0");
+      return true;
+    });
+    return n;
+  }
+  double etherRateTH() { return world().globalState.getTotalPlayerHR("ETH"); }
+  // The part of the view right of the garage's panel, clear of the hint bar and the side panel.
+  static SDL_Rect viewMiddle() {
+    const int right = kW - World::getUIpanelWidth();
+    return {right / 2, kH / 6, right / 2 - 80, kH / 2};
+  }
+  bool tileInView(int x, int y) {
+    const SDL_Point at = tileCentre(x, y);
+    const SDL_Rect view = viewMiddle();
+    return SDL_PointInRect(&at, &view);
+  }
+  // One drag of the view with the middle button held, by (dx, dy) pixels.
+  void dragView(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = SDL_BUTTON_MMASK;
+    e.motion.x = kW / 3;
+    e.motion.y = kH / 2;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    SDL_PushEvent(&e);
+    frames(1);
+  }
+  // Drags the view (the middle button held, as a player pans) until the tile lies in the view's middle part.
+  bool showTile(int x, int y) {
+    for (int turn = 0; turn < 4 && !tileInView(x, y); turn++) {
+      const SDL_Rect view = viewMiddle();
+      const SDL_Point at = tileCentre(x, y);
+      const int dx = view.x + view.w / 2 - at.x, dy = view.y + view.h / 2 - at.y;
+      dragView(dx, 0);
+      // A drag that moved the tile the wrong way along an axis is undone and made the other way.
+      if (std::abs(tileCentre(x, y).x - (view.x + view.w / 2)) > std::abs(dx)) dragView(-2 * dx, 0);
+      dragView(0, dy);
+      if (std::abs(tileCentre(x, y).y - (view.y + view.h / 2)) > std::abs(dy)) dragView(0, -2 * dy);
+    }
+    return tileInView(x, y);
+  }
+  bool awaitsAnySetUp() {
+    bool waiting = false;
+    eachItem([&](Item& item) {
+      waiting = waiting || awaitsSetUp(room(), item);
+      return !waiting;
+    });
+    return waiting;
+  }
+
+  ScenarioPlanTable asicPlan() {
+    return {
+        {"Continue the company from the main menu",
+         [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+         [this] { return runs(goalObjectives) && isCarbonNegative(world().globalState); },
+         ""},
+        {"Run to the day the shop sells the Ether ASIC of the third generation (2016-07-17)",
+         [this] {
+           ASSERT_TRUE(runPayingBills(*this, [this] { return hands::shopTypeByKey(*this, kAsicKey) != nullptr; }, 4000, &monthsPaid))
+               << today().asString();
+         },
+         [this] { return today().year() == 2016 && today().month() == 7; },
+         ""},
+        {"Buy two Ether ASICs, an enclosed cabinet for them and the panels to power them with the banker's money",
+         [this] {
+           const double cash = world().globalState.getLocalCash();
+           ASSERT_TRUE(hands::buy(*this, {{type(kAsicKey), kAsics}, {type("rack2x1x45U"), 1}, {type("solar0"), kMorePanels}}));
+           EXPECT_LT(world().globalState.getLocalCash(), cash - kAsics * 10000.0);
+         },
+         [this] { return hands::inGarage(*this, *type(kAsicKey)) == kAsics && hands::inGarage(*this, *type("solar0")) == kMorePanels; },
+         ""},
+        {"The cabinet in the hut's free corner, the ASICs into it, the panels in rows on the ground, an aisle above "
+         "each row; the founder sets them up",
+         [this] {
+           Item* rack = hands::placeFromGarageAt(*this, *type("rack2x1x45U"), kRackTile.first, kRackTile.second);
+           ASSERT_NE(rack, nullptr) << world().mouseHints.message;
+           for (int i = 0; i < kAsics; i++) ASSERT_TRUE(hands::putIntoRackFromGarage(*this, *rack, *type(kAsicKey))) << i << " " << world().mouseHints.message;
+           int placed = 0;
+           for (int y : kPanelRows)
+             for (int x = 0; x + 3 <= room().getWidth() - 1 && placed < kMorePanels; x += 3, placed++) {
+               ASSERT_TRUE(showTile(x + 1, y)) << x << "," << y;
+               ASSERT_NE(hands::placeFromGarageAt(*this, *type("solar0"), x, y), nullptr) << x << "," << y << " " << world().mouseHints.message;
+             }
+           ASSERT_TRUE(showTile(2, 2));
+           ASSERT_EQ(placed, kMorePanels);
+           ASSERT_TRUE(runPayingBills(*this, [this] { return !awaitsAnySetUp(); }, 3000, &monthsPaid)) << today().asString();
+         },
+         [this] { return asics().size() == static_cast<size_t>(kAsics) && panels() == kPanels + kMorePanels; },
+         "africa_10_asics_and_panels"},
+        {"Set every ASIC to mine Ether from the facility window",
+         [this] {
+           hands::pause(*this);
+           ASSERT_TRUE(hands::openFacilityWindow(*this, room()));
+           std::string messages;
+           ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, "ETH", &messages)) << messages;
+           hands::closeFacilityWindow(*this);
+         },
+         [this] { return etherRateTH() > kAsics * 0.003; },
+         ""},
+        {"A week of mining: Ether in the wallet, the power balance still below zero",
+         [this] {
+           const double from = world().globalState.datum;
+           ASSERT_TRUE(runPayingBills(*this, [this, from] { return world().globalState.datum > from + 7 * 86400.0; }, 4000, &monthsPaid));
+           for (Item* asic : asics())
+             std::cout << "[africa] ASIC at " << asic->heatFromTileC << " C, dust " << asic->dustFromTile01 << ", wears out "
+                       << GameTime(asic->getWearOutDate()).asString() << "\n";
+         },
+         [this] {
+           const double runEnds = static_cast<double>(makeTime(2018, 1, 1, 0, 0, 0));
+           const std::vector<Item*> miners = asics();
+           return ether().wallet > 100 && isCarbonNegative(world().globalState) &&
+                  std::all_of(miners.begin(), miners.end(), [&](Item* asic) { return asic->getWearOutDate() > runEnds; });
+         },
+         ""},
+    };
+  }
+
+  ScenarioPlanTable miningPlan() {
+    return {
+        {"Continue the company from the main menu",
+         [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+         [this] { return etherRateTH() > 0 && ether().wallet > 0; },
+         ""},
+        {"Mine to the new year: the goals window shows the power balance still negative",
+         [this] {
+           ASSERT_TRUE(runPayingBills(*this, [this] { return today().year() == 2017; }, 40000, &monthsPaid)) << today().asString();
+           ASSERT_TRUE(hands::openGoals(*this));
+           moveTo(kNowhere);
+         },
+         [this] { return goals().shownStatus == std::vector<std::string>{"satisfactory", "incomplete"}; },
+         "africa_11_new_year"},
+        {"Mine until the Ether held is worth more than the community still needs",
+         [this] {
+           ASSERT_TRUE(hands::closeGoals(*this));
+           ASSERT_TRUE(runPayingBills(*this, [this] { return etherWorthUSD() > kMargin * gapUSD(); }, 60000, &monthsPaid))
+               << today().asString() << ": " << ether().wallet << " ETH worth " << etherWorthUSD() << " against " << gapUSD();
+         },
+         [this] { return isCarbonNegative(world().globalState) && asics().size() == static_cast<size_t>(kAsics); },
+         ""},
+    };
+  }
+
+  ScenarioPlanTable winPlan() {
+    return {
+        {"Continue the company from the main menu",
+         [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+         [this] { return etherWorthUSD() > gapUSD(); },
+         ""},
+        {"Sell all the Ether on the coin market",
+         [this] {
+           hands::pause(*this);
+           ASSERT_TRUE(hands::openCoinMarket(*this));
+           ASSERT_TRUE(hands::sellAll(*this, "ETH"));
+           hands::closeCoinMarket(*this);
+         },
+         [this] { return world().globalState.getLocalCash() > gapUSD(); },
+         "africa_12_ether_sold"},
+        {"Donate what the community still needs on the goals panel: the scenario is won",
+         [this] {
+           ASSERT_FALSE(achievements.hasAchievement("AFRICA"));
+           // What is missing, rounded up to a thousand with a day's growth of the target to spare, within the cash.
+           const double gift = std::min(std::floor(world().globalState.getLocalCash()), std::ceil(gapUSD() / 1000) * 1000 + 3000);
+           ASSERT_TRUE(hands::donate(*this, gift)) << "cash " << world().globalState.getLocalCash() << ", gap " << gapUSD();
+           ASSERT_TRUE(runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+           // The window's zoom ends before its page is drawn.
+           ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+         },
+         [this] {
+           return world().globalState.scenario.scenarioCompleteTimer > 0 && achievements.hasAchievement("AFRICA") &&
+                  world().settings.page() == PausePage::scenarioComplete;
+         },
+         "africa_13_won"},
+    };
+  }
+};
+
+TEST_F(AfricaLegs, DISABLED_SolarAndTheBanker) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : solarPlan()) plan.push_back(std::move(step));
-  runPlan(*this, "africa_full", plan);
+  runPlan(*this, "africa_solar", plan);
+  ASSERT_TRUE(hands::closeGoals(*this));
+  if (!HasFailure()) saveExitAndKeep("SolarAndTheBanker");
 }
+
+TEST_F(AfricaLegs, DISABLED_EtherAsics) {
+  runPlan(*this, "africa_asics", asicPlan());
+  if (!HasFailure()) saveExitAndKeep("EtherAsics");
+}
+
+TEST_F(AfricaLegs, DISABLED_MiningToTheTarget) {
+  runPlan(*this, "africa_mining", miningPlan());
+  ASSERT_TRUE(hands::closeGoals(*this));
+  if (!HasFailure()) saveExitAndKeep("MiningToTheTarget");
+}
+
+TEST_F(AfricaLegs, DISABLED_TheWin) { runPlan(*this, "africa_win", winPlan()); }
 
 TEST_F(AfricaRun, AziHandsTheGoalsAndTheGoalsPanelTakesADonation) {
   runPlan(*this, "africa", openingPlan());
