@@ -48,7 +48,8 @@ enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
 // the leg before it kept under its name.
-const char* const kEastEuropeLegs[] = {"ToTheBlockchainJob", "TheBlockchainHack", "TheMiningSoftware"};
+const char* const kEastEuropeLegs[] = {"ToTheBlockchainJob", "TheBlockchainHack", "TheMiningSoftware",
+                                       "TheMiningSoftwareHalfway", "TheMiningSoftwareResearched", "AMillionCoins"};
 
 class EastEuropeRun : public PlayThroughRig {
 protected:
@@ -554,6 +555,16 @@ protected:
   static constexpr double kScriptJobMHs = 1.0;
   ScenarioPlanTable blockchainPlan();
   ScenarioPlanTable miningSoftwarePlan();
+  ScenarioPlanTable ownCoinMiningPlan();
+  // Top speed (the bills paid) until the condition holds, with what the mining software's research did meanwhile.
+  void playOnResearching(const std::function<bool()>& done, const std::string& what) {
+    const double from = company().datum;
+    const double before = company().getCompanyTechProgress(techCustomCoin);
+    ASSERT_TRUE(playUntil(done, 400000)) << what << " never came; " << today().asString();
+    const double days = (company().datum - from) / 86400;
+    std::cout << what << ": " << days << " game days, the mining software from " << before * 100 << "% to "
+              << company().getCompanyTechProgress(techCustomCoin) * 100 << "%\n";
+  }
   // Researcher-seconds of the mining software per game day, measured in the leg.
   double softwarePerDay = 0;
 
@@ -752,6 +763,45 @@ ScenarioPlanTable EastEuropeRun::miningSoftwarePlan() {
   };
 }
 
+// The long run's fifth part: the company's own coin, whose software now exists, mined on every device at both
+// desks; alone on its network before the launch, the company gets the whole reward of each block.
+ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
+  return {
+      {"Continue the company the last leg saved: the mining software is researched",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return company().companyHasTech(techCustomCoin) && !goalRuns(goalMiningSoftware) && ownCoin() && ownCoin()->active; },
+       ""},
+      {"Mine the own coin with the processors and cards of both desks",
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(mineOn(*desk, *pc, {itCPU, itGPU}, CoinUI::kDefaultTicker));
+         ASSERT_NO_FATAL_FAILURE(mineOn(*scriptDesk, *scriptPc, {itCPU, itGPU}, CoinUI::kDefaultTicker));
+         ASSERT_TRUE(playUntil([this] { return ownCoin()->totalMined > 0; }, 2000));
+       },
+       [this] { return ownCoin()->totalMined > 0; }, "east_europe_23_own_coin_mined"},
+      {"Play on until a million coins are mined for the initial offering",
+       [this] {
+         const double from = company().datum;
+         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalMineOffering); }, 200000)) << ownCoin()->totalMined << " coins";
+         std::cout << "a million coins in " << (company().datum - from) / 86400 << " game days\n";
+       },
+       [this] { return ownCoin()->totalMined >= 1000000 && !goalRuns(goalMineOffering) && goalRuns(goalLaunchCoin); },
+       "east_europe_24_a_million_coins"},
+      {"The coin market shows the launch's conditions: the price and the network's hash rate are missing",
+       [this] {
+         clickHud("Coins");
+         ASSERT_TRUE(world().coinMarketUI.isVisible());
+         frames(30);
+         shot("east_europe_25_coin_market");
+         key(SDLK_ESCAPE);
+       },
+       [this] {
+         const CoinLaunchChecklist launch = company().canLaunchCoin(*ownCoin());
+         return launch.ownsTechnology && launch.minedEnough && !launch.priceReached;
+       },
+       ""},
+  };
+}
+
 // The legs end with "Save and exit", the slot kept for the next leg.
 TEST_F(EastEuropeRun, DISABLED_ToTheBlockchainJob) {
   keepTheLog();
@@ -779,6 +829,39 @@ TEST_F(EastEuropeRun, DISABLED_TheMiningSoftware) {
   std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
   ASSERT_FALSE(HasFailure());
   saveExitAndKeep(keptName("TheMiningSoftware"));
+}
+
+// The mining software is the founder's alone (the programming experts of the job market need an expert
+// scout to be found): some four game years, played in two legs.
+TEST_F(EastEuropeRun, DISABLED_TheMiningSoftwareHalfway) {
+  ASSERT_NO_FATAL_FAILURE(continueTheLeg());
+  ASSERT_EQ(company().findFounder()->currentResearch, techCustomCoin);
+  const double until = static_cast<double>(makeTime(2015, 9, 1, 0, 0, 0));
+  ASSERT_NO_FATAL_FAILURE(playOnResearching([&] { return company().datum >= until; }, "to 2015-09-01"));
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  EXPECT_EQ(company().findFounder()->currentResearch, techCustomCoin);
+  shot("east_europe_22b_halfway");
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheMiningSoftwareHalfway"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheMiningSoftwareResearched) {
+  ASSERT_NO_FATAL_FAILURE(continueTheLeg());
+  ASSERT_NO_FATAL_FAILURE(playOnResearching([this] { return !goalRuns(goalMiningSoftware); }, "the mining software researched"));
+  EXPECT_TRUE(company().companyHasTech(techCustomCoin));
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
+  shot("east_europe_22c_software_researched");
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheMiningSoftwareResearched"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_AMillionCoins) {
+  runPlan(*this, "east_europe", ownCoinMiningPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("AMillionCoins"));
 }
 
 TEST_F(EastEuropeRun, TheFriendsCoinIsCreatedOnTheCoinMarket) {
