@@ -5,6 +5,7 @@
 // on graphics cards enough for the job's 1 MH/s.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
@@ -49,7 +50,8 @@ enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
 // the leg before it kept under its name.
 const char* const kEastEuropeLegs[] = {"ToTheBlockchainJob", "TheBlockchainHack", "TheMiningSoftware",
-                                       "TheMiningSoftwareHalfway", "TheMiningSoftwareResearched", "AMillionCoins"};
+                                       "TheMiningSoftwareHalfway", "TheMiningSoftwareResearched", "AMillionCoins",
+                                       "TheSeedNetwork"};
 
 class EastEuropeRun : public PlayThroughRig {
 protected:
@@ -556,6 +558,28 @@ protected:
   ScenarioPlanTable blockchainPlan();
   ScenarioPlanTable miningSoftwarePlan();
   ScenarioPlanTable ownCoinMiningPlan();
+  ScenarioPlanTable seedNetworkPlan();
+  // The coin market opened on the own coin, shot, and closed.
+  void showOwnCoinOnTheMarket(const std::string& shotName) {
+    hands::pause(*this);
+    ASSERT_TRUE(hands::chooseCoin(*this, CoinUI::kDefaultTicker));
+    frames(5);
+    shot(shotName);
+    hands::closeCoinMarket(*this);
+  }
+  // The shop's SHA-256d miner (an ASIC) with the best hash rate the cash buys with a margin, or null.
+  const Object* bestAffordableAsic() {
+    const double budget = cash() * 0.6;
+    const Object* best = nullptr;
+    for (int side = 0; side <= itFAN - itCaseFrame; side++)
+      for (Item* item : shop().getItems(topTabComponents, side)) {
+        const Object& type = *item->object;
+        auto rate = type.hashRate.find("SHA-256d");
+        if (type.subtype != stASIC || rate == type.hashRate.end() || item->getFullPriceUSD() > budget) continue;
+        if (!best || rate->second > best->hashRate.at("SHA-256d")) best = &type;
+      }
+    return best;
+  }
   // Top speed (the bills paid) until the condition holds, with what the mining software's research did meanwhile.
   void playOnResearching(const std::function<bool()>& done, const std::string& what) {
     const double from = company().datum;
@@ -577,6 +601,8 @@ protected:
   Item* pc = nullptr;
   Item* scriptDesk = nullptr;
   Item* scriptPc = nullptr;
+  const Object* asic = nullptr;
+  Item* miner = nullptr;
 
   // The plan from the selection screen to the coin's first step done.
   ScenarioPlanTable openingPlan() {
@@ -787,16 +813,67 @@ ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
        [this] { return ownCoin()->totalMined >= 1000000 && !goalRuns(goalMineOffering) && goalRuns(goalLaunchCoin); },
        "east_europe_24_a_million_coins"},
       {"The coin market shows the launch's conditions: the price and the network's hash rate are missing",
-       [this] {
-         clickHud("Coins");
-         ASSERT_TRUE(world().coinMarketUI.isVisible());
-         frames(30);
-         shot("east_europe_25_coin_market");
-         key(SDLK_ESCAPE);
-       },
+       [this] { ASSERT_NO_FATAL_FAILURE(showOwnCoinOnTheMarket("east_europe_25_coin_market")); },
        [this] {
          const CoinLaunchChecklist launch = company().canLaunchCoin(*ownCoin());
          return launch.ownsTechnology && launch.minedEnough && !launch.priceReached;
+       },
+       ""},
+  };
+}
+
+// The long run's sixth part: the network the launch asks for (30 GH/s of SHA-256d on the own coin), which one
+// mining machine of these years gives many times over.
+ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
+  return {
+      {"Continue the company the last leg saved: a million coins mined",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return ownCoin() && ownCoin()->totalMined >= 1000000 && goalRuns(goalSeedNetwork); }, ""},
+      {"Buy the best SHA-256d miner the cash allows and put it on the floor",
+       [this] {
+         ASSERT_TRUE(hands::openShop(*this));
+         asic = bestAffordableAsic();
+         ASSERT_NE(asic, nullptr) << "no miner for " << cash() << " on " << today().asString();
+         std::cout << "miner: " << asic->name << ", " << asic->hashRate.at("SHA-256d") << " MH/s\n";
+         key(SDLK_ESCAPE);
+         ASSERT_TRUE(hands::buy(*this, {{asic, 1}}));
+         // On a free tile in the open floor, with free tiles all round: the founder walks up to it.
+         const auto free = [this](int x, int y) {
+           const Tile* tile = room->getTileAt(x, y);
+           return tile && !tile->items[slotFloor];
+         };
+         for (int y = room->getHeight() - 3; y > 1 && !miner; y--)
+           for (int x = room->getWidth() - 3; x > 1 && !miner; x--)
+             if (free(x, y) && free(x - 1, y) && free(x + 1, y) && free(x, y - 1) && free(x, y + 1) && free(x + 1, y + 1) &&
+                 free(x - 1, y - 1))
+               miner = hands::placeFromGarageAt(*this, *asic, x, y);
+         ASSERT_NE(miner, nullptr) << world().mouseHints.message;
+         const bool setUp = runUntil([this] { return !awaitsSetUp(*room, *miner); }, 600);
+         if (!setUp) {
+           std::cout << "miner at " << miner->posX << "," << miner->posY << " on the floor: "
+                     << (std::find(room->items.begin(), room->items.end(), miner) != room->items.end()) << "\n";
+           for (Person* person : hands::employees(*this)) std::cout << "  " << person->name << ": " << person->error << " doing " << person->currentJobType << "\n";
+           shot("east_europe_miner_not_set_up");
+         }
+         ASSERT_TRUE(setUp) << "the miner is never set up";
+       },
+       [this] { return miner != nullptr; }, "east_europe_26_miner"},
+      {"The facility window: every ASIC set to mine the own coin",
+       [this] {
+         hands::pause(*this);
+         ASSERT_TRUE(hands::openFacilityWindow(*this, *room));
+         std::string messages;
+         ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, CoinUI::kDefaultTicker, &messages));
+         std::cout << "facility window: " << messages << "\n";
+         hands::closeFacilityWindow(*this);
+         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalSeedNetwork); }, 2000))
+             << company().getTotalPlayerHRcached(CoinUI::kDefaultTicker) << " TH/s on the own coin";
+       },
+       [this] { return !goalRuns(goalSeedNetwork); }, "east_europe_27_seed_network"},
+      {"The coin market: the network is there, the price is missing", [this] { ASSERT_NO_FATAL_FAILURE(showOwnCoinOnTheMarket("east_europe_28_coin_market")); },
+       [this] {
+         const CoinLaunchChecklist launch = company().canLaunchCoin(*ownCoin());
+         return launch.ownsTechnology && launch.minedEnough && launch.hashRateReached && !launch.priceReached;
        },
        ""},
   };
@@ -862,6 +939,14 @@ TEST_F(EastEuropeRun, DISABLED_AMillionCoins) {
   std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
   ASSERT_FALSE(HasFailure());
   saveExitAndKeep(keptName("AMillionCoins"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheSeedNetwork) {
+  runPlan(*this, "east_europe", seedNetworkPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheSeedNetwork"));
 }
 
 TEST_F(EastEuropeRun, TheFriendsCoinIsCreatedOnTheCoinMarket) {
