@@ -19,6 +19,7 @@
 #include "objects/company/Coin.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
+#include "objects/windows/MarketingUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
 
 #include <gtest/gtest.h>
@@ -603,6 +604,7 @@ protected:
   Item* scriptPc = nullptr;
   const Object* asic = nullptr;
   Item* miner = nullptr;
+  double hypeCostUSD = 0;
 
   // The plan from the selection screen to the coin's first step done.
   ScenarioPlanTable openingPlan() {
@@ -876,6 +878,32 @@ ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
          return launch.ownsTechnology && launch.minedEnough && launch.hashRateReached && !launch.priceReached;
        },
        ""},
+      {"The marketing window: one step more on the own coin's price, planned; its campaign costs more than the "
+       "company has",
+       [this] {
+         hands::pause(*this);
+         clickHud("Marketing");
+         MarketingUI& marketing = world().marketingUI;
+         ASSERT_TRUE(marketing.isVisible());
+         frames(30);
+         // The own coin's row is the list's last: searched from the panel's bottom up, each line from the right.
+         std::vector<SDL_Point> along;
+         const SDL_Rect panel = marketing.panel;
+         for (int y = panel.y + panel.h - 4; y > panel.y; y -= 8)
+           for (int x = panel.x + panel.w - 8; x > panel.x + panel.w / 3; x -= 16) along.push_back({x, y});
+         const SDL_Point up = findAlong(along, [&] { return marketing.coinUnderHypeUp == CoinUI::kDefaultTicker; });
+         for (const auto& [ticker, notice] : marketing.notices) std::cout << "  marketing notice " << ticker << ": " << notice << "\n";
+         ASSERT_GE(up.x, 0) << "no Hype up on the own coin's row";
+         press(SDL_BUTTON_LEFT, up);
+         frames(2);
+         hypeCostUSD = marketing.planCostUSD(*ownCoin());
+         std::cout << "a campaign of " << marketing.plannedChange(CoinUI::kDefaultTicker) << " USD on the own coin costs "
+                   << hypeCostUSD << " USD; cash " << cash() << " USD\n";
+         shot("east_europe_29_marketing");
+         key(SDLK_ESCAPE);
+         moveTo(kNowhere);
+       },
+       [this] { return hypeCostUSD > cash() && !world().marketingUI.isVisible(); }, ""},
   };
 }
 
