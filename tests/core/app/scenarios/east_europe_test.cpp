@@ -1,8 +1,9 @@
 // The Eastern Europe story played through pushed events only, from the selection screen on: the hacker friend
 // talks the player into a coin of its own, the coin is created on the coin market, and (in the long run, in legs
 // that each continue the save the leg before kept) the boss's hacking jobs are taken and researched at a desk of
-// the player's own, up to the blockchain job; then the blockchain hack at a second desk whose PC mines Litecoin
-// on graphics cards enough for the job's 1 MH/s.
+// the player's own; the blockchain job at a second desk whose PC's cards mine the job's 1 MH/s of Litecoin; the
+// coin's mining software, its first million and its seed network, up to the marketing window, whose first hype
+// step on the coin costs more than the company has.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/CoinMarket.h"
