@@ -1,11 +1,16 @@
 // The Eastern Europe story played through pushed events only, from the selection screen on: the hacker friend
-// talks the player into a coin of its own, the coin is created on the coin market, and (in the long run) the
-// boss's hacking jobs are taken and researched at a desk of the player's own, a save and a continue in between,
-// up to the blockchain job (its research asks for more Litecoin hash rate at the desk than one early card gives:
-// the run stops there, with the job's research set up).
+// talks the player into a coin of its own, the coin is created on the coin market, and (in the long run, in legs
+// that each continue the save the leg before kept) the boss's hacking jobs are taken and researched at a desk of
+// the player's own; the blockchain job at a second desk whose PC's cards mine the job's 1 MH/s of Litecoin; the
+// coin's mining software, its first million and its seed network, up to the marketing window, whose first hype
+// step on the coin costs more than the company has.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/CoinMarket.h"
+#include "core/app/hands/Hiring.h"
+#include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
+#include "core/app/hands/Workstation.h"
 
 #include "core/CircularLog.h"
 #include "core/Paths.h"
@@ -15,11 +20,13 @@
 #include "objects/company/Coin.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
+#include "objects/windows/MarketingUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,8 +49,21 @@ enum EastEuropeGoal : int {
 };
 enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
+// The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
+// the leg before it kept under its name.
+const char* const kEastEuropeLegs[] = {"ToTheBlockchainJob", "TheBlockchainHack", "TheMiningSoftware",
+                                       "TheMiningSoftwareHalfway", "TheMiningSoftwareResearched", "AMillionCoins",
+                                       "TheSeedNetwork"};
+
 class EastEuropeRun : public PlayThroughRig {
 protected:
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (size_t i = 1; i < std::size(kEastEuropeLegs); i++)
+      if (test == std::string("DISABLED_") + kEastEuropeLegs[i]) restoreKeptSave(keptName(kEastEuropeLegs[i - 1]));
+    PlayThroughRig::SetUp();
+  }
+  static std::string keptName(const std::string& leg) { return "east_europe_" + leg; }
   bool goalRuns(int type) {
     for (const auto& challenge : company().scenario.challenges)
       if (challenge->id == type) return true;
@@ -297,41 +317,120 @@ protected:
     EXPECT_NEAR(company().datum, savedAt, 1.0);
     EXPECT_EQ(cash(), savedCash);
     EXPECT_EQ(company().scenario.challenges.size(), goals);
-    room = company().getCurrentFacility();
+    ASSERT_NO_FATAL_FAILURE(findTheDesks());
+    moveTo(kNowhere);
+  }
+  // The message box's close button, where it was drawn.
+  void closeMessageBox() {
+    MessageBoxUI& box = world().messageBox;
+    for (int i = 0; i < 60 && box.zoom.zoomProgress < 1; i++) frames(1);
+    const SDL_Point at = findPoint(box.panel, 8, [&] { return box.closeHovered || box.closeButton.state != BUTTON_IDLE; });
+    ASSERT_GE(at.x, 0);
+    press(SDL_BUTTON_LEFT, at);
+    ASSERT_FALSE(box.isVisible());
+  }
+  // The founder's card in the hiring window (the HUD's "Human Resources"), its "Relocate" and the room's entry.
+  void relocateFounderHome() {
+    Person& founder = *company().findFounder();
+    hands::pause(*this);
+    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    const bool open = hands::openEmployees(*this);
+    ASSERT_TRUE(open) << "the employees do not show: window " << hands::hiringWindow(*this).isVisible() << " candidates "
+                      << hands::hiringWindow(*this).candidatesMode << " phone " << world().isPhoneShown() << " box "
+                      << world().messageBox.isVisible() << " hint '" << world().mouseHints.message << "'";
+    const int row = hands::hiringRowOf(*this, founder);
+    ASSERT_GE(row, 0) << "the founder is not on the employees' list of " << hands::hiringWindow(*this).listSize();
+    ASSERT_TRUE(hands::selectHiringRow(*this, row));
+    ASSERT_TRUE(hands::clickHiring(*this, hrRelocate)) << "no Relocate on the card: " << world().mouseHints.message;
+    ContextMenu& menu = world().contextMenu;
+    int entry = -1;
+    for (size_t i = 0; i < menu.entries.size(); i++) {
+      std::cout << "  relocate menu: '" << menu.entries[i].label << "' " << menu.entries[i].disabledReason << "\n";
+      if (menu.entries[i].label == room->building.name && menu.entries[i].disabledReason.empty()) entry = static_cast<int>(i);
+    }
+    ASSERT_GE(entry, 0) << "no entry for " << room->building.name;
+    ASSERT_TRUE(clickMenuEntry(entry));
+    if (menu.isVisible()) key(SDLK_ESCAPE);
+    if (hands::hiringWindow(*this).isVisible()) key(SDLK_ESCAPE);
+    // The room shown again: its row in the side panel's list.
+    ASSERT_TRUE(hands::clickFacilityRow(*this, *room, SDL_BUTTON_LEFT));
+    EXPECT_EQ(company().getCurrentFacility(), room);
+    moveTo(kNowhere);
+  }
+  // The facility the founder is in.
+  Facility* founderFacility() {
+    for (const auto& facility : company().buildings.facilities)
+      for (const auto& person : facility->people)
+        if (person.get() == company().findFounder()) return facility.get();
+    return nullptr;
+  }
+  // The graphics cards in the PC.
+  static int cardsIn(Item& pc) {
+    int cards = 0;
+    pc.recursiveIterate([&cards](Item& part) {
+      if (part.type() && part.type()->type == itGPU) cards++;
+      return true;
+    });
+    return cards;
+  }
+  // The desks of the loaded room and the PCs on them: the first desk the player bought, and the one whose PC
+  // has the Script miners (more than one card) once it stands there.
+  void findTheDesks() {
+    room = nullptr;
+    for (const auto& facility : company().buildings.facilities)
+      if (!room && !facility->building.isJail) room = facility.get();
     ASSERT_NE(room, nullptr);
-    desk = pc = nullptr;
-    for (Item* item : room->items)
-      if (item->type() && item->type()->subtype == stDesk) desk = item;
+    desk = pc = scriptDesk = scriptPc = nullptr;
+    for (Item* item : room->items) {
+      if (!item->type() || item->type()->subtype != stDesk) continue;
+      Item* onIt = nullptr;
+      for (Item* child : item->contents)
+        if (child->type() && child->type()->subtype == stPC) onIt = child;
+      if (onIt && cardsIn(*onIt) > 1) {
+        scriptDesk = item;
+        scriptPc = onIt;
+      } else if (!desk) {
+        desk = item;
+        pc = onIt;
+      }
+    }
     ASSERT_NE(desk, nullptr);
-    for (Item* child : desk->contents)
-      if (child->type() && child->type()->subtype == stPC) pc = child;
     EXPECT_NE(pc, nullptr) << "the PC is on the desk in the loaded room";
+  }
+  // A leg's start: the save the leg before kept, continued from the main menu; the desks looked up again.
+  void continueTheLeg() {
+    keepTheLog();
+    ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+    ASSERT_EQ(company().scenario.region.id, regionEastEurope);
+    ASSERT_NO_FATAL_FAILURE(findTheDesks());
     moveTo(kNowhere);
   }
 
   // The desk brought back into the middle of the view as a player pans it: the pointer held at the screen's top
   // or bottom edge until the desk stands well inside (the view may have moved meanwhile).
-  void showTheRoom() {
-    const auto deskY = [this] { return tileCentre(desk->posX, desk->posY).y; };
+  void showTheRoom(Item* around = nullptr) {
+    const Item& shown = around ? *around : *desk;
+    const auto deskY = [this, &shown] { return tileCentre(shown.posX, shown.posY).y; };
     for (int i = 0; i < 300 && (deskY() > kH / 2 + 60 || deskY() < kH / 2 - 160); i++)
       probe({kW / 3, deskY() > kH / 2 ? kH - 3 : 3});
     moveTo(kNowhere);
-    const SDL_Point at = tileCentre(desk->posX, desk->posY);
+    const SDL_Point at = tileCentre(shown.posX, shown.posY);
     ASSERT_TRUE(at.y > 100 && at.y < kH - 160 && at.x > 100 && at.x < kW - World::getUIpanelWidth() - 100)
         << "the desk is out of view at " << at.x << "," << at.y;
   }
   // The desk's menu (a right click on it): "Start up the computer", then "Software and mining", where the
   // system is installed and, once it is, the processor set to mine Bitcoin.
-  void setUpTheDeskPc() {
-    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, *desk); }, 600)) << "never set up";
+  void setUpTheDeskPc() { ASSERT_NO_FATAL_FAILURE(setUpPcOn(*desk, *pc)); }
+  void setUpPcOn(Item& theDesk, Item& thePc) {
+    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, thePc) && !awaitsSetUp(*room, theDesk); }, 600)) << "never set up";
     hands::pause(*this);
-    ASSERT_NO_FATAL_FAILURE(showTheRoom());
-    ASSERT_TRUE(openMenuOf(*desk));
+    ASSERT_NO_FATAL_FAILURE(showTheRoom(&theDesk));
+    ASSERT_TRUE(openMenuOf(theDesk));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
     frames(1);
-    ASSERT_NE(pc->getPowered(), 0) << pc->canPowerUpPC(company().datum);
+    ASSERT_NE(thePc.getPowered(), 0) << thePc.canPowerUpPC(company().datum);
     if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
-    ASSERT_TRUE(openMenuOf(*desk));
+    ASSERT_TRUE(openMenuOf(theDesk));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
     ASSERT_TRUE(world().software.isOpen());
     settleSoftware();
@@ -340,20 +439,31 @@ protected:
     ASSERT_NO_FATAL_FAILURE(orderWinOS(*drive));
     moveTo(kNowhere);
     ASSERT_TRUE(runUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
-    ASSERT_NO_FATAL_FAILURE(mineAtTheDesk({itCPU}, "Bitcoin"));
-    EXPECT_EQ(pc->hasComponent(itCPU)->mining.miningTarget, "BTC");
+    ASSERT_NO_FATAL_FAILURE(mineOn(theDesk, thePc, {itCPU}, "Bitcoin"));
+    EXPECT_EQ(thePc.hasComponent(itCPU)->mining.miningTarget, "BTC");
   }
-  // The desk's "Software and mining": each device of the kinds given set to mine the coin.
+  // The desk's "Software and mining": every device of the kinds given set to mine the coin.
   void mineAtTheDesk(std::initializer_list<int> kinds, const std::string& coinName) {
+    ASSERT_NO_FATAL_FAILURE(mineOn(*desk, *pc, kinds, coinName));
+  }
+  void mineOn(Item& theDesk, Item& thePc, std::initializer_list<int> kinds, const std::string& coinName) {
     hands::pause(*this);
-    ASSERT_NO_FATAL_FAILURE(showTheRoom());
-    ASSERT_TRUE(openMenuOf(*desk));
+    ASSERT_NO_FATAL_FAILURE(showTheRoom(&theDesk));
+    ASSERT_TRUE(openMenuOf(theDesk));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
     settleSoftware();
-    for (int kind : kinds) {
-      Item* device = pc->hasComponent(kind);
-      ASSERT_NE(device, nullptr);
-      ASSERT_NO_FATAL_FAILURE(chooseTarget(*device, coinName));
+    std::vector<Item*> devices;
+    for (const auto& row : world().software.getRows())
+      if (row.device && row.device->type() && std::find(kinds.begin(), kinds.end(), row.device->type()->type) != kinds.end())
+        devices.push_back(row.device);
+    EXPECT_FALSE(devices.empty()) << "no device to mine with in " << thePc.name;
+    for (Item* device : devices) {
+      chooseTarget(*device, coinName);
+      if (HasFatalFailure()) {
+        for (const ContextMenuItem& entry : world().contextMenu.entries)
+          std::cout << "  target menu: '" << entry.label << "' " << entry.disabledReason << "\n";
+        return;
+      }
       frames(2);
     }
     // Escape steps back out of the target menu and the software screen.
@@ -361,6 +471,129 @@ protected:
     EXPECT_FALSE(world().contextMenu.isVisible());
     moveTo(kNowhere);
   }
+
+  // --- the blockchain job: a PC whose cards mine 1 MH/s of Script ---
+  // The parts of that PC, each from the shop's components: the card with the best Script rate, as many of it as
+  // the job's rate needs (in `cards`), a board with that many card slots, the case, processor, memory and drive
+  // that fit, and the strongest power supply that fits the case. Empty when the shop has no such parts.
+  std::vector<const Object*> scriptPcParts(int& cards) {
+    using namespace shop_points;
+    const auto scriptRate = [](const Object& type) {
+      auto found = type.hashRate.find("Script");
+      return found == type.hashRate.end() ? 0.0 : found->second;
+    };
+    const Object* card = nullptr;
+    for (Item* item : shop().getItems(topTabComponents, itGPU - itCaseFrame))
+      if (!card || scriptRate(*item->object) > scriptRate(*card)) card = item->object;
+    if (!card || !(scriptRate(*card) > 0)) return {};
+    cards = static_cast<int>(std::ceil(kScriptJobMHs / scriptRate(*card)));
+    const auto cardSlots = [](const Object& board) {
+      return static_cast<int>(std::count_if(board.slot.begin(), board.slot.end(), [](const ObjectSlot& slot) { return slot.type == itGPU; }));
+    };
+    const Object* pcCase = nullptr;
+    const Object* board = nullptr;
+    std::vector<const Object*> parts;
+    for (int itemType : {itCaseFrame, itMotherboard, itCPU, itRAM, itPSU, itHDD}) {
+      const Object* pick = nullptr;
+      for (Item* item : shop().getItems(topTabComponents, itemType - itCaseFrame)) {
+        const Object& type = *item->object;
+        bool ok = itemType == itCaseFrame ? type.subtype == stPC
+                  : itemType == itMotherboard ? fitsInto(type, {pcCase}) && cardSlots(type) >= cards
+                  : itemType == itPSU || itemType == itHDD ? fitsInto(type, {pcCase})
+                                                             : fitsInto(type, {board, pcCase});
+        if (!ok) continue;
+        // The biggest power supply and memory stick: the system takes 2 GB and each card's miner 1 GB more.
+        const bool biggest = itemType == itPSU || itemType == itRAM;
+        if (biggest && pick && pick->capacity >= type.capacity) continue;
+        pick = &type;
+        if (!biggest) break;
+      }
+      if (!pick) return {};
+      if (itemType == itCaseFrame) pcCase = pick;
+      if (itemType == itMotherboard) board = pick;
+      parts.push_back(pick);
+      if (itemType == itRAM)
+        for (double gb = pick->capacity; gb < kSystemRamGB + cards; gb += pick->capacity) parts.push_back(pick);
+    }
+    for (int i = 0; i < cards; i++) parts.push_back(card);
+    return parts;
+  }
+  // A second desk bought and placed, and the Script PC bought, built in the garage and put on it.
+  void buildTheScriptDesk() {
+    scriptDesk = buyAndPlaceDesk(*room);
+    ASSERT_NE(scriptDesk, nullptr);
+    ASSERT_TRUE(hands::openShop(*this));
+    clickAt(shop_points::topTab(shop(), topTabComponents));
+    int cards = 0;
+    const std::vector<const Object*> parts = scriptPcParts(cards);
+    ASSERT_FALSE(parts.empty()) << "the shop has no parts for 1 MH/s of Script on " << today().asString();
+    std::cout << "Script PC on " << today().asString() << ": " << cards << " x " << parts.back()->name << " ("
+              << parts.back()->hashRate.at("Script") << " MH/s each) on " << parts[1]->name << ";";
+    for (const Object* part : parts) std::cout << " " << part->name;
+    std::cout << "\n";
+    std::vector<const Object*> kinds;
+    for (const Object* part : parts)
+      if (std::find(kinds.begin(), kinds.end(), part) == kinds.end()) kinds.push_back(part);
+    for (const Object* part : kinds)
+      ASSERT_TRUE(hands::addToCart(*this, *part, static_cast<int>(std::count(parts.begin(), parts.end(), part))));
+    ASSERT_TRUE(hands::purchaseCart(*this));
+    ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    Item* built = buildPc(parts);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(garage().build.isComplete(), "");
+    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
+    ASSERT_EQ(world().manipulatedObject.get(), built) << "the Script PC is not taken from the build screen";
+    ASSERT_TRUE(hands::placeHeldInto(*this, *scriptDesk)) << world().mouseHints.message;
+    closeGarage();
+    moveTo(kNowhere);
+    scriptPc = built;
+    EXPECT_EQ(cardsIn(*scriptPc), cards);
+  }
+  // The Litecoin hash rate at the desk, MH/s.
+  static double litecoinAt(const Item& theDesk) {
+    auto found = theDesk.mining.hashRateCoinTHs.find("LTC");
+    return found == theDesk.mining.hashRateCoinTHs.end() ? 0 : found->second * 1e6;
+  }
+  // The blockchain job asks for this much Script mining at the researcher's desk, MH/s.
+  static constexpr double kScriptJobMHs = 1.0;
+  ScenarioPlanTable blockchainPlan();
+  ScenarioPlanTable miningSoftwarePlan();
+  ScenarioPlanTable ownCoinMiningPlan();
+  ScenarioPlanTable seedNetworkPlan();
+  // The coin market opened on the own coin, shot, and closed.
+  void showOwnCoinOnTheMarket(const std::string& shotName) {
+    hands::pause(*this);
+    ASSERT_TRUE(hands::chooseCoin(*this, CoinUI::kDefaultTicker));
+    frames(5);
+    shot(shotName);
+    hands::closeCoinMarket(*this);
+  }
+  // The shop's SHA-256d miner (an ASIC) with the best hash rate the cash buys with a margin, or null.
+  const Object* bestAffordableAsic() {
+    const double budget = cash() * 0.6;
+    const Object* best = nullptr;
+    for (int side = 0; side <= itFAN - itCaseFrame; side++)
+      for (Item* item : shop().getItems(topTabComponents, side)) {
+        const Object& type = *item->object;
+        auto rate = type.hashRate.find("SHA-256d");
+        if (type.subtype != stASIC || rate == type.hashRate.end() || item->getFullPriceUSD() > budget) continue;
+        if (!best || rate->second > best->hashRate.at("SHA-256d")) best = &type;
+      }
+    return best;
+  }
+  // Top speed (the bills paid) until the condition holds, with what the mining software's research did meanwhile.
+  void playOnResearching(const std::function<bool()>& done, const std::string& what) {
+    const double from = company().datum;
+    const double before = company().getCompanyTechProgress(techCustomCoin);
+    ASSERT_TRUE(playUntil(done, 400000)) << what << " never came; " << today().asString();
+    const double days = (company().datum - from) / 86400;
+    std::cout << what << ": " << days << " game days, the mining software from " << before * 100 << "% to "
+              << company().getCompanyTechProgress(techCustomCoin) * 100 << "%\n";
+  }
+  // Researcher-seconds of the mining software per game day, measured in the leg.
+  double softwarePerDay = 0;
+
   ScenarioPlanTable deskAndBossPlan();
   ScenarioPlanTable hackingPlan();
 
@@ -368,6 +601,11 @@ protected:
   Facility* room = nullptr;
   Item* desk = nullptr;
   Item* pc = nullptr;
+  Item* scriptDesk = nullptr;
+  Item* scriptPc = nullptr;
+  const Object* asic = nullptr;
+  Item* miner = nullptr;
+  double hypeCostUSD = 0;
 
   // The plan from the selection screen to the coin's first step done.
   ScenarioPlanTable openingPlan() {
@@ -469,7 +707,209 @@ ScenarioPlanTable EastEuropeRun::hackingPlan() {
   };
 }
 
-TEST_F(EastEuropeRun, DISABLED_TheBossesJobsAreResearchedAtADeskOfTheirOwn) {
+// The long run's third part: the blockchain job researched at a second desk, whose PC's graphics cards mine the
+// Litecoin hash rate the job asks for (one early card gives about half of it).
+ScenarioPlanTable EastEuropeRun::blockchainPlan() {
+  return {
+      {"Continue the company the last leg saved: the founder is on the blockchain job",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] {
+         return goalRuns(goalBlockchainHack) && company().findFounder()->currentResearch == techHackBlockchain &&
+                litecoinAt(*desk) > 0 && litecoinAt(*desk) < kScriptJobMHs;
+       },
+       "east_europe_14_continued"},
+      {"Buy a second desk and a PC with enough graphics cards for 1 MH/s of Script, built in the garage",
+       [this] { ASSERT_NO_FATAL_FAILURE(buildTheScriptDesk()); },
+       [this] { return scriptPc && cardsIn(*scriptPc) > 1; }, "east_europe_15_script_pc"},
+      {"Start the new PC, install its system, and mine Litecoin on all its cards",
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(setUpPcOn(*scriptDesk, *scriptPc));
+         ASSERT_NO_FATAL_FAILURE(mineOn(*scriptDesk, *scriptPc, {itGPU}, "Litecoin"));
+         ASSERT_TRUE(playUntil([this] { return litecoinAt(*scriptDesk) >= kScriptJobMHs; }, 200))
+             << litecoinAt(*scriptDesk) << " MH/s of Script at the new desk";
+       },
+       [this] { return litecoinAt(*scriptDesk) >= kScriptJobMHs; }, "east_europe_16_script_mining"},
+      {"Research the blockchain hack there: the job ends and the boss goes quiet",
+       [this] {
+         const double from = company().datum;
+         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalBlockchainHack); }, 20000))
+             << "the blockchain hack is never researched; " << today().asString() << ", progress "
+             << company().getCompanyTechProgress(techHackBlockchain) << ", founder doing "
+             << company().findFounder()->currentResearch;
+         std::cout << "blockchain hack researched in " << (company().datum - from) / 86400 << " game days\n";
+       },
+       [this] { return company().companyHasTech(techHackBlockchain) && !bossWrites(); }, "east_europe_17_blockchain_hacked"},
+      {"The police come for the hacker: the message closed, sixty days in prison at top speed",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return world().messageBox.isVisible(); }, 400)) << "no arrest";
+         EXPECT_EQ(world().messageBox.title, "You have been arrested");
+         EXPECT_TRUE(company().isInJail());
+         shot("east_europe_18_arrested");
+         ASSERT_NO_FATAL_FAILURE(closeMessageBox());
+         const double from = company().datum;
+         ASSERT_TRUE(playUntil([this] { return !company().isInJail(); }, 20000)) << today().asString();
+         std::cout << "released after " << (company().datum - from) / 86400 << " game days\n";
+       },
+       [this] { return !company().isInJail() && founderFacility() && founderFacility()->building.isJail; }, ""},
+      {"The founder relocated home from the prison in the hiring window",
+       [this] { ASSERT_NO_FATAL_FAILURE(relocateFounderHome()); },
+       [this] { return founderFacility() == room && company().getCurrentFacility() == room; }, "east_europe_19_home_again"},
+      {"The goals window still shows the coin's steps ahead",
+       [this] {
+         EXPECT_EQ(openGoals(), goalsBodyNotYet);
+         shot("east_europe_20_goals_window");
+         closeGoals();
+       },
+       [this] { return goalsRun({goalLaunchCoin, goalMiningSoftware, goalSeedNetwork, goalMineOffering, goalSpreadAwareness}); },
+       ""},
+  };
+}
+
+// The long run's fourth part: the founder, a programming expert, on the coin's mining software at the desks.
+ScenarioPlanTable EastEuropeRun::miningSoftwarePlan() {
+  return {
+      {"Continue the company the last leg saved", [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return company().companyHasTech(techHackBlockchain) && scriptDesk && goalRuns(goalMiningSoftware); },
+       ""},
+      {"Set the founder to research the mining software in the skills window",
+       [this] { ASSERT_NO_FATAL_FAILURE(setFounderResearch(techCustomCoin)); },
+       [this] { return company().findFounder()->currentResearch == techCustomCoin; }, "east_europe_21_mining_software"},
+      {"Play four months at top speed, the bills paid: the research goes on",
+       [this] {
+         const double from = company().datum;
+         const double before = company().getCompanyTechProgress(techCustomCoin);
+         ASSERT_TRUE(playUntil([&] { return company().datum - from >= 120 * 86400.0; }, 40000)) << today().asString();
+         const double days = (company().datum - from) / 86400;
+         // The company's progress is the done part of the research.
+         const double done = company().getCompanyTechProgress(techCustomCoin);
+         softwarePerDay = (done - before) * getLearningDuration(techCustomCoin) / days;
+         std::cout << "mining software: " << softwarePerDay << " researcher-seconds a game day, " << done * 100
+                   << "% of " << getLearningDuration(techCustomCoin) << " done; at this pace "
+                   << (1 - done) * getLearningDuration(techCustomCoin) / std::max(1.0, softwarePerDay) << " game days more\n";
+       },
+       [this] { return softwarePerDay > 0 && company().findFounder()->currentResearch == techCustomCoin; },
+       "east_europe_22_four_months_on"},
+  };
+}
+
+// The long run's fifth part: the company's own coin, whose software now exists, mined on every device at both
+// desks; alone on its network before the launch, the company gets the whole reward of each block.
+ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
+  return {
+      {"Continue the company the last leg saved: the mining software is researched",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return company().companyHasTech(techCustomCoin) && !goalRuns(goalMiningSoftware) && ownCoin() && ownCoin()->active; },
+       ""},
+      {"Mine the own coin with the processors and cards of both desks",
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(mineOn(*desk, *pc, {itCPU, itGPU}, CoinUI::kDefaultTicker));
+         ASSERT_NO_FATAL_FAILURE(mineOn(*scriptDesk, *scriptPc, {itCPU, itGPU}, CoinUI::kDefaultTicker));
+         ASSERT_TRUE(playUntil([this] { return ownCoin()->totalMined > 0; }, 2000));
+       },
+       [this] { return ownCoin()->totalMined > 0; }, "east_europe_23_own_coin_mined"},
+      {"Play on until a million coins are mined for the initial offering",
+       [this] {
+         const double from = company().datum;
+         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalMineOffering); }, 200000)) << ownCoin()->totalMined << " coins";
+         std::cout << "a million coins in " << (company().datum - from) / 86400 << " game days\n";
+       },
+       [this] { return ownCoin()->totalMined >= 1000000 && !goalRuns(goalMineOffering) && goalRuns(goalLaunchCoin); },
+       "east_europe_24_a_million_coins"},
+      {"The coin market shows the launch's conditions: the price and the network's hash rate are missing",
+       [this] { ASSERT_NO_FATAL_FAILURE(showOwnCoinOnTheMarket("east_europe_25_coin_market")); },
+       [this] {
+         const CoinLaunchChecklist launch = company().canLaunchCoin(*ownCoin());
+         return launch.ownsTechnology && launch.minedEnough && !launch.priceReached;
+       },
+       ""},
+  };
+}
+
+// The long run's sixth part: the network the launch asks for (30 GH/s of SHA-256d on the own coin), which one
+// mining machine of these years gives many times over.
+ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
+  return {
+      {"Continue the company the last leg saved: a million coins mined",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return ownCoin() && ownCoin()->totalMined >= 1000000 && goalRuns(goalSeedNetwork); }, ""},
+      {"Buy the best SHA-256d miner the cash allows and put it on the floor",
+       [this] {
+         ASSERT_TRUE(hands::openShop(*this));
+         asic = bestAffordableAsic();
+         ASSERT_NE(asic, nullptr) << "no miner for " << cash() << " on " << today().asString();
+         std::cout << "miner: " << asic->name << ", " << asic->hashRate.at("SHA-256d") << " MH/s\n";
+         key(SDLK_ESCAPE);
+         ASSERT_TRUE(hands::buy(*this, {{asic, 1}}));
+         // On a free tile in the open floor, with free tiles all round: the founder walks up to it.
+         const auto free = [this](int x, int y) {
+           const Tile* tile = room->getTileAt(x, y);
+           return tile && !tile->items[slotFloor];
+         };
+         for (int y = room->getHeight() - 3; y > 1 && !miner; y--)
+           for (int x = room->getWidth() - 3; x > 1 && !miner; x--)
+             if (free(x, y) && free(x - 1, y) && free(x + 1, y) && free(x, y - 1) && free(x, y + 1) && free(x + 1, y + 1) &&
+                 free(x - 1, y - 1))
+               miner = hands::placeFromGarageAt(*this, *asic, x, y);
+         ASSERT_NE(miner, nullptr) << world().mouseHints.message;
+         const bool setUp = runUntil([this] { return !awaitsSetUp(*room, *miner); }, 600);
+         if (!setUp) {
+           std::cout << "miner at " << miner->posX << "," << miner->posY << " on the floor: "
+                     << (std::find(room->items.begin(), room->items.end(), miner) != room->items.end()) << "\n";
+           for (Person* person : hands::employees(*this)) std::cout << "  " << person->name << ": " << person->error << " doing " << person->currentJobType << "\n";
+           shot("east_europe_miner_not_set_up");
+         }
+         ASSERT_TRUE(setUp) << "the miner is never set up";
+       },
+       [this] { return miner != nullptr; }, "east_europe_26_miner"},
+      {"The facility window: every ASIC set to mine the own coin",
+       [this] {
+         hands::pause(*this);
+         ASSERT_TRUE(hands::openFacilityWindow(*this, *room));
+         std::string messages;
+         ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, CoinUI::kDefaultTicker, &messages));
+         std::cout << "facility window: " << messages << "\n";
+         hands::closeFacilityWindow(*this);
+         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalSeedNetwork); }, 2000))
+             << company().getTotalPlayerHRcached(CoinUI::kDefaultTicker) << " TH/s on the own coin";
+       },
+       [this] { return !goalRuns(goalSeedNetwork); }, "east_europe_27_seed_network"},
+      {"The coin market: the network is there, the price is missing", [this] { ASSERT_NO_FATAL_FAILURE(showOwnCoinOnTheMarket("east_europe_28_coin_market")); },
+       [this] {
+         const CoinLaunchChecklist launch = company().canLaunchCoin(*ownCoin());
+         return launch.ownsTechnology && launch.minedEnough && launch.hashRateReached && !launch.priceReached;
+       },
+       ""},
+      {"The marketing window: one step more on the own coin's price, planned; its campaign costs more than the "
+       "company has",
+       [this] {
+         hands::pause(*this);
+         clickHud("Marketing");
+         MarketingUI& marketing = world().marketingUI;
+         ASSERT_TRUE(marketing.isVisible());
+         frames(30);
+         // The own coin's row is the list's last: searched from the panel's bottom up, each line from the right.
+         std::vector<SDL_Point> along;
+         const SDL_Rect panel = marketing.panel;
+         for (int y = panel.y + panel.h - 4; y > panel.y; y -= 8)
+           for (int x = panel.x + panel.w - 8; x > panel.x + panel.w / 3; x -= 16) along.push_back({x, y});
+         const SDL_Point up = findAlong(along, [&] { return marketing.coinUnderHypeUp == CoinUI::kDefaultTicker; });
+         for (const auto& [ticker, notice] : marketing.notices) std::cout << "  marketing notice " << ticker << ": " << notice << "\n";
+         ASSERT_GE(up.x, 0) << "no Hype up on the own coin's row";
+         press(SDL_BUTTON_LEFT, up);
+         frames(2);
+         hypeCostUSD = marketing.planCostUSD(*ownCoin());
+         std::cout << "a campaign of " << marketing.plannedChange(CoinUI::kDefaultTicker) << " USD on the own coin costs "
+                   << hypeCostUSD << " USD; cash " << cash() << " USD\n";
+         shot("east_europe_29_marketing");
+         key(SDLK_ESCAPE);
+         moveTo(kNowhere);
+       },
+       [this] { return hypeCostUSD > cash() && !world().marketingUI.isVisible(); }, ""},
+  };
+}
+
+// The legs end with "Save and exit", the slot kept for the next leg.
+TEST_F(EastEuropeRun, DISABLED_ToTheBlockchainJob) {
   keepTheLog();
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : deskAndBossPlan()) plan.push_back(step);
@@ -477,6 +917,65 @@ TEST_F(EastEuropeRun, DISABLED_TheBossesJobsAreResearchedAtADeskOfTheirOwn) {
   runPlan(*this, "east_europe", plan);
   for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
   std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("ToTheBlockchainJob"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheBlockchainHack) {
+  runPlan(*this, "east_europe", blockchainPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheBlockchainHack"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheMiningSoftware) {
+  runPlan(*this, "east_europe", miningSoftwarePlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheMiningSoftware"));
+}
+
+// The mining software is the founder's alone (the programming experts of the job market need an expert
+// scout to be found): some four game years, played in two legs.
+TEST_F(EastEuropeRun, DISABLED_TheMiningSoftwareHalfway) {
+  ASSERT_NO_FATAL_FAILURE(continueTheLeg());
+  ASSERT_EQ(company().findFounder()->currentResearch, techCustomCoin);
+  const double until = static_cast<double>(makeTime(2015, 9, 1, 0, 0, 0));
+  ASSERT_NO_FATAL_FAILURE(playOnResearching([&] { return company().datum >= until; }, "to 2015-09-01"));
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  EXPECT_EQ(company().findFounder()->currentResearch, techCustomCoin);
+  shot("east_europe_22b_halfway");
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheMiningSoftwareHalfway"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheMiningSoftwareResearched) {
+  ASSERT_NO_FATAL_FAILURE(continueTheLeg());
+  ASSERT_NO_FATAL_FAILURE(playOnResearching([this] { return !goalRuns(goalMiningSoftware); }, "the mining software researched"));
+  EXPECT_TRUE(company().companyHasTech(techCustomCoin));
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
+  shot("east_europe_22c_software_researched");
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheMiningSoftwareResearched"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_AMillionCoins) {
+  runPlan(*this, "east_europe", ownCoinMiningPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("AMillionCoins"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheSeedNetwork) {
+  runPlan(*this, "east_europe", seedNetworkPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheSeedNetwork"));
 }
 
 TEST_F(EastEuropeRun, TheFriendsCoinIsCreatedOnTheCoinMarket) {
