@@ -41,12 +41,14 @@ enum AsiaGoal : int {
 // The saves the legs of the long run keep, and which leg continues which.
 const char* const kAsiaLaunchSave = "asia_launch";
 const char* const kAsiaSupportSave = "asia_support";
+const char* const kAsiaMobileSave = "asia_mobile";
 struct AsiaLeg {
   const char* test;
   const char* continues;
 };
 const AsiaLeg kAsiaLegs[] = {
-    {"DISABLED_Support", kAsiaLaunchSave},
+    {"DISABLED_MobileApp", kAsiaLaunchSave},
+    {"DISABLED_Support", kAsiaMobileSave},
 };
 
 // The share the objective asks for, and the market the exchange's parts reach at their full size.
@@ -261,10 +263,6 @@ protected:
     for (Person* person : hands::employees(*this)) count += person->currentResearch == techSupport;
     return count;
   }
-  void continueTheLaunchSave() {
-    ASSERT_NO_FATAL_FAILURE(continueKeptSave());
-    savedAt = company().datum;
-  }
   // More than five people need someone with basic management (one manager leads up to ten more); then anyone
   // the job market lists, search after search, until the company has enough people for the support desk.
   void hireTheSupportDesk() {
@@ -292,18 +290,19 @@ protected:
     key(SDLK_SPACE);
   }
 
-  // From the kept save: the support desk staffed to its half of the market, a month of wages paid.
+  // From the mobile application leg's save: the support desk staffed to its half of the market (the wages
+  // start only now, when nothing else is left that the company can reach), a month of wages paid.
   ScenarioPlanTable supportPlan() {
     return {
-        {"Continue the kept save from the main menu", [this] { continueTheLaunchSave(); },
+        {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
          [this] {
            return company().scenario.region.id == regionAsia && running(asiaObjective) &&
-                  company().finance.conversionFee == 0.01 && pcWorks();
+                  company().finance.conversionFee == 0.01 && company().companyHasTech(techMobileApp) && pcWorks();
          },
          ""},
         {"Hire a manager, then people from the job market until the company has enough for support",
          [this] { hireTheSupportDesk(); },
-         [this] { return static_cast<int>(hands::employees(*this).size()) >= kAsiaSupportStaff; }, "asia_13_hired"},
+         [this] { return static_cast<int>(hands::employees(*this).size()) >= kAsiaSupportStaff; }, "asia_14_hired"},
         {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
          [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
         {"Run a month paying the bills: the wages are paid and the exchange still earns", [this] { runAMonthPayingWages(); },
@@ -314,7 +313,7 @@ protected:
            const MarketShare share = company().getMarketShare();
            return goals().shownBody == goalsBodyExchange && share.support >= kAsiaHalfMarket && share.fee >= kAsiaHalfMarket;
          },
-         "asia_14_support_desk"},
+         "asia_15_support_desk"},
         {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
         {"Close it, save and exit: the save is kept for the next leg",
          [this] {
@@ -322,6 +321,48 @@ protected:
            ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaSupportSave));
          },
          [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaSupportSave)); }, ""},
+    };
+  }
+
+  // --- the mobile application leg ---
+  // Runs, paying the bills, until the application is developed; stops early when a month's bills exceed the cash.
+  void runUntilTheAppIsDeveloped() {
+    auto broke = [this] { return !company().finance.lastMonthPaid && company().getLocalCash() < company().getLocalMonthCost(); };
+    asau_hands::runPayingBills(*this, [this, broke] { return company().companyHasTech(techMobileApp) || broke(); }, 80000);
+    // The news of the application opens the phone: closed, and the game paused.
+    asau_hands::pause(*this);
+    ASSERT_TRUE(company().companyHasTech(techMobileApp))
+        << "the mobile application is not developed by " << today().asString() << "; cash " << cash() << ", bills "
+        << company().getLocalMonthCost() << ", progress " << founder().getSkillResearchProgress(techMobileApp);
+  }
+
+  // From the launch leg's save: the founder develops the mobile application at her workstation, alone (the
+  // company pays no wages yet).
+  ScenarioPlanTable mobileAppPlan() {
+    return {
+        {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+         [this] {
+           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                  company().finance.conversionFee == 0.01 && pcWorks();
+         },
+         ""},
+        {"Set Mei Mei's research target to the mobile application",
+         [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techMobileApp)); },
+         [this] { return founder().currentResearch == techMobileApp; }, ""},
+        {"Run, paying the bills, until the mobile application is developed", [this] { runUntilTheAppIsDeveloped(); },
+         [this] { return company().companyHasTech(techMobileApp) && running(asiaObjective); }, ""},
+        {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
+         [this] {
+           return goals().shownBody == goalsBodyExchange && std::abs(company().getMarketShare().tech - 0.35) < 1e-9;
+         },
+         "asia_13_mobile_app"},
+        {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+        {"Close it, save and exit: the save is kept for the next leg",
+         [this] {
+           closeGoals();
+           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaMobileSave));
+         },
+         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaMobileSave)); }, ""},
     };
   }
 
@@ -334,7 +375,7 @@ protected:
               << share.tech << ", requests " << share.web << " (" << webHs << " H/s), database " << share.database << " ("
               << databaseTB << " TB), popularity " << share.fee << ", funds " << share.funds << " ("
               << company().getExchangeMarketFundsUSD() << " USD), support " << share.support << " (" << supportStaff()
-              << " people); cash " << cash() << "\n";
+              << " people); cash " << cash() << ", last month's wages " << company().finance.lastMonthWages << "\n";
   }
 
   double cashBeforeDeal = 0;
@@ -415,7 +456,14 @@ TEST_F(AsiaScenario, DISABLED_Launch) {
   for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
 }
 
-// The second leg, from the first one's save: the support desk staffed for half the market.
+// The second leg, from the first one's save: the mobile application developed by the founder.
+TEST_F(AsiaScenario, DISABLED_MobileApp) {
+  asau_hands::LogWatch log;
+  runPlan(*this, "asia", mobileAppPlan());
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+}
+
+// The third leg: the support desk staffed for half the market.
 TEST_F(AsiaScenario, DISABLED_Support) {
   asau_hands::LogWatch log;
   runPlan(*this, "asia", supportPlan());
