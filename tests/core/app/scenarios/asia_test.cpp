@@ -1,8 +1,10 @@
 // The Asia scenario played through pushed SDL events only: the partner's deal on the phone, the exchange's
-// funds deposited from the goals window, and on the long road the web application researched, the database and
-// web server workloads mined, customer support staffed, the exchange earning and the market-share objective.
+// funds deposited from the goals window, and on the long road (in legs, each continuing the save the one before
+// kept) the web application researched, the database and web server workloads mined, customer support staffed,
+// the exchange earning, the market-share objective, and the support desk grown to its half of the market.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/Goals.h"
+#include "core/app/hands/Hiring.h"
 #include "core/app/scenarios/AsauHands.h"
 
 #include "core/Paths.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -35,8 +38,36 @@ enum AsiaGoal : int {
   asiaHalfMarket = 83,
 };
 
+// The saves the legs of the long run keep, and which leg continues which.
+const char* const kAsiaLaunchSave = "asia_launch";
+const char* const kAsiaSupportSave = "asia_support";
+const char* const kAsiaMobileSave = "asia_mobile";
+struct AsiaLeg {
+  const char* test;
+  const char* continues;
+};
+const AsiaLeg kAsiaLegs[] = {
+    {"DISABLED_MobileApp", kAsiaLaunchSave},
+    {"DISABLED_Support", kAsiaMobileSave},
+};
+
+// The share the objective asks for, and the market the exchange's parts reach at their full size.
+constexpr double kAsiaHalfMarket = 0.5;
+constexpr double kAsiaFullPart = 0.95;
+// Employees doing support for the full part; the fewest for half the market is the next whole person.
+constexpr double kAsiaSupportForFullPart = 30;
+const int kAsiaSupportStaff = static_cast<int>(std::ceil(kAsiaHalfMarket * kAsiaSupportForFullPart / kAsiaFullPart));
+
 class AsiaScenario : public PlayThroughRig {
 protected:
+  // A leg of the long run starts on the save the leg before it kept, as the same player on the same machine.
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (const AsiaLeg& leg : kAsiaLegs)
+      if (test == leg.test) restoreKeptSave(leg.continues);
+    PlayThroughRig::SetUp();
+  }
+
   PhoneContact& chao() { return *company().scenario.contacts.front(); }
   ScenarioGoalsUI& goals() { return world().scenarioGoalsUI; }
 
@@ -217,7 +248,134 @@ protected:
          [this] { return running(asiaObjective) && company().getMarketShare().total > 0; }, ""},
         {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
          [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
+        {"Close it, save and exit from the pause menu: the save is kept for the next leg",
+         [this] {
+           closeGoals();
+           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaLaunchSave));
+         },
+         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaLaunchSave)); }, ""},
     };
+  }
+
+  // --- the support leg ---
+  int supportStaff() {
+    int count = 0;
+    for (Person* person : hands::employees(*this)) count += person->currentResearch == techSupport;
+    return count;
+  }
+  // More than five people need someone with basic management (one manager leads up to ten more); then anyone
+  // the job market lists, search after search, until the company has enough people for the support desk.
+  void hireTheSupportDesk() {
+    ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
+    for (int search = 0; search < 8; search++) {
+      const int missing = kAsiaSupportStaff - static_cast<int>(hands::employees(*this).size());
+      if (missing <= 0) break;
+      hands::hire(*this, {}, missing);
+    }
+    ASSERT_GE(static_cast<int>(hands::employees(*this).size()), kAsiaSupportStaff) << world().mouseHints.message;
+  }
+  // The employees list's "Set research for all listed employees", customer support chosen.
+  void everyoneToSupport() {
+    ASSERT_TRUE(hands::openEmployees(*this));
+    const std::string notice = hands::setResearchForAllListed(*this, techSupport);
+    if (hands::skillWindow(*this).isOpen()) key(SDLK_ESCAPE);
+    if (hands::hiringWindow(*this).isVisible()) key(SDLK_ESCAPE);
+    moveTo(kNowhere);
+    ASSERT_GE(supportStaff(), kAsiaSupportStaff) << notice;
+  }
+  void runAMonthPayingWages() {
+    cashBeforeMonth = cash();
+    const double until = company().datum + 30 * 86400.0;
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000));
+    key(SDLK_SPACE);
+  }
+
+  // From the mobile application leg's save: the support desk staffed to its half of the market (the wages
+  // start only now, when nothing else is left that the company can reach), a month of wages paid.
+  ScenarioPlanTable supportPlan() {
+    return {
+        {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+         [this] {
+           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                  company().finance.conversionFee == 0.01 && company().companyHasTech(techMobileApp) && pcWorks();
+         },
+         ""},
+        {"Hire a manager, then people from the job market until the company has enough for support",
+         [this] { hireTheSupportDesk(); },
+         [this] { return static_cast<int>(hands::employees(*this).size()) >= kAsiaSupportStaff; }, "asia_14_hired"},
+        {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
+         [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
+        {"Run a month paying the bills: the wages are paid and the exchange still earns", [this] { runAMonthPayingWages(); },
+         [this] { return running(asiaObjective) && company().finance.lastMonthPaid && company().getMarketShare().total > 0; },
+         ""},
+        {"Open the goals window: support and popularity reach half the market", [this] { openGoals(); },
+         [this] {
+           const MarketShare share = company().getMarketShare();
+           return goals().shownBody == goalsBodyExchange && share.support >= kAsiaHalfMarket && share.fee >= kAsiaHalfMarket;
+         },
+         "asia_15_support_desk"},
+        {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+        {"Close it, save and exit: the save is kept for the next leg",
+         [this] {
+           closeGoals();
+           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaSupportSave));
+         },
+         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaSupportSave)); }, ""},
+    };
+  }
+
+  // --- the mobile application leg ---
+  // Runs, paying the bills, until the application is developed; stops early when a month's bills exceed the cash.
+  void runUntilTheAppIsDeveloped() {
+    auto broke = [this] { return !company().finance.lastMonthPaid && company().getLocalCash() < company().getLocalMonthCost(); };
+    asau_hands::runPayingBills(*this, [this, broke] { return company().companyHasTech(techMobileApp) || broke(); }, 80000);
+    // The news of the application opens the phone: closed, and the game paused.
+    asau_hands::pause(*this);
+    ASSERT_TRUE(company().companyHasTech(techMobileApp))
+        << "the mobile application is not developed by " << today().asString() << "; cash " << cash() << ", bills "
+        << company().getLocalMonthCost() << ", progress " << founder().getSkillResearchProgress(techMobileApp);
+  }
+
+  // From the launch leg's save: the founder develops the mobile application at her workstation, alone (the
+  // company pays no wages yet).
+  ScenarioPlanTable mobileAppPlan() {
+    return {
+        {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+         [this] {
+           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                  company().finance.conversionFee == 0.01 && pcWorks();
+         },
+         ""},
+        {"Set Mei Mei's research target to the mobile application",
+         [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techMobileApp)); },
+         [this] { return founder().currentResearch == techMobileApp; }, ""},
+        {"Run, paying the bills, until the mobile application is developed", [this] { runUntilTheAppIsDeveloped(); },
+         [this] { return company().companyHasTech(techMobileApp) && running(asiaObjective); }, ""},
+        {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
+         [this] {
+           return goals().shownBody == goalsBodyExchange && std::abs(company().getMarketShare().tech - 0.35) < 1e-9;
+         },
+         "asia_13_mobile_app"},
+        {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+        {"Close it, save and exit: the save is kept for the next leg",
+         [this] {
+           closeGoals();
+           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaMobileSave));
+         },
+         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaMobileSave)); }, ""},
+    };
+  }
+
+  // What stands between the exchange and half the market, each part against what half of it needs.
+  void printTheWalls() {
+    const MarketShare share = company().getMarketShare();
+    const double webHs = company().getTotalPlayerHRcached("Web server") * 1e12;
+    const double databaseTB = company().getTotalPlayerHRcached("Database server");
+    std::cout << "[asia] " << GameTime(company().datum).asString() << ": market share " << share.total << "; software "
+              << share.tech << ", requests " << share.web << " (" << webHs << " H/s), database " << share.database << " ("
+              << databaseTB << " TB), popularity " << share.fee << ", funds " << share.funds << " ("
+              << company().getExchangeMarketFundsUSD() << " USD), support " << share.support << " (" << supportStaff()
+              << " people); cash " << cash() << ", last month's wages " << company().finance.lastMonthWages << "\n";
   }
 
   double cashBeforeDeal = 0;
@@ -288,18 +446,28 @@ TEST_P(AsiaDealChoice, EachDealPaysItsMoneySetsThePartnersCutAndLaunchesTheExcha
 INSTANTIATE_TEST_SUITE_P(Deals, AsiaDealChoice, ::testing::ValuesIn(kAsiaDeals),
                          [](const ::testing::TestParamInfo<AsiaDeal>& info) { return "Reply" + std::to_string(info.param.reply); });
 
-// The long road as far as a run of minutes reaches: the exchange launched and earning, the partner's objective
-// handed, a save and load on the way. Left out of the default run (ctest -L long).
-TEST_F(AsiaScenario, DISABLED_TheExchangeLaunchesEarnsAndGetsItsMarketShareObjective) {
+// The long road in legs (ctest -L long). The first: the exchange launched and earning, the partner's objective
+// handed, a save and load on the way, the fee lowered; its save kept.
+TEST_F(AsiaScenario, DISABLED_Launch) {
   asau_hands::LogWatch log;
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : launchPlan()) plan.push_back(std::move(step));
   runPlan(*this, "asia", plan);
   for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
-  const MarketShare share = company().getMarketShare();
-  std::cout << "[asia] market share " << share.total << ": software " << share.tech << ", requests " << share.web
-            << ", database " << share.database << ", popularity " << share.fee << ", funds " << share.funds
-            << ", support " << share.support << "; cash " << cash() << "\n";
+}
+
+// The second leg, from the first one's save: the mobile application developed by the founder.
+TEST_F(AsiaScenario, DISABLED_MobileApp) {
+  asau_hands::LogWatch log;
+  runPlan(*this, "asia", mobileAppPlan());
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+}
+
+// The third leg: the support desk staffed for half the market.
+TEST_F(AsiaScenario, DISABLED_Support) {
+  asau_hands::LogWatch log;
+  runPlan(*this, "asia", supportPlan());
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
 }
 
 }  // namespace asia_scenario_test
