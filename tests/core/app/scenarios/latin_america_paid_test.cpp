@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -23,15 +24,20 @@ namespace latin_america_test {
 // The Ether miner of the shop in December 2017 (its fourth model) and how many the paid run buys.
 constexpr const char* kEtherAsicKey = "asic-ETH-4";
 constexpr int kEtherAsics = 4;
+// What the player keeps in hand when spending, and the rough price of an ASIC he plans with.
+constexpr double kReserveUSD = 3000;
+constexpr double kAsicPriceGuessUSD = 1600;
 
 class LatinAmericaPaid : public LatinAmericaRun {
 protected:
   Facility* farm = nullptr;  // the rented place of the ASICs, away from the workstations' quiet
+  int asicsBefore = 0;
 
   void SetUp() override {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::vector<std::pair<std::string, std::string>> previous{{"DISABLED_Chemists", "LatinAmericaDemandPaid"},
-                                                                    {"DISABLED_Study", "LatinAmericaChemists"}};
+                                                                    {"DISABLED_Study", "LatinAmericaChemists"},
+                                                                    {"DISABLED_Prison", "LatinAmericaStudy"}};
     for (const auto& [leg, before] : previous) {
       if (name == leg) {
         ASSERT_NO_FATAL_FAILURE(restoreKeptSave(before));
@@ -78,7 +84,8 @@ protected:
   // The coin market opened from the HUD, the Ether held sold, the market closed; the dollars it brought.
   double sellTheEther() {
     const double before = cash();
-    if (ether().wallet <= 0) return 0;
+    // Less than a dollar's worth is left for a later sale.
+    if (ether().wallet * ether().getPrice(company().datum) < 1) return 0;
     if (company().clock.speed != 0) key(SDLK_SPACE);
     EXPECT_TRUE(hands::openCoinMarket(*this));
     EXPECT_TRUE(hands::sellAll(*this, "ETH"));
@@ -98,6 +105,54 @@ protected:
     for (Person* chemist : chemists)
       std::cout << " " << chemist->getSkillResearchProgress(skillChemExpert) / getLearningDuration(skillChemExpert);
     std::cout << "\n";
+    int powered = 0;
+    double heat = 0;
+    double wear = 0;
+    double wearsOut = 0;
+    for (Item* asic : etherAsics()) {
+      powered += asic->getPowered() > 0;
+      heat += asic->heatFromTileC;
+      wear += asic->wear;
+      const double date = asic->getWearOutDate();
+      if (date > 0 && (wearsOut == 0 || date < wearsOut)) wearsOut = date;
+    }
+    const double n = std::max<size_t>(1, etherAsics().size());
+    std::cout << "[latin_america]   ASICs " << etherAsics().size() << ", powered " << powered << ", heat " << heat / n
+              << " C, wear " << wear / n << ", the first wears out " << (wearsOut > 0 ? GameTime(wearsOut).asString() : "-")
+              << ", Ether " << etherRateTHs() * 1e6 << " MH/s\n";
+  }
+
+  // count more Ether ASICs bought, placed in the rented place, set up by the scout there and set to mine Ether
+  // from that place's facility window; back to the start room after.
+  void addEtherAsics(int count) {
+    ASSERT_NE(farm, nullptr);
+    const Object* asic = hands::shopTypeByKey(*this, kEtherAsicKey);
+    ASSERT_NE(asic, nullptr) << "the shop does not sell " << kEtherAsicKey;
+    const double before = cash();
+    ASSERT_TRUE(hands::buy(*this, {{asic, count}}));
+    std::cout << "[latin_america] " << count << " ASICs for " << before - cash() << "\n";
+    ASSERT_TRUE(hands::goToFacility(*this, *farm));
+    for (int i = 0; i < count; i++)
+      ASSERT_NE(hands::placeFromGarage(*this, *farm, *asic), nullptr) << i << " " << world().mouseHints.message;
+    ASSERT_TRUE(runWatchingThePhone(
+        [&] {
+          for (Item* placed : etherAsics())
+            if (awaitsSetUp(*farm, *placed)) return false;
+          return true;
+        },
+        4000));
+    hands::pause(*this);
+    ASSERT_TRUE(hands::openFacilityWindow(*this, *farm));
+    std::string messages;
+    ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, "ETH", &messages)) << messages;
+    hands::closeFacilityWindow(*this);
+    ASSERT_TRUE(hands::goToFacility(*this, *room));
+  }
+  // Every ASIC of the rented place mining Ether.
+  bool allAsicsMine() {
+    for (Item* asic : etherAsics())
+      if (asic->mining.miningTarget != "ETH") return false;
+    return !etherAsics().empty();
   }
 
   // The detective's first demand read and paid: his thanks and next year's larger demand.
@@ -252,19 +307,102 @@ protected:
     };
   }
 
-  // Month after month at top speed, the Ether sold on each first, to the detective's next demand; paid.
+  // The Ether of January reinvested in ASICs; month after month to December.
   ScenarioPlanTable studyPlan() {
     return {
         {"Continue from the menu: the chemists and the ASICs as they were",
          [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
-         [&] { return static_cast<int>(chemists.size()) == kChemists && static_cast<int>(etherAsics().size()) == kEtherAsics; },
+         [&] {
+           return static_cast<int>(chemists.size()) == kChemists && static_cast<int>(etherAsics().size()) == kEtherAsics &&
+                  allAsicsMine();
+         },
+         ""},
+        {"The January Ether reinvested: as many more ASICs as the cash buys, a reserve kept",
+         [&] {
+           asicsBefore = static_cast<int>(etherAsics().size());
+           const int more = static_cast<int>((cash() - kReserveUSD) / kAsicPriceGuessUSD);
+           ASSERT_GT(more, 0) << "cash " << cash();
+           ASSERT_NO_FATAL_FAILURE(addEtherAsics(more));
+         },
+         [&] { return static_cast<int>(etherAsics().size()) > asicsBefore && allAsicsMine() && cash() > 0; },
+         "latin_america_study_13_more_asics"},
+        {"A month of the larger farm",
+         [&] { ASSERT_NO_FATAL_FAILURE(aMonthOfStudy()); },
+         [&] { return today().month() == 3 && cash() > 0; },
          ""},
         {"Month after month to December: the chemists study, the Ether is sold",
          [&] {
            while (!(today().year() == 2018 && today().month() == 12)) ASSERT_NO_FATAL_FAILURE(aMonthOfStudy());
          },
-         [&] { return !company().isInJail() && cash() > 0; },
-         "latin_america_paid_13_december"},
+         [&] { return !company().isInJail() && cash() > 0 && today().month() == 12; },
+         "latin_america_study_14_december"},
+    };
+  }
+
+  // The detective's second demand is more than the company holds: left unpaid, the arrest on the 26th; from the
+  // prison the company runs on, and the first chemists finish Chemistry Expert.
+  ScenarioPlanTable prisonPlan() {
+    return {
+        {"Continue from the menu in December",
+         [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
+         [&] { return today().year() == 2018 && today().month() == 12 && !company().isInJail(); },
+         ""},
+        {"Top speed to the sixth of December: the detective's second demand, twice the first, is read",
+         [&] {
+           PhoneContact& detective = contact(contactDetective);
+           ASSERT_EQ(detective.events.size(), 1u);
+           const double due = detective.events.front().datum;
+           const auto onHim = [&] {
+             return phone().screen == screenContacts || (phone().screen == screenMessages && phone().currentContact == &detective);
+           };
+           ASSERT_TRUE(runWatchingThePhone([&] { return company().datum >= due && world().isPhoneShown() && onHim(); }, 6000,
+                                           [&] { return company().datum >= due && onHim(); }))
+               << "no second demand; it is " << today().asString() << ", the phone on screen " << phone().screen;
+           for (int i = 0; i < 60 && phone().openProgress > 0; i++) frames(1);
+           if (phone().currentContact != &detective || phone().screen != screenMessages) {
+             const SDL_Point row = findPoint(phone().screenRect, 8, [&] { return phone().hoveredContact == &detective; });
+             ASSERT_GE(row.x, 0);
+             press(SDL_BUTTON_LEFT, row);
+           }
+           for (int i = 0; i < 600 && !demand(); i++) frames(1);
+           std::cout << "[latin_america] " << today().asString() << ": the detective asks for "
+                     << (demand() ? demand()->cash : 0) << " with " << cash() << " in hand\n";
+         },
+         [&] {
+           const PhoneMessage* pay = demand();
+           return today().year() == 2018 && today().month() == 12 && today().day() == 6 && pay &&
+                  pay->cash == 2 * kFirstDemandUSD && pay->special == 1 && phone().currentContact == &contact(contactDetective);
+         },
+         "latin_america_prison_15_second_demand"},
+        {"More than the company holds: the demand is left unpaid",
+         [&] { ASSERT_NO_FATAL_FAILURE(closeThePhone()); },
+         [&] { return demand() != nullptr && cash() < demand()->cash && company().scenario.ramirezPaidYear == 2017; },
+         ""},
+        {"Top speed to the twenty-sixth of December: arrested, though paid once",
+         [&] {
+           ASSERT_TRUE(runWatchingThePhone([&] { return world().messageBox.isVisible(); }, 6000)) << "no arrest; it is " << today().asString();
+           for (int i = 0; i < 60 && world().messageBox.zoom.zoomProgress < 1; i++) frames(1);
+           frames(2);
+         },
+         [&] {
+           const ScenarioState& state = company().scenario;
+           return today().month() == 12 && today().day() == 26 && company().isInJail() && state.ramirezPaidYear == 2017 &&
+                  world().messageBox.title == "You have been arrested" && contact(contactDetective).events.empty();
+         },
+         "latin_america_prison_16_arrested"},
+        {"Close the message; month after month in prison: the first two chemists finish Chemistry Expert",
+         [&] {
+           ASSERT_NO_FATAL_FAILURE(closeMessageBox());
+           for (int month = 0; month < 4 && !(chemists.at(0)->hasSkill(skillChemExpert) && chemists.at(1)->hasSkill(skillChemExpert));
+                month++)
+             ASSERT_NO_FATAL_FAILURE(aMonthOfStudy());
+         },
+         [&] {
+           return company().isInJail() && chemists.at(0)->hasSkill(skillChemExpert) && chemists.at(1)->hasSkill(skillChemExpert) &&
+                  static_cast<int>(hands::employeesWith(*this, skillChemExpert).size()) == kChemists && running(goalChemists) &&
+                  running(goalSubstanceAnalysis);
+         },
+         "latin_america_prison_17_chemistry_experts"},
     };
   }
 };
@@ -287,6 +425,12 @@ TEST_F(LatinAmericaPaid, DISABLED_Study) {
   runPlan(*this, "latin_america_study", studyPlan());
   EXPECT_EQ(errorLines(), std::vector<std::string>{});
   if (!HasFailure()) saveExitAndKeep("LatinAmericaStudy");
+}
+
+TEST_F(LatinAmericaPaid, DISABLED_Prison) {
+  runPlan(*this, "latin_america_prison", prisonPlan());
+  EXPECT_EQ(errorLines(), std::vector<std::string>{});
+  if (!HasFailure()) saveExitAndKeep("LatinAmericaPrison");
 }
 
 }  // namespace latin_america_test
