@@ -9,6 +9,7 @@
 #include "core/app/scenarios/LatinAmericaRun.h"
 
 #include "objects/facility/FacilityStats.h"
+#include "objects/facility/Tile.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,9 @@ protected:
             if (awaitsSetUp(*farm, *placed)) return false;
           return true;
         },
-        4000));
+        4000))
+        << "the ASICs are never set up: " << (farm->people.empty() ? std::string("nobody there") : farm->people.front()->error)
+        << "; it is " << today().asString();
     hands::pause(*this);
     ASSERT_TRUE(hands::openFacilityWindow(*this, *farm));
     std::string messages;
@@ -213,9 +216,11 @@ protected:
            ASSERT_TRUE(hands::openRealEstate(*this));
            const Facility* cheapest = nullptr;
            for (const auto& offer : company().buildings.realEstateOffers)
-             if (!cheapest || offer->building.rentUSD < cheapest->building.rentUSD) cheapest = offer.get();
+             if (offer->building.rentUSD > 0 && (!cheapest || offer->building.rentUSD < cheapest->building.rentUSD)) cheapest = offer.get();
            ASSERT_NE(cheapest, nullptr);
-           std::cout << "[latin_america] cash " << cash() << ", the cheapest rent " << cheapest->building.rentUSD << " a month\n";
+           std::cout << "[latin_america] cash " << cash() << ", the cheapest rent " << cheapest->building.rentUSD
+                     << " a month, its floor's dust " << static_cast<int>(Tile::getTileDustFactor(cheapest->building.initialTileType))
+                     << "%\n";
            key(SDLK_ESCAPE);
            farm = hands::rentFacility(*this, [&](const Facility& offer) { return &offer == cheapest; }, "Ether");
            ASSERT_NE(farm, nullptr) << world().mouseHints.message;
