@@ -103,7 +103,9 @@ public:
   }
   // The leg's end: "Save and exit" from the pause menu, the slot's file kept under the leg's name.
   void saveExitAndKeep(const std::string& leg) {
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
     ASSERT_NO_FATAL_FAILURE(openPauseMenu());
     clickAt(pauseMenuButton(true, false));
     ASSERT_EQ(main->current, &main->menu);

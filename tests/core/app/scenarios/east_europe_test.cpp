@@ -333,7 +333,9 @@ protected:
   void relocateFounderHome() {
     Person& founder = *company().findFounder();
     hands::pause(*this);
-    if (world().isPhoneShown()) ASSERT_NO_FATAL_FAILURE(closePhone());
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
     const bool open = hands::openEmployees(*this);
     ASSERT_TRUE(open) << "the employees do not show: window " << hands::hiringWindow(*this).isVisible() << " candidates "
                       << hands::hiringWindow(*this).candidatesMode << " phone " << world().isPhoneShown() << " box "
