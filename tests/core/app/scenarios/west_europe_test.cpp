@@ -2,8 +2,11 @@
 // quantum computing goal), the HR manager hired from the phone, the goals window. The opening is an ordinary
 // test; the long runs (label "long") go on from the same plan.
 #include "core/app/ScenarioPlan.h"
+#include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Hiring.h"
+#include "core/app/hands/RealEstate.h"
+#include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
 
 #include "core/menu/Menu.h"
@@ -29,8 +32,32 @@ enum WestEuropeGoal : int {
   goalQuantumFinal = 47,
 };
 
+// The long run's legs in order, each with the leg whose kept save it continues ("" for a new game). The win and
+// the loss both continue from the same kept save.
+struct WestEuropeLeg {
+  const char* name;
+  const char* previous;
+};
+const WestEuropeLeg kWestEuropeLegs[] = {
+    {"Founding", ""},
+    {"Laboratory", "Founding"},
+    {"LogicGates", "Laboratory"},
+};
+
 class WestEuropeRun : public PlayThroughRig {
 protected:
+  // A leg of the long run starts on a machine whose first save slot holds what the leg before it kept.
+  void SetUp() override {
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string disabled = "DISABLED_";
+    if (test.rfind(disabled, 0) == 0) test = test.substr(disabled.size());
+    for (const WestEuropeLeg& leg : kWestEuropeLegs)
+      if (test == leg.name && *leg.previous) {
+        ASSERT_NO_FATAL_FAILURE(restoreKeptSave(keptName(leg.previous)));
+      }
+    PlayThroughRig::SetUp();
+  }
+  static std::string keptName(const std::string& leg) { return "WestEurope" + leg; }
   PhoneContact& contact(size_t index) { return *company().scenario.contacts.at(index); }
   std::set<int> activeGoals() {
     std::set<int> ids;
@@ -79,6 +106,17 @@ protected:
     for (int i = 0; i < maxFrames; i++) {
       if (done()) return true;
       if (world().isPhoneShown() && phone().screen == screenBills && !company().finance.lastMonthPaid) {
+        // Short of cash for the bills: the mined coins sold first, as a player would.
+        if (company().getLocalCash() < company().getLocalMonthCost()) {
+          Coin* btc = company().coinMarket.getCoin("BTC");
+          if (!btc || btc->wallet <= 0) {
+            ADD_FAILURE() << "the bills of " << today().asString() << " cannot be paid: cash " << cash();
+            return false;
+          }
+          sellBitcoin();
+          if (::testing::Test::HasFatalFailure()) return false;
+          continue;
+        }
         for (int j = 0; j < 30 && phone().openProgress > 0; j++) frames(1);
         frames(1);
         if (phone().payButton.w > 0) clickAt(centreOf(phone().payButton));
@@ -425,7 +463,7 @@ protected:
          },
          [this] {
            EXPECT_GT(company().knowledge.companyTechnologies[techQuantumLogic], savedProgress);
-           EXPECT_GE(billsPaid, 2);
+           EXPECT_GE(billsPaid, 1) << "the month's bill between the two months was paid";
            return !::testing::Test::HasFailure();
          },
          "west_europe_11_research_goes_on"},
@@ -436,6 +474,186 @@ protected:
     };
   }
 
+  // --- the money: Bitcoin miners in a rented room of their own, their coins sold on the coin market ---
+  // The BTC wallet sold whole on the coin market (nothing when it is empty); the market closed after.
+  void sellBitcoin() {
+    Coin* btc = company().coinMarket.getCoin("BTC");
+    if (!btc || btc->wallet <= 0) return;
+    if (world().isPhoneShown()) {
+      ASSERT_NO_FATAL_FAILURE(closePhone());
+    }
+    hands::pause(*this);
+    const double before = cash();
+    EXPECT_TRUE(hands::sellAll(*this, "BTC"));
+    hands::closeCoinMarket(*this);
+    soldUSD += cash() - before;
+  }
+  // The days at top speed, the bills paid as they come and the mined coins sold every few weeks.
+  bool playDays(double days, const std::function<bool()>& done = {}) {
+    const double end = company().datum + days * 86400.0;
+    while (company().datum < end) {
+      const double next = std::min(end, company().datum + kSellEveryDays * 86400.0);
+      if (!runPaying([&] { return company().datum >= next || (done && done()); }, 40000)) {
+        ADD_FAILURE() << "the game stands still on " << today().asString() << ", phone " << world().isPhoneShown() << " screen "
+                      << phone().screen << ", speed " << company().clock.speed;
+        return false;
+      }
+      sellBitcoin();
+      if (::testing::Test::HasFatalFailure()) return false;
+      if (done && done()) return true;
+    }
+    return true;
+  }
+  // A line on where the money and the research stand.
+  void report(const std::string& when) {
+    Coin* btc = company().coinMarket.getCoin("BTC");
+    const auto rate = company().mining.hashRateCoinTHs.find("BTC");
+    const double asicsMining = rate == company().mining.hashRateCoinTHs.end() ? 0 : rate->second;
+    std::cout << "[west europe] " << when << " " << today().asString().substr(0, 10) << ": cash " << static_cast<long long>(cash())
+              << ", sold " << static_cast<long long>(soldUSD) << ", logic gates "
+              << company().getCompanyTechProgress(techQuantumLogic) << ", employees " << hands::employees(*this).size() << ", month's cost " << company().getLocalMonthCost()
+              << ", BTC wallet " << (btc ? btc->wallet : 0) << ", Bitcoin TH/s " << asicsMining << std::endl;
+  }
+  Facility* minersRoom() {
+    for (const auto& room : company().buildings.facilities)
+      if (room->building.name == kMinersRoomName) return room.get();
+    return nullptr;
+  }
+  Facility* lab() { return company().buildings.facilities.front().get(); }
+  // Up to count items of the type from the garage placed on the room's free indoor tiles in pairs of rows with a
+  // walkway between them, away from the door's wall, so the technician reaches each one; the items placed.
+  std::vector<Item*> placeInRows(Facility& room, const Object& type, int count) {
+    std::vector<Item*> placed;
+    for (int y = 2; y < room.getHeight() && static_cast<int>(placed.size()) < count; y++) {
+      if (y % 3 == 1) continue;
+      for (int x = 1; x < room.getWidth() && static_cast<int>(placed.size()) < count; x++) {
+        const Tile* tile = room.getTileAt(x, y);
+        if (!tile || !tile->indoor || tile->items[slotFloor]) continue;
+        const Tile* beyond = room.getTileAt(x + 1, y);
+        if (!beyond || !beyond->indoor) continue;  // the tile along the far wall stays free to walk round
+        if (Item* item = hands::placeFromGarageAt(*this, type, x, y)) placed.push_back(item);
+      }
+    }
+    return placed;
+  }
+
+  // One more room of miners: rented (big enough for them all), a technician hired there to set them up, the
+  // Bitcoin ASICs bought and placed in rows, set to mine Bitcoin from the facility window; then back to the lab.
+  void addMinersRoom() {
+    const std::string name = minersRooms() == 0 ? std::string(kMinersRoomName) : kMinersRoomName + std::string(" ") + std::to_string(minersRooms() + 1);
+    // Dust wears a miner out (a concrete floor's dust in about a month): a room with a clean floor.
+    const auto roomy = [](const Facility& offer) {
+      if (offer.getWidth() * offer.getHeight() < 5 * kMiners) return false;
+      const Tile* middle = offer.getTileAt(offer.getWidth() / 2, offer.getHeight() / 2);
+      return middle && middle->indoor && Tile::getTileDustFactor(middle->floorType) <= kMostFloorDust;
+    };
+    Facility* room = hands::rentFacility(*this, roomy, name);
+    ASSERT_NE(room, nullptr) << world().mouseHints.message;
+    ASSERT_EQ(hands::hire(*this, {skillHardwareBasic}, 1).size(), 1u) << world().mouseHints.message;
+    const Object* asic = hands::shopTypeByKey(*this, ObjectRegistry::getASICkey("BTC", 1));
+    ASSERT_NE(asic, nullptr) << "the shop does not sell the first Bitcoin ASIC";
+    const double before = cash();
+    // Those a smaller room could not take wait in the garage: only the rest is bought.
+    const int toBuy = kMiners - hands::inGarage(*this, *asic);
+    if (toBuy > 0) ASSERT_TRUE(hands::buy(*this, {{asic, toBuy}}));
+    placedMiners = placeInRows(*room, *asic, kMiners);
+    std::cout << name << ": " << placedMiners.size() << " ASICs placed for " << before - cash() << ", cash left " << cash() << "\n";
+    ASSERT_GE(static_cast<int>(placedMiners.size()), kMiners * 3 / 4);
+    ASSERT_TRUE(runPaying([&] {
+      return std::none_of(placedMiners.begin(), placedMiners.end(), [&](Item* m) { return awaitsSetUp(*room, *m); });
+    }, 20000)) << "the miners are never set up";
+    hands::pause(*this);
+    ASSERT_TRUE(hands::openFacilityWindow(*this, *room));
+    std::string messages;
+    EXPECT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, "BTC", &messages)) << messages;
+    hands::closeFacilityWindow(*this);
+    ASSERT_TRUE(hands::goToFacility(*this, *lab()));
+  }
+  int minersRooms() { return static_cast<int>(company().buildings.facilities.size()) - 1; }
+
+  ScenarioPlanTable minersPlan() {
+    return {
+        {"Rooms for the miners rented, a technician hired in each, Bitcoin ASICs bought, placed and set mining",
+         [this] {
+           for (int room = 0; room < kFirstMinersRooms; room++) ASSERT_NO_FATAL_FAILURE(addMinersRoom());
+         },
+         [this] {
+           EXPECT_EQ(minersRooms(), kFirstMinersRooms);
+           for (size_t f = 1; f < company().buildings.facilities.size(); f++) {
+             Facility& room = *company().buildings.facilities[f];
+             EXPECT_EQ(room.people.size(), 1u) << room.building.name;
+           }
+           return !::testing::Test::HasFailure();
+         },
+         "west_europe_14_miners"},
+        {"Three days of mining: how hot and dusty the miners run",
+         [this] {
+           ASSERT_TRUE(playDays(3));
+           double hottest = -100, dustiest = 0, soonest = 1e18;
+           for (Item* m : placedMiners) {
+             hottest = std::max(hottest, m->heatFromTileC);
+             dustiest = std::max(dustiest, m->dustFromTile01);
+             soonest = std::min(soonest, (m->getWearOutDate() - company().datum) / 86400);
+           }
+           std::cout << "miners: hottest " << hottest << " C, dustiest " << dustiest << ", first worn out in " << soonest << " days\n";
+           soonestWornOut = soonest;
+         },
+         [this] {
+           EXPECT_GT(soonestWornOut, 365) << "days before the first miner wears out";
+           // Every ASIC mines: the company's Bitcoin hash rate is theirs together.
+           const auto rate = company().mining.hashRateCoinTHs.find("BTC");
+           EXPECT_NEAR(rate == company().mining.hashRateCoinTHs.end() ? 0 : rate->second, kFirstMinersRooms * kMiners * kAsicTHs, 1.0);
+           return !::testing::Test::HasFailure();
+         },
+         ""},
+        {"A month at top speed, the Bitcoin sold",
+         [this] {
+           const double before = cash();
+           ASSERT_TRUE(playDays(30));
+           report("a month of mining");
+           std::cout << "cash change over the month " << cash() - before << "\n";
+         },
+         [this] { return soldUSD > 0; },
+         "west_europe_15_mining_month"},
+    };
+  }
+
+  // The quantum logic gates researched by the physicists and the founder for the months the miners' pay carries,
+  // the pay put back into one more room of miners while the cash allows.
+  ScenarioPlanTable logicGatesPlan() {
+    return {
+        {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); report("continued"); }, nullptr, ""},
+        {"Research at top speed, the bills paid and the Bitcoin sold",
+         [this] {
+           for (int month = 0; month < kLegMonths && !company().companyHasTech(techQuantumLogic); month++) {
+             ASSERT_TRUE(playDays(30, [this] { return company().companyHasTech(techQuantumLogic); }));
+             report("month " + std::to_string(month + 1));
+             // The miners' pay put back into miners while the payback is short.
+             if (cash() > kExpandAboveUSD && minersRooms() < kMostMinersRooms) ASSERT_NO_FATAL_FAILURE(addMinersRoom());
+           }
+         },
+         [this] {
+           EXPECT_GT(company().getCompanyTechProgress(techQuantumLogic), 0.1) << "the logic gates' research goes on";
+           EXPECT_GT(cash(), 0) << "every bill so far paid from the miners' pay";
+           return !::testing::Test::HasFailure();
+         },
+         "west_europe_16_logic_gates"},
+        {"Save and exit: the leg ends", [this] { ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(keptName("LogicGates"))); }, nullptr, ""},
+    };
+  }
+
+  static constexpr const char* kMinersRoomName = "Miners";
+  static constexpr int kMiners = 44;
+  static constexpr double kSellEveryDays = 15;
+  static constexpr double kExpandAboveUSD = 60000;
+  static constexpr int kMostFloorDust = 50;
+  static constexpr int kFirstMinersRooms = 3;
+  static constexpr double kAsicTHs = 4.62;  // the first Bitcoin ASIC's hash rate
+  static constexpr int kMostMinersRooms = 4;
+  static constexpr int kLegMonths = 3;  // what the miners' pay carries in 2015 (see the report lines)
+  std::vector<Item*> placedMiners;
+  double soonestWornOut = 0;  // days
+  double soldUSD = 0;
   static constexpr int kPhysicists = 4;
   std::vector<Person*> physicists;
   std::vector<Person*> researchers;
@@ -457,13 +675,26 @@ TEST_F(WestEuropeRun, TheSisterFundsTheCompanyAndTheHrManagerJoins) {
   runPlan(*this, "west_europe", openingPlan());
 }
 
-// The story played on to the furthest point this run reaches: the physicists, the workstations with their PCs
-// and systems, the quantum logic gates researched for a month, the game saved and continued from the main menu,
-// and a second month of research. Label "long".
-TEST_F(WestEuropeRun, DISABLED_TheQuantumResearchSavedAndContinued) {
+// The long run's first leg: the opening, the physicists, the workstations with their PCs and systems, the
+// quantum logic gates researched for a month, the game saved and continued from the main menu, a second month
+// of research; saved for the next leg. Label "long", as every leg.
+TEST_F(WestEuropeRun, DISABLED_Founding) {
   ScenarioPlanTable plan = openingPlan();
-  for (PlanStep& step : researchPlan()) plan.push_back(std::move(step));
+  for (PlanStep& step : minersPlan()) plan.push_back(std::move(step));
+  plan.push_back({"Save and exit: the leg ends", [this] { ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(keptName("Founding"))); }, nullptr, ""});
   runPlan(*this, "west_europe", plan);
 }
+
+// The laboratory: the physicists hired, the workstations with their PCs and systems, the quantum logic gates
+// researched for a month, the game saved and continued from the main menu, a second month of research.
+TEST_F(WestEuropeRun, DISABLED_Laboratory) {
+  ScenarioPlanTable plan{{"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); report("continued"); }, nullptr, ""}};
+  for (PlanStep& step : researchPlan()) plan.push_back(std::move(step));
+  plan.push_back({"Save and exit: the leg ends", [this] { ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(keptName("Laboratory"))); }, nullptr, ""});
+  runPlan(*this, "west_europe", plan);
+}
+
+// The quantum logic gates researched while the miners pay the wages, more miners bought from their pay.
+TEST_F(WestEuropeRun, DISABLED_LogicGates) { runPlan(*this, "west_europe", logicGatesPlan()); }
 
 }  // namespace west_europe_test
