@@ -555,7 +555,9 @@ protected:
     const double before = cash();
     // Those a smaller room could not take wait in the garage: only the rest is bought.
     const int toBuy = kMiners - hands::inGarage(*this, *asic);
-    if (toBuy > 0) ASSERT_TRUE(hands::buy(*this, {{asic, toBuy}}));
+    if (toBuy > 0) {
+      ASSERT_TRUE(hands::buy(*this, {{asic, toBuy}}));
+    }
     placedMiners = placeInRows(*room, *asic, kMiners);
     std::cout << name << ": " << placedMiners.size() << " ASICs placed for " << before - cash() << ", cash left " << cash() << "\n";
     ASSERT_GE(static_cast<int>(placedMiners.size()), kMiners * 3 / 4);
@@ -629,7 +631,9 @@ protected:
              ASSERT_TRUE(playDays(30, [this] { return company().companyHasTech(techQuantumLogic); }));
              report("month " + std::to_string(month + 1));
              // The miners' pay put back into miners while the payback is short.
-             if (cash() > kExpandAboveUSD && minersRooms() < kMostMinersRooms) ASSERT_NO_FATAL_FAILURE(addMinersRoom());
+             if (cash() > kExpandAboveUSD && minersRooms() < kMostMinersRooms) {
+               ASSERT_NO_FATAL_FAILURE(addMinersRoom());
+             }
            }
          },
          [this] {
