@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/app/hands/CoinMarket.h"
+#include "core/app/hands/RealEstate.h"
 #include "core/app/scenarios/NorthAmericaPlay.h"
 
 #include "core/GameTime.h"
@@ -120,18 +121,24 @@ inline Item* buildTachyonPc(NorthAmericaRig& rig) {
   std::vector<const Object*> parts = shop_points::pcShoppingList(rig.shop(), PlayThroughRig::kSystemRamGB + 1);
   EXPECT_EQ(parts.size(), 7u);
   if (parts.size() != 7u) return nullptr;
+  // Only what the grid shows without scrolling: its first four rows.
+  const auto shown = [&rig](int kind) {
+    std::vector<Item*> items = rig.shop().getItems(topTabComponents, kind - itCaseFrame);
+    if (items.size() > 20) items.resize(20);
+    return items;
+  };
   for (int kind : {itCPU, itGPU}) {
     const size_t at = kind == itCPU ? 2 : 6;
-    for (Item* item : rig.shop().getItems(topTabComponents, kind - itCaseFrame))
+    for (Item* item : shown(kind))
       if (shop_points::fitsInto(*item->object, {parts[1], parts[0]}) && rateOf(*item->object, "Usim") > rateOf(*parts[at], "Usim"))
         parts[at] = item->object;
   }
-  const double watts = (parts[2]->kW + parts[6]->kW) * 1000 * 1.3 + 150;
-  for (Item* item : rig.shop().getItems(topTabComponents, itPSU - itCaseFrame))
-    if (shop_points::fitsInto(*item->object, {parts[0]}) && item->object->capacity >= watts) {
+  const double watts = (parts[2]->kW + parts[6]->kW) * 1000 * 1.2 + 100;
+  for (Item* item : shown(itPSU))
+    if (shop_points::fitsInto(*item->object, {parts[0]}) && item->object->capacity > parts[4]->capacity &&
+        (parts[4]->capacity < watts))
       parts[4] = item->object;
-      break;
-    }
+  std::cout << "[plan] tachyon PC: " << parts[2]->name << ", " << parts[6]->name << ", " << parts[4]->name << " for " << watts << " W\n";
   rig.buyParts(parts);
   for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
   Item* pc = rig.buildPc(parts);
@@ -158,9 +165,10 @@ inline bool overclockDevice(NorthAmericaRig& rig, Item& device, int percent) {
   if (row < 0) return false;
   const SDL_Point target = rig.softwareTargetButton(row);
   if (target.x < 0) return false;
+  // The second button stands right of "SET TARGET".
   std::vector<SDL_Point> line;
   for (int dy : {0, -6, 6})
-    for (int x = target.x - 10; x > screen.panel.x + screen.panel.w / 3; x -= 8) line.push_back({x, target.y + dy});
+    for (int x = target.x + 10; x < screen.panel.x + screen.panel.w; x += 8) line.push_back({x, target.y + dy});
   const SDL_Point second = rig.findAlong(line, [&] { return screen.hoveredSecondButton == row; });
   if (second.x < 0) return false;
   rig.clickAt(second);
@@ -231,7 +239,7 @@ inline bool setShift(NorthAmericaRig& rig, Person& person, int shift) {
   const auto target = window.drawnWidgets.find(hrSetTarget);
   if (relocate != window.drawnWidgets.end() && target != window.drawnWidgets.end())
     for (int y = relocate->second.y + relocate->second.h + 20; y < target->second.y; y += 4)
-      for (int x = target->second.x - 260; x < relocate->second.x + relocate->second.w; x += 10) points.push_back({x, y});
+      for (int x = target->second.x - 260; x < relocate->second.x + relocate->second.w + 240; x += 10) points.push_back({x, y});
   const SDL_Point at = rig.findAlong(points, [&] { return window.hoveredShift == shift; });
   if (at.x < 0) return false;
   found[shift] = at;
@@ -302,8 +310,7 @@ inline void staffLab(NorthAmericaRig& rig, int count, double wageCap) {
   for (Person* person : physicists(rig)) inShift[person->shift]++;
   int needed = 0;
   for (const auto& [shift, people] : inShift) needed = std::max(needed, people);
-  // The founder keeps the first workstation.
-  while (static_cast<int>(rig.desks().size()) < needed + 1) ASSERT_NO_FATAL_FAILURE(addLabWorkstation(rig));
+  while (static_cast<int>(rig.desks().size()) < needed) ASSERT_NO_FATAL_FAILURE(addLabWorkstation(rig));
 }
 
 // The lab set up: the tip's sale, the founder a scouting expert, the physicists hired and put in three shifts,
@@ -329,6 +336,15 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
          std::cout << "\n";
        },
        [&rig] { return rig.noneRunning({26, 28}); }, "north_america_12_scouting_expert"},
+      {"A bigger place rented for the lab (the bedroom holds no more workstations), the view on it",
+       [&rig] {
+         Facility* lab = hands::rentFacility(rig, [](const Facility& f) { return f.getWidth() * f.getHeight() >= 120; }, "Lab");
+         ASSERT_NE(lab, nullptr) << "no place to rent";
+         ASSERT_EQ(rig.company().getCurrentFacility(), lab);
+         std::cout << "[plan] the lab: " << lab->getWidth() << " x " << lab->getHeight() << " tiles\n";
+         rig.centreView();
+       },
+       nullptr, ""},
       {"The room's research bonuses: a plant, a refrigerator and a bookcase",
        [&rig] {
          for (const char* name : {"Plant", "Refrigerator", "Bookcase"}) ASSERT_NO_FATAL_FAILURE(placeFurniture(rig, name)) << name;
@@ -349,11 +365,39 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
          for (Person* physicist : physicists(rig))
            std::cout << "[plan] " << physicist->name << " shift " << physicist->shift << " researches " << physicist->currentResearch
                      << ", warning '" << getWorkSearchWarning(stDesk, physicist->errorCode) << "'\n";
-         std::cout << "[plan] research per day " << (after - before) / 30 << ", cash " << rig.cash() << "\n";
+         std::cout << "[plan] research per day " << (after - before) / 30 * getLearningDuration(techSuperliminalParticles) << ", cash " << rig.cash() << "\n";
          EXPECT_GT(after, before);
        },
        nullptr, "north_america_14_research"},
   };
+}
+
+// The first of the three technologies the company has not discovered; 0 when it has all three.
+inline int nextTechnology(NorthAmericaRig& rig) {
+  for (int tech : {techSuperliminalParticles, techTachyonicField, techTachyonAntiphone})
+    if (!rig.company().companyHasTech(tech)) return tech;
+  return 0;
+}
+inline bool scenarioWon(NorthAmericaRig& rig) { return rig.company().scenario.scenarioCompleteTimer > 0; }
+
+// Top speed until stop holds, the bills paid from the coins; whenever a technology is discovered each physicist is
+// set to research the next.
+inline void researchUntil(NorthAmericaRig& rig, const std::function<bool()>& stop, double reserve, int maxFrames) {
+  for (int tech = nextTechnology(rig); tech != 0 && !stop();) {
+    ASSERT_TRUE(playFunded(rig, [&] { return stop() || scenarioWon(rig) || nextTechnology(rig) != tech; }, maxFrames, reserve))
+        << "on " << rig.today().asString() << " the progress on " << tech << " is " << rig.company().getCompanyTechProgress(tech);
+    if (stop() || scenarioWon(rig)) return;
+    std::cout << "[plan] " << getSkillName(tech) << " discovered on " << rig.today().asString() << ", cash " << rig.cash() << ", Bitcoin "
+              << bitcoinHeld(rig) << "\n";
+    tech = nextTechnology(rig);
+    if (tech != 0) ASSERT_NO_FATAL_FAILURE(researchTechnology(rig, tech));
+  }
+}
+inline void printLab(NorthAmericaRig& rig) {
+  const int tech = nextTechnology(rig);
+  std::cout << "[plan] " << rig.today().asString() << ": " << physicists(rig).size() << " physicists, on " << getSkillName(tech) << " "
+            << rig.company().getCompanyTechProgress(tech) * 100 << " %, cash " << rig.cash() << ", Bitcoin "
+            << bitcoinHeld(rig) << " at " << bitcoinPrice(rig) << "\n";
 }
 
 }  // namespace north_america_play

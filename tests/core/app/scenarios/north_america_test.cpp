@@ -22,7 +22,13 @@ TEST_F(NorthAmericaScenario, TheOpeningEndsTheTutorialWithTheFirstBitcoin) {
 class NorthAmericaRun : public NorthAmericaRig {
 protected:
   void SetUp() override {
-    static const std::map<std::string, std::string> kPrevious = {{"DISABLED_Lab", "NorthAmericaStory"}};
+    static const std::map<std::string, std::string> kPrevious = {
+        {"DISABLED_Lab", "NorthAmericaStory"},
+        {"DISABLED_Dip", "NorthAmericaLab"},
+        {"DISABLED_Growth", "NorthAmericaDip"},
+        {"DISABLED_Research", "NorthAmericaGrowth"},
+        {"DISABLED_Win", "NorthAmericaResearch"},
+    };
     const auto previous = kPrevious.find(::testing::UnitTest::GetInstance()->current_test_info()->name());
     if (previous != kPrevious.end()) {
       ASSERT_NO_FATAL_FAILURE(restoreKeptSave(previous->second));
@@ -46,9 +52,86 @@ TEST_F(NorthAmericaRun, DISABLED_Story) {
 // The lab: expert physicists in three shifts at workstations whose PCs simulate tachyons.
 TEST_F(NorthAmericaRun, DISABLED_Lab) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
-  runPlan(*this, "north_america", labPlan(*this, 9, 45));
+  runPlan(*this, "north_america", labPlan(*this, 10, 50));
   if (HasFailure()) return;
   saveExitAndKeep("NorthAmericaLab");
+}
+
+// The research to June 2012; at Bitcoin's low of December 2011 the cash beyond the wages' reserve goes into
+// Bitcoin, held for its rise while the bills are paid from it.
+TEST_F(NorthAmericaRun, DISABLED_Dip) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  runPlan(*this, "north_america",
+          {
+              {"Research at top speed to 11 December 2011, Bitcoin's low: the cash beyond a month's wages into Bitcoin",
+               [this] {
+                 ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2011, 12, 11, 3); }, 100000, 200000));
+                 ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(*this, 110000));
+               },
+               [this] { return bitcoinHeld(*this) > 100000; }, ""},
+              {"Research at top speed to June 2012, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2012, 6, 1); }, 100000, 100000)); },
+               nullptr, "north_america_15_summer_2012"},
+          });
+  printLab(*this);
+  if (HasFailure()) return;
+  saveExitAndKeep("NorthAmericaDip");
+}
+
+// To January 2013, then the lab grown to every expert physicist the market has, in three shifts.
+TEST_F(NorthAmericaRun, DISABLED_Growth) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  runPlan(*this, "north_america",
+          {
+              {"Research at top speed to January 2013, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 1, 1); }, 100000, 100000)); },
+               nullptr, ""},
+              {"Ten more expert physicists hired into the shifts, workstations for them, each on the current technology",
+               [this] {
+                 ASSERT_NO_FATAL_FAILURE(sellBitcoinFor(*this, 300000));
+                 ASSERT_NO_FATAL_FAILURE(staffLab(*this, 10, 1000));
+                 ASSERT_NO_FATAL_FAILURE(researchTechnology(*this, nextTechnology(*this)));
+               },
+               [this] { return physicists(*this).size() == 20u; }, "north_america_16_grown"},
+          });
+  printLab(*this);
+  if (HasFailure()) return;
+  saveExitAndKeep("NorthAmericaGrowth");
+}
+
+// Research at top speed to October 2013.
+TEST_F(NorthAmericaRun, DISABLED_Research) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  runPlan(*this, "north_america",
+          {
+              {"Research at top speed to October 2013, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 10, 1); }, 300000, 150000)); },
+               [this] { return !scenarioWon(*this); }, "north_america_17_autumn_2013"},
+          });
+  printLab(*this);
+  if (HasFailure()) return;
+  saveExitAndKeep("NorthAmericaResearch");
+}
+
+// The Tachyon Antiphone discovered before the deadline: the achievement, and the pause window on its
+// scenario-complete page.
+TEST_F(NorthAmericaRun, DISABLED_Win) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  runPlan(*this, "north_america",
+          {
+              {"Research at top speed until the Tachyon Antiphone is discovered",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [] { return false; }, 300000, 200000)); },
+               [this] { return scenarioWon(*this) && company().companyHasTech(techTachyonAntiphone) && company().datum < naDate(2015, 3, 3, 10); },
+               ""},
+              {"The win: the achievement granted, the game paused under the scenario-complete window",
+               [this] { frames(5); },
+               [this] {
+                 return world().achievementQueries.holds && world().achievementQueries.holds("NA") && world().settings.isVisible() &&
+                        world().settings.page() == PausePage::scenarioComplete && company().clock.speed == 0;
+               },
+               "north_america_18_won"},
+          });
+  printLab(*this);
 }
 
 }  // namespace north_america_play
