@@ -265,17 +265,40 @@ inline void placeFurniture(NorthAmericaRig& rig, const std::string& name) {
   rig.moveTo(PlayThroughRig::kNowhere);
 }
 
+// The bills of the month that ended while they wait to be paid, in dollars; 0 once paid.
+inline double billsDue(NorthAmericaRig& rig) {
+  const auto& f = rig.company().finance;
+  return f.lastMonthPaid ? 0.0 : f.lastMonthPower + f.lastMonthWages + f.lastMonthRent + f.lastMonthLoan + f.hospitalBills;
+}
+
+// The bills paid from the phone: the HUD's "Phone", its bills app, "Pay now".
+inline void payBills(NorthAmericaRig& rig) {
+  if (!rig.world().isPhoneShown()) {
+    if (rig.company().clock.speed != 0) rig.key(SDLK_SPACE);
+    rig.clickHud("Phone");
+    for (int i = 0; i < 30 && rig.phone().openProgress > 0; i++) rig.frames(1);
+  }
+  if (rig.phone().screen != screenBills) rig.clickPhone([&rig] { return rig.phone().hoveredApp == screenBills; });
+  for (int i = 0; i < 10 && billsDue(rig) > 0 && rig.world().isPhoneShown(); i++) rig.tendPhone();
+  std::cout << "[plan] bills paid on " << rig.today().asString() << ": " << (billsDue(rig) == 0) << "\n";
+}
+
 // Plays at top speed until done, the bills paid from the coins: Bitcoin sold whenever the cash falls below the
-// reserve. False when the frames ran out.
+// reserve or below the bills waiting to be paid. False when the frames ran out.
 inline bool playFunded(NorthAmericaRig& rig, const std::function<bool()>& done, int maxFrames, double reserve) {
+  const auto shortOfCash = [&] { return (rig.cash() < reserve || rig.cash() < billsDue(rig) + 1000) && bitcoinHeld(rig) > 0.01; };
   for (int used = 0; used < maxFrames;) {
     const int chunk = std::min(600, maxFrames - used);
-    if (rig.playUntil([&] { return done() || (rig.cash() < reserve && bitcoinHeld(rig) > 0.01); }, chunk)) {
+    if (rig.playUntil([&] { return done() || shortOfCash(); }, chunk)) {
       if (done()) return true;
-      sellBitcoinFor(rig, 2 * reserve);
+      sellBitcoinFor(rig, std::max(2 * reserve, billsDue(rig) + reserve));
       if (::testing::Test::HasFatalFailure()) return false;
+      if (billsDue(rig) > 0) payBills(rig);
+      continue;
     }
     used += chunk;
+    std::cout << "[plan] " << rig.today().asString() << " cash " << rig.cash() << ", Bitcoin " << bitcoinHeld(rig) << " at "
+              << bitcoinPrice(rig) << std::endl;
   }
   return done();
 }
@@ -290,6 +313,15 @@ inline void researchTechnology(NorthAmericaRig& rig, int tech) {
     ASSERT_NO_FATAL_FAILURE(rig.quiet());
     ASSERT_TRUE(hands::setResearchTarget(rig, *physicist, tech)) << physicist->name;
   }
+}
+
+// The lab made the current facility (its row in the side panel) and the view centred on it.
+inline void goToLab(NorthAmericaRig& rig) {
+  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  for (const auto& facility : rig.company().buildings.facilities)
+    if (facility->building.name == "Lab") ASSERT_TRUE(hands::goToFacility(rig, *facility));
+  ASSERT_EQ(rig.company().getCurrentFacility()->building.name, "Lab");
+  rig.centreView();
 }
 
 // Expert physicists hired (those whose wage is at most the cap), each put in the shift with the fewest so far, and
@@ -338,7 +370,20 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
        [&rig] { return rig.noneRunning({26, 28}); }, "north_america_12_scouting_expert"},
       {"A bigger place rented for the lab (the bedroom holds no more workstations), the view on it",
        [&rig] {
-         Facility* lab = hands::rentFacility(rig, [](const Facility& f) { return f.getWidth() * f.getHeight() >= 120; }, "Lab");
+         // Dust wears the hardware out (a concrete floor kills a processor in months): the least dusty floor of the
+         // offers big enough for a dozen workstations.
+         const auto dustOf = [](const Facility& f) {
+           double sum = 0;
+           int tiles = 0;
+           for (int y = 0; y < f.getHeight(); y++)
+             for (int x = 0; x < f.getWidth(); x++)
+               if (const Tile* tile = f.getTileAt(x, y); tile && tile->indoor) {
+                 sum += Tile::getTileDustFactor(tile->floorType);
+                 tiles++;
+               }
+           return tiles ? sum / tiles : 100.0;
+         };
+         Facility* lab = hands::rentFacility(rig, [&](const Facility& f) { return f.getWidth() * f.getHeight() >= 120 && dustOf(f) <= 30; }, "Lab");
          ASSERT_NE(lab, nullptr) << "no place to rent";
          ASSERT_EQ(rig.company().getCurrentFacility(), lab);
          std::cout << "[plan] the lab: " << lab->getWidth() << " x " << lab->getHeight() << " tiles\n";

@@ -66,47 +66,49 @@ TEST_F(NorthAmericaRun, DISABLED_Dip) {
               {"Research at top speed to 11 December 2011, Bitcoin's low: the cash beyond a month's wages into Bitcoin",
                [this] {
                  ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2011, 12, 11, 3); }, 100000, 200000));
-                 ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(*this, 110000));
+                 ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(*this, 250000));
                },
                [this] { return bitcoinHeld(*this) > 100000; }, ""},
               {"Research at top speed to June 2012, the bills paid from the Bitcoin held",
                [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2012, 6, 1); }, 100000, 100000)); },
-               nullptr, "north_america_15_summer_2012"},
+               // The PCs still simulate: about half of the first technology in the year.
+               [this] { return company().getCompanyTechProgress(techSuperliminalParticles) > 0.45; }, "north_america_15_summer_2012"},
           });
   printLab(*this);
   if (HasFailure()) return;
   saveExitAndKeep("NorthAmericaDip");
 }
 
-// To January 2013, then the lab grown to every expert physicist the market has, in three shifts.
+// The lab grown to every expert physicist the market has, in three shifts, then research to March 2013.
 TEST_F(NorthAmericaRun, DISABLED_Growth) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
   runPlan(*this, "north_america",
           {
-              {"Research at top speed to January 2013, the bills paid from the Bitcoin held",
-               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 1, 1); }, 100000, 100000)); },
-               nullptr, ""},
               {"Ten more expert physicists hired into the shifts, workstations for them, each on the current technology",
                [this] {
+                 ASSERT_NO_FATAL_FAILURE(goToLab(*this));
                  ASSERT_NO_FATAL_FAILURE(sellBitcoinFor(*this, 300000));
                  ASSERT_NO_FATAL_FAILURE(staffLab(*this, 10, 1000));
                  ASSERT_NO_FATAL_FAILURE(researchTechnology(*this, nextTechnology(*this)));
                },
                [this] { return physicists(*this).size() == 20u; }, "north_america_16_grown"},
+              {"Research at top speed to March 2013, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 3, 1); }, 300000, 100000)); },
+               nullptr, ""},
           });
   printLab(*this);
   if (HasFailure()) return;
   saveExitAndKeep("NorthAmericaGrowth");
 }
 
-// Research at top speed to October 2013.
+// Research at top speed to December 2013.
 TEST_F(NorthAmericaRun, DISABLED_Research) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
   runPlan(*this, "north_america",
           {
-              {"Research at top speed to October 2013, the bills paid from the Bitcoin held",
-               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 10, 1); }, 300000, 150000)); },
-               [this] { return !scenarioWon(*this); }, "north_america_17_autumn_2013"},
+              {"Research at top speed to December 2013, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 12, 1); }, 300000, 150000)); },
+               [this] { return !scenarioWon(*this); }, "north_america_17_winter_2013"},
           });
   printLab(*this);
   if (HasFailure()) return;
