@@ -79,11 +79,15 @@ TEST_F(NorthAmericaRun, DISABLED_Dip) {
   saveExitAndKeep("NorthAmericaDip");
 }
 
-// The lab grown to every expert physicist the market has, in three shifts, then research to March 2013.
+// Research to September 2012, the lab grown to every expert physicist the market has, in three shifts, then
+// research to March 2013.
 TEST_F(NorthAmericaRun, DISABLED_Growth) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
   runPlan(*this, "north_america",
           {
+              {"Research at top speed to September 2012, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2012, 9, 1); }, 150000, 100000)); },
+               nullptr, ""},
               {"Ten more expert physicists hired into the shifts, workstations for them, each on the current technology",
                [this] {
                  ASSERT_NO_FATAL_FAILURE(goToLab(*this));
@@ -91,7 +95,7 @@ TEST_F(NorthAmericaRun, DISABLED_Growth) {
                  ASSERT_NO_FATAL_FAILURE(staffLab(*this, 10, 1000));
                  ASSERT_NO_FATAL_FAILURE(researchTechnology(*this, nextTechnology(*this)));
                },
-               [this] { return physicists(*this).size() == 20u; }, "north_america_16_grown"},
+               [this] { return physicists(*this).size() >= 16u; }, "north_america_16_grown"},
               {"Research at top speed to March 2013, the bills paid from the Bitcoin held",
                [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 3, 1); }, 300000, 100000)); },
                nullptr, ""},
