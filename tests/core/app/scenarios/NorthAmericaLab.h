@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -127,10 +128,19 @@ inline Item* buildTachyonPc(NorthAmericaRig& rig) {
     if (items.size() > 20) items.resize(20);
     return items;
   };
+  // The board's socket takes its own processor generation: "ATX Motherboard 301R" is DDR3, generation 1.
+  const size_t digits = parts[1]->name.find_first_of("0123456789");
+  const int boardGeneration = digits == std::string::npos ? 0 : std::atoi(parts[1]->name.c_str() + digits) % 100;
+  for (Item* item : shown(itCPU))
+    if (item->object->generation == boardGeneration && shop_points::fitsInto(*item->object, {parts[1], parts[0]})) {
+      parts[2] = item->object;
+      break;
+    }
   for (int kind : {itCPU, itGPU}) {
     const size_t at = kind == itCPU ? 2 : 6;
     for (Item* item : shown(kind))
-      if (shop_points::fitsInto(*item->object, {parts[1], parts[0]}) && rateOf(*item->object, "Usim") > rateOf(*parts[at], "Usim"))
+      if (shop_points::fitsInto(*item->object, {parts[1], parts[0]}) && rateOf(*item->object, "Usim") > rateOf(*parts[at], "Usim") &&
+          (kind != itCPU || item->object->generation == boardGeneration))
         parts[at] = item->object;
   }
   const double watts = (parts[2]->kW + parts[6]->kW) * 1000 * 1.2 + 100;

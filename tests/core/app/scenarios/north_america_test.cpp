@@ -79,14 +79,14 @@ TEST_F(NorthAmericaRun, DISABLED_Dip) {
   saveExitAndKeep("NorthAmericaDip");
 }
 
-// Research to September 2012, the lab grown to every expert physicist the market has, in three shifts, then
-// research to March 2013.
+// Research to March 2013, the lab grown to every expert physicist the market has, in three shifts, then
+// research to May 2013.
 TEST_F(NorthAmericaRun, DISABLED_Growth) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
   runPlan(*this, "north_america",
           {
-              {"Research at top speed to September 2012, the bills paid from the Bitcoin held",
-               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2012, 9, 1); }, 150000, 100000)); },
+              {"Research at top speed to March 2013 (ten physicists are what the Bitcoin pays for until its spring rise)",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 3, 1); }, 150000, 200000)); },
                nullptr, ""},
               {"Ten more expert physicists hired into the shifts, workstations for them, each on the current technology",
                [this] {
@@ -96,8 +96,8 @@ TEST_F(NorthAmericaRun, DISABLED_Growth) {
                  ASSERT_NO_FATAL_FAILURE(researchTechnology(*this, nextTechnology(*this)));
                },
                [this] { return physicists(*this).size() >= 16u; }, "north_america_16_grown"},
-              {"Research at top speed to March 2013, the bills paid from the Bitcoin held",
-               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 3, 1); }, 300000, 100000)); },
+              {"Research at top speed to May 2013, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 5, 1); }, 300000, 100000)); },
                nullptr, ""},
           });
   printLab(*this);
@@ -105,13 +105,13 @@ TEST_F(NorthAmericaRun, DISABLED_Growth) {
   saveExitAndKeep("NorthAmericaGrowth");
 }
 
-// Research at top speed to December 2013.
+// Research at top speed to January 2014.
 TEST_F(NorthAmericaRun, DISABLED_Research) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
   runPlan(*this, "north_america",
           {
-              {"Research at top speed to December 2013, the bills paid from the Bitcoin held",
-               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2013, 12, 1); }, 300000, 150000)); },
+              {"Research at top speed to January 2014, the bills paid from the Bitcoin held",
+               [this] { ASSERT_NO_FATAL_FAILURE(researchUntil(*this, [this] { return company().datum >= naDate(2014, 1, 1); }, 300000, 150000)); },
                [this] { return !scenarioWon(*this); }, "north_america_17_winter_2013"},
           });
   printLab(*this);
