@@ -130,11 +130,16 @@ TEST_F(NorthAmericaRun, DISABLED_Win) {
                [this] { return scenarioWon(*this) && company().companyHasTech(techTachyonAntiphone) && company().datum < naDate(2015, 3, 3, 10); },
                ""},
               {"The win: the achievement granted, the game paused under the scenario-complete window",
-               [this] { frames(5); },
                [this] {
-                 return world().achievementQueries.holds && world().achievementQueries.holds("NA") && world().settings.isVisible() &&
-                        world().settings.page() == PausePage::scenarioComplete && company().clock.speed == 0;
+                 // The window's opening zoom.
+                 frames(60);
+                 ASSERT_TRUE(world().achievementQueries.holds) << "the program keeps no achievements";
+                 EXPECT_TRUE(world().achievementQueries.holds("NA")) << "the North America achievement";
+                 EXPECT_TRUE(world().settings.isVisible());
+                 EXPECT_EQ(world().settings.page(), PausePage::scenarioComplete);
+                 EXPECT_EQ(company().clock.speed, 0);
                },
+               [this] { return world().settings.isVisible() && world().settings.page() == PausePage::scenarioComplete && company().clock.speed == 0; },
                "north_america_18_won"},
           });
   printLab(*this);
