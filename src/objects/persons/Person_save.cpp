@@ -32,8 +32,8 @@ const SaveField<Person> kPersonFields[] = {
     {"timeWorkedSinceLastPay", &Person::timeWorkedSinceLastPay, formFullTail},
 };
 
-// Shifts 0, 1 and 2 exist.
-constexpr int kLastShift = 2;
+// Shifts 0 to 3 exist: the hiring window offers 1 to 3 ("1 am - 9 am" is 3, the hours of 0).
+constexpr int kLastShift = 3;
 
 // A saved number that is not finite reads as 0 (logged): such a time or counter would stop the person.
 void keepFinite(double& value, const char* key, const std::string& who) {

@@ -113,6 +113,23 @@ TEST_F(PersonSaveTest, ACandidateSavedWithoutTheWorkingStateLoadsWithTheDefaults
   EXPECT_EQ(taskOrder(loaded), (std::vector<int>{jobSleep, jobGoHome, jobResearch}));
 }
 
+// Each shift the hiring window offers (1 to 3, the night shift "1 am - 9 am" being 3) survives a save: a night
+// worker never wakes up on the day shift after a load.
+TEST_F(PersonSaveTest, EveryOfferedShiftSurvivesTheSave) {
+  for (int shift : {1, 2, 3}) {
+    SCOPED_TRACE(shift);
+    Person original(personEmployee);
+    original.name = "Night Owl";
+    original.shift = shift;
+    const int before = gAppLog.getLastIndex();
+    std::unique_ptr<Storage> node = original.save();
+    Person loaded(*node, nullptr);
+    EXPECT_EQ(loaded.shift, shift);
+    EXPECT_EQ(Person::getShiftStart(loaded.shift), Person::getShiftStart(shift));
+    EXPECT_EQ(gAppLog.getLastIndex(), before) << items_test::lastLogLine();
+  }
+}
+
 // Damaged nodes load with a logged fallback and never crash; the loaded person can still be simulated.
 TEST_F(PersonSaveTest, DamagedNodesLoadSafely) {
   struct Case {
@@ -180,7 +197,7 @@ TEST_F(PersonSaveTest, DamagedNodesLoadSafely) {
     auto loaded = std::make_unique<Person>(node, nullptr);
     EXPECT_EQ(loaded->type, c.kind);
     EXPECT_GE(loaded->shift, 0);
-    EXPECT_LE(loaded->shift, 2);
+    EXPECT_LE(loaded->shift, 3);
     EXPECT_TRUE(std::isfinite(loaded->stayHomeUntil));
     EXPECT_TRUE(std::isfinite(loaded->mustUpdateOn));
     for (const auto& [id, progress] : loaded->skills) EXPECT_TRUE(std::isfinite(progress)) << id;
