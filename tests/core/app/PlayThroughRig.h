@@ -7,6 +7,7 @@
 
 #include "core/GameTime.h"
 #include "core/Paths.h"
+#include "core/menu/AchievementManager.h"
 #include "objects/catalogue/Object.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,14 @@ public:
     ASSERT_EQ(main->current, &main->game);
     ASSERT_EQ(world().globalState.loadError, "");
   }
+
+  // The player's achievement store, as the program gives it to the game screen. The rig starts without one; a
+  // run that checks a scenario's achievement calls this before "Play".
+  void useAchievementStore() {
+    achievementStore = std::make_unique<AchievementManager>();
+    assets->achievementManager = achievementStore.get();
+  }
+  std::unique_ptr<AchievementManager> achievementStore;
 
   // --- a long run in legs ---
   // A scenario that spans game years runs as legs, each a test of its own: a leg ends by saving as the player

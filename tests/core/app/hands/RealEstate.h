@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/Skills.h"
 
 #include "objects/company/GlobalState.h"
 #include "objects/company/RealEstateMarket.h"

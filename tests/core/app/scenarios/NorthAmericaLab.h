@@ -329,7 +329,9 @@ inline void researchTechnology(NorthAmericaRig& rig, int tech) {
 inline void goToLab(NorthAmericaRig& rig) {
   ASSERT_NO_FATAL_FAILURE(rig.quiet());
   for (const auto& facility : rig.company().buildings.facilities)
-    if (facility->building.name == "Lab") ASSERT_TRUE(hands::goToFacility(rig, *facility));
+    if (facility->building.name == "Lab") {
+      ASSERT_TRUE(hands::goToFacility(rig, *facility));
+    }
   ASSERT_EQ(rig.company().getCurrentFacility()->building.name, "Lab");
   rig.centreView();
 }
@@ -447,7 +449,9 @@ inline void researchUntil(NorthAmericaRig& rig, const std::function<bool()>& sto
     std::cout << "[plan] " << getSkillName(tech) << " discovered on " << rig.today().asString() << ", cash " << rig.cash() << ", Bitcoin "
               << bitcoinHeld(rig) << "\n";
     tech = nextTechnology(rig);
-    if (tech != 0) ASSERT_NO_FATAL_FAILURE(researchTechnology(rig, tech));
+    if (tech != 0) {
+      ASSERT_NO_FATAL_FAILURE(researchTechnology(rig, tech));
+    }
   }
 }
 inline void printLab(NorthAmericaRig& rig) {

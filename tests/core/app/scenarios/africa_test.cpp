@@ -281,11 +281,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(restoreKeptSave(before));
       }
     AfricaFullRun::SetUp();
-    // The player's achievement store, as the program hands it to the game screen before the first "Play".
-    assets->achievementManager = &achievements;
+    useAchievementStore();
   }
-
-  AchievementManager achievements;
 
   Coin& ether() { return *world().globalState.coinMarket.getCoin("ETH"); }
   double gapUSD() { return world().globalState.getCurrentDonationTargetUSD() - world().globalState.finance.donationsUSD; }
@@ -466,7 +463,7 @@ protected:
          "africa_12_ether_sold"},
         {"Donate what the community still needs on the goals panel: the scenario is won",
          [this] {
-           ASSERT_FALSE(achievements.hasAchievement("AFRICA"));
+           ASSERT_FALSE(achievementStore->hasAchievement("AFRICA"));
            // What is missing, rounded up to a thousand with a day's growth of the target to spare, within the cash.
            const double gift = std::min(std::floor(world().globalState.getLocalCash()), std::ceil(gapUSD() / 1000) * 1000 + 3000);
            ASSERT_TRUE(hands::donate(*this, gift)) << "cash " << world().globalState.getLocalCash() << ", gap " << gapUSD();
@@ -475,7 +472,7 @@ protected:
            ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
          },
          [this] {
-           return world().globalState.scenario.scenarioCompleteTimer > 0 && achievements.hasAchievement("AFRICA") &&
+           return world().globalState.scenario.scenarioCompleteTimer > 0 && achievementStore->hasAchievement("AFRICA") &&
                   world().settings.page() == PausePage::scenarioComplete;
          },
          "africa_13_won"},

@@ -34,6 +34,7 @@ protected:
       ASSERT_NO_FATAL_FAILURE(restoreKeptSave(previous->second));
     }
     NorthAmericaRig::SetUp();
+    useAchievementStore();
   }
 };
 
@@ -133,8 +134,7 @@ TEST_F(NorthAmericaRun, DISABLED_Win) {
                [this] {
                  // The window's opening zoom.
                  frames(60);
-                 // The headless program runs without the achievement store; where one is there, it holds "NA".
-                 if (world().achievementQueries.holds) EXPECT_TRUE(world().achievementQueries.holds("NA")) << "the North America achievement";
+                 EXPECT_TRUE(achievementStore->hasAchievement("NA")) << "the North America achievement";
                  EXPECT_TRUE(world().settings.isVisible());
                  EXPECT_EQ(world().settings.page(), PausePage::scenarioComplete);
                  EXPECT_EQ(company().clock.speed, 0);
