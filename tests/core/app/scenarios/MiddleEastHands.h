@@ -172,6 +172,51 @@ inline int nextToLearn(const Person& person, const std::vector<int>& course) {
   return skillNone;
 }
 
+// The phone put away and the clock stopped, as a player does before using the windows: the month's bills paid
+// when it shows them ("Pay now"), Escape until it has closed (which gives the clock back its speed), then Space;
+// an alert that came in between opens it again, and it is put away again.
+inline void putPhoneAway(PlayThroughRig& rig) {
+  World& world = rig.world();
+  for (int i = 0; i < 40; i++) {
+    if (world.isPhoneShown()) {
+      story_phone_hands::settlePhone(rig);
+      if (world.phone.screen == screenBills && !world.globalState.finance.lastMonthPaid && rig.phone().payButton.w > 0)
+        rig.clickAt(PlayThroughRig::centreOf(rig.phone().payButton));
+      else if (world.phone.closeProgress == 0)
+        rig.key(SDLK_ESCAPE);
+      rig.frames(2);
+    } else if (world.globalState.clock.speed != 0) {
+      hands::pause(rig);
+    } else {
+      return;
+    }
+  }
+}
+
+// Runs at top speed until the condition holds, paying each month's bills where the phone shows them and
+// stepping back from any other screen, as runPayingBills does; the phone left open at the end is put away with
+// the clock stopped (putPhoneAway), since closing it alone would give the clock its speed back. False when the
+// frames ran out.
+inline bool runAtTopSpeed(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
+  World& world = rig.world();
+  for (int i = 0; i < maxFrames && !done(); i++) {
+    if (world.isPhoneShown() && world.phone.screen == screenBills && world.phone.closeProgress == 0 &&
+        !world.globalState.finance.lastMonthPaid) {
+      story_phone_hands::settlePhone(rig);
+      if (rig.phone().payButton.w > 0) rig.clickAt(PlayThroughRig::centreOf(rig.phone().payButton));
+    }
+    if (world.isPhoneShown()) {
+      if (world.phone.closeProgress == 0) pushKey(SDLK_ESCAPE);
+    } else if (world.globalState.clock.speed < 28800) {
+      pushKey(SDLK_4);
+    }
+    rig.frames(1);
+  }
+  const bool reached = done();
+  putPhoneAway(rig);
+  return reached;
+}
+
 // Each researcher who has finished a study (no research target) is set to the next skill of the course in the
 // skills window. Fails with the refusal; the number set is added to set.
 inline ::testing::AssertionResult tendStudies(PlayThroughRig& rig, const std::vector<Person*>& researchers,
@@ -182,9 +227,9 @@ inline ::testing::AssertionResult tendStudies(PlayThroughRig& rig, const std::ve
     if (next == skillNone) continue;
     // A message or an alert may have opened the phone over the HUD: it is closed first, and a refused attempt is
     // tried once more.
-    if (rig.world().isPhoneShown()) rig.closePhone();
+    putPhoneAway(rig);
     if (!hands::setResearchTarget(rig, *person, next)) {
-      if (rig.world().isPhoneShown()) rig.closePhone();
+      putPhoneAway(rig);
       if (const ::testing::AssertionResult done = hands::setResearchTarget(rig, *person, next); !done) return done;
     }
     if (set) (*set)++;
@@ -220,7 +265,7 @@ inline bool studyTheCourse(PlayThroughRig& rig, const std::vector<Person*>& rese
       if (!tended) return false;
     }
     const int slice = 200;
-    story_phone_hands::runPayingBills(rig, [&] { return idle() || learnt() || (stopEarly && stopEarly()); }, slice);
+    runAtTopSpeed(rig, [&] { return idle() || learnt() || (stopEarly && stopEarly()); }, slice);
     frames += slice;
   }
   return learnt();
