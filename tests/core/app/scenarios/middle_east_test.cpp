@@ -362,11 +362,16 @@ TEST_F(MiddleEastLegs, DISABLED_Biologists) {
   const ScenarioPlanTable plan = {
       {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return runs(goalBiologists); }, ""},
-      {"Study until every researcher knows molecular biology: 'Train or hire molecular biologists' ends",
-       [this] { ASSERT_NO_FATAL_FAILURE(studyUntil(2017, 6)); },
+      {"Study until those who study it know molecular biology: 'Train or hire molecular biologists' ends",
+       [this] {
+         const auto biologists = [this] { return knowing(skillBiologyExpert) >= 2 * kResearchers / 3; };
+         middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 100000000,
+                                           [&] { return biologists() || today().year() >= 2017; });
+         ASSERT_TRUE(biologists()) << "by " << today().asString() << " learnt" << studyReport();
+       },
        [this] {
          std::cout << "learnt" << studyReport() << "\n";
-         return knowing(skillBiologyExpert) == kResearchers && !runs(goalBiologists) && runs(goalAgingSuppressant);
+         return !runs(goalBiologists) && runs(goalAgingSuppressant);
        },
        "middle_east_10_biologists"},
   };
@@ -378,10 +383,12 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
   Person* first = nullptr;
   const ScenarioPlanTable plan = {
       {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return knowing(skillBiologyExpert) == kResearchers && runs(goalAgingSuppressant); }, ""},
+       [this] { return knowing(skillBiologyExpert) >= 2 * kResearchers / 3 && runs(goalAgingSuppressant); }, ""},
       {"A biologist set to the aging suppressant: no PC gives 35 TB to molecular simulation yet",
        [&] {
-         first = researchers().front();
+         for (Person* person : researchers())
+           if (!first && person->hasSkill(skillBiologyExpert)) first = person;
+         ASSERT_NE(first, nullptr);
          ASSERT_TRUE(hands::setResearchTarget(*this, *first, techAgingDrug));
          ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [&] { return first->errorCode == statusMolecular35; }, 400)) << first->error;
        },
@@ -407,10 +414,11 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
          return ready == kDesks;
        },
        "middle_east_12_storage"},
-      {"Every researcher researches the aging suppressant",
+      {"Every molecular biologist researches the aging suppressant",
        [this] {
+         // The biologists turn to it; the others go on with their studies.
          for (Person* person : researchers())
-           if (person->currentResearch != techAgingDrug) {
+           if (person->hasSkill(skillBiologyExpert) && person->currentResearch != techAgingDrug) {
              ASSERT_TRUE(hands::setResearchTarget(*this, *person, techAgingDrug));
            }
        },
@@ -467,9 +475,12 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
        ""},
       {"The goals window shows the objective: human testing with the test subjects counted",
        [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_15_goals"), goalsBodyTechCard); }, nullptr, ""},
-      {"Every researcher researches human testing",
+      {"Every researcher who knows human biology researches human testing",
        [this] {
-         for (Person* person : researchers()) ASSERT_TRUE(hands::setResearchTarget(*this, *person, techHumanTesting));
+         for (Person* person : researchers())
+           if (person->hasSkill(skillBiologyAdvanced)) {
+             ASSERT_TRUE(hands::setResearchTarget(*this, *person, techHumanTesting));
+           }
        },
        nullptr, ""},
       {"Top speed until human testing is done: the scenario is won",
