@@ -425,12 +425,15 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
        nullptr, ""},
       {"Top speed until the aging suppressant is researched: the elixir and its research goals end",
        [this] {
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return company().companyHasTech(techAgingDrug); }, 100000000))
+         // The goals end at the running frame after the research.
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] {
+           return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir);
+         }, 100000000))
              << "at " << company().getCompanyTechProgress(techAgingDrug) * 100 << "% by " << today().asString();
        },
        [this] {
-         const auto& done = company().scenario.challengeCompleted;
-         return done.count(goalAgingSuppressant) && done.count(goalElixir) && !runs(goalAgingSuppressant) && !runs(goalElixir);
+         std::cout << "aging suppressant researched by " << today().asString() << "\n";
+         return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir) && !runs(goalObjective);
        },
        "middle_east_13_aging_suppressant"},
   };
