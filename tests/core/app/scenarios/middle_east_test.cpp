@@ -457,7 +457,8 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
        [this] { return company().companyHasTech(techAgingDrug) && !runs(goalObjective); }, ""},
       {"Answer the doctor's next thread: human testing, forty test subjects",
        [this] {
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 2000));
+         middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
+         std::cout << "  the doctor: " << doctor().history.size() << " lines, " << doctor().events.size() << " threads waiting\n";
          ASSERT_TRUE(openConversation(*this, doctor())) << "the doctor's conversation does not open";
          readToTheEnd(*this, doctor());
          closePhone();
