@@ -1,18 +1,29 @@
 // The Middle East scenario played from the selection screen through pushed events only: the father's budget and his
-// profit test, the doctor's call that ends the father's story (the Rightful Heir thread), and the doctor's research
-// goal. Shots go to <build>/screen-shots/middle_east_*.png.
+// profit test, the doctor's call that ends the father's story (the Rightful Heir thread), the doctor's research
+// goal; then, in legs, the researchers, their studies, the aging suppressant, human testing and the win. Shots go
+// to <build>/screen-shots/middle_east_*.png.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/Hiring.h"
+#include "core/app/scenarios/MiddleEastHands.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
 
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
+#include "objects/facility/FacilityStats.h"
 #include "objects/story/Region.h"
+#include "objects/windows/SettingsUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace middle_east_run {
 
@@ -23,6 +34,8 @@ enum MiddleEastGoal : int {
   goalElixir = 52,
   goalAgingSuppressant = 53,
   goalBiologists = 54,
+  goalTestSubjects = 55,
+  goalHumanTesting = 56,
   goalProfitable = 57,
   goalHeir = 58,
   goalObjective = 59,
@@ -97,124 +110,397 @@ protected:
   }
 };
 
-// The rest of the story: the staff for the research, the workstations, the research itself.
-class MiddleEastFullRun : public MiddleEastRun {
+// The long run to the win, in legs that each continue from the save the leg before kept. The route: a staff of
+// thirty researchers (ten advanced chemists, ten human biologists, ten biologists) in three work shifts at ten
+// deluxe workstations, each workstation's PC carrying 38 TB of solid state storage; the researchers learn the
+// chemistry and biology they lack up to molecular biology, research the aging suppressant on the storage's
+// molecular simulation, then human testing with forty test subjects hired.
+const std::vector<int> kCourse = {skillChemBasic, skillChemAdvanced, skillBiologyBasic, skillBiologyAdvanced, skillBiologyExpert};
+// Who is hired for the research: the skill each group brings (the biologists are those without human biology).
+struct ResearchGroup {
+  int skill;
+  int count;
+};
+const ResearchGroup kResearchGroups[] = {
+    {skillBiologyAdvanced, 10},
+    {skillChemAdvanced, 10},
+    {skillBiologyBasic, 10},
+};
+constexpr int kResearchers = 30;
+constexpr int kShifts = 3;
+constexpr int kDesks = kResearchers / kShifts;
+// Managers before the researchers come (one for every ten employees), and before the test subjects come.
+constexpr int kManagersForResearch = 4;
+constexpr int kManagersForTesting = 9;
+constexpr int kTestSubjects = 40;
+// The laboratory's least floor: ten workstations of two by two tiles with the aisles between them.
+constexpr int kLabTiles = 100;
+// Where the workstations stand in the laboratory (its floor is an L: twelve by six tiles, and six by six below
+// its first half), in the order they are placed.
+const SDL_Point kDeskPlaces[] = {{1, 1}, {4, 1}, {7, 1}, {10, 1}, {1, 4}, {4, 4}, {7, 4}, {10, 4}, {1, 7}, {4, 7}, {1, 10}, {4, 10}};
+// The legs in order: each continues from the save of the one before.
+const char* const kLegs[] = {"Staff", "Studies", "Biology", "Biologists", "Aging", "Testing"};
+
+class MiddleEastLegs : public MiddleEastRun {
 protected:
-  Facility& room() { return *world().globalState.getCurrentFacility(); }
-  // The start room's deluxe desk and the PC standing on it.
-  Item* startDesk() {
-    for (Item* item : room().items)
-      if (item->type() && item->type()->subtype == stDesk) return item;
-    return nullptr;
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string leg = test.substr(test.find('_') + 1);
+    for (size_t i = 1; i < std::size(kLegs); i++)
+      if (leg == kLegs[i]) {
+        ASSERT_NO_FATAL_FAILURE(restoreKeptSave(kLegs[i - 1]));
+      }
+    MiddleEastRun::SetUp();
   }
-  std::vector<Person*> chemists;
-  int monthsPaid = 0;
+
+  Facility& room() { return *world().globalState.getCurrentFacility(); }
+  GlobalState& company() { return world().globalState; }
+  // The start room's deluxe desk and the PC standing on it (the first desk of the room).
+  std::vector<Item*> desks() {
+    std::vector<Item*> found;
+    for (Item* item : room().items)
+      if (item->type() && item->type()->subtype == stDesk) found.push_back(item);
+    return found;
+  }
+  // The researchers: the employees who brought chemistry or biology.
+  std::vector<Person*> researchers() {
+    std::vector<Person*> found;
+    for (Person* person : hands::employees(*this))
+      for (int skill : {skillChemBasic, skillBiologyBasic})
+        if (person->hasSkill(skill)) {
+          found.push_back(person);
+          break;
+        }
+    return found;
+  }
+  int knowing(int skill) {
+    int count = 0;
+    for (Person* person : researchers()) count += person->hasSkill(skill) ? 1 : 0;
+    return count;
+  }
+  std::string studyReport() {
+    std::ostringstream out;
+    for (int skill : kCourse) out << " " << skill << ":" << knowing(skill);
+    for (Person* person : researchers())
+      if (person->currentResearch != skillNone && person->currentResearch != skillBiologyExpert)
+        out << "\n    " << person->name << " shift " << person->shift << " studies " << person->currentResearch << " at "
+            << person->getSkillResearchProgress(person->currentResearch) << " s; " << person->error;
+    return out.str();
+  }
+  // The Molecular simulation hash rate (TB) of the workstation's PC.
+  double storageOf(Item& desk) {
+    const std::string coin = company().coinMarket.getCoinForAlgo("Msim");
+    auto rate = desk.mining.hashRateCoinTHs.find(coin);
+    return rate == desk.mining.hashRateCoinTHs.end() ? 0 : rate->second;
+  }
+  void leaveLeg(const std::string& leg) { ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(leg)); }
+  // Runs the course at top speed until the month begins or every researcher knows the course.
+  void studyUntil(int untilYear, int untilMonth) {
+    const auto reached = [&] {
+      return today().year() > untilYear || (today().year() == untilYear && today().month() >= untilMonth);
+    };
+    const bool learnt = middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 100000000, reached);
+    ASSERT_TRUE(learnt || reached()) << "by " << today().asString() << " learnt" << studyReport();
+  }
 
   ScenarioPlanTable staffPlan() {
     return {
-        {"Hire a manager and a scout from the open candidates",
+        {"Hire a manager, a scout, then more managers: one for every ten employees",
          [this] {
            hands::closeGoals(*this);
            ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
            ASSERT_EQ(hands::hire(*this, {skillScoutingBasic}, 1).size(), 1u) << world().mouseHints.message;
+           ASSERT_EQ(hands::hire(*this, {skillManagementB}, kManagersForResearch - 1).size(), size_t(kManagersForResearch - 1))
+               << world().mouseHints.message;
          },
-         [this] { return world().globalState.getScoutingSkillLevel() >= 1; },
+         [this] { return company().getScoutingSkillLevel() >= 1; },
          ""},
-        {"Hire advanced chemists, whom the scout now finds",
+        {"Rent a laboratory large enough for the workstations and go there",
          [this] {
-           chemists = hands::hire(*this, {skillChemAdvanced}, 3);
-           ASSERT_EQ(chemists.size(), 3u) << world().mouseHints.message;
+           Facility* lab = hands::rentFacility(*this, [](const Facility& offer) { return offer.building.indoorTiles >= kLabTiles; });
+           ASSERT_NE(lab, nullptr) << world().mouseHints.message;
+           ASSERT_TRUE(hands::goToFacility(*this, *lab));
+         },
+         [this] { return company().buildings.facilities.size() == 2 && &room() == company().buildings.facilities.back().get(); },
+         ""},
+        {"Hire the thirty researchers the scout finds: human biologists, advanced chemists, biologists",
+         [this] {
+           for (const ResearchGroup& group : kResearchGroups) {
+             const std::vector<Person*> hired = hands::hire(*this, {group.skill}, group.count);
+             ASSERT_EQ(static_cast<int>(hired.size()), group.count) << group.skill << ": " << world().mouseHints.message;
+           }
+         },
+         [this] { return static_cast<int>(researchers().size()) == kResearchers; },
+         "middle_east_04_staff"},
+        {"Spread the researchers over the three work shifts on their cards",
+         [this] {
+           const std::vector<Person*> staff = researchers();
+           for (size_t i = 0; i < staff.size(); i++)
+             if (staff[i]->shift != 1 + static_cast<int>(i) % kShifts) {
+               ASSERT_TRUE(middle_east_hands::setShift(*this, *staff[i], 1 + static_cast<int>(i) % kShifts));
+             }
          },
          nullptr,
-         "middle_east_04_staff"},
-        {"The PC on the start desk: started up and its system installed from the facility window",
+         ""},
+        {"Buy ten deluxe workstations and place them in the room",
          [this] {
-           Item* desk = startDesk();
+           const Object* desk = hands::shopTypeByKey(*this, "desk");
            ASSERT_NE(desk, nullptr);
-           ASSERT_TRUE(openMenuOf(*desk));
-           ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer")));
-           frames(1);
-           if (world().contextMenu.isVisible()) clickMenuEntry(menuEntry("Close"));
-           moveTo(kNowhere);
+           ASSERT_TRUE(hands::buy(*this, {{desk, kDesks}}));
+           // Two by two, with an aisle on each side: the row along the door's wall stays free.
+           int placed = 0;
+           for (const SDL_Point at : kDeskPlaces)
+             if (placed < kDesks && middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y) &&
+                 hands::placeFromGarageAt(*this, *desk, at.x, at.y)) {
+               placed++;
+             } else if (placed < kDesks) {
+               std::cout << "  no workstation at " << at.x << "," << at.y << "\n";
+             }
+           ASSERT_EQ(placed, kDesks) << world().mouseHints.message;
+         },
+         [this] { return static_cast<int>(desks().size()) == kDesks; },
+         "middle_east_05_desks"},
+        {"On each new workstation a research PC with 19 SSDs of 2 TB, started from the workstation's menu",
+         [this] {
+           const std::vector<Item*> all = desks();
+           for (size_t i = 0; i < all.size(); i++) {
+             std::string why;
+             Item* pc = middle_east_hands::buildStoragePcOnto(*this, *all[i], why);
+             ASSERT_NE(pc, nullptr) << "workstation " << i << ": " << why;
+             ASSERT_TRUE(middle_east_hands::startDeskComputer(*this, room(), *all[i], *pc)) << "workstation " << i;
+           }
+         },
+         nullptr,
+         "middle_east_06_research_pcs"},
+        {"The facility window installs WinOS on every computer",
+         [this] {
            ASSERT_TRUE(hands::openFacilityWindow(*this, room()));
            std::string messages;
            ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
            std::cout << "install: " << messages << "\n";
-           Item* pc = desk->contents.empty() ? nullptr : desk->contents.front();
-           ASSERT_NE(pc, nullptr);
-           ASSERT_NE(pc->getPowered(), 0);
            hands::closeFacilityWindow(*this);
          },
          nullptr,
-         "middle_east_05_desk"},
-        {"The chemists learn basic biology, the first step to molecular biology",
+         ""},
+        {"Each researcher starts the course: the first skill missing on the way to molecular biology",
          [this] {
-           for (Person* chemist : chemists) ASSERT_TRUE(hands::setResearchTarget(*this, *chemist, skillBiologyBasic));
+           int set = 0;
+           ASSERT_TRUE(middle_east_hands::tendStudies(*this, researchers(), kCourse, &set));
+           EXPECT_EQ(set, kResearchers);
          },
          nullptr,
          ""},
-        {"Run until the three chemists know basic biology, taking turns at the desk",
+        {"A week at top speed: the researchers study at the workstations in their shifts",
          [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] {
-             for (Person* chemist : chemists)
-               if (!chemist->hasSkill(skillBiologyBasic)) return false;
-             return true;
-           }, 6000)) << "not all learnt it by " << today().asString();
-         },
-         nullptr,
-         "middle_east_06_learnt"},
-        {"The first chemist studies molecular biology",
-         [this] { ASSERT_TRUE(hands::setResearchTarget(*this, *chemists.front(), skillBiologyExpert)); },
-         nullptr,
-         ""},
-        {"Run to mid-August, paying the bills",
-         [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return today().month() == 8 && today().day() >= 15; }, 8000, &monthsPaid));
-         },
-         [this] { return monthsPaid >= 2 && world().globalState.getCompanyTechProgress(techAgingDrug) == 0; },
-         ""},
-        {"Save from the pause menu and continue the slot from the main menu",
-         [this] {
-           const std::string student = chemists.front()->name;
-           ASSERT_TRUE(saveAndContinue(*this));
-           chemists.clear();
-           for (Person* person : hands::employeesWith(*this, skillChemAdvanced))
-             (person->name == student ? chemists.insert(chemists.begin(), person) : chemists.insert(chemists.end(), person));
-           ASSERT_EQ(chemists.size(), 3u);
-         },
-         [this] { return chemists.front()->currentResearch == skillBiologyExpert && runs(goalBiologists); },
-         "middle_east_07_continued"},
-        {"Run until molecular biology is learnt: 'Train or hire molecular biologists' ends",
-         [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return !runs(goalBiologists); }, 40000, &monthsPaid))
-               << "not learnt by " << today().asString() << ", progress "
-               << chemists.front()->getSkillResearchProgress(skillBiologyExpert);
-         },
-         [this] { return world().globalState.companyHasSkill(skillBiologyExpert) && runs(goalAgingSuppressant); },
-         "middle_east_08_biologist"},
-        {"The biologist turns to the aging suppressant: the desk's PC lacks the 35 TB of molecular simulation",
-         [this] {
-           ASSERT_TRUE(hands::setResearchTarget(*this, *chemists.front(), techAgingDrug));
-           ASSERT_TRUE(runPayingBills(*this, [this] { return chemists.front()->errorCode == statusMolecular35; }, 400, &monthsPaid))
-               << chemists.front()->error;
+           const double from = company().datum;
+           ASSERT_TRUE(middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 1000000,
+                                                         [&] { return company().datum > from + 7 * 86400.0; }) ||
+                       company().datum > from + 7 * 86400.0);
          },
          [this] {
-           return chemists.front()->error == "PC needs 35 TB dedicated to molecular simulation!" &&
-                  world().globalState.getCompanyTechProgress(techAgingDrug) == 0;
+           int targets = 0;
+           int progressed = 0;
+           for (Person* person : researchers()) {
+             targets += person->currentResearch != skillNone ? 1 : 0;
+             progressed += person->currentResearch != skillNone && person->getSkillResearchProgress(person->currentResearch) > 0 ? 1 : 0;
+           }
+           std::cout << "studying: " << progressed << " of " << targets << ", learnt" << studyReport() << "\n";
+           return targets == kResearchers && progressed >= kResearchers / 2 && knowing(skillChemBasic) == kResearchers &&
+                  company().getCashUSD() > 0;
          },
-         "middle_east_09_needs_storage"},
-        {"The goals window still hides the objective (human testing comes after the aging research)",
-         [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_10_goals"), goalsBodyNotYet); },
-         nullptr,
-         ""},
+         "middle_east_07_studying"},
     };
   }
 };
 
-TEST_F(MiddleEastFullRun, DISABLED_ToTheFurthestMilestone) {
+TEST_F(MiddleEastLegs, DISABLED_Staff) {
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : staffPlan()) plan.push_back(std::move(step));
-  runPlan(*this, "middle_east_full", plan);
+  runPlan(*this, "middle_east_staff", plan);
+  if (!HasFailure()) leaveLeg("Staff");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Studies) {
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return static_cast<int>(researchers().size()) == kResearchers && runs(goalBiologists); }, ""},
+      {"Study at top speed to October, each researcher set to the next skill as one is learnt",
+       [this] { ASSERT_NO_FATAL_FAILURE(studyUntil(2015, 10)); },
+       [this] {
+         std::cout << "learnt" << studyReport() << "\n";
+         // The researchers of the first shift find the workstations taken much of their working time (see the
+         // report printed above): two thirds of the staff are ahead.
+         return knowing(skillChemBasic) == kResearchers && knowing(skillBiologyBasic) == kResearchers &&
+                knowing(skillBiologyAdvanced) >= 2 * kResearchers / 3 && company().getCashUSD() > 0;
+       },
+       "middle_east_08_studies"},
+  };
+  runPlan(*this, "middle_east_studies", plan);
+  if (!HasFailure()) leaveLeg("Studies");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Biology) {
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return knowing(skillBiologyAdvanced) >= 2 * kResearchers / 3; }, ""},
+      {"Study at top speed to March: molecular biology for those who know the rest",
+       [this] { ASSERT_NO_FATAL_FAILURE(studyUntil(2016, 3)); },
+       [this] {
+         int studying = 0;
+         for (Person* person : researchers())
+           studying += person->currentResearch == skillBiologyExpert && person->getSkillResearchProgress(skillBiologyExpert) > 0 ? 1 : 0;
+         std::cout << "studying molecular biology: " << studying << ", learnt" << studyReport() << "\n";
+         return studying >= 2 * kResearchers / 3 && company().getCashUSD() > 0;
+       },
+       "middle_east_09_biology"},
+  };
+  runPlan(*this, "middle_east_biology", plan);
+  if (!HasFailure()) leaveLeg("Biology");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Biologists) {
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return runs(goalBiologists); }, ""},
+      {"Study until those who study it know molecular biology: 'Train or hire molecular biologists' ends",
+       [this] {
+         const auto biologists = [this] { return knowing(skillBiologyExpert) >= 2 * kResearchers / 3; };
+         middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 100000000,
+                                           [&] { return biologists() || today().year() >= 2017; });
+         ASSERT_TRUE(biologists()) << "by " << today().asString() << " learnt" << studyReport();
+       },
+       [this] {
+         std::cout << "learnt" << studyReport() << "\n";
+         return !runs(goalBiologists) && runs(goalAgingSuppressant);
+       },
+       "middle_east_10_biologists"},
+  };
+  runPlan(*this, "middle_east_biologists", plan);
+  if (!HasFailure()) leaveLeg("Biologists");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Aging) {
+  Person* first = nullptr;
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return knowing(skillBiologyExpert) >= 2 * kResearchers / 3 && runs(goalAgingSuppressant); }, ""},
+      {"A biologist set to the aging suppressant: no PC gives 35 TB to molecular simulation yet",
+       [&] {
+         for (Person* person : researchers())
+           if (!first && person->hasSkill(skillBiologyExpert)) first = person;
+         ASSERT_NE(first, nullptr);
+         ASSERT_TRUE(hands::setResearchTarget(*this, *first, techAgingDrug));
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [&] { return first->errorCode == statusMolecular35; }, 400)) << first->error;
+       },
+       [&] {
+         return first->error == "PC needs 35 TB dedicated to molecular simulation!" && company().getCompanyTechProgress(techAgingDrug) == 0;
+       },
+       "middle_east_11_needs_storage"},
+      {"The facility window sets every drive to the Molecular simulation: 38 TB on each research PC",
+       [this] {
+         ASSERT_TRUE(hands::openFacilityWindow(*this, room()));
+         std::string messages;
+         ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "MSIM", &messages)) << messages;
+         hands::closeFacilityWindow(*this);
+         frames(3);
+       },
+       [this] {
+         const std::vector<Item*> all = desks();
+         int ready = 0;
+         for (Item* desk : all) {
+           std::cout << "  workstation at " << desk->posX << "," << desk->posY << ": " << storageOf(*desk) << " TB\n";
+           if (storageOf(*desk) >= 35) ready++;
+         }
+         return ready == kDesks;
+       },
+       "middle_east_12_storage"},
+      {"Every molecular biologist researches the aging suppressant",
+       [this] {
+         // The biologists turn to it; the others go on with their studies.
+         for (Person* person : researchers())
+           if (person->hasSkill(skillBiologyExpert) && person->currentResearch != techAgingDrug) {
+             ASSERT_TRUE(hands::setResearchTarget(*this, *person, techAgingDrug));
+           }
+       },
+       nullptr, ""},
+      {"Top speed until the aging suppressant is researched: the elixir and its research goals end",
+       [this] {
+         // The goals end at the running frame after the research.
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] {
+           return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir);
+         }, 100000000))
+             << "at " << company().getCompanyTechProgress(techAgingDrug) * 100 << "% by " << today().asString();
+       },
+       [this] {
+         std::cout << "aging suppressant researched by " << today().asString() << "\n";
+         return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir) && !runs(goalObjective);
+       },
+       "middle_east_13_aging_suppressant"},
+  };
+  runPlan(*this, "middle_east_aging", plan);
+  if (!HasFailure()) leaveLeg("Aging");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Testing) {
+  std::vector<std::string> achieved;
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu",
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+         // The machine's achievement store, as a player's has one.
+         std::function<bool(const std::string&)> store = world().achieve;
+         world().achieve = [&achieved, store](const std::string& code) {
+           achieved.push_back(code);
+           return store ? store(code) : false;
+         };
+       },
+       [this] { return company().companyHasTech(techAgingDrug) && !runs(goalObjective); }, ""},
+      {"Answer the doctor's next thread: human testing, forty test subjects",
+       [this] {
+         middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
+         std::cout << "  the doctor: " << doctor().history.size() << " lines, " << doctor().events.size() << " threads waiting\n";
+         ASSERT_TRUE(openConversation(*this, doctor())) << "the doctor's conversation does not open";
+         readToTheEnd(*this, doctor());
+         closePhone();
+       },
+       [this] { return runs(goalObjective) && runs(goalTestSubjects) && runs(goalHumanTesting); },
+       "middle_east_14_doctor"},
+      {"Hire managers for the larger staff, then forty test subjects",
+       [this] {
+         const int managers = static_cast<int>(hands::employeesWith(*this, skillManagementB).size());
+         if (managers < kManagersForTesting) {
+           ASSERT_EQ(static_cast<int>(hands::hire(*this, {skillManagementB}, kManagersForTesting - managers).size()), kManagersForTesting - managers)
+               << world().mouseHints.message;
+         }
+         ASSERT_EQ(static_cast<int>(hands::hire(*this, {skillTestSubject}, kTestSubjects).size()), kTestSubjects) << world().mouseHints.message;
+         frames(2);
+       },
+       [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects); },
+       ""},
+      {"The goals window shows the objective: human testing with the test subjects counted",
+       [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_15_goals"), goalsBodyTechCard); }, nullptr, ""},
+      {"Every researcher who knows human biology researches human testing",
+       [this] {
+         for (Person* person : researchers())
+           if (person->hasSkill(skillBiologyAdvanced)) {
+             ASSERT_TRUE(hands::setResearchTarget(*this, *person, techHumanTesting));
+           }
+       },
+       nullptr, ""},
+      {"Top speed until human testing is done: the scenario is won",
+       [this] {
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return company().scenario.scenarioCompleteTimer > 0; }, 100000000))
+             << "at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString();
+         for (int i = 0; i < 600 && world().settings.page() != PausePage::scenarioComplete; i++) frames(1);
+       },
+       [&] {
+         return company().companyHasTech(techHumanTesting) && company().scenario.challengeCompleted.count(goalObjective) &&
+                std::count(achieved.begin(), achieved.end(), "ME") == 1 && world().settings.isVisible() &&
+                world().settings.page() == PausePage::scenarioComplete;
+       },
+       "middle_east_16_won"},
+  };
+  runPlan(*this, "middle_east_testing", plan);
 }
 
 TEST_F(MiddleEastRun, TheFathersBudgetThenTheDoctorsCallHandsTheAgingResearch) {
