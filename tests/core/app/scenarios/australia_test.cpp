@@ -2,19 +2,29 @@
 // goals it hands out, and the goals window's virus analysis panel with the refrigerators and the research rows.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/Goals.h"
+#include "core/app/hands/Shop.h"
+#include "core/app/scenarios/AustraliaPlay.h"
 #include "core/app/scenarios/AsauHands.h"
 
+#include "core/menu/AchievementManager.h"
 #include "core/menu/Menu.h"
 #include "core/Paths.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
+#include "core/GameTime.h"
+#include "objects/facility/FacilityStats.h"
+#include "objects/company/CoinMarket.h"
+#include "core/app/hands/Phone.h"
+#include "core/app/hands/Workstation.h"
+#include "objects/windows/SettingsUI.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 namespace australia_scenario_test {
@@ -169,15 +179,385 @@ TEST_F(AustraliaScenario, SandrasThreadHandsTheSamplesGoalAndTheVirusPanelShowsI
   runPlan(*this, "australia", openingPlan());
 }
 
-// The long road as far as a run of minutes reaches: the samples research limited by the refrigerators, one more
-// refrigerator bought, a save and load on the way. Left out of the default run (ctest -L long).
-TEST_F(AustraliaScenario, DISABLED_TheVirusResearchRunsToTheRefrigeratorLimit) {
+}  // namespace australia_scenario_test
+
+namespace australia_scenario_test {
+
+// The long road in legs, each continuing the save the leg before it kept: the samples' first refrigerator and
+// the lab of Ether ASICs, the mining, the samples, the analysis and the vaccine.
+class AustraliaLegs : public AustraliaScenario {
+protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::vector<std::pair<std::string, std::string>> previous{
+        {"DISABLED_Mining", "Opening"}, {"DISABLED_Samples", "Mining"}, {"DISABLED_Analysis", "Samples"}, {"DISABLED_Vaccine", "Analysis"}};
+    for (const auto& [leg, before] : previous) {
+      if (name == leg) {
+        ASSERT_NO_FATAL_FAILURE(restoreKeptSave(kept(before)));
+      }
+    }
+    AustraliaScenario::SetUp();
+  }
+  static std::string kept(const std::string& leg) { return "Australia" + leg; }
+
+  static constexpr double kDay = 86400.0;
+  // The local money kept back for the month's bills when buying.
+  static constexpr double kReserveLocal = 2500;
+  // The mine, the cheapest place to rent, holds the ASICs; the lab the 200 refrigerators (two tiles each).
+  static constexpr int kMineTiles = 40;
+  static constexpr int kLabTiles = 500;
+
+  Facility& home() { return *company().buildings.facilities[0]; }
+  Facility& herRoom() { return *company().buildings.facilities[1]; }
+  Facility& mine() { return *company().buildings.facilities[2]; }
+  bool haveMine() { return company().buildings.facilities.size() > 2; }
+  Facility& lab() { return *company().buildings.facilities[3]; }
+  bool haveLab() { return company().buildings.facilities.size() > 3; }
+  Person& sister() {
+    for (const auto& facility : company().buildings.facilities)
+      for (const auto& person : facility->people)
+        if (person->name == "Sandra Smith") return *person;
+    return alice();
+  }
+  bool has(int tech) { return company().companyHasTech(tech); }
+  Coin& ether() { return *company().coinMarket.getCoin("ETH"); }
+  const Object* type(const std::string& key) { return world().registry.get(key); }
+
+  // What a sister researches next: Alice first learns the chemistry and the molecular biology the analysis
+  // needs; then the samples, the analysis, and the vaccine once it is revealed.
+  int nextResearch(Person& person) {
+    if (&person == &alice())
+      for (int skill : {skillChemBasic, skillChemAdvanced, skillBiologyBasic, skillBiologyExpert})
+        if (!person.hasSkill(skill)) return skill;
+    if (!has(techVirusSamples)) return techVirusSamples;
+    if (!has(techVirusAnalysis)) return techVirusAnalysis;
+    if (company().isSkillInScenario(techVirusVaccine) && !has(techVirusVaccine)) return techVirusVaccine;
+    return 0;
+  }
+  bool idle(Person& person) {
+    const int next = nextResearch(person);
+    return next != 0 && person.currentResearch == 0 && refused.count(&person) == 0;
+  }
+  void tendResearch() {
+    for (Person* person : {&alice(), &sister()}) {
+      if (!idle(*person)) continue;
+      const int next = nextResearch(*person);
+      asau_hands::pause(*this);
+      const ::testing::AssertionResult set = hands::setResearchTarget(*this, *person, next);
+      std::cout << "[australia] " << today().asString() << " " << person->name << " researches " << next << (set ? "" : " REFUSED ")
+                << (set ? "" : set.message()) << "\n";
+      if (!set) refused.insert(person);
+    }
+  }
+  std::set<Person*> refused;
+
+  // Plays at top speed until done, paying the bills; whenever a sister has finished, her next research is set, and
+  // each month the step runs (the Ether sold, something bought). False when the frames ran out.
+  bool play(const std::function<bool()>& done, int maxFrames, const std::function<void()>& monthly) {
+    double nextMonth = company().datum;
+    int spent = 0;
+    while (spent < maxFrames) {
+      if (done()) return true;
+      tendResearch();
+      if (company().datum >= nextMonth) {
+        refused.clear();
+        if (monthly) monthly();
+        if (::testing::Test::HasFatalFailure()) return false;
+        nextMonth = company().datum + 30 * kDay;
+        report();
+      }
+      const double stop = nextMonth;
+      int used = 0;
+      asau_hands::runPayingBills(*this, [&] {
+        used++;
+        return done() || company().datum >= stop || idle(alice()) || idle(sister());
+      }, std::min(20000, maxFrames - spent));
+      spent += used;
+    }
+    return done();
+  }
+  bool allAsicsMineEther() {
+    bool all = true;
+    australia_play::eachItem(mine(), [&](Item& item) {
+      if (item.type() && item.type()->subtype == stASIC) all = all && item.mining.miningTarget == "ETH" && item.getPowered() > 0;
+      return true;
+    });
+    return all;
+  }
+  double hottestAsic() {
+    double hottest = 0;
+    if (haveMine())
+      australia_play::eachItem(mine(), [&](Item& item) {
+        if (item.type() && item.type()->subtype == stASIC) hottest = std::max(hottest, item.heatFromTileC);
+        return true;
+      });
+    return hottest;
+  }
+  void report() {
+    std::cout << "[australia] " << today().asString() << " cash " << company().getLocalCash() << " ETH " << ether().wallet
+              << " asics " << (haveMine() ? australia_play::countSubtype(mine(), stASIC) : 0) << " fridges " << freezers()
+              << " 224 " << company().getCompanyTechProgress(techVirusSamples) << " 225 "
+              << company().getCompanyTechProgress(techVirusAnalysis) << " 226 " << company().getCompanyTechProgress(techVirusVaccine)
+              << " hottest ASIC " << hottestAsic() << " alice " << alice().currentResearch << " '" << alice().error << "' sandra " << sister().currentResearch << " '"
+              << sister().error << "'\n";
+  }
+
+  // The room where the sister works: a PC built onto her desk, started, Windows installed by her.
+  void pcOntoHerDesk() {
+    ASSERT_TRUE(hands::goToFacility(*this, herRoom()));
+    Item* desk = deskIn(herRoom());
+    ASSERT_NE(desk, nullptr);
+    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, herRoom(), *desk);
+    ASSERT_NE(pc, nullptr) << world().mouseHints.message;
+    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, herRoom(), *desk, *pc, asau_hands::kManualWindows));
+  }
+  // Rents the cheapest offer of at least the tiles the cash allows, named.
+  void rentPlace(int tiles, const std::string& name) {
+    asau_hands::pause(*this);
+    ASSERT_TRUE(hands::openRealEstate(*this));
+    Facility* best = nullptr;
+    for (const auto& offer : company().buildings.realEstateOffers) {
+      std::cout << "[australia] offer " << offer->getWidth() << "x" << offer->getHeight() << " indoor " << offer->building.indoorTiles << " rent "
+                << company().getLocalAmount(offer->building.rentUSD) << "\n";
+      if (offer->building.indoorTiles >= tiles && checkTakeOffer(company(), offer.get(), OfferDeal::rent).empty() &&
+          (!best || offer->building.rentUSD < best->building.rentUSD))
+        best = offer.get();
+    }
+    ASSERT_NE(best, nullptr) << "no offer of " << tiles << " tiles to rent";
+    const size_t before = company().buildings.facilities.size();
+    ASSERT_TRUE(hands::takeRealEstateOffer(*this, *best, OfferDeal::rent, name));
+    ASSERT_EQ(company().buildings.facilities.size(), before + 1);
+  }
+  // Alice goes to the mine, the ASICs are placed there and she sets them up, then she goes home.
+  void inTheMine(const std::function<void()>& work) {
+    ASSERT_TRUE(australia_play::moveTo(*this, alice(), mine())) << world().mouseHints.message;
+    ASSERT_TRUE(hands::goToFacility(*this, mine()));
+    work();
+    if (::testing::Test::HasFatalFailure()) return;
+    asau_hands::pause(*this);
+    ASSERT_TRUE(australia_play::moveTo(*this, alice(), home())) << world().mouseHints.message;
+    ASSERT_TRUE(hands::goToFacility(*this, home()));
+  }
+  // The Ether ASIC with the most hash rate for the money among those the budget buys; null when none.
+  const Object* bestAsic(double budget) {
+    const Object* best = nullptr;
+    double bestRate = 0;
+    for (int n = 3; n <= 12; n++) {
+      const Object* asic = hands::shopTypeByKey(*this, "asic-ETH-" + std::to_string(n));
+      if (!asic) continue;
+      const double price = australia_play::shopPriceLocal(*this, *asic);
+      const double rate = asic->hashRate.count("Ethash") && price > 0 ? asic->hashRate.at("Ethash") / price : 0;
+      std::cout << "[australia] " << asic->name << " " << price << " local, " << rate << " MH/s per dollar\n";
+      if (price > 0 && price <= budget && rate > bestRate) {
+        best = asic;
+        bestRate = rate;
+      }
+    }
+    return best;
+  }
+  double budget() { return company().getLocalCash() - kReserveLocal; }
+  // The cash (after the Ether is sold) spent on Ether ASICs in the lab, all set to mine Ether.
+  void buyAsics() {
+    ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
+    ASSERT_TRUE(hands::openShop(*this));
+    const Object* asic = bestAsic(budget());
+    const int count = asic ? static_cast<int>(budget() / australia_play::shopPriceLocal(*this, *asic)) : 0;
+    key(SDLK_ESCAPE);
+    if (count < 1) return;
+    std::cout << "[australia] " << today().asString() << " buys " << count << " " << asic->name << "\n";
+    inTheMine([&] {
+      ASSERT_TRUE(hands::buy(*this, {{asic, count}}));
+      const std::vector<Item*> placed = hands::placeManyFromGarage(*this, mine(), *asic, count);
+      ASSERT_EQ(placed.size(), static_cast<size_t>(count)) << world().mouseHints.message;
+      ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !australia_play::awaitsAnySetUp(mine()); }, 3000))
+          << "Alice never sets the ASICs up: " << alice().error;
+      asau_hands::pause(*this);
+      ASSERT_TRUE(hands::openFacilityWindow(*this, mine()));
+      std::string messages;
+      ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, "ETH", &messages)) << messages;
+      hands::closeFacilityWindow(*this);
+    });
+  }
+  // The cash (after the Ether is sold) spent on refrigerators in the lab, up to the 200 the samples need.
+  void buyFreezers() {
+    ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
+    ASSERT_TRUE(hands::openShop(*this));
+    const Object* fridge = hands::shopTypeByKey(*this, "freezer");
+    ASSERT_NE(fridge, nullptr);
+    const int count = std::min(200 - freezers(), static_cast<int>(budget() / australia_play::shopPriceLocal(*this, *fridge)));
+    key(SDLK_ESCAPE);
+    if (count < 1) return;
+    std::cout << "[australia] " << today().asString() << " buys " << count << " refrigerators\n";
+    if (!haveLab()) {
+      ASSERT_NO_FATAL_FAILURE(rentPlace(kLabTiles, "Lab"));
+    }
+    ASSERT_TRUE(hands::goToFacility(*this, lab()));
+    ASSERT_TRUE(hands::buy(*this, {{fridge, count}}));
+    const std::vector<Item*> placed = hands::placeManyFromGarage(*this, lab(), *fridge, count);
+    ASSERT_EQ(placed.size(), static_cast<size_t>(count)) << world().mouseHints.message;
+    ASSERT_TRUE(hands::goToFacility(*this, home()));
+  }
+
+  // The largest solid-state drive the shop sells and how many of it make the 200 TB.
+  std::pair<const Object*, int> storageDrive() {
+    for (int terabytes : {32, 24, 20, 16, 12, 10, 8, 6, 4})
+      if (const Object* drive = hands::shopTypeByKey(*this, "ssd-" + std::to_string(terabytes) + "TB"))
+        return {drive, (kStorageGB + terabytes * 1000 - 1) / (terabytes * 1000)};
+    return {nullptr, 0};
+  }
+  static constexpr int kStorageGB = 200000;
+  // A deluxe workstation placed in the room, and on it a PC whose drive bays are full of solid-state drives
+  // (200 TB for the molecular simulations), started, with Windows installed by the sister there.
+  void storageWorkstation(Facility& room) {
+    ASSERT_TRUE(hands::goToFacility(*this, room));
+    Item* desk = hands::buyAndPlaceDesk(*this, room, "desk");
+    ASSERT_NE(desk, nullptr) << world().mouseHints.message;
+    ASSERT_TRUE(hands::openShop(*this));
+    std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
+    ASSERT_EQ(parts.size(), 7u);
+    const auto [drive, drives] = storageDrive();
+    ASSERT_NE(drive, nullptr);
+    parts[5] = drive;
+    // The strongest power supply that fits the case: the drives draw power too.
+    for (Item* item : shop().getItems(topTabComponents, itPSU - itCaseFrame))
+      if (shop_points::fitsInto(*item->object, {parts[0]}) && item->object->capacity > parts[4]->capacity) parts[4] = item->object;
+    for (size_t i = 0; i < parts.size(); i++) ASSERT_TRUE(hands::addToCart(*this, *parts[i], i == 5 ? drives : 1));
+    ASSERT_TRUE(hands::purchaseCart(*this));
+    ASSERT_TRUE(garage().isVisible());
+    for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+    for (int i = 1; i < drives; i++) parts.push_back(drive);
+    Item* pc = buildPc(parts);
+    ASSERT_NE(pc, nullptr);
+    EXPECT_GE(pc->getTotalHDDspaceGB(), kStorageGB);
+    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
+    ASSERT_EQ(world().manipulatedObject.get(), pc);
+    ASSERT_TRUE(hands::placeHeldInto(*this, *desk));
+    closeGarage();
+    moveTo(kNowhere);
+    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, room, *desk, *pc, asau_hands::kManualWindows));
+  }
+  // Every drive of the room set to the molecular simulations in the facility window.
+  void simulateIn(Facility& room) {
+    asau_hands::pause(*this);
+    ASSERT_TRUE(hands::openFacilityWindow(*this, room));
+    std::string messages;
+    ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "MSIM", &messages)) << messages;
+    hands::closeFacilityWindow(*this);
+  }
+  PhoneContact& sandraContact() { return *company().scenario.contacts.front(); }
+
+  ScenarioPlanTable labPlan() {
+    return {
+        {"Put a PC onto Sandra's desk in her room, start it and install Windows", [this] { pcOntoHerDesk(); },
+         [this] { return pcOn(deskIn(herRoom())) && pcOn(deskIn(herRoom()))->getPowered() != 0; }, "australia_07_her_workstation"},
+        {"Sandra gathers the samples; Alice learns basic chemistry",
+         [this] {
+           ASSERT_TRUE(hands::setResearchTarget(*this, sister(), techVirusSamples));
+           ASSERT_TRUE(hands::setResearchTarget(*this, alice(), skillChemBasic));
+         },
+         [this] { return sister().currentResearch == techVirusSamples && alice().currentResearch == skillChemBasic; }, ""},
+        {"Rent the cheapest place there is for the ASICs: the mine", [this] { rentPlace(kMineTiles, "Mine"); },
+         [this] { return haveMine() && mine().building.indoorTiles >= kMineTiles; }, ""},
+        {"Alice sets up Ether ASICs in the mine with the cash there is, all mining Ether", [this] { buyAsics(); },
+         [this] { return australia_play::countSubtype(mine(), stASIC) > 0 && allAsicsMineEther(); },
+         "australia_08_mine"},
+    };
+  }
+};
+
+TEST_F(AustraliaLegs, DISABLED_Opening) {
   asau_hands::LogWatch log;
   ScenarioPlanTable plan = openingPlan();
   for (PlanStep& step : samplesPlan()) plan.push_back(std::move(step));
+  for (PlanStep& step : labPlan()) plan.push_back(std::move(step));
   runPlan(*this, "australia", plan);
   for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
-  std::cout << "[australia] samples " << samples() * 100 << "%, refrigerators " << freezers() << ", cash " << cash() << "\n";
+  report();
+  if (!HasFailure()) saveExitAndKeep(kept("Opening"));
 }
 
+
+TEST_F(AustraliaLegs, DISABLED_Mining) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  const double until = static_cast<double>(makeTime(2021, 5, 1, 0, 0, 0));
+  runPlan(*this, "australia_mining", {
+      {"Mine Ether to May 2021: each month the Ether sold and more ASICs set up in the lab; the sisters research",
+       [this, until] { ASSERT_TRUE(play([this, until] { return company().datum >= until; }, 400000, [this] { buyAsics(); })); },
+       [this] { return alice().hasSkill(skillChemAdvanced) && allAsicsMineEther(); }, "australia_09_mining"},
+  });
+  report();
+  if (!HasFailure()) saveExitAndKeep(kept("Mining"));
+}
+
+TEST_F(AustraliaLegs, DISABLED_Samples) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  runPlan(*this, "australia_samples", {
+      {"Each month the Ether sold and refrigerators set up in the lab, until the samples are gathered",
+       [this] { ASSERT_TRUE(play([this] { return has(techVirusSamples); }, 600000, [this] { buyFreezers(); })); },
+       [this] { return freezers() >= 200 && has(techVirusSamples); }, ""},
+      {"Open the goals window: the refrigerators and the samples full", [this] { openGoals(); },
+       [this] { return goals().shownBody == goalsBodyVirus && goals().shownRatios[0] >= 1.0 && goals().shownRatios[1] >= 1.0; },
+       "australia_10_goals_samples"},
+      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+  });
+  report();
+  if (!HasFailure()) saveExitAndKeep(kept("Samples"));
+}
+
+TEST_F(AustraliaLegs, DISABLED_Analysis) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  runPlan(*this, "australia_analysis", {
+      {"Both sisters analyse the samples until the virus is mapped",
+       [this] { ASSERT_TRUE(play([this] { return has(techVirusAnalysis); }, 600000, [this] { australia_play::sellEther(*this); })); },
+       [this] { return has(techVirusAnalysis) && !running(australiaAnalysis); }, ""},
+      {"Sandra writes: a universal vaccine, with 200 TB of storage to simulate the strains",
+       [this] {
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return playerToAnswer(sandraContact()); }, 200));
+         ASSERT_TRUE(hands::openConversation(*this, sandraContact()));
+         answerConversation(sandraContact());
+         for (int i = 0; i < 200 && contactTyping(sandraContact()); i++) frames(1);
+         shot("australia_11_vaccine_thread");
+         ASSERT_NO_FATAL_FAILURE(closePhone());
+       },
+       [this] { return running(australiaObjective) && company().isSkillInScenario(techVirusVaccine); }, ""},
+      {"A deluxe workstation in each room with a PC of 200 TB of solid-state drives",
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
+         ASSERT_NO_FATAL_FAILURE(storageWorkstation(home()));
+         ASSERT_NO_FATAL_FAILURE(storageWorkstation(herRoom()));
+       },
+       [this] { return !running(90); }, "australia_12_storage"},
+      {"Every drive of both rooms runs the molecular simulations",
+       [this] {
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoin("MSIM") != nullptr; }, 200));
+         const double start = company().datum + 3700;
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, start] { return company().datum >= start; }, 200));
+         ASSERT_NO_FATAL_FAILURE(simulateIn(home()));
+         ASSERT_NO_FATAL_FAILURE(simulateIn(herRoom()));
+       },
+       [this] { return !running(91) && company().mining.hashRateCoinTHs["MSIM"] >= 400; }, ""},
+  });
+  report();
+  if (!HasFailure()) saveExitAndKeep(kept("Analysis"));
+}
+
+TEST_F(AustraliaLegs, DISABLED_Vaccine) {
+  ASSERT_NO_FATAL_FAILURE(continueKeptSave());
+  asau_hands::LogWatch log;
+  runPlan(*this, "australia_vaccine", {
+      {"Both sisters research the universal vaccine at their storage workstations",
+       [this] { ASSERT_TRUE(play([this] { return has(techVirusVaccine); }, 600000, [this] { australia_play::sellEther(*this); })); },
+       [this] { return has(techVirusVaccine); }, ""},
+      {"The scenario is won: its achievement and the scenario-complete window",
+       [this] {
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+       },
+       [this] {
+         return assets->achievementManager->hasAchievement("AU") && world().settings.page() == PausePage::scenarioComplete;
+       },
+       "australia_13_won"},
+  });
+  report();
+  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+}
 }  // namespace australia_scenario_test
