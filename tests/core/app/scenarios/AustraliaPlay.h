@@ -65,7 +65,7 @@ inline double shopPriceLocal(PlayThroughRig& rig, const Object& type) {
 // The Ether sold whole on the coin market (nothing to do when the wallet is empty).
 inline void sellEther(PlayThroughRig& rig) {
   Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
-  if (!ether || ether->wallet <= 0) return;
+  if (!ether || ether->wallet < 0.001) return;
   asau_hands::pause(rig);
   ASSERT_TRUE(hands::openCoinMarket(rig));
   ASSERT_TRUE(hands::sellAll(rig, "ETH"));

@@ -15,6 +15,7 @@
 #include "objects/story/Region.h"
 #include "core/GameTime.h"
 #include "objects/facility/FacilityStats.h"
+#include "objects/facility/Tile.h"
 #include "objects/company/CoinMarket.h"
 #include "core/app/hands/Phone.h"
 #include "core/app/hands/Workstation.h"
@@ -206,6 +207,10 @@ protected:
   // The mine, the cheapest place to rent, holds the ASICs; the lab the 200 refrigerators (two tiles each).
   static constexpr int kMineTiles = 40;
   static constexpr int kLabTiles = 500;
+  // Dust wears a machine out: at the dust of bare concrete an ASIC lasts a month, on ceramic tiles years.
+  static constexpr int kMineDust = 30;
+  // The ASICs stand apart, one on every other tile, so that their heat spreads.
+  static constexpr double kMaxAsicKW = 1.0;
 
   Facility& home() { return *company().buildings.facilities[0]; }
   Facility& herRoom() { return *company().buildings.facilities[1]; }
@@ -284,6 +289,15 @@ protected:
     });
     return all;
   }
+  int poweredAsics() {
+    int n = 0;
+    if (haveMine())
+      australia_play::eachItem(mine(), [&](Item& item) {
+        n += item.type() && item.type()->subtype == stASIC && item.getPowered() > 0 && item.mining.miningTarget == "ETH";
+        return true;
+      });
+    return n;
+  }
   double hottestAsic() {
     double hottest = 0;
     if (haveMine())
@@ -298,7 +312,7 @@ protected:
               << " asics " << (haveMine() ? australia_play::countSubtype(mine(), stASIC) : 0) << " fridges " << freezers()
               << " 224 " << company().getCompanyTechProgress(techVirusSamples) << " 225 "
               << company().getCompanyTechProgress(techVirusAnalysis) << " 226 " << company().getCompanyTechProgress(techVirusVaccine)
-              << " hottest ASIC " << hottestAsic() << " alice " << alice().currentResearch << " '" << alice().error << "' sandra " << sister().currentResearch << " '"
+              << " hottest ASIC " << hottestAsic() << " powered " << poweredAsics() << " ETH TH/s " << company().mining.hashRateCoinTHs["ETH"] << " alice " << alice().currentResearch << " '" << alice().error << "' sandra " << sister().currentResearch << " '"
               << sister().error << "'\n";
   }
 
@@ -311,15 +325,16 @@ protected:
     ASSERT_NE(pc, nullptr) << world().mouseHints.message;
     ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, herRoom(), *desk, *pc, asau_hands::kManualWindows));
   }
-  // Rents the cheapest offer of at least the tiles the cash allows, named.
-  void rentPlace(int tiles, const std::string& name) {
+  // Rents the cheapest offer of at least the tiles the cash allows whose floor raises at most the dust (percent),
+  // named.
+  void rentPlace(int tiles, const std::string& name, int maxDust = 100) {
     asau_hands::pause(*this);
     ASSERT_TRUE(hands::openRealEstate(*this));
     Facility* best = nullptr;
     for (const auto& offer : company().buildings.realEstateOffers) {
       std::cout << "[australia] offer " << offer->getWidth() << "x" << offer->getHeight() << " indoor " << offer->building.indoorTiles << " rent "
-                << company().getLocalAmount(offer->building.rentUSD) << "\n";
-      if (offer->building.indoorTiles >= tiles && checkTakeOffer(company(), offer.get(), OfferDeal::rent).empty() &&
+                << company().getLocalAmount(offer->building.rentUSD) << " floor " << offer->building.initialTileType << "\n";
+      if (offer->building.indoorTiles >= tiles && Tile::getTileDustFactor(offer->building.initialTileType) <= maxDust && checkTakeOffer(company(), offer.get(), OfferDeal::rent).empty() &&
           (!best || offer->building.rentUSD < best->building.rentUSD))
         best = offer.get();
     }
@@ -344,7 +359,7 @@ protected:
     double bestRate = 0;
     for (int n = 3; n <= 12; n++) {
       const Object* asic = hands::shopTypeByKey(*this, "asic-ETH-" + std::to_string(n));
-      if (!asic) continue;
+      if (!asic || asic->kW > kMaxAsicKW) continue;
       const double price = australia_play::shopPriceLocal(*this, *asic);
       const double rate = asic->hashRate.count("Ethash") && price > 0 ? asic->hashRate.at("Ethash") / price : 0;
       std::cout << "[australia] " << asic->name << " " << price << " local, " << rate << " MH/s per dollar\n";
@@ -356,19 +371,51 @@ protected:
     return best;
   }
   double budget() { return company().getLocalCash() - kReserveLocal; }
+  // Takes an ASIC from the garage and places it on the first free tile of the mine, one on every other tile
+  // away from the walls, where the game offers to place it.
+  bool placeAsic(const Object& asic) {
+    asau_hands::pause(*this);
+    if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), asic)) return false;
+    Facility& room = mine();
+    for (int y = 1; y + 1 < room.getHeight(); y++)
+      for (int x = 1; x + 1 < room.getWidth(); x++) {
+        const Tile* tile = room.getTileAt(x, y);
+        if ((x + y) % 2 != 0 || !tile || tile->items[slotFloor] || !tile->indoor || skipped.count(y * 1000 + x)) continue;
+        asau_hands::bringIntoView(*this, x, y);
+        if (hands::placeHeldAt(*this, x, y)) {
+          closeGarage();
+          moveTo(kNowhere);
+          return true;
+        }
+        skipped.insert(y * 1000 + x);
+      }
+    key(SDLK_ESCAPE);
+    closeGarage();
+    return false;
+  }
+  std::set<int> skipped;
+  int freeMineTiles() {
+    int n = 0;
+    Facility& room = mine();
+    for (int y = 1; y + 1 < room.getHeight(); y++)
+      for (int x = 1; x + 1 < room.getWidth(); x++) {
+        const Tile* tile = room.getTileAt(x, y);
+        n += (x + y) % 2 == 0 && tile && !tile->items[slotFloor] && tile->indoor && !skipped.count(y * 1000 + x);
+      }
+    return n;
+  }
   // The cash (after the Ether is sold) spent on Ether ASICs in the lab, all set to mine Ether.
   void buyAsics() {
     ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
     ASSERT_TRUE(hands::openShop(*this));
     const Object* asic = bestAsic(budget());
-    const int count = asic ? static_cast<int>(budget() / australia_play::shopPriceLocal(*this, *asic)) : 0;
+    const int count = asic ? std::min(freeMineTiles(), static_cast<int>(budget() / australia_play::shopPriceLocal(*this, *asic))) : 0;
     key(SDLK_ESCAPE);
     if (count < 1) return;
     std::cout << "[australia] " << today().asString() << " buys " << count << " " << asic->name << "\n";
     inTheMine([&] {
       ASSERT_TRUE(hands::buy(*this, {{asic, count}}));
-      const std::vector<Item*> placed = hands::placeManyFromGarage(*this, mine(), *asic, count);
-      ASSERT_EQ(placed.size(), static_cast<size_t>(count)) << world().mouseHints.message;
+      for (int i = 0; i < count; i++) ASSERT_TRUE(placeAsic(*asic)) << "no tile of the mine takes ASIC " << i << ": " << world().mouseHints.message;
       ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !australia_play::awaitsAnySetUp(mine()); }, 3000))
           << "Alice never sets the ASICs up: " << alice().error;
       asau_hands::pause(*this);
@@ -456,7 +503,8 @@ protected:
            ASSERT_TRUE(hands::setResearchTarget(*this, alice(), skillChemBasic));
          },
          [this] { return sister().currentResearch == techVirusSamples && alice().currentResearch == skillChemBasic; }, ""},
-        {"Rent the cheapest place there is for the ASICs: the mine", [this] { rentPlace(kMineTiles, "Mine"); },
+        {"Rent the cheapest place with a clean floor for the ASICs (dust wears them out): the mine",
+         [this] { rentPlace(kMineTiles, "Mine", kMineDust); },
          [this] { return haveMine() && mine().building.indoorTiles >= kMineTiles; }, ""},
         {"Alice sets up Ether ASICs in the mine with the cash there is, all mining Ether", [this] { buyAsics(); },
          [this] { return australia_play::countSubtype(mine(), stASIC) > 0 && allAsicsMineEther(); },
