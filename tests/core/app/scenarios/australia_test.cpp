@@ -373,14 +373,16 @@ protected:
   double budget() { return company().getLocalCash() - kReserveLocal; }
   // Takes an ASIC from the garage and places it on the first free tile of the mine, one on every other tile
   // away from the walls, where the game offers to place it.
-  bool placeAsic(const Object& asic) {
+  bool placeAsic(const Object& asic) { return placeInRoom(mine(), asic, [](int x, int y) { return (x + y) % 2 == 0; }); }
+  // Takes an item of the type from the garage and places it with its corner on the first free indoor tile of the
+  // room, away from the walls, that the pattern allows and where the game offers to place it.
+  bool placeInRoom(Facility& room, const Object& type, const std::function<bool(int, int)>& pattern) {
     asau_hands::pause(*this);
-    if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), asic)) return false;
-    Facility& room = mine();
+    if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), type)) return false;
     for (int y = 1; y + 1 < room.getHeight(); y++)
       for (int x = 1; x + 1 < room.getWidth(); x++) {
         const Tile* tile = room.getTileAt(x, y);
-        if ((x + y) % 2 != 0 || !tile || tile->items[slotFloor] || !tile->indoor || skipped.count(y * 1000 + x)) continue;
+        if (!pattern(x, y) || !tile || tile->items[slotFloor] || !tile->indoor || skipped.count(y * 1000 + x)) continue;
         asau_hands::bringIntoView(*this, x, y);
         if (hands::placeHeldAt(*this, x, y)) {
           closeGarage();
@@ -440,8 +442,10 @@ protected:
     }
     ASSERT_TRUE(hands::goToFacility(*this, lab()));
     ASSERT_TRUE(hands::buy(*this, {{fridge, count}}));
-    const std::vector<Item*> placed = hands::placeManyFromGarage(*this, lab(), *fridge, count);
-    ASSERT_EQ(placed.size(), static_cast<size_t>(count)) << world().mouseHints.message;
+    skipped.clear();
+    for (int i = 0; i < count; i++)
+      ASSERT_TRUE(placeInRoom(lab(), *fridge, [](int x, int) { return x % 2 == 1; })) << "no tile of the lab takes refrigerator " << i;
+    skipped.clear();
     ASSERT_TRUE(hands::goToFacility(*this, home()));
   }
 
