@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -326,21 +327,27 @@ protected:
     ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, herRoom(), *desk, *pc, asau_hands::kManualWindows));
   }
   // Rents the cheapest offer of at least the tiles the cash allows whose floor raises at most the dust (percent),
-  // named.
+  // named; when the list's button of an offer cannot be reached, the next cheapest.
   void rentPlace(int tiles, const std::string& name, int maxDust = 100) {
     asau_hands::pause(*this);
     ASSERT_TRUE(hands::openRealEstate(*this));
-    Facility* best = nullptr;
+    std::vector<Facility*> wanted;
     for (const auto& offer : company().buildings.realEstateOffers) {
       std::cout << "[australia] offer " << offer->getWidth() << "x" << offer->getHeight() << " indoor " << offer->building.indoorTiles << " rent "
                 << company().getLocalAmount(offer->building.rentUSD) << " floor " << offer->building.initialTileType << "\n";
-      if (offer->building.indoorTiles >= tiles && Tile::getTileDustFactor(offer->building.initialTileType) <= maxDust && checkTakeOffer(company(), offer.get(), OfferDeal::rent).empty() &&
-          (!best || offer->building.rentUSD < best->building.rentUSD))
-        best = offer.get();
+      if (offer->building.indoorTiles >= tiles && Tile::getTileDustFactor(offer->building.initialTileType) <= maxDust &&
+          checkTakeOffer(company(), offer.get(), OfferDeal::rent).empty())
+        wanted.push_back(offer.get());
     }
-    ASSERT_NE(best, nullptr) << "no offer of " << tiles << " tiles to rent";
+    std::sort(wanted.begin(), wanted.end(), [](const Facility* a, const Facility* b) { return a->building.rentUSD < b->building.rentUSD; });
+    ASSERT_FALSE(wanted.empty()) << "no offer of " << tiles << " tiles to rent";
     const size_t before = company().buildings.facilities.size();
-    ASSERT_TRUE(hands::takeRealEstateOffer(*this, *best, OfferDeal::rent, name));
+    for (Facility* offer : wanted) {
+      const ::testing::AssertionResult taken = hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, name);
+      if (taken) break;
+      std::cout << "[australia] not taken: " << taken.message() << "\n";
+      if (!hands::openRealEstate(*this)) break;
+    }
     ASSERT_EQ(company().buildings.facilities.size(), before + 1);
   }
   // Alice goes to the mine, the ASICs are placed there and she sets them up, then she goes home.
@@ -370,7 +377,21 @@ protected:
     }
     return best;
   }
-  double budget() { return company().getLocalCash() - kReserveLocal; }
+  // The cash that may be spent: what is left after two months of rent and electricity (the bills are paid from
+  // the cash; a bill that cannot be paid holds the game).
+  double budget() {
+    double monthUSD = 0;
+    for (const auto& facility : company().buildings.facilities) {
+      if (facility->building.isPlayerRenting) monthUSD += facility->building.rentUSD;
+      double kW = 0;
+      australia_play::eachItem(*facility, [&](Item& item) {
+        if (item.type() && item.getPowered() > 0) kW += item.type()->kW;
+        return true;
+      });
+      monthUSD += kW * 24 * 31 * facility->meter.kWhPriceUSD;
+    }
+    return company().getLocalCash() - std::max(kReserveLocal, 2 * company().getLocalAmount(monthUSD));
+  }
   // Takes an ASIC from the garage and places it on the first free tile of the mine, one on every other tile
   // away from the walls, where the game offers to place it.
   bool placeAsic(const Object& asic) { return placeInRoom(mine(), asic, [](int x, int y) { return (x + y) % 2 == 0; }); }
@@ -459,13 +480,20 @@ protected:
   static constexpr int kStorageGB = 200000;
   // A deluxe workstation placed in the room, and on it a PC whose drive bays are full of solid-state drives
   // (200 TB for the molecular simulations), started, with Windows installed by the sister there.
-  void storageWorkstation(Facility& room) {
+  void storageWorkstation(Facility& room, int deskX, int deskY) {
     ASSERT_TRUE(hands::goToFacility(*this, room));
-    Item* desk = hands::buyAndPlaceDesk(*this, room, "desk");
+    const Object* deskType = hands::shopTypeByKey(*this, "desk");
+    ASSERT_NE(deskType, nullptr);
+    ASSERT_TRUE(hands::buy(*this, {{deskType, 1}}));
+    asau_hands::bringIntoView(*this, deskX, deskY);
+    Item* desk = hands::placeFromGarageAt(*this, *deskType, deskX, deskY);
     ASSERT_NE(desk, nullptr) << world().mouseHints.message;
     ASSERT_TRUE(hands::openShop(*this));
     std::vector<const Object*> parts = shop_points::pcShoppingList(shop(), kSystemRamGB);
     ASSERT_EQ(parts.size(), 7u);
+    // The quiet case: two drive bays.
+    parts[0] = hands::shopTypeByKey(*this, "caseBlack");
+    ASSERT_NE(parts[0], nullptr);
     const auto [drive, drives] = storageDrive();
     ASSERT_NE(drive, nullptr);
     parts[5] = drive;
@@ -485,7 +513,30 @@ protected:
     ASSERT_TRUE(hands::placeHeldInto(*this, *desk));
     closeGarage();
     moveTo(kNowhere);
-    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, room, *desk, *pc, asau_hands::kManualWindows));
+    // Many drives and none to boot from: the facility window's install puts the system on it.
+    ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(room, *pc); }, 600)) << "the PC is never set up";
+    asau_hands::pause(*this);
+    if (pc->getPowered() == 0) {
+      ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk));
+      ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
+      frames(1);
+      ASSERT_NE(pc->getPowered(), 0) << pc->canPowerUpPC(world().globalState.datum);
+      asau_hands::closeMenu(*this);
+    }
+    ASSERT_TRUE(hands::openFacilityWindow(*this, room));
+    std::string messages;
+    ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
+    hands::closeFacilityWindow(*this);
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [&] { return hasSystem(*pc); }, 3000)) << messages;
+    asau_hands::pause(*this);
+  }
+  static bool hasSystem(Item& pc) {
+    bool found = false;
+    pc.recursiveIterate([&](Item& part) {
+      found = found || (part.type() && part.type()->type == itHDD && part.hasOperatingSystem());
+      return !found;
+    });
+    return found;
   }
   // Every drive of the room set to the molecular simulations in the facility window.
   void simulateIn(Facility& room) {
@@ -575,8 +626,8 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
       {"A deluxe workstation in each room with a PC of 200 TB of solid-state drives",
        [this] {
          ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
-         ASSERT_NO_FATAL_FAILURE(storageWorkstation(home()));
-         ASSERT_NO_FATAL_FAILURE(storageWorkstation(herRoom()));
+         ASSERT_NO_FATAL_FAILURE(storageWorkstation(home(), 4, 3));
+         ASSERT_NO_FATAL_FAILURE(storageWorkstation(herRoom(), 2, 5));
        },
        [this] { return !running(90); }, "australia_12_storage"},
       {"Every drive of both rooms runs the molecular simulations",
