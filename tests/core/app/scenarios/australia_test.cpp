@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -207,7 +208,7 @@ protected:
   static constexpr double kReserveLocal = 2500;
   // The mine, the cheapest place to rent, holds the ASICs; the lab the 200 refrigerators (two tiles each).
   static constexpr int kMineTiles = 40;
-  static constexpr int kLabTiles = 500;
+  static constexpr int kLabTiles = 700;
   // Dust wears a machine out: at the dust of bare concrete an ASIC lasts a month, on ceramic tiles years.
   static constexpr int kMineDust = 30;
   // The ASICs stand apart, one on every other tile, so that their heat spreads.
@@ -395,6 +396,7 @@ protected:
   // Takes an ASIC from the garage and places it on the first free tile of the mine, one on every other tile
   // away from the walls, where the game offers to place it.
   bool placeAsic(const Object& asic) { return placeInRoom(mine(), asic, [](int x, int y) { return (x + y) % 2 == 0; }); }
+  // The tiles where the game did not offer to place, by room.
   // Takes an item of the type from the garage and places it with its corner on the first free indoor tile of the
   // room, away from the walls, that the pattern allows and where the game offers to place it.
   bool placeInRoom(Facility& room, const Object& type, const std::function<bool(int, int)>& pattern) {
@@ -403,27 +405,27 @@ protected:
     for (int y = 1; y + 1 < room.getHeight(); y++)
       for (int x = 1; x + 1 < room.getWidth(); x++) {
         const Tile* tile = room.getTileAt(x, y);
-        if (!pattern(x, y) || !tile || tile->items[slotFloor] || !tile->indoor || skipped.count(y * 1000 + x)) continue;
+        if (!pattern(x, y) || !tile || tile->items[slotFloor] || !tile->indoor || skipped[&room].count(y * 1000 + x)) continue;
         asau_hands::bringIntoView(*this, x, y);
         if (hands::placeHeldAt(*this, x, y)) {
           closeGarage();
           moveTo(kNowhere);
           return true;
         }
-        skipped.insert(y * 1000 + x);
+        skipped[&room].insert(y * 1000 + x);
       }
     key(SDLK_ESCAPE);
     closeGarage();
     return false;
   }
-  std::set<int> skipped;
+  std::map<const Facility*, std::set<int>> skipped;
   int freeMineTiles() {
     int n = 0;
     Facility& room = mine();
     for (int y = 1; y + 1 < room.getHeight(); y++)
       for (int x = 1; x + 1 < room.getWidth(); x++) {
         const Tile* tile = room.getTileAt(x, y);
-        n += (x + y) % 2 == 0 && tile && !tile->items[slotFloor] && tile->indoor && !skipped.count(y * 1000 + x);
+        n += (x + y) % 2 == 0 && tile && !tile->items[slotFloor] && tile->indoor && !skipped[&room].count(y * 1000 + x);
       }
     return n;
   }
@@ -463,10 +465,8 @@ protected:
     }
     ASSERT_TRUE(hands::goToFacility(*this, lab()));
     ASSERT_TRUE(hands::buy(*this, {{fridge, count}}));
-    skipped.clear();
     for (int i = 0; i < count; i++)
       ASSERT_TRUE(placeInRoom(lab(), *fridge, [](int x, int) { return x % 2 == 1; })) << "no tile of the lab takes refrigerator " << i;
-    skipped.clear();
     ASSERT_TRUE(hands::goToFacility(*this, home()));
   }
 
