@@ -620,7 +620,11 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
          answerConversation(sandraContact());
          for (int i = 0; i < 200 && contactTyping(sandraContact()); i++) frames(1);
          shot("australia_11_vaccine_thread");
-         ASSERT_NO_FATAL_FAILURE(closePhone());
+         for (int i = 0; i < 300 && world().isPhoneShown(); i++) {
+           if (phone().openProgress <= 0 && phone().closeProgress <= 0) key(SDLK_ESCAPE);
+           frames(1);
+         }
+         ASSERT_FALSE(world().isPhoneShown()) << "the phone stays open on screen " << phone().screen;
        },
        [this] { return running(australiaObjective) && company().isSkillInScenario(techVirusVaccine); }, ""},
       {"A deluxe workstation in each room with a PC of 200 TB of solid-state drives",
@@ -638,7 +642,7 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
          ASSERT_NO_FATAL_FAILURE(simulateIn(home()));
          ASSERT_NO_FATAL_FAILURE(simulateIn(herRoom()));
        },
-       [this] { return !running(91) && company().mining.hashRateCoinTHs["MSIM"] >= 400; }, ""},
+       [this] { return !running(91) && company().coinMarket.getCoin("MSIM") != nullptr; }, ""},
   });
   report();
   if (!HasFailure()) saveExitAndKeep(kept("Analysis"));
