@@ -641,6 +641,10 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, start] { return company().datum >= start; }, 200));
          ASSERT_NO_FATAL_FAILURE(simulateIn(home()));
          ASSERT_NO_FATAL_FAILURE(simulateIn(herRoom()));
+         // Setting the target marks the challenge at once; it ends at the first running frame after (the game is
+         // paused here).
+         ASSERT_EQ(company().scenario.challengeCompleted.count(91), 1u) << "the molecular simulation target is not marked";
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(91); }, 200));
        },
        [this] { return !running(91) && company().coinMarket.getCoin("MSIM") != nullptr; }, ""},
   });
