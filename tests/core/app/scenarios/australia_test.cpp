@@ -200,7 +200,10 @@ protected:
       }
     }
     AustraliaScenario::SetUp();
+    // The player's achievement store, as the program hands it to the game screen before the first "Play".
+    assets->achievementManager = &achievements;
   }
+  AchievementManager achievements;
   static std::string kept(const std::string& leg) { return "Australia" + leg; }
 
   static constexpr double kDay = 86400.0;
@@ -662,13 +665,17 @@ TEST_F(AustraliaLegs, DISABLED_Vaccine) {
       {"The scenario is won: its achievement and the scenario-complete window",
        [this] {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+         // The page shows once the panel has zoomed open, its close button once the countdown has run down.
+         for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
        },
        [this] {
-         return assets->achievementManager->hasAchievement("AU") && world().settings.page() == PausePage::scenarioComplete;
+         return achievements.hasAchievement("AU") && world().settings.page() == PausePage::scenarioComplete;
        },
        "australia_13_won"},
   });
   report();
-  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  // Without the online store (a test run, an offline player) the game logs that the achievement stays local.
+  for (const std::string& line : log.errorLines())
+    if (line.find("achievement not saved to steam") == std::string::npos) ADD_FAILURE() << "the log has an error line: " << line;
 }
 }  // namespace australia_scenario_test
