@@ -200,10 +200,8 @@ protected:
       }
     }
     AustraliaScenario::SetUp();
-    // The player's achievement store, as the program hands it to the game screen before the first "Play".
-    assets->achievementManager = &achievements;
+    useAchievementStore();
   }
-  AchievementManager achievements;
   static std::string kept(const std::string& leg) { return "Australia" + leg; }
 
   static constexpr double kDay = 86400.0;
@@ -669,7 +667,7 @@ TEST_F(AustraliaLegs, DISABLED_Vaccine) {
          for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
        },
        [this] {
-         return achievements.hasAchievement("AU") && world().settings.page() == PausePage::scenarioComplete;
+         return achievementStore->hasAchievement("AU") && world().settings.page() == PausePage::scenarioComplete;
        },
        "australia_13_won"},
   });
