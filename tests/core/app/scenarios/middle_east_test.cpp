@@ -473,7 +473,10 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
                << world().mouseHints.message;
          }
          ASSERT_EQ(static_cast<int>(hands::hire(*this, {skillTestSubject}, kTestSubjects).size()), kTestSubjects) << world().mouseHints.message;
-         frames(2);
+         // The goal is tested at running frames only: the hiring left the game paused.
+         middle_east_hands::runAtTopSpeed(*this, [this] { return !runs(goalTestSubjects); }, 300);
+         std::cout << "  test subjects on the staff: " << company().getExpertCount(skillTestSubject) << ", their goal "
+                   << (runs(goalTestSubjects) ? "still runs" : "ended") << "\n";
        },
        [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects); },
        ""},
