@@ -16,12 +16,7 @@ class PlayThroughYear : public PlayThroughRig {};
 
 TEST_F(PlayThroughYear, DISABLED_APlayerWhoBuildsAPcEachMonthLivesThroughAYear) {
   useSteppedClock(40);
-  frames(3);
-  clickMenuItem("Settings");
-  clickMenuItem("Gameplay");
-  clickMenuItem("Phone message typing");
-  clickMenuItem(backText());
-  clickMenuItem(backText());
+  setInstantPhoneTyping();
   clickMenuItem("Play");
   ASSERT_EQ(main->current, &main->game);
   clickScenario(regionNorthAmerica, false);
