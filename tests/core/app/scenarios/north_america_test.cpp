@@ -132,8 +132,9 @@ TEST_F(NorthAmericaRun, DISABLED_Win) {
                ""},
               {"The win: the game paused under the scenario-complete window",
                [this] {
-                 // The window's opening zoom.
-                 frames(60);
+                 // The page shows once the panel has zoomed open, its close button once the countdown has run down.
+                 for (int i = 0; i < 600 && !world().settings.isVisible(); i++) frames(1);
+                 for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
                  EXPECT_TRUE(achievementStore->hasAchievement("NA")) << "the North America achievement";
                  EXPECT_TRUE(world().settings.isVisible());
                  EXPECT_EQ(world().settings.page(), PausePage::scenarioComplete);
