@@ -28,8 +28,12 @@ void addSpecialCandidates(GlobalState& state, int kind, int skill, int count, do
     auto person = std::make_unique<Person>(kind);
     person->isMale = randomInt(0, 99, &state.random) < 50;
     person->name = state.scenario.region.getRandomName(person->isMale, &state.random);
-    person->skills.clear();
-    if (skill != 0) person->addSkill(skill);
+    // A candidate given a skill (a test subject) knows that skill alone; the others (the auditors) keep what
+    // their kind starts with, both operating systems and the auditing the audit needs.
+    if (skill != 0) {
+      person->skills.clear();
+      person->addSkill(skill);
+    }
     person->workforceMarketLevel = 0;
     person->setWage(wage, &state.random);
     state.workforce.workforceMarket.push_back(std::move(person));

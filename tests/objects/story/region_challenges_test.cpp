@@ -394,7 +394,8 @@ TEST_F(RegionGame, EastEuropeAuditorsAndTheBlockchainHacksEnd) {
   for (size_t i = market.size() - 100; i < market.size(); i++) {
     const Person& candidate = *market[i];
     EXPECT_EQ(candidate.type, personAuditor);
-    EXPECT_EQ(candidate.countLearnedSkills(), 0);
+    // The audit needs auditors who know the auditing and both systems, as their kind starts with.
+    for (int skill : {skillAuditor, skillWindowsUser, skillLinuxUser}) EXPECT_TRUE(candidate.hasSkill(skill)) << skill;
     EXPECT_NEAR(candidate.hourlyWageGross, 30, 30 * 0.06);
   }
   hand(71);
