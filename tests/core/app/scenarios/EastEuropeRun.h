@@ -1,6 +1,6 @@
 // The Eastern Europe player: the story's goals and contacts, the legs in order, and the hands and plans the
-// opening and the long run share (the desk, the cards that mine Litecoin, the coin's own miners, the marketing
-// window).
+// opening and the long run share up to the seed network (the desk, the Bitcoin kept, the cards that mine Litecoin,
+// the coin's own miners, the marketing window); EastEuropeLaunch.h goes on from there to the win.
 #pragma once
 
 #include "core/app/ScenarioPlan.h"
@@ -45,6 +45,10 @@ enum EastEuropeGoal : int {
   goalSeedNetwork = 66,
   goalMineOffering = 67,
   goalSpreadAwareness = 68,
+  goalPublicConfidence = 69,
+  goalCoinReserve = 70,
+  goalDoublePrice = 71,
+  goalAudit = 72,
 };
 enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
@@ -52,9 +56,11 @@ enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 // the leg before it kept under its name.
 const char* const kEastEuropeLegs[] = {"ToTheBlockchainJob", "TheBlockchainHack", "TheMiningSoftware",
                                        "TheMiningSoftwareHalfway", "TheMiningSoftwareResearched", "AMillionCoins",
-                                       "TheSeedNetwork"};
+                                       "TheSeedNetwork", "TheLaunch", "TheOffice", "TheAudit", "TheWin"};
 
-class EastEuropeRun : public PlayThroughRig {
+// The player up to the seed network; the fixture the legs run in (EastEuropeRun, EastEuropeLaunch.h) adds the
+// way to the win.
+class EastEuropePlayer : public PlayThroughRig {
 protected:
   void SetUp() override {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -223,6 +229,22 @@ protected:
     moveTo(kNowhere);
     return replies;
   }
+
+  // Bitcoin bought on the coin market with what the company can spare (all but kCashKeptUSD for the bills until
+  // the boss pays), kept for the years the coin of the company's own needs money for its hype.
+  void buySpareBitcoin() {
+    hands::pause(*this);
+    Coin* bitcoin = company().coinMarket.getCoin("BTC");
+    ASSERT_NE(bitcoin, nullptr);
+    const double price = bitcoin->getPrice(company().datum);
+    const double coins = std::floor((cash() - kCashKeptUSD) / (price * (1 + company().finance.conversionFee)));
+    ASSERT_GT(coins, 0) << "nothing to spare of " << cash() << " USD at " << price << " USD a coin";
+    ASSERT_TRUE(hands::trade(*this, "BTC", true, coins));
+    hands::closeCoinMarket(*this);
+    std::cout << "Bitcoin: " << bitcoin->wallet << " bought at " << price << " USD on " << today().asString() << "; cash "
+              << cash() << " USD\n";
+  }
+  static constexpr double kCashKeptUSD = 2000;
 
   // The first desk of the shop's furniture bought, taken from the garage and put on the room's floor.
   Item* buyAndPlaceDesk(Facility& room) {
