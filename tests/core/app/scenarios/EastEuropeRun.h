@@ -244,7 +244,7 @@ protected:
     std::cout << "Bitcoin: " << bitcoin->wallet << " bought at " << price << " USD on " << today().asString() << "; cash "
               << cash() << " USD\n";
   }
-  static constexpr double kCashKeptUSD = 2000;
+  static constexpr double kCashKeptUSD = 1500;
 
   // The first desk of the shop's furniture bought, taken from the garage and put on the room's floor.
   Item* buyAndPlaceDesk(Facility& room) {
