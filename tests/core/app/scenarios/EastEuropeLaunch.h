@@ -41,6 +41,8 @@ protected:
   bool campaignOpen() { return campaignBlockAt(*ownCoin(), company().datum) == CampaignBlock::none; }
   bool friendWrites() { return contactTyping(contact(contactFriend)) || playerToAnswer(contact(contactFriend)); }
 
+  ScenarioPlanTable ownCoinMiningPlan();
+  ScenarioPlanTable seedNetworkPlan();
   ScenarioPlanTable launchPlan();
   ScenarioPlanTable officePlan();
   ScenarioPlanTable auditPlan();

@@ -148,7 +148,7 @@ protected:
     gAppLog.openFile(logPath);
   }
   // A player without mods has no mod list, and the text file reader logs the missing file as it logs every file
-  // it cannot open: that one is no error a player meets.
+  // it cannot open: that one is no error a player meets, nor the Steam client missing below.
   std::vector<std::string> errorLines() {
     gAppLog.closeFile();
     std::vector<std::string> found;
@@ -157,6 +157,9 @@ protected:
     for (std::string line; std::getline(in, line); previous = line) {
       if (line.find("ERROR") == std::string::npos) continue;
       if (line.find("Cannot open file.") != std::string::npos && previous.find("mods/active.txt") != std::string::npos) continue;
+      // An achievement won (the first million of cash, the scenario's) is kept in the local flags; without a Steam
+      // client, as in these runs, the store logs that it could not pass it on.
+      if (line.find("achievement not saved to steam - flag not initialized") != std::string::npos) continue;
       found.push_back(previous + " / " + line);
     }
     return found;
@@ -582,8 +585,6 @@ protected:
   static constexpr double kScriptJobMHs = 1.0;
   ScenarioPlanTable blockchainPlan();
   ScenarioPlanTable miningSoftwarePlan();
-  ScenarioPlanTable ownCoinMiningPlan();
-  ScenarioPlanTable seedNetworkPlan();
   // The coin market opened on the own coin, shot, and closed.
   void showOwnCoinOnTheMarket(const std::string& shotName) {
     hands::pause(*this);
@@ -628,7 +629,6 @@ protected:
   Item* scriptPc = nullptr;
   const Object* asic = nullptr;
   Item* miner = nullptr;
-  double hypeCostUSD = 0;
 
   // The plan from the selection screen to the coin's first step done.
   ScenarioPlanTable openingPlan() {

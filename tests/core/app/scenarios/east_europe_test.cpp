@@ -171,8 +171,10 @@ ScenarioPlanTable EastEuropePlayer::miningSoftwarePlan() {
 }
 
 // The long run's fifth part: the company's own coin, whose software now exists, mined on every device at both
-// desks; alone on its network before the launch, the company gets the whole reward of each block.
-ScenarioPlanTable EastEuropePlayer::ownCoinMiningPlan() {
+// desks; alone on its network before the launch, the company gets the whole reward of each block. Meanwhile the
+// Bitcoin bought in 2012 is sold near its peak of December 2017, and it pays the marketing campaigns that bring
+// the coin towards its launch price, one every 90 days.
+ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
   return {
       {"Continue the company the last leg saved: the mining software is researched",
        [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
@@ -185,10 +187,28 @@ ScenarioPlanTable EastEuropePlayer::ownCoinMiningPlan() {
          ASSERT_TRUE(playUntil([this] { return ownCoin()->totalMined > 0; }, 2000));
        },
        [this] { return ownCoin()->totalMined > 0; }, "east_europe_23_own_coin_mined"},
-      {"Play on until a million coins are mined for the initial offering",
+      {"Play on to Bitcoin's peak of December 2017 and sell all of it on the coin market",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return company().datum >= bitcoinPeak(); }, 200000)) << today().asString();
+         hands::pause(*this);
+         const double coins = bitcoin().wallet;
+         const double price = bitcoin().getPrice(company().datum);
+         ASSERT_TRUE(hands::sellAll(*this, "BTC"));
+         shot("east_europe_24a_bitcoin_sold");
+         hands::closeCoinMarket(*this);
+         std::cout << coins << " Bitcoin sold at " << price << " USD on " << today().asString() << "; cash " << cash() << " USD\n";
+       },
+       [this] { return bitcoin().wallet == 0 && cash() > 1000000; }, ""},
+      {"The first campaign on the own coin: Hype up to a dollar and ten cents, Start campaign; the news opens the "
+       "phone in front of the window, Escape steps it back first",
+       [this] { EXPECT_GT(runCampaign("east_europe_24b_marketing"), 1); },
+       [this] { return campaigns == 1 && ownCoin()->campaign > company().datum && ownCoin()->getUncheckedPrice(company().datum) > 1; },
+       ""},
+      {"Play on until a million coins are mined for the initial offering, a campaign every 90 days",
        [this] {
          const double from = company().datum;
-         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalMineOffering); }, 200000)) << ownCoin()->totalMined << " coins";
+         ASSERT_TRUE(playCampaigning([this] { return !goalRuns(goalMineOffering); }, priceTargetUSD(), 200000))
+             << ownCoin()->totalMined << " coins";
          std::cout << "a million coins in " << (company().datum - from) / 86400 << " game days\n";
        },
        [this] { return ownCoin()->totalMined >= 1000000 && !goalRuns(goalMineOffering) && goalRuns(goalLaunchCoin); },
@@ -204,8 +224,8 @@ ScenarioPlanTable EastEuropePlayer::ownCoinMiningPlan() {
 }
 
 // The long run's sixth part: the network the launch asks for (30 GH/s of SHA-256d on the own coin), which one
-// mining machine of these years gives many times over.
-ScenarioPlanTable EastEuropePlayer::seedNetworkPlan() {
+// mining machine of these years gives many times over; the marketing window waits for the next campaign.
+ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
   return {
       {"Continue the company the last leg saved: a million coins mined",
        [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
@@ -257,59 +277,30 @@ ScenarioPlanTable EastEuropePlayer::seedNetworkPlan() {
          return launch.ownsTechnology && launch.minedEnough && launch.hashRateReached && !launch.priceReached;
        },
        ""},
-      {"The marketing window: one step more on the own coin's price, planned; its campaign costs more than the "
-       "company has",
+      {"The marketing window: the own coin's row tells the day of the next campaign",
        [this] {
          hands::pause(*this);
          clickHud("Marketing");
-         MarketingUI& marketing = world().marketingUI;
-         ASSERT_TRUE(marketing.isVisible());
          frames(30);
-         // The own coin's row is the list's last: searched from the panel's bottom up, each line from the right.
-         std::vector<SDL_Point> along;
-         const SDL_Rect panel = marketing.panel;
-         for (int y = panel.y + panel.h - 4; y > panel.y; y -= 8)
-           for (int x = panel.x + panel.w - 8; x > panel.x + panel.w / 3; x -= 16) along.push_back({x, y});
-         const SDL_Point up = findAlong(along, [&] { return marketing.coinUnderHypeUp == CoinUI::kDefaultTicker; });
-         for (const auto& [ticker, notice] : marketing.notices) std::cout << "  marketing notice " << ticker << ": " << notice << "\n";
-         ASSERT_GE(up.x, 0) << "no Hype up on the own coin's row";
-         press(SDL_BUTTON_LEFT, up);
-         frames(2);
-         hypeCostUSD = marketing.planCostUSD(*ownCoin());
-         std::cout << "a campaign of " << marketing.plannedChange(CoinUI::kDefaultTicker) << " USD on the own coin costs "
-                   << hypeCostUSD << " USD; cash " << cash() << " USD\n";
-         shot("east_europe_29_marketing");
-         key(SDLK_ESCAPE);
+         ASSERT_TRUE(world().marketingUI.isVisible());
+         for (const auto& [ticker, notice] : world().marketingUI.notices) std::cout << "  marketing notice " << ticker << ": " << notice << "\n";
          moveTo(kNowhere);
+         shot("east_europe_29_marketing");
+         EXPECT_EQ(world().marketingUI.notices[ownCoin()->ticker],
+                   "Next campaign available on: " + GameTime(ownCoin()->campaign).asString());
+         key(SDLK_ESCAPE);
        },
-       [this] { return hypeCostUSD > cash() && !world().marketingUI.isVisible(); }, ""},
+       [this] { return !campaignOpen() && !world().marketingUI.isVisible(); }, ""},
   };
 }
 
-// The long run's seventh part: the Bitcoin bought in 2012 sold near its peak of December 2017, which pays for the
-// campaigns that bring the own coin to its launch price; the launch, and the friend's three conditions.
+// The long run's seventh part: the campaigns every 90 days that bring the own coin to its launch price; the launch,
+// and the friend's three conditions.
 ScenarioPlanTable EastEuropeRun::launchPlan() {
   return {
-      {"Continue the company the last leg saved: the seed network runs, the Bitcoin of 2012 is kept",
+      {"Continue the company the last leg saved: the seed network runs, the campaigns have begun",
        [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
-       [this] { return !goalRuns(goalSeedNetwork) && bitcoin().wallet >= 1 && company().datum < bitcoinPeak(); }, ""},
-      {"Play on to Bitcoin's peak of December 2017 and sell all of it on the coin market",
-       [this] {
-         ASSERT_TRUE(playUntil([this] { return company().datum >= bitcoinPeak(); }, 200000)) << today().asString();
-         hands::pause(*this);
-         const double coins = bitcoin().wallet;
-         const double price = bitcoin().getPrice(company().datum);
-         ASSERT_TRUE(hands::sellAll(*this, "BTC"));
-         shot("east_europe_30_bitcoin_sold");
-         hands::closeCoinMarket(*this);
-         std::cout << coins << " Bitcoin sold at " << price << " USD on " << today().asString() << "; cash " << cash() << " USD\n";
-       },
-       [this] { return bitcoin().wallet == 0 && cash() > 1000000; }, ""},
-      {"The first campaign on the own coin: Hype up to a dollar and ten cents, Start campaign; the news opens the "
-       "phone in front of the window, Escape steps it back first",
-       [this] { EXPECT_GT(runCampaign("east_europe_31_marketing"), 1); },
-       [this] { return campaigns == 1 && ownCoin()->campaign > company().datum && ownCoin()->getUncheckedPrice(company().datum) > 1; },
-       ""},
+       [this] { return !goalRuns(goalSeedNetwork) && ownCoin()->getUncheckedPrice(company().datum) > 1 && cash() > 100000; }, ""},
       {"A campaign every 90 days until the price reaches the launch target",
        [this] {
          ASSERT_TRUE(playCampaigning([this] { return ownPrice() >= priceTargetUSD(); }, priceTargetUSD(), 60000))
