@@ -1,13 +1,14 @@
 // The Middle East scenario played from the selection screen through pushed events only: the father's budget and his
 // profit test, the doctor's call that ends the father's story (the Rightful Heir thread), the doctor's research
-// goal; then, in legs, the researchers, their studies, the aging suppressant, human testing and the win. Shots go
-// to <build>/screen-shots/middle_east_*.png.
+// goal; then, in legs, the researchers, their studies, the aging suppressant, human testing paid for by an Ether
+// mine, and the win. Shots go to <build>/screen-shots/middle_east_*.png.
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/RealEstate.h"
 #include "core/app/scenarios/MiddleEastHands.h"
+#include "core/app/scenarios/MiddleEastMine.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
 
 #include "objects/catalogue/Skill.h"
@@ -115,7 +116,8 @@ protected:
 // thirty researchers (ten advanced chemists, ten human biologists, ten biologists) in three work shifts at ten
 // deluxe workstations, each workstation's PC carrying 38 TB of solid state storage; the researchers learn the
 // chemistry and biology they lack up to molecular biology, research the aging suppressant on the storage's
-// molecular simulation, then human testing with forty test subjects hired.
+// molecular simulation, then human testing with forty test subjects hired, whose wages (paid around the clock) an
+// Ether mine in a rented place of its own pays.
 const std::vector<int> kCourse = {skillChemBasic, skillChemAdvanced, skillBiologyBasic, skillBiologyAdvanced, skillBiologyExpert};
 // Who is hired for the research: the skill each group brings (the biologists are those without human biology).
 struct ResearchGroup {
@@ -134,13 +136,16 @@ constexpr int kDesks = kResearchers / kShifts;
 constexpr int kManagersForResearch = 4;
 constexpr int kManagersForTesting = 9;
 constexpr int kTestSubjects = 40;
+// The Ether mine: a rented place of at least this many tiles whose floor raises the dust at most this much.
+constexpr int kMineTiles = 40;
+constexpr int kMineDust = 30;
 // The laboratory's least floor: ten workstations of two by two tiles with the aisles between them.
 constexpr int kLabTiles = 100;
 // Where the workstations stand in the laboratory (its floor is an L: twelve by six tiles, and six by six below
 // its first half), in the order they are placed.
 const SDL_Point kDeskPlaces[] = {{1, 1}, {4, 1}, {7, 1}, {10, 1}, {1, 4}, {4, 4}, {7, 4}, {10, 4}, {1, 7}, {4, 7}, {1, 10}, {4, 10}};
 // The legs in order: each continues from the save of the one before.
-const char* const kLegs[] = {"Staff", "Studies", "Biology", "Biologists", "Aging", "Testing"};
+const char* const kLegs[] = {"Staff", "Studies", "Biology", "Biologists", "Aging", "Testing", "Ether", "Won"};
 
 class MiddleEastLegs : public MiddleEastRun {
 protected:
@@ -152,6 +157,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(restoreKeptSave(kLegs[i - 1]));
       }
     MiddleEastRun::SetUp();
+    if (leg == "Won") useAchievementStore();
   }
 
   Facility& room() { return *world().globalState.getCurrentFacility(); }
@@ -193,6 +199,18 @@ protected:
     const std::string coin = company().coinMarket.getCoinForAlgo("Msim");
     auto rate = desk.mining.hashRateCoinTHs.find(coin);
     return rate == desk.mining.hashRateCoinTHs.end() ? 0 : rate->second;
+  }
+  // The researchers at human testing and how far it has come.
+  int testers() {
+    int count = 0;
+    for (Person* person : researchers()) count += person->currentResearch == techHumanTesting ? 1 : 0;
+    return count;
+  }
+  std::string testingReport() {
+    std::ostringstream out;
+    out << ", human testing " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << testers() << ", ETH "
+        << company().getTotalPlayerHR("ETH") << " TH/s";
+    return out.str();
   }
   void leaveLeg(const std::string& leg) { ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(leg)); }
   // Runs the course at top speed until the month begins or every researcher knows the course.
@@ -443,28 +461,17 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
 }
 
 TEST_F(MiddleEastLegs, DISABLED_Testing) {
-  std::vector<std::string> achieved;
   const ScenarioPlanTable plan = {
-      {"Continue the kept game from the main menu",
-       [&] {
-         ASSERT_NO_FATAL_FAILURE(continueKeptSave());
-         // The machine's achievement store, as a player's has one.
-         std::function<bool(const std::string&)> store = world().achieve;
-         world().achieve = [&achieved, store](const std::string& code) {
-           achieved.push_back(code);
-           return store ? store(code) : false;
-         };
-       },
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return company().companyHasTech(techAgingDrug) && !runs(goalObjective); }, ""},
       {"Answer the doctor's next thread: human testing, forty test subjects",
        [this] {
          middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
-         std::cout << "  the doctor: " << doctor().history.size() << " lines, " << doctor().events.size() << " threads waiting\n";
          ASSERT_TRUE(openConversation(*this, doctor())) << "the doctor's conversation does not open";
          readToTheEnd(*this, doctor());
          closePhone();
        },
-       [this] { return runs(goalObjective) && runs(goalTestSubjects) && runs(goalHumanTesting); },
+       [this] { return runs(goalObjective) && runs(goalTestSubjects) && runs(goalHumanTesting) && !playerToAnswer(doctor()); },
        "middle_east_14_doctor"},
       {"Hire managers for the larger staff, then forty test subjects",
        [this] {
@@ -476,10 +483,8 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
          ASSERT_EQ(static_cast<int>(hands::hire(*this, {skillTestSubject}, kTestSubjects).size()), kTestSubjects) << world().mouseHints.message;
          // The goal is tested at running frames only: the hiring left the game paused.
          middle_east_hands::runAtTopSpeed(*this, [this] { return !runs(goalTestSubjects); }, 300);
-         std::cout << "  test subjects on the staff: " << company().getExpertCount(skillTestSubject) << ", their goal "
-                   << (runs(goalTestSubjects) ? "still runs" : "ended") << "\n";
        },
-       [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects); },
+       [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects) && runs(goalObjective); },
        ""},
       {"The goals window shows the objective: human testing with the test subjects counted",
        [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_15_goals"), goalsBodyTechCard); }, nullptr, ""},
@@ -490,21 +495,99 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
              ASSERT_TRUE(hands::setResearchTarget(*this, *person, techHumanTesting));
            }
        },
-       nullptr, ""},
-      {"Top speed until human testing is done: the scenario is won",
+       [this] { return testers() >= 2 * kResearchers / 3; }, ""},
+      {"A week at top speed: human testing goes on at the workstations",
        [this] {
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return company().scenario.scenarioCompleteTimer > 0; }, 100000000))
-             << "at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString();
-         for (int i = 0; i < 600 && world().settings.page() != PausePage::scenarioComplete; i++) frames(1);
+         const double from = company().datum;
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [&] { return company().datum > from + 7 * 86400.0; }, 4000));
+         std::cout << "  human testing at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString()
+                   << ", cash " << company().getLocalCash() << "\n";
        },
-       [&] {
-         return company().companyHasTech(techHumanTesting) && company().scenario.challengeCompleted.count(goalObjective) &&
-                std::count(achieved.begin(), achieved.end(), "ME") == 1 && world().settings.isVisible() &&
-                world().settings.page() == PausePage::scenarioComplete;
-       },
-       "middle_east_16_won"},
+       [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && !company().companyHasTech(techHumanTesting); },
+       "middle_east_16_testing"},
   };
   runPlan(*this, "middle_east_testing", plan);
+  if (!HasFailure()) leaveLeg("Testing");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Ether) {
+  const Object* asic = nullptr;
+  double price = 0;
+  int bought = 0;
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && runs(goalObjective); }, ""},
+      {"Rent a quiet place with a clean floor for an Ether mine, go there and hire a manager to set the ASICs up",
+       [this] {
+         Facility* mine = hands::rentFacility(*this, [](const Facility& offer) {
+           return offer.building.indoorTiles >= kMineTiles && offer.building.indoorTiles <= 3 * kMineTiles &&
+                  Tile::getTileDustFactor(offer.building.initialTileType) <= kMineDust;
+         });
+         ASSERT_NE(mine, nullptr) << world().mouseHints.message;
+         ASSERT_TRUE(hands::goToFacility(*this, *mine));
+         ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
+       },
+       [this] { return company().buildings.facilities.size() == 3 && &room() == company().buildings.facilities.back().get() && room().people.size() == 1; },
+       ""},
+      {"Buy the quiet Ether ASIC with the most hash rate for the money, as many as the mine's floor takes within half the cash",
+       [&] {
+         asic = middle_east_mine::bestEtherAsic(*this, price);
+         ASSERT_NE(asic, nullptr) << "the shop sells no Ether ASIC of at most " << middle_east_mine::kMaxAsicKW << " kW";
+         bought = std::min(static_cast<int>(middle_east_mine::asicTiles(room()).size()), static_cast<int>(company().getLocalCash() / 2 / price));
+         std::cout << "  " << bought << " of " << asic->name << " at " << price << "\n";
+         ASSERT_GT(bought, 0);
+         ASSERT_TRUE(hands::buy(*this, {{asic, bought}}));
+       },
+       [&] { return hands::inGarage(*this, *asic) == bought; }, ""},
+      {"The ASICs apart on the mine's floor; the manager sets them up",
+       [&] {
+         EXPECT_EQ(middle_east_mine::placeAsics(*this, room(), *asic, bought), bought) << world().mouseHints.message;
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return !middle_east_mine::awaitsAnySetUp(room()); }, 3000));
+       },
+       [&] { return static_cast<int>(middle_east_mine::asics(room()).size()) == bought; }, "middle_east_17_mine"},
+      {"Every ASIC mines Ether (the facility window)",
+       [this] {
+         ASSERT_TRUE(hands::openFacilityWindow(*this, room()));
+         std::string messages;
+         ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, "ETH", &messages)) << messages;
+         hands::closeFacilityWindow(*this);
+       },
+       [this] { return company().getTotalPlayerHR("ETH") > 0; }, ""},
+      {"Mine to the new year, the Ether sold at each month's turn: the cash pays the test subjects' wages",
+       [this] {
+         ASSERT_TRUE(middle_east_mine::mineAndSell(*this, [this] { return today().year() >= 2018 || company().companyHasTech(techHumanTesting); },
+                                                   100000000, [this] { return testingReport(); }));
+       },
+       [this] { return company().getCashUSD() > 0 && company().getCompanyTechProgress(techHumanTesting) > 0; },
+       "middle_east_18_ether"},
+  };
+  runPlan(*this, "middle_east_ether", plan);
+  if (!HasFailure()) leaveLeg("Ether");
+}
+
+TEST_F(MiddleEastLegs, DISABLED_Won) {
+  const ScenarioPlanTable plan = {
+      {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return runs(goalObjective) && company().getTotalPlayerHR("ETH") > 0; }, ""},
+      {"Mine and sell the Ether month by month until human testing is done: the scenario is won",
+       [this] {
+         ASSERT_FALSE(achievementStore->hasAchievement("ME"));
+         ASSERT_TRUE(middle_east_mine::mineAndSell(*this, [this] { return company().scenario.scenarioCompleteTimer > 0; }, 100000000,
+                                                   [this] { return testingReport(); }))
+             << "at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString();
+         std::cout << "  human testing done by " << today().asString() << "\n";
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return world().settings.isVisible(); }, 400));
+         // The window's zoom ends before its page is drawn.
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+       },
+       [this] {
+         return company().companyHasTech(techHumanTesting) && company().scenario.challengeCompleted.count(goalObjective) &&
+                achievementStore->hasAchievement("ME") && world().settings.isVisible() &&
+                world().settings.page() == PausePage::scenarioComplete;
+       },
+       "middle_east_19_won"},
+  };
+  runPlan(*this, "middle_east_won", plan);
 }
 
 TEST_F(MiddleEastRun, TheFathersBudgetThenTheDoctorsCallHandsTheAgingResearch) {

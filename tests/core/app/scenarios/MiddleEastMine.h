@@ -1,0 +1,138 @@
+// The Middle East run's Ether mine, which pays the test subjects' wages: Ether ASICs bought with the cash to spare
+// and placed apart on the floor of a rented place of their own (their noise and heat would stop the research at the
+// laboratory's workstations), set to mine Ether from the facility window, and the Ether sold on the coin market
+// month by month.
+#pragma once
+
+#include "core/app/hands/CoinMarket.h"
+#include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/RealEstate.h"
+#include "core/app/hands/Shop.h"
+#include "core/app/scenarios/MiddleEastHands.h"
+
+#include "objects/catalogue/ObjectKinds.h"
+#include "objects/company/CoinMarket.h"
+#include "objects/facility/FacilityStats.h"
+#include "objects/facility/Tile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace middle_east_mine {
+
+// Each ASIC on a tile of its own, one on every other tile away from the walls, so that their heat spreads; only
+// the quiet, low-power generations.
+constexpr double kMaxAsicKW = 1.0;
+// Every item of the room: its floor items and what they hold.
+inline void eachItem(Facility& room, const std::function<void(Item&)>& visit) {
+  for (Item* floorItem : room.items)
+    floorItem->recursiveIterate([&](Item& item) {
+      visit(item);
+      return true;
+    });
+}
+
+inline std::vector<Item*> asics(Facility& room) {
+  std::vector<Item*> found;
+  eachItem(room, [&](Item& item) {
+    if (item.type() && item.type()->subtype == stASIC) found.push_back(&item);
+  });
+  return found;
+}
+
+inline bool awaitsAnySetUp(Facility& room) {
+  bool waiting = false;
+  eachItem(room, [&](Item& item) { waiting = waiting || PlayThroughRig::awaitsSetUp(room, item); });
+  return waiting;
+}
+
+// The price in local money the shop asks now for one item of the type; 0 when it does not sell it.
+inline double shopPrice(PlayThroughRig& rig, const Object& type) {
+  if (!hands::openShop(rig)) return 0;
+  const auto [top, side] = hands::shopTabsOf(type);
+  GlobalState& company = rig.world().globalState;
+  for (Item* item : rig.shop().getItems(top, side))
+    if (item->object == &type) return company.getLocalAmount(rig.shop().priceForSale(*item, company.datum, company.scenario.region.hardwarePrices));
+  return 0;
+}
+
+// The Ether ASIC the shop sells now with the most hash rate for the money; null when it sells none.
+inline const Object* bestEtherAsic(PlayThroughRig& rig, double& price) {
+  const Object* best = nullptr;
+  double bestRate = 0;
+  for (int n = 3; n < 12; n++) {
+    const Object* asic = hands::shopTypeByKey(rig, "asic-ETH-" + std::to_string(n));
+    if (!asic || !asic->hashRate.count("Ethash") || asic->kW > kMaxAsicKW) continue;
+    const double each = shopPrice(rig, *asic);
+    if (each <= 0) continue;
+    std::cout << "  " << asic->name << ": " << each << " local, " << asic->hashRate.at("Ethash") << " MH/s, " << asic->kW << " kW\n";
+    if (asic->hashRate.at("Ethash") / each > bestRate) {
+      bestRate = asic->hashRate.at("Ethash") / each;
+      best = asic;
+      price = each;
+    }
+  }
+  hands::pause(rig);
+  if (rig.shop().isVisible()) rig.key(SDLK_ESCAPE);
+  return best;
+}
+
+// The free tiles of the room where an ASIC may stand: indoor, empty, away from the walls, one on every other tile.
+inline std::vector<SDL_Point> asicTiles(Facility& room) {
+  std::vector<SDL_Point> tiles;
+  for (int y = 1; y + 1 < room.getHeight(); y++)
+    for (int x = 1; x + 1 < room.getWidth(); x++) {
+      const Tile* tile = room.getTileAt(x, y);
+      if ((x + y) % 2 == 0 && tile && tile->indoor && !tile->items[slotFloor]) tiles.push_back({x, y});
+    }
+  return tiles;
+}
+
+// Up to count ASICs of the type taken from the garage and placed on the room's free tiles (the view scrolled to
+// each); the number placed.
+inline int placeAsics(PlayThroughRig& rig, Facility& room, const Object& asic, int count) {
+  int placed = 0;
+  for (const SDL_Point at : asicTiles(room)) {
+    if (placed == count) break;
+    if (middle_east_hands::viewTileRightOfPanels(rig, at.x, at.y) && hands::placeFromGarageAt(rig, asic, at.x, at.y)) placed++;
+  }
+  return placed;
+}
+
+// The Ether held sold whole on the coin market (nothing to do when the wallet is all but empty).
+inline ::testing::AssertionResult sellEther(PlayThroughRig& rig) {
+  Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
+  if (!ether || ether->wallet < 0.01) return ::testing::AssertionSuccess();
+  middle_east_hands::putPhoneAway(rig);
+  if (!hands::openCoinMarket(rig)) return ::testing::AssertionFailure() << "the coin market does not open";
+  const ::testing::AssertionResult sold = hands::sellAll(rig, "ETH");
+  hands::closeCoinMarket(rig);
+  return sold;
+}
+
+// Runs at top speed, the month's bills paid, until the condition holds; at each month's turn the Ether mined is
+// sold first and the month's figures printed. False when the frames ran out or a sale was refused.
+inline bool mineAndSell(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames,
+                        const std::function<std::string()>& report) {
+  int month = rig.today().month();
+  for (int used = 0; used < maxFrames && !done(); used += 200) {
+    middle_east_hands::runAtTopSpeed(rig, [&] { return done() || rig.today().month() != month; }, 200);
+    if (rig.today().month() == month) continue;
+    month = rig.today().month();
+    const double ether = rig.world().globalState.coinMarket.getCoin("ETH")->wallet;
+    const ::testing::AssertionResult sold = sellEther(rig);
+    if (!sold) {
+      ADD_FAILURE() << sold.message();
+      return false;
+    }
+    std::cout << "  " << rig.today().asString() << ": " << ether << " ETH sold, cash " << rig.world().globalState.getLocalCash()
+              << (report ? report() : std::string()) << "\n";
+  }
+  return done();
+}
+
+}  // namespace middle_east_mine
