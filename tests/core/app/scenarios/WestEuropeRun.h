@@ -63,10 +63,10 @@ constexpr double kBuyBelowUSD = 180;       // Bitcoin bought at the winter 2014 
 constexpr double kReserveMonths = 3;       // the months of bills kept in cash, the rest of the money in Bitcoin
 constexpr int kExperts = 15;               // the FPGA experts who learn physics and research the quantum chips
 constexpr int kAirConditionersPerFabricator = 2;
-constexpr int kBuilders = 3;
+constexpr int kBuilders = 3;               // construction workers who lay the cold room's carpet
 constexpr int kQuantumGpus = 3;            // with the quantum CPU, 13 GH/s of the universal simulation (10 needed)
 constexpr int kQuantumPcRamGB = 5;         // WinOS's 2 GB and 1 GB for each GPU miner
-constexpr const char* kAiLabName = "AI laboratory";               // construction workers who lay the cold room's carpet
+constexpr const char* kAiLabName = "AI laboratory";
 constexpr const char* kLabName = "Laboratory";
 constexpr const char* kColdRoomName = "Cold room";
 constexpr int kAntistaticCarpet = 4;  // the floor type whose dust factor is lowest
@@ -169,7 +169,9 @@ protected:
     double coins = twoDecimals(neededUSD / bitcoinUSD()) + 0.01;
     if (coins > bitcoin().wallet) coins = bitcoin().wallet;
     if (coins <= 0) return;
-    middle_east_hands::putPhoneAway(*this);
+    // The bills on the phone wait: it is put away unpaid (Escape), the game paused.
+    if (world().isPhoneShown()) closePhone();
+    hands::pause(*this);
     const double before = bitcoin().wallet;
     const ::testing::AssertionResult sold = hands::trade(*this, "BTC", false, coins);
     hands::closeCoinMarket(*this);
@@ -295,8 +297,11 @@ protected:
            return !::testing::Test::HasFailure();
          },
          "west_europe_02_sister_answered"},
-        {"Close the phone; the HR manager is not on the contact list before the 10th",
-         [this] { middle_east_hands::putPhoneAway(*this); },
+        {"Close the phone (the founder's look done); the HR manager is not on the contact list before the 10th",
+         [this] {
+           ASSERT_NO_FATAL_FAILURE(closePhone());
+           hands::pause(*this);
+         },
          [this] { return !world().isPhoneShown() && !contact(contactHrManager).active; },
          ""},
     };
@@ -353,7 +358,8 @@ protected:
          [this] {
            const double rate = company().finance.exchangeRate > 0 ? company().finance.exchangeRate : 1.0;
            const double reserveUSD = kReserveMonths * company().getLocalMonthCost() / rate + 500;
-           const double coins = twoDecimals((cash() - reserveUSD) / bitcoinUSD() * 0.99);
+           const double fee = 1 + company().finance.conversionFee;
+           const double coins = twoDecimals((cash() - reserveUSD) / (bitcoinUSD() * fee) * 0.995);
            ASSERT_GT(coins, 0);
            const ::testing::AssertionResult bought = hands::trade(*this, "BTC", true, coins);
            shot("west_europe_06_bitcoin_bought");
@@ -480,6 +486,7 @@ protected:
     const Object* carpet = hands::shopTypeByKey(*this, Tile::getTileObjectID(kAntistaticCarpet));
     if (!carpet || !hands::buy(*this, {{carpet, room.getWidth() * room.getHeight()}})) return false;
     hands::pause(*this);
+    middle_east_hands::viewTileRightOfPanels(*this, room.getWidth() / 2, room.getHeight() / 2);
     if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), *carpet)) return false;
     const int held = garage().countItems();
     std::vector<SDL_Point> around;

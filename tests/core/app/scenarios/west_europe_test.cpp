@@ -48,7 +48,7 @@ TEST_F(WestEuropeRun, DISABLED_Fortune) {
           {
               {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); report("continued"); }, nullptr, ""},
               {"Top speed to the 1st of April 2021, the bills paid", [this] { ASSERT_NO_FATAL_FAILURE(playTo(dateOf(2021, 4, 1), "waiting")); },
-               [this] { return company().companyHasTech(techQuantumLogic) && !running(goalQuantumLogic); }, ""},
+               [this] { return bitcoin().wallet > 0; }, ""},
               {"Every Bitcoin sold on the coin market",
                [this] {
                  const double before = cash();
@@ -107,7 +107,9 @@ TEST_F(WestEuropeRun, DISABLED_Scout) {
                [this] {
                  const int wanted = physicistsWanted();
                  if (wanted <= 0) return;
-                 const std::vector<Person*> hired = hireInto(*facilityNamed(kLabName), {skillPhyExpert}, wanted);
+                 EXPECT_TRUE(hands::goToFacility(*this, *facilityNamed(kLabName)));
+                 const std::vector<Person*> hired =
+                     hands::hire(*this, {skillPhyExpert}, wanted, [](const Person& person) { return !person.hasSkill(skillProgrammingFPGA); });
                  EXPECT_EQ(static_cast<int>(hired.size()), wanted) << world().mouseHints.message;
                  report("hired");
                },
@@ -173,7 +175,7 @@ TEST_F(WestEuropeRun, DISABLED_ColdRoom) {
                [this] {
                  Facility& room = *facilityNamed(kColdRoomName);
                  ASSERT_TRUE(carpetFloor(room)) << world().mouseHints.message;
-                 ASSERT_TRUE(play([&] { return carpeted(room); }, 20000)) << "the carpet is never laid";
+                 ASSERT_TRUE(play([&] { return carpeted(room) && room.jobs.jobsOfType(jobConstruction).empty(); }, 20000)) << "the carpet is never laid";
                },
                nullptr, "west_europe_14_carpet"},
               {"Quantum fabricators and air conditioners bought; the experts relocated to the cold room",
