@@ -52,7 +52,7 @@ enum AsiaGoal : int {
 
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
 // the leg before it kept under its name.
-const char* const kAsiaLegs[] = {"Launch", "MobileApp", "Fortune", "Riches", "Peak", "Scalable", "Support", "Storage"};
+const char* const kAsiaLegs[] = {"Launch", "MobileApp", "Fortune", "Riches", "Peak", "Storage", "Scalable"};
 
 // The share the objective asks for, and the market the exchange's parts reach at their full size.
 constexpr double kAsiaHalfMarket = 0.5;
@@ -275,11 +275,6 @@ protected:
     }
     ASSERT_GE(supportStaff(), kAsiaSupportStaff) << notice;
   }
-  void runAMonthPayingWages() {
-    const double until = company().datum + 30 * 86400.0;
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000));
-    key(SDLK_SPACE);
-  }
 
   // What stands between the exchange and half the market, each part against what half of it needs.
   void printTheWalls() {
@@ -413,9 +408,8 @@ protected:
   ScenarioPlanTable fortunePlan();
   ScenarioPlanTable richesPlan();
   ScenarioPlanTable peakPlan();
-  ScenarioPlanTable scalablePlan();
-  ScenarioPlanTable supportPlan();
   ScenarioPlanTable storagePlan();
+  ScenarioPlanTable scalablePlan();
 
   double cashBeforeDeal = 0;
 };

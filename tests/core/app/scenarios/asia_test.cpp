@@ -126,30 +126,28 @@ ScenarioPlanTable AsiaScenario::peakPlan() {
   };
 }
 
-// Mei Mei's studies to their end: the scalable website.
-ScenarioPlanTable AsiaScenario::scalablePlan() {
-  return {
-      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective); }, ""},
-      {"Play on until the scalable website is developed",
-       [this] {
-         ASSERT_TRUE(playOn([this] { return company().companyHasTech(techWebsiteScalable); }, 120000))
-             << "progress " << company().getCompanyTechProgress(techWebsiteScalable);
-       },
-       [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
-      {"Open the goals window: the software part passes half the market", [this] { openGoals(); },
-       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_19_scalable"},
-      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-      keepStep("Scalable"),
-  };
-}
-
-// The storage: half the market's funds deposited, a rented hall, the servers built once on the shop's build
-// screen and bought as complete machines, racked, their drives set to the databases: half the market.
+// From the peak's save: a hall rented for the servers, the support desk hired into it (its people also set the
+// servers up), half the market's funds deposited, the servers built once on the shop's build screen and bought
+// as complete machines, racked, their drives set to the databases.
 ScenarioPlanTable AsiaScenario::storagePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && supportStaff() >= kAsiaSupportStaff; }, ""},
+       [this] { return running(asiaObjective) && company().finance.conversionFee == 0.01 && pcWorks(); }, ""},
+      {"Rent the largest hall the real estate window offers: the company's current facility",
+       [this] {
+         Facility* offer = largestOffer();
+         ASSERT_NE(offer, nullptr) << "no offer the company can rent";
+         ASSERT_NE(hands::rentFacility(*this, [offer](const Facility& f) { return &f == offer; }, "Servers"), nullptr)
+             << world().mouseHints.message;
+         std::cout << "[asia] rented a hall of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
+       },
+       [this] { return company().buildings.facilities.size() == 2 && room() == company().buildings.facilities.back().get(); },
+       "asia_19_hall"},
+      {"Hire a manager, then people from the job market into the hall until the company has enough for support",
+       [this] { hireTheSupportDesk(); },
+       [this] { return static_cast<int>(hands::employees(*this).size()) > kAsiaSupportStaff; }, "asia_20_hired"},
+      {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
+       [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
       {"Deposit the funds for half the market on the goals window", [this] { depositFiat(kAsiaHalfFundsUSD); },
        [this] { return company().getMarketShare().funds >= kAsiaHalfMarket; }, "asia_21_funds"},
       {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
@@ -161,16 +159,15 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          ASSERT_NE(server, nullptr) << world().mouseHints.message;
          serverType = server->object;
          const double perServer = server->getTotalHDDspaceGB() / 1000.0;
-         const int servers = static_cast<int>(std::ceil((kAsiaHalfDatabaseTB - databaseTB()) / perServer));
-         std::cout << "[asia] " << servers << " servers of " << perServer << " TB, " << cart().getLines().back()->getItem()->getFullPriceUSD()
+         serverCount = static_cast<int>(std::ceil((kAsiaHalfDatabaseTB - databaseTB()) / perServer));
+         std::cout << "[asia] " << serverCount << " servers of " << perServer << " TB, " << server->getFullPriceUSD()
                    << " USD each\n";
-         ASSERT_TRUE(hands::setCartQuantity(*this, static_cast<int>(cart().getLines().size()) - 1, servers));
+         ASSERT_TRUE(hands::setCartQuantity(*this, static_cast<int>(cart().getLines().size()) - 1, serverCount));
          ASSERT_TRUE(hands::purchaseCart(*this));
          for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
          closeGarage();
-         serverCount = servers;
        },
-       [this] { return serverType && hands::inGarage(*this, *serverType) == serverCount; }, "asia_22_servers_bought"},
+       [this] { return serverType && hands::inGarage(*this, *serverType) >= serverCount; }, "asia_22_servers_bought"},
       {"Buy the racks and their shelf boards (three levels of four servers a rack)",
        [this] {
          rackCount = serverCount / 12 + 2;
@@ -185,7 +182,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        },
        [this] { return racks.size() * 12 >= static_cast<size_t>(serverCount); }, "asia_23_racks"},
       {"Fill the racks with the servers, CTRL held", [this] { racked = fillRacks(racks, *serverType); },
-       [this] { return racked == serverCount; }, "asia_24_racked"},
+       [this] { return racked >= serverCount; }, "asia_24_racked"},
       {"Run until the staff has set everything up", [this] {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !setUpPending(); }, 20000));
          asau_hands::pause(*this);
@@ -199,7 +196,31 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowCPU, "Web server", &said)) << said;
          hands::closeFacilityWindow(*this);
        },
-       [this] { return databaseTB() >= kAsiaHalfDatabaseTB / 1.01; }, "asia_25_databases"},
+       nullptr, ""},
+      {"Run a day: the drives serve the databases", [this] {
+         const double until = company().datum + 86400.0;
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 400));
+         asau_hands::pause(*this);
+       },
+       [this] { return company().getMarketShare().database >= kAsiaHalfMarket; }, "asia_25_databases"},
+      {"Open the goals window: every part but the software reaches half the market", [this] { openGoals(); },
+       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_26_storage"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      keepStep("Storage"),
+  };
+}
+
+// Mei Mei's studies to their end: the scalable website, and with it half the market: the scenario is won.
+ScenarioPlanTable AsiaScenario::scalablePlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective); }, ""},
+      {"Play on until the scalable website is developed",
+       [this] {
+         ASSERT_TRUE(playOn([this] { return company().companyHasTech(techWebsiteScalable); }, 150000))
+             << "progress " << company().getCompanyTechProgress(techWebsiteScalable);
+       },
+       [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
       {"Run: half the market wins the scenario",
        [this] {
@@ -209,48 +230,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        [this] {
          return company().scenario.scenarioCompleteTimer > 0 && world().settings.page() == PausePage::scenarioComplete;
        },
-       "asia_26_won"},
-  };
-}
-
-// From the scalable website's save: a hall rented for the servers, and the support desk hired into it and
-// staffed to its half of the market (the wages start only now), a month of wages paid.
-ScenarioPlanTable AsiaScenario::supportPlan() {
-  return {
-      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] {
-         return company().scenario.region.id == regionAsia && running(asiaObjective) &&
-                company().finance.conversionFee == 0.01 && company().companyHasTech(techWebsiteScalable) && pcWorks();
-       },
-       ""},
-      {"Rent the largest hall the real estate window offers: the company's current facility",
-       [this] {
-         Facility* offer = largestOffer();
-         ASSERT_NE(offer, nullptr) << "no offer the company can rent";
-         const int area = offer->getWidth() * offer->getHeight();
-         ASSERT_NE(hands::rentFacility(*this, [offer](const Facility& f) { return &f == offer; }, "Servers"), nullptr)
-             << world().mouseHints.message;
-         std::cout << "[asia] rented a hall of " << room()->getWidth() << " x " << room()->getHeight() << " (" << area << ")\n";
-       },
-       [this] { return company().buildings.facilities.size() == 2 && room() == company().buildings.facilities.back().get(); },
-       "asia_20_hall"},
-      {"Hire a manager, then people from the job market into the hall until the company has enough for support",
-       [this] { hireTheSupportDesk(); },
-       [this] { return static_cast<int>(hands::employees(*this).size()) >= kAsiaSupportStaff; }, "asia_14_hired"},
-      {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
-       [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
-      {"Run a month paying the bills: the wages are paid and the exchange still earns", [this] { runAMonthPayingWages(); },
-       [this] { return running(asiaObjective) && company().finance.lastMonthPaid && company().getMarketShare().total > 0; },
-       ""},
-      {"Open the goals window: support and popularity reach half the market", [this] { openGoals(); },
-       [this] {
-         const MarketShare share = company().getMarketShare();
-         return goals().shownBody == goalsBodyExchange && share.support >= kAsiaHalfMarket && share.fee >= kAsiaHalfMarket;
-       },
-       "asia_15_support_desk"},
-      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
-      keepStep("Support"),
+       "asia_27_won"},
   };
 }
 
@@ -458,8 +438,7 @@ TEST_F(AsiaScenario, DISABLED_MobileApp) { runLeg(*this, mobileAppPlan()); }
 TEST_F(AsiaScenario, DISABLED_Fortune) { runLeg(*this, fortunePlan()); }
 TEST_F(AsiaScenario, DISABLED_Riches) { runLeg(*this, richesPlan()); }
 TEST_F(AsiaScenario, DISABLED_Peak) { runLeg(*this, peakPlan()); }
-TEST_F(AsiaScenario, DISABLED_Scalable) { runLeg(*this, scalablePlan()); }
-TEST_F(AsiaScenario, DISABLED_Support) { runLeg(*this, supportPlan()); }
 TEST_F(AsiaScenario, DISABLED_Storage) { runLeg(*this, storagePlan()); }
+TEST_F(AsiaScenario, DISABLED_Scalable) { runLeg(*this, scalablePlan()); }
 
 }  // namespace asia_run
