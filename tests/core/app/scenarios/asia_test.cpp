@@ -59,8 +59,8 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
   };
 }
 
-// From the launch leg's save: the founder develops the mobile application at her workstation, alone (the
-// company pays no wages yet).
+// From the launch leg's save: the exchange's cash taken back for trading, and the founder develops the mobile
+// application at her workstation, alone (the company pays no wages yet).
 ScenarioPlanTable AsiaScenario::mobileAppPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
@@ -69,10 +69,14 @@ ScenarioPlanTable AsiaScenario::mobileAppPlan() {
                 company().finance.conversionFee == 0.01 && pcWorks();
        },
        ""},
+      {"Take the exchange's fiat back into the cash for trading, on the goals window (a total of 0)", [this] { depositFiat(0); },
+       [this] { return company().finance.exchangeDepositUSD == 0; }, ""},
+      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
       {"Set Mei Mei's research target to the mobile application",
        [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techMobileApp)); },
        [this] { return founder().currentResearch == techMobileApp; }, ""},
-      {"Run, paying the bills, until the mobile application is developed", [this] { runUntilTheAppIsDeveloped(); },
+      {"Play on until the mobile application is developed (the Ether bought in December 2018)",
+       [this] { runUntilTheAppIsDeveloped(); },
        [this] { return company().companyHasTech(techMobileApp) && running(asiaObjective); }, ""},
       {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
        [this] {
@@ -85,15 +89,12 @@ ScenarioPlanTable AsiaScenario::mobileAppPlan() {
   };
 }
 
-// From the mobile application leg's save: the exchange's cash taken back for trading, the founder on her way
-// to the scalable website, and the Ether trades of 2019 and 2020.
+// From the mobile application leg's save: the founder on her way to the scalable website, and the Ether trades
+// of 2019 and 2020.
 ScenarioPlanTable AsiaScenario::fortunePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return running(asiaObjective) && company().companyHasTech(techMobileApp); }, ""},
-      {"Take the exchange's fiat back into the cash on the goals window (a total of 0)", [this] { depositFiat(0); },
-       [this] { return company().finance.exchangeDepositUSD == 0; }, ""},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
       {"Play to June 2020: Mei Mei studies, the Ether is sold at its 2019 peak and bought in the 2020 crash",
        [this] { playTo(2020, 6, 1, 120000); },
        [this] { return ether().wallet > 0 || cash() > 200000; }, "asia_16_fortune"},
