@@ -286,6 +286,18 @@ protected:
               << " (" << databaseTB << " TB), popularity " << share.fee << ", funds " << share.funds << " ("
               << company().getExchangeMarketFundsUSD() << " USD), support " << share.support << " (" << supportStaff()
               << " people); cash " << cash() << ", last month's wages " << company().finance.lastMonthWages << "\n";
+    Person& her = founder();
+    std::cout << "[asia] Mei Mei studies " << her.currentResearch << " ("
+              << (her.currentResearch ? her.getSkillResearchProgress(her.currentResearch) : 0) << " s), says '" << her.error
+              << "'";
+    if (Item* pc = deskPc()) {
+      std::cout << "; her PC powered " << pc->getPowered();
+      pc->recursiveIterate([this](Item& item) {
+        std::cout << "; " << item.name << " wear " << item.getCurrentWear(company().datum);
+        return true;
+      });
+    }
+    std::cout << "\n";
   }
 
   // --- the fortune: the founder's studies and the coin trades while the years go by ---

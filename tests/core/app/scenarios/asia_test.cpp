@@ -160,9 +160,14 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          ASSERT_NE(server, nullptr) << world().mouseHints.message;
          serverType = server->object;
          const double perServer = server->getTotalHDDspaceGB() / 1000.0;
-         serverCount = static_cast<int>(std::ceil((kAsiaHalfDatabaseTB - databaseTB()) / perServer));
-         std::cout << "[asia] " << serverCount << " servers of " << perServer << " TB, " << server->getFullPriceUSD()
-                   << " USD each\n";
+         // As many as the databases need, and as the web server needs processors.
+         Item* cpu = server->hasComponent(itCPU);
+         ASSERT_NE(cpu, nullptr);
+         const double perServerWeb = cpu->object->hashRate.at("Exchange") / 1000000.0;
+         const double webNeed = kAsiaHalfMarket / (kAsiaFullPart * 2000000) * 1.01 - company().getTotalPlayerHRcached("Web server");
+         serverCount = static_cast<int>(std::max(std::ceil((kAsiaHalfDatabaseTB - databaseTB()) / perServer), std::ceil(webNeed / perServerWeb)));
+         std::cout << "[asia] " << serverCount << " servers of " << perServer << " TB and " << perServerWeb << " TH/s of web server, "
+                   << server->getFullPriceUSD() << " USD each\n";
          ASSERT_TRUE(hands::setCartQuantity(*this, static_cast<int>(cart().getLines().size()) - 1, serverCount));
          ASSERT_TRUE(hands::purchaseCart(*this));
          for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
@@ -256,6 +261,25 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
   Shop& store = shop();
   const std::vector<const Object*> list = pcShoppingList(store, 1);
   if (list.size() != 7u) return nullptr;
+  // The processor that serves the most web requests, with a board that takes it and fits the case, and memory
+  // for that board.
+  const Object* cpu = nullptr;
+  const Object* board = nullptr;
+  for (Item* offered : store.getItems(topTabComponents, itCPU - itCaseFrame)) {
+    const Object& type = *offered->object;
+    auto rate = type.hashRate.find("Exchange");
+    if (rate == type.hashRate.end() || (cpu && rate->second <= cpu->hashRate.at("Exchange"))) continue;
+    const Object* fits = hands::findShopType(*this, [&](const Object& b) {
+      return b.type == itMotherboard && fitsInto(b, {list[0]}) && fitsInto(type, {&b});
+    });
+    if (fits) {
+      cpu = &type;
+      board = fits;
+    }
+  }
+  if (!cpu) return nullptr;
+  const Object* ram = hands::findShopType(*this, [&](const Object& r) { return r.type == itRAM && r.capacity >= 1 && fitsInto(r, {board}); });
+  if (!ram) return nullptr;
   // The case taken from the shop and dropped on the build screen (its tab chosen first).
   if (!hands::takeFromPanel(*this, store, *list[0])) return nullptr;
   if (!store.build.isActiveTab(buildTabBuild)) {
@@ -286,8 +310,8 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
     if (world().manipulatedObject.get()) clickAt(cell(store, 7));
     return countOf(*store.build.getCurrentItem(), part) - before;
   };
-  for (size_t i = 1; i <= 3; i++)
-    if (insert(*list[i], 1) != 1) return nullptr;
+  for (const Object* part : {board, cpu, ram})
+    if (insert(*part, 1) != 1) return nullptr;
   if (const Object* ready = hands::shopTypeByKey(*this, "ssd-preinstall-linux")) insert(*ready, 1);
   const int drives = insert(drive, 80);
   std::cout << "[asia] a server holds " << drives << " of " << drive.name << "\n";
