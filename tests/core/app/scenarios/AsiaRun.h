@@ -168,9 +168,10 @@ protected:
   // --- the workstation ---
   Facility* room() { return company().getCurrentFacility(); }
   Person& founder() { return *company().buildings.founder; }
-  // The workstation of the room and the PC on it (null when there is none yet).
+  // The workstation of her room (the company's first facility) and the PC on it (null when there is none yet).
+  Facility& home() { return *company().buildings.facilities.front(); }
   Item* desk() {
-    for (Item* item : room()->items)
+    for (Item* item : home().items)
       if (item->type() && item->type()->subtype == stDesk) return item;
     return nullptr;
   }
@@ -358,12 +359,17 @@ protected:
         if (HasFatalFailure()) return false;
         continue;
       }
+      if (!wornParts().empty()) {
+        repairWorkstation();
+        if (HasFatalFailure()) return false;
+        continue;
+      }
       if (studyEnded()) {
         studyNext();
         if (HasFatalFailure()) return false;
         continue;
       }
-      asau_hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded(); }, 500);
+      asau_hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded() || !wornParts().empty(); }, 500);
       spent += 500;
     }
     asau_hands::pause(*this);
@@ -375,16 +381,38 @@ protected:
   }
   Coin& ether() { return *company().coinMarket.getCoin("ETH"); }
 
+  // --- her workstation kept working ---
+  // The parts of her PC that the room's dust has worn out.
+  std::vector<Item*> wornParts() {
+    std::vector<Item*> worn;
+    if (Item* pc = deskPc())
+      pc->recursiveIterate([&](Item& item) {
+        if (&item != pc && item.getCurrentWear(company().datum) >= 1) worn.push_back(&item);
+        return true;
+      });
+    return worn;
+  }
+  // The worn parts replaced as a player does: new ones bought (the shop's kind that fits where the old one sits),
+  // the PC opened on the garage's build screen from the desk's menu ("Edit components"), each worn part picked
+  // out of its slot and let go into the garage (Escape), the new one quick-inserted, "DONE", and the PC started
+  // from the desk's menu again. The founder then sets the parts up and goes back to her study.
+  void repairWorkstation();
+
   // --- the storage servers ---
   // The exchange's storage capacity in TB (every drive set to the databases).
   double databaseTB() { return company().getTotalPlayerHRcached("Database server"); }
-  // A facility with room for the racks: the largest offer the company can rent.
+  // A hall for the racks: of the buildings (not a plot of land) the company can rent with room for some 300 racks'
+  // tiles, the one with the least dusty floor (dust wears the servers out), then the most room.
   Facility* largestOffer() {
     Facility* best = nullptr;
-    for (const auto& offer : company().buildings.realEstateOffers)
-      if (checkTakeOffer(company(), offer.get(), OfferDeal::rent).empty() &&
-          (!best || offer->getWidth() * offer->getHeight() > best->getWidth() * best->getHeight()))
+    auto dust = [](const Facility& f) { return Tile::getTileDustFactor(f.building.initialTileType); };
+    for (const auto& offer : company().buildings.realEstateOffers) {
+      const Facility& f = *offer;
+      if (f.building.thumbnailSize == 0 || f.building.indoorTiles < 300 || !checkTakeOffer(company(), &f, OfferDeal::rent).empty())
+        continue;
+      if (!best || dust(f) < dust(*best) || (dust(f) == dust(*best) && f.building.indoorTiles > best->building.indoorTiles))
         best = offer.get();
+    }
     return best;
   }
   // The shop's storage server built on the shop's build screen: the case, the board, processor and memory of the

@@ -133,13 +133,14 @@ ScenarioPlanTable AsiaScenario::peakPlan() {
 ScenarioPlanTable AsiaScenario::storagePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && company().finance.conversionFee == 0.01 && pcWorks(); }, ""},
+       [this] { return running(asiaObjective) && company().finance.conversionFee == 0.01 && cash() > kAsiaHalfFundsUSD; }, ""},
       {"Rent the largest hall the real estate window offers: the company's current facility",
        [this] {
+         asau_hands::pause(*this);
+         ASSERT_TRUE(hands::openRealEstate(*this));
          Facility* offer = largestOffer();
          ASSERT_NE(offer, nullptr) << "no offer the company can rent";
-         ASSERT_NE(hands::rentFacility(*this, [offer](const Facility& f) { return &f == offer; }, "Servers"), nullptr)
-             << world().mouseHints.message;
+         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, "Servers"));
          std::cout << "[asia] rented a hall of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
        },
        [this] { return company().buildings.facilities.size() == 2 && room() == company().buildings.facilities.back().get(); },
@@ -378,6 +379,76 @@ int AsiaScenario::fillRacks(const std::vector<Item*>& racks, const Object& serve
   closeGarage();
   moveTo(kNowhere);
   return racked();
+}
+
+void AsiaScenario::repairWorkstation() {
+  const std::vector<Item*> worn = wornParts();
+  Item* pc = deskPc();
+  ASSERT_NE(pc, nullptr);
+  // What each worn part sits in, and the shop's part of its kind that fits there (the same one when sold).
+  std::vector<std::pair<Item*, const Object*>> swaps;
+  std::vector<std::pair<const Object*, int>> order;
+  for (Item* part : worn) {
+    Item* holder = pc;
+    pc->recursiveIterate([&](Item& item) {
+      if (std::find(item.contents.begin(), item.contents.end(), part) != item.contents.end()) holder = &item;
+      return true;
+    });
+    const Object* fresh = hands::findShopType(*this, [&](const Object& type) { return &type == part->object; });
+    if (!fresh)
+      fresh = hands::findShopType(*this, [&](const Object& type) {
+        return type.type == part->object->type && holder->object && shop_points::fitsInto(type, {holder->object});
+      });
+    ASSERT_NE(fresh, nullptr) << "the shop has nothing to replace " << part->name;
+    swaps.push_back({part, fresh});
+    order.push_back({fresh, 1});
+  }
+  ASSERT_TRUE(hands::buy(*this, order));
+  ASSERT_TRUE(hands::goToFacility(*this, home()));
+  asau_hands::pause(*this);
+  ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk()));
+  const int edit = menuEntry("Edit components");
+  ASSERT_GE(edit, 0) << "the desk's menu has no Edit components";
+  ASSERT_TRUE(world().contextMenu.entries[static_cast<size_t>(edit)].disabledReason.empty())
+      << world().contextMenu.entries[static_cast<size_t>(edit)].disabledReason;
+  ASSERT_TRUE(clickMenuEntry(edit));
+  frames(2);
+  BuildPC& build = garage().build;
+  ASSERT_EQ(build.getCurrentItem(), pc) << "the PC is not on the garage's build screen";
+  for (const auto& [part, fresh] : swaps) {
+    // The worn part picked from its slot: the pointer over the slot until the hint names the part.
+    const std::string named = part->getNameAndWear();
+    SDL_Point at{-1, -1};
+    for (const BuildPosition& position : build.positions) {
+      if (std::find(position.items.begin(), position.items.end(), part) == position.items.end()) continue;
+      std::vector<SDL_Point> points;
+      for (int y = position.rect.y + 2; y < position.rect.y + position.rect.h; y += 4)
+        for (int x = position.rect.x + 2; x < position.rect.x + position.rect.w; x += 4) points.push_back({x, y});
+      at = findAlong(points, [&] { return world().mouseHints.titlePart3 == named; });
+      break;
+    }
+    ASSERT_GE(at.x, 0) << "the worn " << part->name << " never lay under the pointer";
+    press(SDL_BUTTON_LEFT, at);
+    ASSERT_EQ(world().manipulatedObject.get(), part);
+    key(SDLK_ESCAPE);
+    ASSERT_EQ(world().manipulatedObject.get(), nullptr);
+    ASSERT_NE(hands::takeFromPanel(*this, garage(), *fresh), nullptr) << fresh->name;
+    const SDL_Point over{shop_points::sidePanel(garage()).x + 5, shop_points::sidePanel(garage()).y + 60};
+    moveTo(over);
+    press(SDL_BUTTON_RIGHT, over);
+    ASSERT_EQ(world().manipulatedObject.get(), nullptr) << fresh->name << ": " << world().mouseHints.message;
+  }
+  ASSERT_TRUE(build.isComplete().empty()) << build.isComplete();
+  const SDL_Point done = findPoint(shop_points::sideBottom(garage()), 10, [&] { return hover(garage()).build.actionButtonHovered; });
+  ASSERT_GE(done.x, 0);
+  press(SDL_BUTTON_LEFT, done);
+  closeGarage();
+  ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk()));
+  ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
+  frames(1);
+  asau_hands::closeMenu(*this);
+  ASSERT_TRUE(wornParts().empty());
+  std::cout << "[asia] " << today().asString() << ": her PC repaired (" << worn.size() << " parts), powered " << pc->getPowered() << "\n";
 }
 
 TEST_F(AsiaScenario, ThePartnersDealOpensTheExchangeAndItsFundsGoalEnds) {
