@@ -228,9 +228,22 @@ protected:
     EXPECT_EQ(phone().currentContact, &who);
     const int replies = answerConversation(who);
     for (int i = 0; i < 100 && contactTyping(who); i++) frames(1);
-    closePhone();
+    stepPhoneBack();
     moveTo(kNowhere);
     return replies;
+  }
+  // Escape on the phone until it has closed, each time its opening or closing has ended: news published meanwhile
+  // (goals completed at once, say) open it again on the news.
+  void stepPhoneBack() {
+    const size_t newsBefore = company().feed.news.size();
+    for (int i = 0; i < 900 && world().isPhoneShown(); i++) {
+      if (phone().openProgress == 0 && phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
+      frames(1);
+    }
+    const auto& news = company().feed.news;
+    for (size_t i = newsBefore; i < news.size(); i++) std::cout << "  news while the phone closed: '" << news[i].title << "'\n";
+    EXPECT_FALSE(world().isPhoneShown()) << "the phone stays open on screen " << phone().screen << "; " << news.size()
+                                         << " news, the last '" << (news.empty() ? std::string() : news.back().title) << "'";
   }
 
   // Bitcoin bought on the coin market with what the company can spare (all but kCashKeptUSD for the bills until
