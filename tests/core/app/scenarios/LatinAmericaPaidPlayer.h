@@ -83,14 +83,17 @@ protected:
     auto rate = desk.mining.hashRateCoinTHs.find(coin);
     return rate == desk.mining.hashRateCoinTHs.end() ? 0 : rate->second;
   }
-  // Whether a drive of the PC has its system installed.
+  // Whether a drive of the PC has its system, and none still installs one.
   static bool hasSystem(Item& pc) {
     bool found = false;
+    bool installing = false;
     pc.recursiveIterate([&](Item& part) {
-      found = found || (part.type() && part.type()->type == itHDD && part.hasOperatingSystem());
-      return !found;
+      if (!part.type() || part.type()->type != itHDD) return true;
+      found = found || part.hasOperatingSystem();
+      installing = installing || !systemInstalled(part);
+      return true;
     });
-    return found;
+    return found && !installing;
   }
   int storageDesks() {
     int count = 0;
@@ -353,6 +356,7 @@ protected:
     ASSERT_TRUE(hands::openFacilityWindow(*this, *lab));
     std::string messages;
     ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "MSIM", &messages)) << messages;
+    std::cout << "[latin_america] the molecular simulation set in the laboratory: " << messages << std::endl;
     hands::closeFacilityWindow(*this);
   }
   // A piece of furniture of the catalogue key bought and put on a free tile of the laboratory.
