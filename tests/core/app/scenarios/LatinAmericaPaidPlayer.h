@@ -37,7 +37,7 @@ namespace latin_america_test {
 inline double demandOfYear(int year) { return kFirstDemandUSD * (year - 2016); }
 
 // What the player keeps in hand for the month's bills while his money is in coins.
-constexpr double kReserveUSD = 15000;
+constexpr double kReserveUSD = 25000;
 // The laboratory: its least floor, the workstations, the chemists in three work shifts.
 constexpr int kLabTiles = 100;
 constexpr int kShifts = 3;
@@ -53,6 +53,24 @@ constexpr int kChemistsWanted = 30;
 constexpr const char* kStorageDriveKey = "ssd-4TB";
 constexpr int kStorageGB = 120000;
 constexpr int kStorageDrives = 31;
+
+// The coin trades of the run: on the day, at ten (when the day's price is set), the coin bought with the cash
+// above the reserve or all of it sold. The dates are those of the coins' published price histories: each buy lies
+// before a rise, each sale at its top.
+struct CoinTrade {
+  int year, month, day;
+  const char* ticker;
+  bool buy;
+};
+const CoinTrade kCoinTrades[] = {
+    {2018, 2, 5, "ETH", false},  {2018, 2, 26, "LTC", true},  {2018, 3, 14, "LTC", false},  {2018, 3, 19, "ETH", true},
+    {2018, 3, 28, "ETH", false}, {2018, 4, 21, "LTC", true},  {2018, 5, 11, "LTC", false},  {2018, 5, 14, "XMR", true},
+    {2018, 5, 19, "XMR", false}, {2018, 5, 20, "BTC", true},  {2018, 6, 8, "BTC", false},   {2018, 6, 23, "XMR", true},
+    {2018, 7, 17, "XMR", false}, {2018, 8, 2, "BTC", true},   {2018, 8, 10, "BTC", false},  {2018, 8, 12, "LTC", true},
+    {2018, 8, 19, "LTC", false}, {2018, 9, 12, "XMR", true},  {2018, 9, 28, "XMR", false},  {2018, 9, 30, "LTC", true},
+    {2018, 10, 6, "LTC", false}, {2018, 10, 24, "ETH", true}, {2018, 11, 2, "ETH", false},  {2018, 12, 20, "LTC", true},
+    {2019, 6, 26, "LTC", false},
+};
 
 class LatinAmericaPaidPlayer : public LatinAmericaRun {
 protected:
@@ -83,14 +101,17 @@ protected:
     auto rate = desk.mining.hashRateCoinTHs.find(coin);
     return rate == desk.mining.hashRateCoinTHs.end() ? 0 : rate->second;
   }
-  // Whether a drive of the PC has its system installed.
+  // Whether a drive of the PC has its system, and none still installs one.
   static bool hasSystem(Item& pc) {
     bool found = false;
+    bool installing = false;
     pc.recursiveIterate([&](Item& part) {
-      found = found || (part.type() && part.type()->type == itHDD && part.hasOperatingSystem());
-      return !found;
+      if (!part.type() || part.type()->type != itHDD) return true;
+      found = found || part.hasOperatingSystem();
+      installing = installing || !systemInstalled(part);
+      return true;
     });
-    return found;
+    return found && !installing;
   }
   int storageDesks() {
     int count = 0;
@@ -99,6 +120,14 @@ protected:
     return count;
   }
   double researchShare(int tech) { return company().getCompanyTechProgress(tech); }
+  // How far the chemists are with the skill on average (those who know it count whole).
+  double studyShare(int skill) {
+    const std::vector<Person*> staff = chemistsNow();
+    if (staff.empty()) return 0;
+    double sum = 0;
+    for (Person* chemist : staff) sum += std::min(1.0, chemist->getSkillResearchProgress(skill) / getLearningDuration(skill));
+    return sum / static_cast<double>(staff.size());
+  }
   // The leg's start: the kept save continued; the start room and the laboratory found again.
   void continueLeg() {
     ASSERT_NO_FATAL_FAILURE(continueKeptSave());
@@ -232,6 +261,33 @@ protected:
     closeThePhone();
   }
 
+  // The month's bills left to pay, in dollars (0 once paid).
+  double billsDue() {
+    const CompanyFinance& f = company().finance;
+    return f.lastMonthPaid ? 0 : f.lastMonthPower + f.lastMonthWages + f.lastMonthRent + f.lastMonthLoan + f.hospitalBills;
+  }
+  // The phone put away and the clock stopped before the windows are used: the month's bills paid ("Pay now")
+  // when the cash covers them, Escape until the phone has closed (which gives the clock its speed back), Space.
+  void putPhoneAway() {
+    for (int i = 0; i < 60; i++) {
+      if (world().isPhoneShown()) {
+        if (phone().openProgress > 0 || phone().closeProgress > 0) {
+          frames(1);
+          continue;
+        }
+        if (phone().screen == screenBills && billsDue() > 0 && billsDue() < cash() && phone().payButton.w > 0)
+          clickAt(centreOf(phone().payButton));
+        else
+          key(SDLK_ESCAPE);
+        frames(1);
+      } else if (company().clock.speed != 0) {
+        hands::pause(*this);
+      } else {
+        return;
+      }
+    }
+  }
+
   // --- the chemists' studies ---
   // What the chemist learns or researches next: basic chemistry's holders advanced chemistry first, then Chemistry
   // Expert, then the substance analysis and the anti-drug drug once the story has opened them.
@@ -252,9 +308,9 @@ protected:
     for (Person* chemist : chemistsNow()) {
       const int next = nextStudy(*chemist);
       if (chemist->currentResearch != skillNone || next == skillNone) continue;
-      middle_east_hands::putPhoneAway(*this);
+      putPhoneAway();
       if (!hands::setResearchTarget(*this, *chemist, next)) {
-        middle_east_hands::putPhoneAway(*this);
+        putPhoneAway();
         ASSERT_TRUE(hands::setResearchTarget(*this, *chemist, next)) << chemist->name << " " << next;
       }
     }
@@ -353,6 +409,7 @@ protected:
     ASSERT_TRUE(hands::openFacilityWindow(*this, *lab));
     std::string messages;
     ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "MSIM", &messages)) << messages;
+    std::cout << "[latin_america] the molecular simulation set in the laboratory: " << messages << std::endl;
     hands::closeFacilityWindow(*this);
   }
   // A piece of furniture of the catalogue key bought and put on a free tile of the laboratory.
@@ -391,7 +448,7 @@ protected:
   void hireReturningChemists() {
     const int wanted = kChemistsWanted - static_cast<int>(chemistsNow().size());
     if (wanted <= 0 || chemistsOnTheMarket() == 0) return;
-    middle_east_hands::putPhoneAway(*this);
+    putPhoneAway();
     ASSERT_TRUE(hands::goToFacility(*this, *lab));
     const std::vector<Person*> hired = hands::hire(*this, {skillChemBasic}, wanted);
     for (Person* chemist : hired) {
@@ -418,7 +475,7 @@ protected:
     PhoneContact& doctor = contact(contactDoctor);
     for (int i = 0; i < maxFrames; i++) {
       if (done()) {
-        middle_east_hands::putPhoneAway(*this);
+        putPhoneAway();
         return true;
       }
       if (::testing::Test::HasFatalFailure()) return false;
@@ -437,17 +494,14 @@ protected:
         tendStudies();
         continue;
       }
-      const double bills = company().finance.lastMonthPaid
-                               ? 0
-                               : company().finance.lastMonthPower + company().finance.lastMonthWages + company().finance.lastMonthRent +
-                                     company().finance.lastMonthLoan;
+      const double bills = billsDue();
       if (phoneSettled && cash() < std::max(kReserveUSD / 3, bills + 1000) && !coinHeld().empty()) {
-        middle_east_hands::putPhoneAway(*this);
+        putPhoneAway();
         sellFor(coinHeld(), kReserveUSD + bills);
         continue;
       }
       if (world().isPhoneShown()) {
-        if (phone().screen == screenBills && phone().payButton.w > 0 && phone().openProgress <= 0 && !company().finance.lastMonthPaid) {
+        if (phone().screen == screenBills && phone().payButton.w > 0 && phone().openProgress <= 0 && billsDue() > 0 && billsDue() < cash()) {
           clickAt(centreOf(phone().payButton));
           continue;
         }
@@ -458,24 +512,47 @@ protected:
       frames(1);
     }
     const bool reached = done();
-    middle_east_hands::putPhoneAway(*this);
+    putPhoneAway();
     return reached;
   }
   bool playTo(int year, int month, int day, int hour = 12) {
     const double until = static_cast<double>(makeTime(year, month, day, hour, 0, 0));
     return play([&] { return company().datum >= until; }, 400000);
   }
-  // Month after month at top speed to the date (at noon): at each month's start the chemists back on the market
-  // hired, and a line of the books printed. False when the date is not reached.
+  // The next trade of the calendar not made yet (its day not passed), or null.
+  const CoinTrade* nextTrade() {
+    for (const CoinTrade& trade : kCoinTrades) {
+      const double at = static_cast<double>(makeTime(trade.year, trade.month, trade.day, 10, 0, 0));
+      if (company().datum < at + 86400) {
+        const bool done = trade.buy ? held(trade.ticker) * priceOf(trade.ticker) > 1000 : held(trade.ticker) < 0.01;
+        if (!done) return &trade;
+      }
+    }
+    return nullptr;
+  }
+  // Month after month at top speed to the date (at noon): the calendar's trades made on their days, and at each
+  // month's start the chemists back on the market hired and a line of the books printed. False when the date is
+  // not reached.
   bool playMonthsTo(int year, int month, int day) {
     const double until = static_cast<double>(makeTime(year, month, day, 12, 0, 0));
     while (company().datum < until) {
       const GameTime now = today();
       const int nextYear = now.month() == 12 ? now.year() + 1 : now.year();
       const int nextMonth = now.month() == 12 ? 1 : now.month() + 1;
-      const double monthEnd = static_cast<double>(makeTime(nextYear, nextMonth, 1, 12, 0, 0));
-      const double stop = std::min(until, monthEnd);
+      double stop = std::min(until, static_cast<double>(makeTime(nextYear, nextMonth, 1, 12, 0, 0)));
+      const CoinTrade* trade = nextTrade();
+      const double tradeAt = trade ? static_cast<double>(makeTime(trade->year, trade->month, trade->day, 10, 0, 0)) : 0;
+      if (trade && tradeAt < stop) stop = std::max(tradeAt, company().datum);
       if (!play([&] { return company().datum >= stop; }, 40000)) return false;
+      if (trade && company().datum >= tradeAt) {
+        if (trade->buy) {
+          buyWithCash(trade->ticker, kReserveUSD);
+        } else {
+          sellAllOf(trade->ticker);
+        }
+        if (::testing::Test::HasFatalFailure()) return false;
+        continue;
+      }
       hireReturningChemists();
       if (::testing::Test::HasFatalFailure()) return false;
       report("month");
@@ -487,7 +564,8 @@ protected:
     std::ostringstream out;
     out << "[latin_america] " << when << " " << today().asString() << ": cash " << cash() << ", coins " << coinsWorthUSD() << " ("
         << coinHeld() << "), loan " << company().finance.loan << ", chemists " << chemistsNow().size() << " knowing 105/106 "
-        << knowing(skillChemAdvanced) << "/" << knowing(skillChemExpert) << ", 204 " << researchShare(techSubstanceAnalysis) * 100
+        << knowing(skillChemAdvanced) << "/" << knowing(skillChemExpert) << " (Chemistry Expert at " << studyShare(skillChemExpert) * 100
+        << "% on average), 204 " << researchShare(techSubstanceAnalysis) * 100
         << "%, 205 " << researchShare(techAntidrug) * 100 << "%, last month's wages " << company().finance.lastMonthWages;
     std::cout << out.str() << std::endl;
   }

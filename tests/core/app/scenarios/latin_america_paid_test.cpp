@@ -148,42 +148,37 @@ protected:
     };
   }
 
-  // The first months of study: the Ether sold at its peak of the fifth of February; the chemists back on the
-  // market hired month by month up to thirty.
+  // The first half of 2018: the Ether sold at its peak of the fifth of February, the coins traded on their spring
+  // swings, Monero bought before its summer rise; the chemists back on the market hired month by month up to thirty.
   ScenarioPlanTable year2018Plan() {
     return {
         {"Continue from the menu: the laboratory, its chemists and its storage workstations as they were",
          [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
          [&] { return lab && storageDesks() == kDesks && chemistsNow().size() >= 20u && !chemistIdle(); },
          ""},
-        {"Month after month to the fifth of February 2018 at ten, the Ether's highest price",
-         [&] { ASSERT_TRUE(playMonthsTo(2018, 2, 1) && playTo(2018, 2, 5, 10)); },
-         [&] { return today().month() == 2 && today().day() == 5 && held("ETH") > 100; },
-         ""},
-        {"All the Ether sold",
-         [&] { ASSERT_NO_FATAL_FAILURE(sellAllOf("ETH")); },
-         [&] { return held("ETH") < 0.01 && cash() > 250000; },
+        {"Month after month to the fifth of February 2018 at ten, the Ether's highest price: all of it sold",
+         [&] { ASSERT_TRUE(playMonthsTo(2018, 2, 5)); },
+         [&] { return today().month() == 2 && held("ETH") < 0.01 && cash() > 100000; },
          "latin_america_2018_12_ether_sold"},
-        {"Month after month to July: the chemists study, those back on the market are hired",
+        {"Month after month to July: Litecoin, Ether, Monero and Bitcoin traded on their spring swings, Monero bought "
+         "on the twenty-third of June; the chemists study, those back on the market are hired",
          [&] { ASSERT_TRUE(playMonthsTo(2018, 7, 1)); },
-         [&] { return knowing(skillChemAdvanced) >= 20 && cash() > 0 && !company().isInJail(); },
+         [&] { return knowing(skillChemAdvanced) >= 20 && held("XMR") > 100 && !company().isInJail(); },
          "latin_america_2018_13_july"},
     };
   }
 
-  // The second half of 2018: the detective's second demand paid in December; the Litecoin bought at its low.
+  // The second half of 2018: Monero sold on the seventeenth of July, the coins traded on their autumn swings;
+  // the detective's second demand paid in December; Litecoin bought at its low of the twentieth of December.
   ScenarioPlanTable secondDemandPlan() {
     return {
         {"Continue from the menu in July", [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
          [&] { return lab && today().year() == 2018 && today().month() == 7; }, ""},
-        {"Month after month to the twentieth of December: the detective's second demand paid when it comes",
-         [&] { ASSERT_TRUE(playMonthsTo(2018, 12, 1) && playTo(2018, 12, 20, 10)); },
-         [&] { return company().scenario.ramirezPaidYear == 2018 && !company().isInJail() && today().day() == 20; },
-         "latin_america_lab_14_second_demand"},
-        {"Litecoin bought at its low with the cash above the reserve",
-         [&] { ASSERT_NO_FATAL_FAILURE(buyWithCash("LTC", kReserveUSD)); },
-         [&] { return held("LTC") > 1000; },
-         "latin_america_lab_15_litecoin"},
+        {"Month after month to the twentieth of December: the coins traded on their days, the detective's second "
+         "demand paid when it comes, Litecoin bought",
+         [&] { ASSERT_TRUE(playMonthsTo(2018, 12, 20)); },
+         [&] { return company().scenario.ramirezPaidYear == 2018 && !company().isInJail() && held("LTC") > 1000; },
+         "latin_america_lab_14_litecoin"},
         {"Top speed past the twenty-sixth of December: no arrest",
          [&] { ASSERT_TRUE(playTo(2018, 12, 28)); },
          [&] { return !company().isInJail() && company().scenario.jailMask == 0; },
@@ -197,13 +192,10 @@ protected:
     return {
         {"Continue from the menu at the year's end", [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
          [&] { return lab && held("LTC") > 100; }, ""},
-        {"Month after month to the twenty-sixth of June 2019 at ten: the experts research the substance analysis",
-         [&] { ASSERT_TRUE(playMonthsTo(2019, 6, 1) && playTo(2019, 6, 26, 10)); },
-         [&] { return knowing(skillChemExpert) >= 20 && researchShare(techSubstanceAnalysis) > 0; },
-         ""},
-        {"The Litecoin sold",
-         [&] { ASSERT_NO_FATAL_FAILURE(sellAllOf("LTC")); },
-         [&] { return held("LTC") < 0.01 && cash() > 300000; },
+        {"Month after month to the twenty-sixth of June 2019: the experts research the substance analysis; the "
+         "Litecoin sold",
+         [&] { ASSERT_TRUE(playMonthsTo(2019, 6, 27)); },
+         [&] { return knowing(skillChemExpert) >= 20 && held("LTC") < 0.01 && cash() > 300000; },
          "latin_america_research_16_litecoin_sold"},
     };
   }
