@@ -518,10 +518,20 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
        [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && runs(goalObjective); }, ""},
       {"Rent a quiet place with a clean floor for an Ether mine, go there and hire a manager to set the ASICs up",
        [this] {
-         Facility* mine = hands::rentFacility(*this, [](const Facility& offer) {
-           return offer.building.indoorTiles >= kMineTiles && offer.building.indoorTiles <= 3 * kMineTiles &&
-                  Tile::getTileDustFactor(offer.building.initialTileType) <= kMineDust;
-         });
+         // The cheapest offer the window lists large enough whose floor keeps the dust low.
+         // The test subjects' alerts (they have no beds) opened the phone at the load: it is put away first.
+         middle_east_hands::putPhoneAway(*this);
+         ASSERT_TRUE(hands::openRealEstate(*this));
+         const Facility* cheapest = nullptr;
+         for (const auto& offer : company().buildings.realEstateOffers) {
+           std::cout << "  offer of " << offer->building.indoorTiles << " tiles, dust " << int(Tile::getTileDustFactor(offer->building.initialTileType))
+                     << "%, rent " << offer->building.rentUSD << "\n";
+           if (offer->building.indoorTiles >= kMineTiles && Tile::getTileDustFactor(offer->building.initialTileType) <= kMineDust &&
+               (!cheapest || offer->building.rentUSD < cheapest->building.rentUSD))
+             cheapest = offer.get();
+         }
+         ASSERT_NE(cheapest, nullptr) << "no offer of " << kMineTiles << " tiles with a clean floor";
+         Facility* mine = hands::rentFacility(*this, [cheapest](const Facility& offer) { return &offer == cheapest; });
          ASSERT_NE(mine, nullptr) << world().mouseHints.message;
          ASSERT_TRUE(hands::goToFacility(*this, *mine));
          ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
