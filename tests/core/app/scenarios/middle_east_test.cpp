@@ -520,8 +520,8 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
        [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && runs(goalObjective); }, ""},
       {"Rent a quiet place with a clean floor for an Ether mine, go there and hire a manager to set the ASICs up",
        [this] {
-         // The cheapest offer the window lists large enough whose floor keeps the dust low.
-         // The test subjects' alerts (they have no beds) opened the phone at the load: it is put away first.
+         // The test subjects' alerts (they have no beds) opened the phone at the load: it is put away first. Then
+         // the cheapest offer the window lists, large enough, whose floor keeps the dust low.
          middle_east_hands::putPhoneAway(*this);
          ASSERT_TRUE(hands::openRealEstate(*this));
          const Facility* cheapest = nullptr;
