@@ -95,6 +95,27 @@ inline ::testing::AssertionResult trade(PlayThroughRig& rig, const std::string& 
   return ::testing::AssertionFailure() << "the trade was refused: " << refusal;
 }
 
+// Buys the coin for an amount of cash: "Buy", the amount typed into the money field (the coins follow from the
+// price and the fee), then the trade button. Fails with the game's refusal; the trading box is left for the
+// choice of Buy and Sell either way.
+inline ::testing::AssertionResult buyForCash(PlayThroughRig& rig, const std::string& ticker, double localAmount) {
+  if (!chooseCoin(rig, ticker)) return ::testing::AssertionFailure() << "the market does not list " << ticker;
+  CoinMarketUI& market = coinMarket(rig);
+  if (!market.isPickingOption()) clickMarket(rig, "cancel", [&] { return market.hover.cancel; });
+  Coin* coin = market.getCurrentCoin();
+  const double held = coin->wallet;
+  if (!clickMarket(rig, "buy", [&] { return market.hover.buyOption; })) return ::testing::AssertionFailure() << "no Buy button";
+  if (!clickMarket(rig, "fiatAmount", [&] { return market.hover.fiatAmount; }) ||
+      !typeIntoEntry(rig, typedNumber(localAmount)))
+    return ::testing::AssertionFailure() << "no money field";
+  clickMarket(rig, "trade", [&] { return market.hover.tradeButton; });
+  const std::string refusal = rig.world().mouseHints.message;
+  const bool done = coin->wallet > held;
+  if (!market.isPickingOption()) clickMarket(rig, "cancel", [&] { return market.hover.cancel; });
+  if (done) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the purchase was refused: " << refusal;
+}
+
 // The company's own coin made in the creation window ("Create yours"): the ticker and the name typed into
 // their fields, the algorithm chosen (empty: the window's default) and "Create". The coin, or null.
 inline Coin* createOwnCoin(PlayThroughRig& rig, const std::string& ticker, const std::string& name,

@@ -51,7 +51,7 @@ inline ::testing::AssertionResult takeRealEstateOffer(PlayThroughRig& rig, Facil
   const bool buy = deal == OfferDeal::buy;
   bool clicked = false;
   std::string refusal;
-  for (int turn = 0; turn < 120 && !clicked; turn++) {
+  for (int turn = 0; turn < 300 && !clicked; turn++) {
     const auto& drawnNow = buy ? window.drawnBuy : window.drawnRent;
     auto place = drawnNow.find(&offer);
     if (place != drawnNow.end()) {
@@ -62,16 +62,34 @@ inline ::testing::AssertionResult takeRealEstateOffer(PlayThroughRig& rig, Facil
         refusal = rig.world().mouseHints.message;
         break;
       }
+      // Shown but not yet under the pointer: the list still glides from the last wheel turn; wait for it.
+      if (centre.x >= 0) {
+        rig.frames(2);
+        continue;
+      }
     }
     // The wheel towards the offer: up when the first row drawn lies below it in the market.
     int first = static_cast<int>(offers.size());
     for (const auto& [drawnOffer, rect] : drawnNow)
       for (size_t i = 0; i < offers.size(); i++)
         if (offers[i].get() == drawnOffer) first = std::min(first, static_cast<int>(i));
-    wheel(rig, PlayThroughRig::centreOf(window.list), first > position ? 1 : -1);
+    // Several notches at once while the offer is rows away (a notch moves the list by a fraction of a row).
+    const int notches = std::abs(first - position) > 2 ? 4 : 1;
+    wheel(rig, PlayThroughRig::centreOf(window.list), first > position ? notches : -notches);
     rig.frames(2);
   }
-  if (!clicked) return ::testing::AssertionFailure() << "the offer's button never lay under the pointer";
+  if (!clicked) {
+    const auto& drawnNow = buy ? window.drawnBuy : window.drawnRent;
+    int first = -1, last = -1;
+    for (const auto& [drawnOffer, rect] : drawnNow)
+      for (size_t i = 0; i < offers.size(); i++)
+        if (offers[i].get() == drawnOffer) {
+          first = first < 0 ? static_cast<int>(i) : std::min(first, static_cast<int>(i));
+          last = std::max(last, static_cast<int>(i));
+        }
+    return ::testing::AssertionFailure() << "the offer's button never lay under the pointer: offer " << position << " of "
+                                         << offers.size() << ", rows " << first << " to " << last << " drawn";
+  }
   if (window.isOpen()) {
     rig.key(SDLK_ESCAPE);
     return ::testing::AssertionFailure() << "refused: " << refusal;

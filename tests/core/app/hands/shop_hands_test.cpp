@@ -73,3 +73,41 @@ TEST_F(ShopHands, ANewPcGoesOnABoughtDeskAndGetsItsSystemFromItsMenu) {
 }
 
 }  // namespace shop_hands_test
+
+namespace shop_hands_test {
+
+// The shop's grid keeps its scroll from one tab to the next: after the longest list of parts was scrolled to its
+// end, a shorter list shows from its end too, its top row cut off at the grid's top edge; its first part is
+// still taken, the grid scrolled back up to it.
+TEST_F(ShopHands, TheTopRowIsTakenAfterAnotherTabWasScrolledToItsEnd) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionNorthAmerica));
+  ASSERT_TRUE(hands::openShop(*this));
+  int longest = -1, shorter = -1;
+  size_t longestCount = 0;
+  for (int side = 0; side <= itFAN - itCaseFrame; side++)
+    if (shop().getItems(topTabComponents, side).size() > longestCount) {
+      longestCount = shop().getItems(topTabComponents, side).size();
+      longest = side;
+    }
+  std::string sizes;
+  for (int side = 0; side <= itFAN - itCaseFrame; side++) sizes += " " + std::to_string(shop().getItems(topTabComponents, side).size());
+  for (int side = 0; side <= itFAN - itCaseFrame; side++) {
+    const size_t count = shop().getItems(topTabComponents, side).size();
+    if (side != longest && count > 5 && count < longestCount &&
+        (shorter < 0 || count > shop().getItems(topTabComponents, shorter).size()))
+      shorter = side;
+  }
+  ASSERT_GE(longest, 0);
+  ASSERT_GE(shorter, 0) << "no second list long enough to scroll:" << sizes;
+  const Object& last = *shop().getItems(topTabComponents, longest).back()->object;
+  ASSERT_NE(hands::takeFromPanel(*this, shop(), last), nullptr) << "the longest list's last part";
+  key(SDLK_ESCAPE);
+  ASSERT_EQ(world().manipulatedObject.get(), nullptr);
+  ASSERT_TRUE(hands::openShop(*this));
+  const Object& first = *shop().getItems(topTabComponents, shorter).front()->object;
+  Item* held = hands::takeFromPanel(*this, shop(), first);
+  ASSERT_NE(held, nullptr) << "the shorter list's first part";
+  EXPECT_EQ(held->object, &first);
+}
+
+}  // namespace shop_hands_test

@@ -1,6 +1,6 @@
 // The Eastern Europe player: the story's goals and contacts, the legs in order, and the hands and plans the
-// opening and the long run share (the desk, the cards that mine Litecoin, the coin's own miners, the marketing
-// window).
+// opening and the long run share up to the seed network (the desk, the Bitcoin kept, the cards that mine Litecoin,
+// the coin's own miners, the marketing window); EastEuropeLaunch.h goes on from there to the win.
 #pragma once
 
 #include "core/app/ScenarioPlan.h"
@@ -45,6 +45,10 @@ enum EastEuropeGoal : int {
   goalSeedNetwork = 66,
   goalMineOffering = 67,
   goalSpreadAwareness = 68,
+  goalPublicConfidence = 69,
+  goalCoinReserve = 70,
+  goalDoublePrice = 71,
+  goalAudit = 72,
 };
 enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
@@ -52,9 +56,11 @@ enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 // the leg before it kept under its name.
 const char* const kEastEuropeLegs[] = {"ToTheBlockchainJob", "TheBlockchainHack", "TheMiningSoftware",
                                        "TheMiningSoftwareHalfway", "TheMiningSoftwareResearched", "AMillionCoins",
-                                       "TheSeedNetwork"};
+                                       "TheSeedNetwork", "TheLaunch", "TheOffice", "TheAudit", "TheWin"};
 
-class EastEuropeRun : public PlayThroughRig {
+// The player up to the seed network; the fixture the legs run in (EastEuropeRun, EastEuropeLaunch.h) adds the
+// way to the win.
+class EastEuropePlayer : public PlayThroughRig {
 protected:
   void SetUp() override {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -142,7 +148,7 @@ protected:
     gAppLog.openFile(logPath);
   }
   // A player without mods has no mod list, and the text file reader logs the missing file as it logs every file
-  // it cannot open: that one is no error a player meets.
+  // it cannot open: that one is no error a player meets, nor the Steam client missing below.
   std::vector<std::string> errorLines() {
     gAppLog.closeFile();
     std::vector<std::string> found;
@@ -151,6 +157,9 @@ protected:
     for (std::string line; std::getline(in, line); previous = line) {
       if (line.find("ERROR") == std::string::npos) continue;
       if (line.find("Cannot open file.") != std::string::npos && previous.find("mods/active.txt") != std::string::npos) continue;
+      // An achievement won (the first million of cash, the scenario's) is kept in the local flags; without a Steam
+      // client, as in these runs, the store logs that it could not pass it on.
+      if (line.find("achievement not saved to steam - flag not initialized") != std::string::npos) continue;
       found.push_back(previous + " / " + line);
     }
     return found;
@@ -223,6 +232,22 @@ protected:
     moveTo(kNowhere);
     return replies;
   }
+
+  // Bitcoin bought on the coin market with what the company can spare (all but kCashKeptUSD for the bills until
+  // the boss pays), kept for the years the coin of the company's own needs money for its hype.
+  void buySpareBitcoin() {
+    hands::pause(*this);
+    Coin* bitcoin = company().coinMarket.getCoin("BTC");
+    ASSERT_NE(bitcoin, nullptr);
+    const double price = bitcoin->getPrice(company().datum);
+    const double coins = std::floor((cash() - kCashKeptUSD) / (price * (1 + company().finance.conversionFee)));
+    ASSERT_GT(coins, 0) << "nothing to spare of " << cash() << " USD at " << price << " USD a coin";
+    ASSERT_TRUE(hands::trade(*this, "BTC", true, coins));
+    hands::closeCoinMarket(*this);
+    std::cout << "Bitcoin: " << bitcoin->wallet << " bought at " << price << " USD on " << today().asString() << "; cash "
+              << cash() << " USD\n";
+  }
+  static constexpr double kCashKeptUSD = 1500;
 
   // The first desk of the shop's furniture bought, taken from the garage and put on the room's floor.
   Item* buyAndPlaceDesk(Facility& room) {
@@ -560,8 +585,6 @@ protected:
   static constexpr double kScriptJobMHs = 1.0;
   ScenarioPlanTable blockchainPlan();
   ScenarioPlanTable miningSoftwarePlan();
-  ScenarioPlanTable ownCoinMiningPlan();
-  ScenarioPlanTable seedNetworkPlan();
   // The coin market opened on the own coin, shot, and closed.
   void showOwnCoinOnTheMarket(const std::string& shotName) {
     hands::pause(*this);
@@ -606,7 +629,6 @@ protected:
   Item* scriptPc = nullptr;
   const Object* asic = nullptr;
   Item* miner = nullptr;
-  double hypeCostUSD = 0;
 
   // The plan from the selection screen to the coin's first step done.
   ScenarioPlanTable openingPlan() {

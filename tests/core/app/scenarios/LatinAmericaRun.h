@@ -239,6 +239,9 @@ protected:
     settleSoftware();
     ASSERT_NO_FATAL_FAILURE(chooseTarget(*drive, "MSIM"));
     key(SDLK_ESCAPE);
+    // Closing the software screen shows the PC's menu again where it stood; Escape closes it too (left open, it
+    // would take the next click anywhere only to close).
+    if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
     moveTo(kNowhere);
     EXPECT_EQ(drive->mining.miningTarget, "MSIM");
     // The goal ends at the next running frame.

@@ -1,387 +1,455 @@
 // The Asia scenario played through pushed SDL events only: the partner's deal on the phone, the exchange's
-// funds deposited from the goals window, and on the long road (in legs, each continuing the save the one before
-// kept) the web application researched, the database and web server workloads mined, customer support staffed,
-// the exchange earning, the market-share objective, and the support desk grown to its half of the market.
-#include "core/app/ScenarioPlan.h"
-#include "core/app/hands/Goals.h"
-#include "core/app/hands/Hiring.h"
-#include "core/app/scenarios/AsauHands.h"
+// funds deposited from the goals window (default run), and the long run's plans in legs, each continuing the
+// save the one before kept (the player and its hands: AsiaRun.h).
+#include "core/app/scenarios/AsiaRun.h"
 
-#include "core/Paths.h"
-#include "core/menu/Menu.h"
-#include "objects/catalogue/Skill.h"
-#include "objects/company/Coin.h"
-#include "objects/persons/Person.h"
-#include "objects/story/Challenge.h"
-#include "objects/story/Region.h"
+namespace asia_run {
 
-#include <gtest/gtest.h>
+// From the opening's end to the market-share objective: the workstation, the web application, the workloads,
+// customer support, the exchange earning, the partner's second call; saved and continued; the fee lowered.
+ScenarioPlanTable AsiaScenario::launchPlan() {
+  return {
+      {"Buy a desk and place it in the room", [this] { buyAndPlaceDesk(); }, [this] { return desk() != nullptr; }, ""},
+      {"Buy and build a PC, put it onto the desk, start it and install Linux", [this] { pcOntoDesk(); },
+       [this] { return pcWorks(); }, "asia_06_workstation"},
+      {"Set Mei Mei's research target to the website", [this] {
+         ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
+       [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
+      {"Run until the website is developed: the database and web server workloads come to the market",
+       [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
+       [this] {
+         return !running(asiaWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
+                company().coinMarket.getCoinByNick("WEBsim");
+       },
+       "asia_07_website"},
+      {"Dedicate the PC's drive to the databases and its processor to the web server",
+       [this] {
+         asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
+         ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itHDD), "Database server"));
+         ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itCPU), "Web server"));
+         asau_hands::runPayingBills(*this, [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, 20);
+         key(SDLK_SPACE);
+       },
+       [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, ""},
+      {"Set her research target to customer support", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techSupport)); },
+       [this] { return founder().currentResearch == techSupport; }, ""},
+      {"Run until the exchange earns: the launch goal ends and Chao calls", [this] { runUntilTheExchangeEarns(); },
+       [this] { return !running(asiaSupport) && !running(asiaLaunch); }, "asia_09_chao_calls"},
+      {"Answer Chao: the 50% market share objective", [this] { answerChaosSecondCall(); },
+       [this] { return running(asiaObjective) && running(asiaHalfMarket); }, ""},
+      {"Save and exit from the pause menu, continue from the main menu", [this] { saveAndContinue(); },
+       [this] {
+         return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                company().finance.exchangeDepositUSD == 50000 && pcWorks() && founder().currentResearch == techSupport;
+       },
+       ""},
+      {"Lower the transaction fee to 1% in the goals window", [this] { lowerTheFee(); },
+       [this] { return company().finance.conversionFee == 0.01; }, "asia_11_fee_lowered"},
+      {"Close the window and run a month: the exchange earns", [this] {
+         closeGoals();
+         const double until = company().datum + 30 * 86400.0;
+         asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
+         key(SDLK_SPACE);
+       },
+       [this] { return running(asiaObjective) && company().getMarketShare().total > 0; }, ""},
+      {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
+       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
+      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      keepStep("Launch"),
+  };
+}
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <iostream>
-#include <string>
+// From the launch leg's save: the exchange's cash taken back for trading, and the founder develops the mobile
+// application at her workstation, alone (the company pays no wages yet).
+ScenarioPlanTable AsiaScenario::mobileAppPlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] {
+         return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+                company().finance.conversionFee == 0.01 && pcWorks();
+       },
+       ""},
+      {"Take the exchange's fiat back into the cash for trading, on the goals window (a total of 0)", [this] { depositFiat(0); },
+       [this] { return company().finance.exchangeDepositUSD == 0; }, ""},
+      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Set Mei Mei's research target to the mobile application",
+       [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techMobileApp)); },
+       [this] { return founder().currentResearch == techMobileApp; }, ""},
+      {"Play on until the mobile application is developed (the Ether bought in December 2018)",
+       [this] { runUntilTheAppIsDeveloped(); },
+       [this] { return company().companyHasTech(techMobileApp) && running(asiaObjective); }, ""},
+      {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
+       [this] {
+         return goals().shownBody == goalsBodyExchange && std::abs(company().getMarketShare().tech - 0.35) < 1e-9;
+       },
+       "asia_13_mobile_app"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      keepStep("MobileApp"),
+  };
+}
 
-namespace asia_scenario_test {
+// From the mobile application leg's save: the founder on her way to the scalable website, and the Ether trades
+// of 2019 and 2020.
+ScenarioPlanTable AsiaScenario::fortunePlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective) && company().companyHasTech(techMobileApp); }, ""},
+      {"Play to June 2020: Mei Mei studies, the Ether is sold at its 2019 peak and bought in the 2020 crash",
+       [this] { playTo(2020, 6, 1, 120000); },
+       [this] { return ether().wallet > 0 || cash() > 200000; }, "asia_16_fortune"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      keepStep("Fortune"),
+  };
+}
 
-// The challenge types of the exchange story, as the goals list shows them.
-enum AsiaGoal : int {
-  asiaDealLargest = 75,
-  asiaLaunch = 76,
-  asiaWebApp = 77,
-  asiaDatabase = 78,
-  asiaWebServer = 79,
-  asiaDeposit = 80,
-  asiaSupport = 81,
-  asiaObjective = 82,
-  asiaHalfMarket = 83,
-};
+// The Ether of 2021 and 2022: sold at the May peak, bought again in July, sold in November, bought in June 2022.
+ScenarioPlanTable AsiaScenario::richesPlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective); }, ""},
+      {"Play to August 2022, trading on the calendar's days", [this] { playTo(2022, 8, 1, 120000); },
+       [this] { return ether().wallet > 0; }, "asia_17_riches"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      keepStep("Riches"),
+  };
+}
 
-// The saves the legs of the long run keep, and which leg continues which.
-const char* const kAsiaLaunchSave = "asia_launch";
-const char* const kAsiaSupportSave = "asia_support";
-const char* const kAsiaMobileSave = "asia_mobile";
-struct AsiaLeg {
-  const char* test;
-  const char* continues;
-};
-const AsiaLeg kAsiaLegs[] = {
-    {"DISABLED_MobileApp", kAsiaLaunchSave},
-    {"DISABLED_Support", kAsiaMobileSave},
-};
+// The Ether held to its 2024 peak and sold: the company's fortune.
+ScenarioPlanTable AsiaScenario::peakPlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective) && ether().wallet > 0; }, ""},
+      {"Play to April 2024: the Ether is sold in March", [this] { playTo(2024, 4, 1, 120000); },
+       [this] { return ether().wallet == 0 && cash() > kAsiaHalfFundsUSD; }, "asia_18_peak"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      keepStep("Peak"),
+  };
+}
 
-// The share the objective asks for, and the market the exchange's parts reach at their full size.
-constexpr double kAsiaHalfMarket = 0.5;
-constexpr double kAsiaFullPart = 0.95;
-// Employees doing support for the full part; the fewest for half the market is the next whole person.
-constexpr double kAsiaSupportForFullPart = 30;
-const int kAsiaSupportStaff = static_cast<int>(std::ceil(kAsiaHalfMarket * kAsiaSupportForFullPart / kAsiaFullPart));
+// From the peak's save: a hall rented for the servers, the support desk hired into it (its people also set the
+// servers up), half the market's funds deposited, the servers built once on the shop's build screen and bought
+// as complete machines, racked, their drives set to the databases.
+ScenarioPlanTable AsiaScenario::storagePlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective) && company().finance.conversionFee == 0.01 && cash() > kAsiaHalfFundsUSD; }, ""},
+      {"Rent the largest hall the real estate window offers: the company's current facility",
+       [this] {
+         asau_hands::pause(*this);
+         ASSERT_TRUE(hands::openRealEstate(*this));
+         Facility* offer = largestOffer();
+         ASSERT_NE(offer, nullptr) << "no offer the company can rent";
+         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, "Servers"));
+         std::cout << "[asia] rented a hall of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
+       },
+       [this] { return company().buildings.facilities.size() == 2 && room() == company().buildings.facilities.back().get(); },
+       "asia_19_hall"},
+      {"Hire a manager, then people from the job market into the hall until the company has enough for support",
+       [this] { hireTheSupportDesk(); },
+       [this] { return static_cast<int>(hands::employees(*this).size()) > kAsiaSupportStaff; }, "asia_20_hired"},
+      {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
+       [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
+      {"Deposit the funds for half the market on the goals window", [this] { depositFiat(kAsiaHalfFundsUSD); },
+       [this] { return company().getMarketShare().funds >= kAsiaHalfMarket; }, "asia_21_funds"},
+      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Build a storage server on the shop's build screen and buy as many as half the market's database needs",
+       [this] {
+         const Object* drive = hands::shopTypeByKey(*this, "ssd-8TB");
+         ASSERT_NE(drive, nullptr);
+         Item* server = serverIntoCart(*drive, 1);
+         ASSERT_NE(server, nullptr) << world().mouseHints.message;
+         serverType = server->object;
+         const double perServer = server->getTotalHDDspaceGB() / 1000.0;
+         // As many as the databases need, and as the web server needs processors.
+         Item* cpu = server->hasComponent(itCPU);
+         ASSERT_NE(cpu, nullptr);
+         const double perServerWeb = cpu->object->hashRate.at("Exchange") / 1000000.0;
+         const double webNeed = kAsiaHalfMarket / (kAsiaFullPart * 2000000) * 1.01 - company().getTotalPlayerHRcached("Web server");
+         serverCount = static_cast<int>(std::max(std::ceil((kAsiaHalfDatabaseTB - databaseTB()) / perServer), std::ceil(webNeed / perServerWeb)));
+         std::cout << "[asia] " << serverCount << " servers of " << perServer << " TB and " << perServerWeb << " TH/s of web server, "
+                   << server->getFullPriceUSD() << " USD each\n";
+         ASSERT_TRUE(hands::setCartQuantity(*this, static_cast<int>(cart().getLines().size()) - 1, serverCount));
+         ASSERT_TRUE(hands::purchaseCart(*this));
+         for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
+         closeGarage();
+       },
+       [this] { return serverType && hands::inGarage(*this, *serverType) >= serverCount; }, "asia_22_servers_bought"},
+      {"Buy the racks and their shelf boards (three levels of four servers a rack)",
+       [this] {
+         rackCount = serverCount / 12 + 2;
+         ASSERT_TRUE(hands::buy(*this, {{hands::shopTypeByKey(*this, "frame2x1x45U"), rackCount},
+                                        {hands::shopTypeByKey(*this, "shelf2x1"), rackCount * 3}}));
+       },
+       nullptr, ""},
+      {"Stand the racks in rows in the hall, SHIFT held",
+       [this] {
+         racks = standRacks(*room(), *world().registry.get("frame2x1x45U"), rackCount);
+         std::cout << "[asia] " << racks.size() << " racks stood\n";
+       },
+       [this] { return racks.size() * 12 >= static_cast<size_t>(serverCount); }, "asia_23_racks"},
+      {"Fill the racks with the servers, CTRL held", [this] { racked = fillRacks(racks, *serverType); },
+       [this] { return racked >= serverCount; }, "asia_24_racked"},
+      {"Run until the staff has set everything up", [this] {
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !setUpPending(); }, 20000));
+         asau_hands::pause(*this);
+       },
+       nullptr, ""},
+      {"Set every drive of the hall to the databases and every processor to the web server in the facility window",
+       [this] {
+         ASSERT_TRUE(hands::openFacilityWindow(*this, *room()));
+         std::string said;
+         ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "Database server", &said)) << said;
+         ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowCPU, "Web server", &said)) << said;
+         hands::closeFacilityWindow(*this);
+       },
+       nullptr, ""},
+      {"Run a day: the drives serve the databases", [this] {
+         const double until = company().datum + 86400.0;
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 400));
+         asau_hands::pause(*this);
+       },
+       [this] { return company().getMarketShare().database >= kAsiaHalfMarket; }, "asia_25_databases"},
+      {"Open the goals window: every part but the software reaches half the market", [this] { openGoals(); },
+       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_26_storage"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      keepStep("Storage"),
+  };
+}
 
-class AsiaScenario : public PlayThroughRig {
-protected:
-  // A leg of the long run starts on the save the leg before it kept, as the same player on the same machine.
-  void SetUp() override {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (const AsiaLeg& leg : kAsiaLegs)
-      if (test == leg.test) restoreKeptSave(leg.continues);
-    PlayThroughRig::SetUp();
+// Mei Mei's studies to their end: the scalable website, and with it half the market: the scenario is won.
+ScenarioPlanTable AsiaScenario::scalablePlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective); }, ""},
+      {"Play on until the scalable website is developed",
+       [this] {
+         ASSERT_TRUE(playOn([this] { return company().companyHasTech(techWebsiteScalable); }, 150000))
+             << "progress " << company().getCompanyTechProgress(techWebsiteScalable);
+       },
+       [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      {"Run: half the market wins the scenario",
+       [this] {
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000));
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+       },
+       [this] {
+         return company().scenario.scenarioCompleteTimer > 0 && world().settings.page() == PausePage::scenarioComplete;
+       },
+       "asia_27_won"},
+  };
+}
+
+// --- the storage servers' hands ---
+namespace {
+
+// How many items of the type the tree holds.
+int countOf(Item& tree, const Object& type) {
+  int count = 0;
+  tree.recursiveIterate([&count, &type](Item& item) {
+    count += item.object == &type;
+    return true;
+  });
+  return count;
+}
+
+}  // namespace
+
+Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
+  using namespace shop_points;
+  if (!hands::openShop(*this)) return nullptr;
+  Shop& store = shop();
+  const std::vector<const Object*> list = pcShoppingList(store, 1);
+  if (list.size() != 7u) return nullptr;
+  // The processor that serves the most web requests, with a board that takes it and fits the case, and memory
+  // for that board.
+  const Object* cpu = nullptr;
+  const Object* board = nullptr;
+  for (Item* offered : store.getItems(topTabComponents, itCPU - itCaseFrame)) {
+    const Object& type = *offered->object;
+    auto rate = type.hashRate.find("Exchange");
+    if (rate == type.hashRate.end() || (cpu && rate->second <= cpu->hashRate.at("Exchange"))) continue;
+    const Object* fits = hands::findShopType(*this, [&](const Object& b) {
+      return b.type == itMotherboard && fitsInto(b, {list[0]}) && fitsInto(type, {&b});
+    });
+    if (fits) {
+      cpu = &type;
+      board = fits;
+    }
   }
-
-  PhoneContact& chao() { return *company().scenario.contacts.front(); }
-  ScenarioGoalsUI& goals() { return world().scenarioGoalsUI; }
-
-  // The main menu: the phone's typing set to instant in the gameplay settings, "Play", and Asia on the map (a
-  // player who has earned its unlock). The phone stays open on the partner's first message.
-  void startAsia() {
-    ASSERT_NO_FATAL_FAILURE(startRegionFromMenu(regionAsia));
+  if (!cpu) return nullptr;
+  const Object* ram = hands::findShopType(*this, [&](const Object& r) { return r.type == itRAM && r.capacity >= 1 && fitsInto(r, {board}); });
+  if (!ram) return nullptr;
+  // The case taken from the shop and dropped on the build screen (its tab chosen first).
+  if (!hands::takeFromPanel(*this, store, *list[0])) return nullptr;
+  if (!store.build.isActiveTab(buildTabBuild)) {
+    const SDL_Rect header = sideHeader(store);
+    std::vector<SDL_Point> along;
+    for (int x = header.x + 5; x < header.x + header.w; x += 10) along.push_back({x, header.y + header.h / 2});
+    const SDL_Point tab = findAlong(along, [&] { return hover(store).build.hoveredTab == buildTabBuild; });
+    if (tab.x < 0) return nullptr;
+    press(SDL_BUTTON_LEFT, tab);
   }
-
-  // Answers the partner's first thread with the first reply each time: the largest deal comes first.
-  void takeTheLargestDeal() {
-    cashBeforeDeal = cash();
-    ASSERT_TRUE(world().isPhoneShown());
-    ASSERT_EQ(phone().currentContact, &chao());
-    answerConversation(chao());
-    for (int i = 0; i < 200 && contactTyping(chao()); i++) frames(1);
-    ASSERT_FALSE(playerToAnswer(chao()));
-    shot("asia_02_deal");
-    ASSERT_NO_FATAL_FAILURE(closePhone());
-  }
-
-  void openGoals() { ASSERT_TRUE(hands::openGoals(*this)); }
-  void depositFiat(double amount) { ASSERT_TRUE(hands::depositFiat(*this, amount)) << world().mouseHints.message; }
-  void closeGoals() { ASSERT_TRUE(hands::closeGoals(*this)); }
-
-  // The opening: the deal and the first goal of the exchange (its liquidity) completed.
-  ScenarioPlanTable openingPlan() {
-    return {
-        {"Start Asia from the selection screen", [this] { startAsia(); },
-         [this] { return company().scenario.region.id == regionAsia && world().isPhoneShown() && chao().name == "Chao"; },
-         "asia_01_start"},
-        {"Answer Chao, taking the largest deal ($90000 for a 60% share)", [this] { takeTheLargestDeal(); },
-         [this] {
-           return running(asiaDealLargest) && running(asiaLaunch) && running(asiaWebApp) && running(asiaDatabase) &&
-                  running(asiaWebServer) && running(asiaDeposit) && running(asiaSupport) &&
-                  company().finance.exchangeWeiCut == 0.6 && cash() == cashBeforeDeal + 90000;
-         },
-         ""},
-        {"Open the goals window: the exchange panel asks for funds", [this] { openGoals(); },
-         [this] { return goals().shownBody == goalsBodyExchange && goals().depositButtonText == "Deposit funds"; },
-         "asia_03_goals_exchange"},
-        {"Deposit $50000 of the cash into the exchange",
-         [this] { depositFiat(50000); },
-         [this] {
-           return company().finance.exchangeDepositUSD == 50000 && cash() == cashBeforeDeal + 40000 && goals().portfolioEdit;
-         },
-         "asia_04_deposited"},
-        {"Close the window and let the game run: the liquidity goal ends",
-         [this] {
-           closeGoals();
-           runUntil([this] { return !running(asiaDeposit); }, 200);
-           key(SDLK_SPACE);
-         },
-         [this] { return !running(asiaDeposit) && running(asiaLaunch); }, "asia_05_funds_goal_done"},
-    };
-  }
-
-  // --- the long road ---
-  Facility* room() { return company().getCurrentFacility(); }
-  Person& founder() { return *company().buildings.founder; }
-  // The workstation of the room and the PC on it (null when there is none yet).
-  Item* desk() {
-    for (Item* item : room()->items)
-      if (item->type() && item->type()->subtype == stDesk) return item;
+  clickAt({sidePanel(store).x + 200, sidePanel(store).y + 250});
+  Item* server = store.build.getCurrentItem();
+  if (!server || world().manipulatedObject.get()) return nullptr;
+  // A part taken from the shop and quick-inserted (a right click over the screen) up to most times, SHIFT held
+  // while more are to come; a copy still in the hand goes back over the shop's grid. The parts that went in.
+  const SDL_Point over{sidePanel(store).x + 5, sidePanel(store).y + 60};
+  auto insert = [&](const Object& part, int most) {
+    const int before = countOf(*store.build.getCurrentItem(), part);
+    if (!hands::takeFromPanel(*this, store, part)) return 0;
+    moveTo(over);
+    if (most > 1) modifierKey(*this, SDLK_LSHIFT, true);
+    for (int i = 0; i < most && world().manipulatedObject.get(); i++) {
+      const int had = countOf(*store.build.getCurrentItem(), part);
+      press(SDL_BUTTON_RIGHT, over);
+      if (countOf(*store.build.getCurrentItem(), part) == had) break;
+    }
+    if (most > 1) modifierKey(*this, SDLK_LSHIFT, false);
+    if (world().manipulatedObject.get()) clickAt(cell(store, 7));
+    return countOf(*store.build.getCurrentItem(), part) - before;
+  };
+  for (const Object* part : {board, cpu, ram})
+    if (insert(*part, 1) != 1) return nullptr;
+  if (const Object* ready = hands::shopTypeByKey(*this, "ssd-preinstall-linux")) insert(*ready, 1);
+  const int drives = insert(drive, 80);
+  std::cout << "[asia] a server holds " << drives << " of " << drive.name << "\n";
+  if (drives < 1) return nullptr;
+  // The smallest power supply that carries the server.
+  const int need = store.build.getCurrentItem()->maxPowerNeedW();
+  const Object* psu = hands::findShopType(*this, [&](const Object& type) {
+    return type.type == itPSU && type.capacity >= need + 50 && fitsInto(type, {list[0]});
+  });
+  if (!psu || insert(*psu, 1) != 1) return nullptr;
+  server = store.build.getCurrentItem();
+  if (!store.build.isComplete().empty()) {
+    ADD_FAILURE() << "the server is not complete: " << store.build.isComplete();
     return nullptr;
   }
-  Item* deskPc() {
-    Item* d = desk();
-    if (!d) return nullptr;
-    for (Item* child : d->contents)
-      if (child->type() && child->type()->type == itCaseFrame) return child;
-    return nullptr;
+  // "Add to cart", then the line's quantity.
+  const SDL_Point add = findPoint(sideBottom(store), 10, [&] { return hover(store).build.actionButtonHovered; });
+  if (add.x < 0) return nullptr;
+  press(SDL_BUTTON_LEFT, add);
+  const auto& lines = cart().getLines();
+  if (lines.empty() || !store.build.isActiveTab(buildTabCart)) return nullptr;
+  const int line = static_cast<int>(lines.size()) - 1;
+  if (servers > 1 && !hands::setCartQuantity(*this, line, servers)) return nullptr;
+  return lines.back()->getItem();
+}
+
+std::vector<Item*> AsiaScenario::standRacks(Facility& hall, const Object& rack, int count) {
+  std::vector<Item*> placed;
+  asau_hands::pause(*this);
+  if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), rack)) return placed;
+  modifierKey(*this, SDLK_LSHIFT, true);
+  // Rows of racks end to end, an aisle between each two rows and round the walls.
+  for (int y = 1; y + 1 < hall.getHeight() && static_cast<int>(placed.size()) < count; y += 2)
+    for (int x = 1; x + 2 < hall.getWidth() && static_cast<int>(placed.size()) < count; x += 2) {
+      Item* held = world().manipulatedObject.get();
+      if (!held) break;
+      asau_hands::bringIntoView(*this, x, y);
+      hands::placeHeldAt(*this, x, y);
+      if (std::find(hall.items.begin(), hall.items.end(), held) != hall.items.end()) placed.push_back(held);
+    }
+  modifierKey(*this, SDLK_LSHIFT, false);
+  if (world().manipulatedObject.get()) key(SDLK_ESCAPE);
+  closeGarage();
+  moveTo(kNowhere);
+  return placed;
+}
+
+int AsiaScenario::fillRacks(const std::vector<Item*>& racks, const Object& server) {
+  auto racked = [&] {
+    int count = 0;
+    for (Item* rack : racks) count += countOf(*rack, server);
+    return count;
+  };
+  asau_hands::pause(*this);
+  if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), server)) return 0;
+  modifierKey(*this, SDLK_LCTRL, true);
+  for (Item* rack : racks) {
+    if (!world().manipulatedObject.get()) break;
+    asau_hands::bringIntoView(*this, rack->posX, rack->posY);
+    hands::placeHeldInto(*this, *rack);
   }
-  Item* part(int itemType) {
-    Item* pc = deskPc();
-    if (!pc) return nullptr;
-    Item* found = nullptr;
-    pc->recursiveIterate([&found, itemType](Item& item) {
-      if (!found && item.type() && item.type()->type == itemType) found = &item;
+  modifierKey(*this, SDLK_LCTRL, false);
+  if (world().manipulatedObject.get()) key(SDLK_ESCAPE);
+  closeGarage();
+  moveTo(kNowhere);
+  return racked();
+}
+
+void AsiaScenario::repairWorkstation() {
+  const std::vector<Item*> worn = wornParts();
+  Item* pc = deskPc();
+  ASSERT_NE(pc, nullptr);
+  // What each worn part sits in, and the shop's part of its kind that fits there (the same one when sold).
+  std::vector<std::pair<Item*, const Object*>> swaps;
+  std::vector<std::pair<const Object*, int>> order;
+  for (Item* part : worn) {
+    Item* holder = pc;
+    pc->recursiveIterate([&](Item& item) {
+      if (std::find(item.contents.begin(), item.contents.end(), part) != item.contents.end()) holder = &item;
       return true;
     });
-    return found;
+    const Object* fresh = hands::findShopType(*this, [&](const Object& type) { return &type == part->object; });
+    if (!fresh)
+      fresh = hands::findShopType(*this, [&](const Object& type) {
+        return type.type == part->object->type && holder->object && shop_points::fitsInto(type, {holder->object});
+      });
+    ASSERT_NE(fresh, nullptr) << "the shop has nothing to replace " << part->name;
+    swaps.push_back({part, fresh});
+    order.push_back({fresh, 1});
   }
-  bool pcWorks() {
-    Item* pc = deskPc();
-    if (!pc || pc->getPowered() == 0) return false;
-    Item* drive = part(itHDD);
-    return drive && drive->customData["os"] == "LinuxOS" && !drive->backlog.get(jobInstallLinux);
-  }
-
-  void buyAndPlaceDesk() {
-    asau_hands::pause(*this);
-    clickHud("Shop");
-    ASSERT_TRUE(shop().isVisible());
-    ASSERT_NO_FATAL_FAILURE(asau_hands::buyFromShop(*this, topTabFurniture, "desk"));
-    ASSERT_NE(asau_hands::placeFromGarage(*this, *room(), topTabFurniture, "desk"), nullptr) << world().mouseHints.message;
-    closeGarage();
-    moveTo(kNowhere);
-    ASSERT_TRUE(runUntil([this] { return !awaitsSetUp(*room(), *desk()); }, 600)) << "the desk is never set up";
-  }
-  void pcOntoDesk() {
-    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *room(), *desk());
-    ASSERT_NE(pc, nullptr) << world().mouseHints.message;
-    ASSERT_EQ(deskPc(), pc);
-    ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *room(), *desk(), *pc, asau_hands::kManualLinux));
-  }
-  // Chao calls once the exchange earns; the phone opens on him by itself.
-  void runUntilTheExchangeEarns() {
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(asiaLaunch); }, 20000))
-        << "the exchange never earns; share " << company().getMarketShare().total;
-    for (int i = 0; i < 100 && !(world().isPhoneShown() && phone().openProgress == 0); i++) frames(1);
-    ASSERT_TRUE(world().isPhoneShown());
-    ASSERT_EQ(phone().currentContact, &chao());
-  }
-  void answerChaosSecondCall() {
-    answerConversation(chao());
-    for (int i = 0; i < 200 && contactTyping(chao()); i++) frames(1);
-    shot("asia_10_second_call");
-    ASSERT_NO_FATAL_FAILURE(closePhone());
-    // The objective is handed at the next running frame.
-    asau_hands::runPayingBills(*this, [this] { return running(asiaObjective); }, 20);
-    key(SDLK_SPACE);
-  }
-  void saveAndContinue() {
-    asau_hands::pause(*this);
-    savedAt = company().datum;
-    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
-  }
-  void lowerTheFee() { ASSERT_TRUE(hands::setExchangeFee(*this, 1)); }
-
-  // From the opening's end to the market-share objective: the workstation, the web application, the workloads,
-  // customer support, the exchange earning, the partner's second call; saved and continued; the fee lowered.
-  ScenarioPlanTable launchPlan() {
-    return {
-        {"Buy a desk and place it in the room", [this] { buyAndPlaceDesk(); }, [this] { return desk() != nullptr; }, ""},
-        {"Buy and build a PC, put it onto the desk, start it and install Linux", [this] { pcOntoDesk(); },
-         [this] { return pcWorks(); }, "asia_06_workstation"},
-        {"Set Mei Mei's research target to the website", [this] {
-           ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
-         [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
-        {"Run until the website is developed: the database and web server workloads come to the market",
-         [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
-         [this] {
-           return !running(asiaWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
-                  company().coinMarket.getCoinByNick("WEBsim");
-         },
-         "asia_07_website"},
-        {"Dedicate the PC's drive to the databases and its processor to the web server",
-         [this] {
-           asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
-           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itHDD), "Database server"));
-           ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itCPU), "Web server"));
-           asau_hands::runPayingBills(*this, [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, 20);
-           key(SDLK_SPACE);
-         },
-         [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, ""},
-        {"Set her research target to customer support", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techSupport)); },
-         [this] { return founder().currentResearch == techSupport; }, ""},
-        {"Run until the exchange earns: the launch goal ends and Chao calls", [this] { runUntilTheExchangeEarns(); },
-         [this] { return !running(asiaSupport) && !running(asiaLaunch); }, "asia_09_chao_calls"},
-        {"Answer Chao: the 50% market share objective", [this] { answerChaosSecondCall(); },
-         [this] { return running(asiaObjective) && running(asiaHalfMarket); }, ""},
-        {"Save and exit from the pause menu, continue from the main menu", [this] { saveAndContinue(); },
-         [this] {
-           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
-                  company().finance.exchangeDepositUSD == 50000 && pcWorks() && founder().currentResearch == techSupport;
-         },
-         ""},
-        {"Lower the transaction fee to 1% in the goals window", [this] { lowerTheFee(); },
-         [this] { return company().finance.conversionFee == 0.01; }, "asia_11_fee_lowered"},
-        {"Close the window and run a month: the exchange earns", [this] {
-           closeGoals();
-           cashBeforeMonth = cash();
-           const double until = company().datum + 30 * 86400.0;
-           asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
-           key(SDLK_SPACE);
-         },
-         [this] { return running(asiaObjective) && company().getMarketShare().total > 0; }, ""},
-        {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
-         [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
-        {"Close it, save and exit from the pause menu: the save is kept for the next leg",
-         [this] {
-           closeGoals();
-           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaLaunchSave));
-         },
-         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaLaunchSave)); }, ""},
-    };
-  }
-
-  // --- the support leg ---
-  int supportStaff() {
-    int count = 0;
-    for (Person* person : hands::employees(*this)) count += person->currentResearch == techSupport;
-    return count;
-  }
-  // More than five people need someone with basic management (one manager leads up to ten more); then anyone
-  // the job market lists, search after search, until the company has enough people for the support desk.
-  void hireTheSupportDesk() {
-    ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
-    for (int search = 0; search < 8; search++) {
-      const int missing = kAsiaSupportStaff - static_cast<int>(hands::employees(*this).size());
-      if (missing <= 0) break;
-      hands::hire(*this, {}, missing);
+  ASSERT_TRUE(hands::buy(*this, order));
+  ASSERT_TRUE(hands::goToFacility(*this, home()));
+  asau_hands::pause(*this);
+  ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk()));
+  const int edit = menuEntry("Edit components");
+  ASSERT_GE(edit, 0) << "the desk's menu has no Edit components";
+  ASSERT_TRUE(world().contextMenu.entries[static_cast<size_t>(edit)].disabledReason.empty())
+      << world().contextMenu.entries[static_cast<size_t>(edit)].disabledReason;
+  ASSERT_TRUE(clickMenuEntry(edit));
+  frames(2);
+  BuildPC& build = garage().build;
+  ASSERT_EQ(build.getCurrentItem(), pc) << "the PC is not on the garage's build screen";
+  for (const auto& [part, fresh] : swaps) {
+    // The worn part picked from its slot: the pointer over the slot until the hint names the part.
+    const std::string named = part->getNameAndWear();
+    SDL_Point at{-1, -1};
+    for (const BuildPosition& position : build.positions) {
+      if (std::find(position.items.begin(), position.items.end(), part) == position.items.end()) continue;
+      std::vector<SDL_Point> points;
+      for (int y = position.rect.y + 2; y < position.rect.y + position.rect.h; y += 4)
+        for (int x = position.rect.x + 2; x < position.rect.x + position.rect.w; x += 4) points.push_back({x, y});
+      at = findAlong(points, [&] { return world().mouseHints.titlePart3 == named; });
+      break;
     }
-    ASSERT_GE(static_cast<int>(hands::employees(*this).size()), kAsiaSupportStaff) << world().mouseHints.message;
+    ASSERT_GE(at.x, 0) << "the worn " << part->name << " never lay under the pointer";
+    press(SDL_BUTTON_LEFT, at);
+    ASSERT_EQ(world().manipulatedObject.get(), part);
+    key(SDLK_ESCAPE);
+    ASSERT_EQ(world().manipulatedObject.get(), nullptr);
+    ASSERT_NE(hands::takeFromPanel(*this, garage(), *fresh), nullptr) << fresh->name;
+    const SDL_Point over{shop_points::sidePanel(garage()).x + 5, shop_points::sidePanel(garage()).y + 60};
+    moveTo(over);
+    press(SDL_BUTTON_RIGHT, over);
+    ASSERT_EQ(world().manipulatedObject.get(), nullptr) << fresh->name << ": " << world().mouseHints.message;
   }
-  // The employees list's "Set research for all listed employees", customer support chosen.
-  void everyoneToSupport() {
-    ASSERT_TRUE(hands::openEmployees(*this));
-    const std::string notice = hands::setResearchForAllListed(*this, techSupport);
-    if (hands::skillWindow(*this).isOpen()) key(SDLK_ESCAPE);
-    if (hands::hiringWindow(*this).isVisible()) key(SDLK_ESCAPE);
-    moveTo(kNowhere);
-    ASSERT_GE(supportStaff(), kAsiaSupportStaff) << notice;
-  }
-  void runAMonthPayingWages() {
-    cashBeforeMonth = cash();
-    const double until = company().datum + 30 * 86400.0;
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000));
-    key(SDLK_SPACE);
-  }
-
-  // From the mobile application leg's save: the support desk staffed to its half of the market (the wages
-  // start only now, when nothing else is left that the company can reach), a month of wages paid.
-  ScenarioPlanTable supportPlan() {
-    return {
-        {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-         [this] {
-           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
-                  company().finance.conversionFee == 0.01 && company().companyHasTech(techMobileApp) && pcWorks();
-         },
-         ""},
-        {"Hire a manager, then people from the job market until the company has enough for support",
-         [this] { hireTheSupportDesk(); },
-         [this] { return static_cast<int>(hands::employees(*this).size()) >= kAsiaSupportStaff; }, "asia_14_hired"},
-        {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
-         [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
-        {"Run a month paying the bills: the wages are paid and the exchange still earns", [this] { runAMonthPayingWages(); },
-         [this] { return running(asiaObjective) && company().finance.lastMonthPaid && company().getMarketShare().total > 0; },
-         ""},
-        {"Open the goals window: support and popularity reach half the market", [this] { openGoals(); },
-         [this] {
-           const MarketShare share = company().getMarketShare();
-           return goals().shownBody == goalsBodyExchange && share.support >= kAsiaHalfMarket && share.fee >= kAsiaHalfMarket;
-         },
-         "asia_15_support_desk"},
-        {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-        {"Close it, save and exit: the save is kept for the next leg",
-         [this] {
-           closeGoals();
-           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaSupportSave));
-         },
-         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaSupportSave)); }, ""},
-    };
-  }
-
-  // --- the mobile application leg ---
-  // Runs, paying the bills, until the application is developed; stops early when a month's bills exceed the cash.
-  void runUntilTheAppIsDeveloped() {
-    auto broke = [this] { return !company().finance.lastMonthPaid && company().getLocalCash() < company().getLocalMonthCost(); };
-    asau_hands::runPayingBills(*this, [this, broke] { return company().companyHasTech(techMobileApp) || broke(); }, 80000);
-    // The news of the application opens the phone: closed, and the game paused.
-    asau_hands::pause(*this);
-    ASSERT_TRUE(company().companyHasTech(techMobileApp))
-        << "the mobile application is not developed by " << today().asString() << "; cash " << cash() << ", bills "
-        << company().getLocalMonthCost() << ", progress " << founder().getSkillResearchProgress(techMobileApp);
-  }
-
-  // From the launch leg's save: the founder develops the mobile application at her workstation, alone (the
-  // company pays no wages yet).
-  ScenarioPlanTable mobileAppPlan() {
-    return {
-        {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-         [this] {
-           return company().scenario.region.id == regionAsia && running(asiaObjective) &&
-                  company().finance.conversionFee == 0.01 && pcWorks();
-         },
-         ""},
-        {"Set Mei Mei's research target to the mobile application",
-         [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techMobileApp)); },
-         [this] { return founder().currentResearch == techMobileApp; }, ""},
-        {"Run, paying the bills, until the mobile application is developed", [this] { runUntilTheAppIsDeveloped(); },
-         [this] { return company().companyHasTech(techMobileApp) && running(asiaObjective); }, ""},
-        {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
-         [this] {
-           return goals().shownBody == goalsBodyExchange && std::abs(company().getMarketShare().tech - 0.35) < 1e-9;
-         },
-         "asia_13_mobile_app"},
-        {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-        {"Close it, save and exit: the save is kept for the next leg",
-         [this] {
-           closeGoals();
-           ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(kAsiaMobileSave));
-         },
-         [this] { return main->current == &main->menu && std::filesystem::exists(keptSavePath(kAsiaMobileSave)); }, ""},
-    };
-  }
-
-  // What stands between the exchange and half the market, each part against what half of it needs.
-  void printTheWalls() {
-    const MarketShare share = company().getMarketShare();
-    const double webHs = company().getTotalPlayerHRcached("Web server") * 1e12;
-    const double databaseTB = company().getTotalPlayerHRcached("Database server");
-    std::cout << "[asia] " << GameTime(company().datum).asString() << ": market share " << share.total << "; software "
-              << share.tech << ", requests " << share.web << " (" << webHs << " H/s), database " << share.database << " ("
-              << databaseTB << " TB), popularity " << share.fee << ", funds " << share.funds << " ("
-              << company().getExchangeMarketFundsUSD() << " USD), support " << share.support << " (" << supportStaff()
-              << " people); cash " << cash() << ", last month's wages " << company().finance.lastMonthWages << "\n";
-  }
-
-  double cashBeforeDeal = 0;
-  double cashBeforeMonth = 0;
-  double savedAt = 0;
-};
+  ASSERT_TRUE(build.isComplete().empty()) << build.isComplete();
+  const SDL_Point done = findPoint(shop_points::sideBottom(garage()), 10, [&] { return hover(garage()).build.actionButtonHovered; });
+  ASSERT_GE(done.x, 0);
+  press(SDL_BUTTON_LEFT, done);
+  closeGarage();
+  ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk()));
+  ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
+  frames(1);
+  asau_hands::closeMenu(*this);
+  ASSERT_TRUE(wornParts().empty());
+  std::cout << "[asia] " << today().asString() << ": her PC repaired (" << worn.size() << " parts), powered " << pc->getPowered() << "\n";
+}
 
 TEST_F(AsiaScenario, ThePartnersDealOpensTheExchangeAndItsFundsGoalEnds) {
   runPlan(*this, "asia", openingPlan());
@@ -456,18 +524,17 @@ TEST_F(AsiaScenario, DISABLED_Launch) {
   for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
 }
 
-// The second leg, from the first one's save: the mobile application developed by the founder.
-TEST_F(AsiaScenario, DISABLED_MobileApp) {
+// The legs after the first, each from the save of the leg before it (the order: kAsiaLegs).
+void runLeg(AsiaScenario& run, const ScenarioPlanTable& plan) {
   asau_hands::LogWatch log;
-  runPlan(*this, "asia", mobileAppPlan());
+  runPlan(run, "asia", plan);
   for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
 }
+TEST_F(AsiaScenario, DISABLED_MobileApp) { runLeg(*this, mobileAppPlan()); }
+TEST_F(AsiaScenario, DISABLED_Fortune) { runLeg(*this, fortunePlan()); }
+TEST_F(AsiaScenario, DISABLED_Riches) { runLeg(*this, richesPlan()); }
+TEST_F(AsiaScenario, DISABLED_Peak) { runLeg(*this, peakPlan()); }
+TEST_F(AsiaScenario, DISABLED_Storage) { runLeg(*this, storagePlan()); }
+TEST_F(AsiaScenario, DISABLED_Scalable) { runLeg(*this, scalablePlan()); }
 
-// The third leg: the support desk staffed for half the market.
-TEST_F(AsiaScenario, DISABLED_Support) {
-  asau_hands::LogWatch log;
-  runPlan(*this, "asia", supportPlan());
-  for (const std::string& line : log.errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
-}
-
-}  // namespace asia_scenario_test
+}  // namespace asia_run

@@ -1,17 +1,19 @@
 // The Eastern Europe story played through pushed events only, from the selection screen on: the hacker friend
 // talks the player into a coin of its own, the coin is created on the coin market, and (in the long run, in legs
-// that each continue the save the leg before kept) the boss's hacking jobs are taken and researched at a desk of
-// the player's own; the blockchain job at a second desk whose PC's cards mine the job's 1 MH/s of Litecoin; the
-// coin's mining software, its first million and its seed network, up to the marketing window, whose first hype
-// step on the coin costs more than the company has.
-#include "core/app/scenarios/EastEuropeRun.h"
+// that each continue the save the leg before kept) Bitcoin is bought with the money to spare, the boss's hacking
+// jobs are taken and researched at a desk of the player's own; the blockchain job at a second desk whose PC's cards
+// mine the job's 1 MH/s of Litecoin; the coin's mining software, its first million and its seed network; the
+// Bitcoin sold at its peak pays the marketing campaigns up to the coin's launch; the friend's three conditions
+// (the audit by twenty-four hired auditors in an office of their own, the price doubled, the coin reserve) and the
+// win.
+#include "core/app/scenarios/EastEuropeLaunch.h"
 
 #include <gtest/gtest.h>
 
 namespace east_europe_run {
 
 // The long run's first part: a desk of the player's own with a PC on it, and the boss's first job taken.
-ScenarioPlanTable EastEuropeRun::deskAndBossPlan() {
+ScenarioPlanTable EastEuropePlayer::deskAndBossPlan() {
   return {
       {"Buy a desk and put it in the room",
        [this] {
@@ -27,6 +29,10 @@ ScenarioPlanTable EastEuropeRun::deskAndBossPlan() {
          ASSERT_NE(pc, nullptr);
        },
        nullptr, "east_europe_07_pc_on_desk"},
+      {"Buy Bitcoin on the coin market with the money the company can spare (a few dollars a coin in 2012)",
+       [this] { ASSERT_NO_FATAL_FAILURE(buySpareBitcoin()); },
+       [this] { return company().coinMarket.getCoin("BTC")->wallet >= 1 && cash() >= kCashKeptUSD; },
+       "east_europe_07b_bitcoin_kept"},
       {"Wait for the boss's call (2012-10-10) and take his website job",
        [this] {
          ASSERT_TRUE(playUntil([this] { return contact(contactBoss).active; }, 20000)) << today().asString();
@@ -40,7 +46,7 @@ ScenarioPlanTable EastEuropeRun::deskAndBossPlan() {
 
 // The long run's second part: the PC set up, the boss's first two jobs researched by the founder, a save in the
 // middle, the third job taken and its research set up.
-ScenarioPlanTable EastEuropeRun::hackingPlan() {
+ScenarioPlanTable EastEuropePlayer::hackingPlan() {
   return {
       {"Start the PC on the desk, install its system and mine Bitcoin with it",
        [this] { setUpTheDeskPc(); },
@@ -81,7 +87,7 @@ ScenarioPlanTable EastEuropeRun::hackingPlan() {
 
 // The long run's third part: the blockchain job researched at a second desk, whose PC's graphics cards mine the
 // Litecoin hash rate the job asks for (one early card gives about half of it).
-ScenarioPlanTable EastEuropeRun::blockchainPlan() {
+ScenarioPlanTable EastEuropePlayer::blockchainPlan() {
   return {
       {"Continue the company the last leg saved: the founder is on the blockchain job",
        [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
@@ -138,7 +144,7 @@ ScenarioPlanTable EastEuropeRun::blockchainPlan() {
 }
 
 // The long run's fourth part: the founder, a programming expert, on the coin's mining software at the desks.
-ScenarioPlanTable EastEuropeRun::miningSoftwarePlan() {
+ScenarioPlanTable EastEuropePlayer::miningSoftwarePlan() {
   return {
       {"Continue the company the last leg saved", [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
        [this] { return company().companyHasTech(techHackBlockchain) && scriptDesk && goalRuns(goalMiningSoftware); },
@@ -165,7 +171,9 @@ ScenarioPlanTable EastEuropeRun::miningSoftwarePlan() {
 }
 
 // The long run's fifth part: the company's own coin, whose software now exists, mined on every device at both
-// desks; alone on its network before the launch, the company gets the whole reward of each block.
+// desks; alone on its network before the launch, the company gets the whole reward of each block. Meanwhile the
+// Bitcoin bought in 2012 is sold near its peak of December 2017, and it pays the marketing campaigns that bring
+// the coin towards its launch price, one every 90 days.
 ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
   return {
       {"Continue the company the last leg saved: the mining software is researched",
@@ -179,10 +187,28 @@ ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
          ASSERT_TRUE(playUntil([this] { return ownCoin()->totalMined > 0; }, 2000));
        },
        [this] { return ownCoin()->totalMined > 0; }, "east_europe_23_own_coin_mined"},
-      {"Play on until a million coins are mined for the initial offering",
+      {"Play on to Bitcoin's peak of December 2017 and sell all of it on the coin market",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return company().datum >= bitcoinPeak(); }, 200000)) << today().asString();
+         hands::pause(*this);
+         const double coins = bitcoin().wallet;
+         const double price = bitcoin().getPrice(company().datum);
+         ASSERT_TRUE(hands::sellAll(*this, "BTC"));
+         shot("east_europe_24a_bitcoin_sold");
+         hands::closeCoinMarket(*this);
+         std::cout << coins << " Bitcoin sold at " << price << " USD on " << today().asString() << "; cash " << cash() << " USD\n";
+       },
+       [this] { return bitcoin().wallet == 0 && cash() > 1000000; }, ""},
+      {"The first campaign on the own coin: Hype up to a dollar and ten cents, Start campaign; the news opens the "
+       "phone in front of the window, Escape steps it back first",
+       [this] { EXPECT_GT(runCampaign("east_europe_24b_marketing"), 1); },
+       [this] { return campaigns == 1 && ownCoin()->campaign > company().datum && ownCoin()->getUncheckedPrice(company().datum) > 1; },
+       ""},
+      {"Play on until a million coins are mined for the initial offering, a campaign every 90 days",
        [this] {
          const double from = company().datum;
-         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalMineOffering); }, 200000)) << ownCoin()->totalMined << " coins";
+         ASSERT_TRUE(playCampaigning([this] { return !goalRuns(goalMineOffering); }, priceTargetUSD(), 200000))
+             << ownCoin()->totalMined << " coins";
          std::cout << "a million coins in " << (company().datum - from) / 86400 << " game days\n";
        },
        [this] { return ownCoin()->totalMined >= 1000000 && !goalRuns(goalMineOffering) && goalRuns(goalLaunchCoin); },
@@ -198,7 +224,7 @@ ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
 }
 
 // The long run's sixth part: the network the launch asks for (30 GH/s of SHA-256d on the own coin), which one
-// mining machine of these years gives many times over.
+// mining machine of these years gives many times over; the marketing window waits for the next campaign.
 ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
   return {
       {"Continue the company the last leg saved: a million coins mined",
@@ -251,32 +277,192 @@ ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
          return launch.ownsTechnology && launch.minedEnough && launch.hashRateReached && !launch.priceReached;
        },
        ""},
-      {"The marketing window: one step more on the own coin's price, planned; its campaign costs more than the "
-       "company has",
+      {"The marketing window: the own coin's row tells the day of the next campaign",
        [this] {
          hands::pause(*this);
          clickHud("Marketing");
-         MarketingUI& marketing = world().marketingUI;
-         ASSERT_TRUE(marketing.isVisible());
          frames(30);
-         // The own coin's row is the list's last: searched from the panel's bottom up, each line from the right.
-         std::vector<SDL_Point> along;
-         const SDL_Rect panel = marketing.panel;
-         for (int y = panel.y + panel.h - 4; y > panel.y; y -= 8)
-           for (int x = panel.x + panel.w - 8; x > panel.x + panel.w / 3; x -= 16) along.push_back({x, y});
-         const SDL_Point up = findAlong(along, [&] { return marketing.coinUnderHypeUp == CoinUI::kDefaultTicker; });
-         for (const auto& [ticker, notice] : marketing.notices) std::cout << "  marketing notice " << ticker << ": " << notice << "\n";
-         ASSERT_GE(up.x, 0) << "no Hype up on the own coin's row";
-         press(SDL_BUTTON_LEFT, up);
-         frames(2);
-         hypeCostUSD = marketing.planCostUSD(*ownCoin());
-         std::cout << "a campaign of " << marketing.plannedChange(CoinUI::kDefaultTicker) << " USD on the own coin costs "
-                   << hypeCostUSD << " USD; cash " << cash() << " USD\n";
-         shot("east_europe_29_marketing");
-         key(SDLK_ESCAPE);
+         ASSERT_TRUE(world().marketingUI.isVisible());
+         for (const auto& [ticker, notice] : world().marketingUI.notices) std::cout << "  marketing notice " << ticker << ": " << notice << "\n";
          moveTo(kNowhere);
+         shot("east_europe_29_marketing");
+         EXPECT_EQ(world().marketingUI.notices[ownCoin()->ticker],
+                   "Next campaign available on: " + GameTime(ownCoin()->campaign).asString());
+         key(SDLK_ESCAPE);
        },
-       [this] { return hypeCostUSD > cash() && !world().marketingUI.isVisible(); }, ""},
+       [this] { return !campaignOpen() && !world().marketingUI.isVisible(); }, ""},
+  };
+}
+
+// The long run's seventh part: the campaigns every 90 days that bring the own coin to its launch price; the launch,
+// and the friend's three conditions.
+ScenarioPlanTable EastEuropeRun::launchPlan() {
+  return {
+      {"Continue the company the last leg saved: the seed network runs, the campaigns have begun",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return !goalRuns(goalSeedNetwork) && ownCoin()->getUncheckedPrice(company().datum) > 1 && cash() > 100000; }, ""},
+      {"A campaign every 90 days until the price reaches the launch target",
+       [this] {
+         ASSERT_TRUE(playCampaigning([this] { return ownPrice() >= priceTargetUSD(); }, priceTargetUSD(), 60000))
+             << ownPrice() << " USD on " << today().asString();
+       },
+       [this] {
+         const CoinLaunchChecklist launch = company().canLaunchCoin(*ownCoin());
+         return launch.ownsTechnology && launch.minedEnough && launch.hashRateReached && launch.priceReached;
+       },
+       ""},
+      {"Launch the coin to the public on the coin market",
+       [this] {
+         hands::pause(*this);
+         ASSERT_TRUE(hands::launchOwnCoin(*this));
+         frames(5);
+         shot("east_europe_32_launched");
+         hands::closeCoinMarket(*this);
+       },
+       [this] { return ownCoin()->isTradeable(); }, ""},
+      {"Play on: the launch goal ends and the friend writes at once; answer him",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalLaunchCoin) && friendWrites(); }, 400)) << today().asString();
+         EXPECT_GE(answerFromContactList(contact(contactFriend)), 3);
+       },
+       [this] { return !goalRuns(goalLaunchCoin) && !playerToAnswer(contact(contactFriend)); }, ""},
+      {"A day later the friend brings the government's three conditions: the price doubled, a coin reserve, an audit",
+       [this] {
+         ASSERT_TRUE(playUntil([this] { return friendWrites(); }, 1000)) << today().asString();
+         EXPECT_GE(answerFromContactList(contact(contactFriend)), 5);
+       },
+       [this] { return goalsRun({goalPublicConfidence, goalCoinReserve, goalDoublePrice, goalAudit}); }, ""},
+      {"The goals window: the Eastern Europe panel, all three objectives incomplete",
+       [this] { EXPECT_EQ(showGoals("east_europe_33_goals"), goalsBodyEastEurope); },
+       [this] { return !company().companyHasTech(techAudit) && company().finance.donationsUSD == 0; }, ""},
+  };
+}
+
+// The long run's eighth part: an office rented for the audit, two managers and twenty-four of the auditors the
+// government put on the job market, in three work shifts at eight deluxe workstations.
+ScenarioPlanTable EastEuropeRun::officePlan() {
+  return {
+      {"Continue the company the last leg saved: the three conditions are handed",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return goalsRun({goalPublicConfidence, goalAudit}) && ownCoin()->isTradeable(); }, ""},
+      {"Rent an office large enough for the workstations and go there",
+       [this] {
+         Facility* rented = hands::rentFacility(*this, [](const Facility& offer) { return offer.building.indoorTiles >= kOfficeTiles; });
+         ASSERT_NE(rented, nullptr) << world().mouseHints.message;
+         ASSERT_TRUE(hands::goToFacility(*this, *rented));
+         std::cout << "office " << rented->building.name << ": " << rented->getWidth() << " by " << rented->getHeight() << ", "
+                   << rented->building.indoorTiles << " tiles indoors; cash " << cash() << " USD\n";
+       },
+       [this] { return office() && company().getCurrentFacility() == office(); }, ""},
+      {"Hire two managers, then twenty-four auditors from the job market",
+       [this] {
+         ASSERT_EQ(hands::hire(*this, {skillManagementB}, kManagers).size(), size_t(kManagers)) << world().mouseHints.message;
+         ASSERT_EQ(hands::hire(*this, {skillAuditor}, kAuditors).size(), size_t(kAuditors)) << world().mouseHints.message;
+       },
+       [this] { return static_cast<int>(auditors().size()) == kAuditors; }, "east_europe_34_auditors"},
+      {"Spread the auditors over the three work shifts on their cards",
+       [this] {
+         const std::vector<Person*> staff = auditors();
+         for (size_t i = 0; i < staff.size(); i++)
+           if (staff[i]->shift != 1 + static_cast<int>(i) % kShifts) {
+             ASSERT_TRUE(middle_east_hands::setShift(*this, *staff[i], 1 + static_cast<int>(i) % kShifts));
+           }
+       },
+       nullptr, ""},
+      {"Buy eight deluxe workstations and place them in the office", [this] { ASSERT_NO_FATAL_FAILURE(placeWorkstations()); },
+       [this] { return static_cast<int>(officeDesks().size()) == kWorkstations; }, "east_europe_35_workstations"},
+      {"On each workstation a PC, started from the workstation's menu",
+       [this] {
+         for (Item* desk : officeDesks()) {
+           ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, desk->posX, desk->posY));
+           Item* newPc = hands::putNewPcOnDesk(*this, *desk);
+           ASSERT_NE(newPc, nullptr) << world().mouseHints.message;
+           ASSERT_TRUE(middle_east_hands::startDeskComputer(*this, *office(), *desk, *newPc));
+         }
+       },
+       nullptr, ""},
+      {"The facility window installs WinOS on every computer of the office",
+       [this] {
+         ASSERT_TRUE(hands::openFacilityWindow(*this, *office()));
+         std::string messages;
+         ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
+         hands::closeFacilityWindow(*this);
+       },
+       nullptr, ""},
+      {"Every auditor's research target: the company audit",
+       [this] {
+         for (Person* auditor : auditors())
+           if (auditor->currentResearch != techAudit) {
+             ASSERT_TRUE(hands::setResearchTarget(*this, *auditor, techAudit));
+           }
+       },
+       [this] {
+         for (Person* auditor : auditors())
+           if (auditor->currentResearch != techAudit) return false;
+         return true;
+       },
+       ""},
+      {"A week at top speed: the auditors audit at the workstations in their shifts",
+       [this] {
+         const double from = company().datum;
+         const double before = company().getCompanyTechProgress(techAudit);
+         ASSERT_TRUE(playUntil([&] { return company().datum >= from + 7 * 86400.0; }, 4000)) << today().asString();
+         const double perDay = (company().getCompanyTechProgress(techAudit) - before) / ((company().datum - from) / 86400);
+         std::cout << "audit: " << perDay * 100 << "% a game day, " << company().getCompanyTechProgress(techAudit) * 100
+                   << "% done; cash " << cash() << " USD\n";
+         shot("east_europe_36_auditing");
+       },
+       [this] { return company().getCompanyTechProgress(techAudit) > 0; }, ""},
+  };
+}
+
+// The long run's ninth part: the audit researched, a campaign whenever one is open and the price has fallen
+// towards twice the launch target.
+ScenarioPlanTable EastEuropeRun::auditPlan() {
+  return {
+      {"Continue the company the last leg saved: the auditors are at work",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return goalRuns(goalAudit) && company().getCompanyTechProgress(techAudit) > 0; }, ""},
+      {"Play on until the audit is done, the own coin's price kept up by campaigns",
+       [this] {
+         ASSERT_TRUE(playCampaigning([this] { return company().companyHasTech(techAudit); }, kPriceKeptFactor * priceTargetUSD(), 200000))
+             << today().asString() << ", audit at " << company().getCompanyTechProgress(techAudit) * 100 << "%";
+       },
+       [this] { return company().companyHasTech(techAudit) && !goalRuns(goalAudit); }, ""},
+      {"The goals window: the audit complete", [this] { EXPECT_EQ(showGoals("east_europe_37_audited"), goalsBodyEastEurope); },
+       nullptr, ""},
+  };
+}
+
+// The long run's last part: the coin reserve given on the goals panel while the price stands at twice its launch
+// target and the audit is done: the win.
+ScenarioPlanTable EastEuropeRun::winPlan() {
+  return {
+      {"Continue the company the last leg saved: the audit is done",
+       [this] { ASSERT_NO_FATAL_FAILURE(continueTheLeg()); },
+       [this] { return company().companyHasTech(techAudit) && ownCoin()->wallet >= kReserveCoins; }, ""},
+      {"A campaign whenever one is open, until the price stands at twice the launch target",
+       [this] {
+         ASSERT_TRUE(playCampaigning([this] { return ownPrice() >= 2 * priceTargetUSD(); }, 2 * priceTargetUSD(), 60000))
+             << ownPrice() << " USD on " << today().asString();
+         hands::pause(*this);
+       },
+       [this] { return ownPrice() >= 2 * priceTargetUSD() && !goalRuns(goalDoublePrice); }, ""},
+      {"Give two million of the own coins to the reserve on the goals panel: the scenario is won",
+       [this] {
+         ASSERT_FALSE(achievementStore->hasAchievement("EE"));
+         ASSERT_TRUE(hands::donate(*this, kReserveCoins));
+         hands::closeGoals(*this);
+         ASSERT_TRUE(runUntil([this] { return world().settings.isVisible(); }, 600)) << today().asString();
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+         moveTo(kNowhere);
+         shot("east_europe_38_won");
+       },
+       [this] {
+         return company().scenario.scenarioCompleteTimer > 0 && achievementStore->hasAchievement("EE") &&
+                world().settings.page() == PausePage::scenarioComplete;
+       },
+       ""},
   };
 }
 
@@ -348,6 +534,38 @@ TEST_F(EastEuropeRun, DISABLED_TheSeedNetwork) {
   std::cout << "Eastern Europe: cash " << cash() << ", " << today().asString() << "\n";
   ASSERT_FALSE(HasFailure());
   saveExitAndKeep(keptName("TheSeedNetwork"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheLaunch) {
+  runPlan(*this, "east_europe", launchPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: " << campaigns << " campaigns for " << campaignsUSD << " USD; cash " << cash() << ", "
+            << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheLaunch"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheOffice) {
+  runPlan(*this, "east_europe", officePlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheOffice"));
+}
+
+TEST_F(EastEuropeRun, DISABLED_TheAudit) {
+  runPlan(*this, "east_europe", auditPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe: " << campaigns << " campaigns for " << campaignsUSD << " USD; cash " << cash() << ", "
+            << today().asString() << "\n";
+  ASSERT_FALSE(HasFailure());
+  saveExitAndKeep(keptName("TheAudit"));
+}
+
+// The win: the achievement and the scenario-complete window.
+TEST_F(EastEuropeRun, DISABLED_TheWin) {
+  runPlan(*this, "east_europe", winPlan());
+  for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
+  std::cout << "Eastern Europe won on " << today().asString() << "; cash " << cash() << " USD\n";
 }
 
 TEST_F(EastEuropeRun, TheFriendsCoinIsCreatedOnTheCoinMarket) {

@@ -6,6 +6,7 @@
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/Hiring.h"
+#include "core/app/hands/RealEstate.h"
 #include "core/app/scenarios/MiddleEastHands.h"
 #include "core/app/scenarios/MiddleEastMine.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
