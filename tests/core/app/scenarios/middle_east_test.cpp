@@ -139,6 +139,8 @@ constexpr int kTestSubjects = 40;
 // The Ether mine: a rented place of at least this many tiles whose floor raises the dust at most this much.
 constexpr int kMineTiles = 40;
 constexpr int kMineDust = 30;
+// The win leg mines to this part of human testing, then runs to its end.
+constexpr double kTestingAlmostDone = 0.98;
 // The laboratory's least floor: ten workstations of two by two tiles with the aisles between them.
 constexpr int kLabTiles = 100;
 // Where the workstations stand in the laboratory (its floor is an L: twelve by six tiles, and six by six below
@@ -519,15 +521,28 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
        [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && runs(goalObjective); }, ""},
       {"Rent a quiet place with a clean floor for an Ether mine, go there and hire a manager to set the ASICs up",
        [this] {
-         Facility* mine = hands::rentFacility(*this, [](const Facility& offer) {
-           return offer.building.indoorTiles >= kMineTiles && offer.building.indoorTiles <= 3 * kMineTiles &&
-                  Tile::getTileDustFactor(offer.building.initialTileType) <= kMineDust;
-         });
+         // The test subjects' alerts (they have no beds) opened the phone at the load: it is put away first. Then
+         // the cheapest offer the window lists, large enough, whose floor keeps the dust low.
+         middle_east_hands::putPhoneAway(*this);
+         ASSERT_TRUE(hands::openRealEstate(*this));
+         const Facility* cheapest = nullptr;
+         for (const auto& offer : company().buildings.realEstateOffers) {
+           std::cout << "  offer of " << offer->building.indoorTiles << " tiles, dust " << int(Tile::getTileDustFactor(offer->building.initialTileType))
+                     << "%, rent " << offer->building.rentUSD << "\n";
+           if (offer->building.indoorTiles >= kMineTiles && Tile::getTileDustFactor(offer->building.initialTileType) <= kMineDust &&
+               (!cheapest || offer->building.rentUSD < cheapest->building.rentUSD))
+             cheapest = offer.get();
+         }
+         ASSERT_NE(cheapest, nullptr) << "no offer of " << kMineTiles << " tiles with a clean floor";
+         Facility* mine = hands::rentFacility(*this, [cheapest](const Facility& offer) { return &offer == cheapest; }, "Ether");
          ASSERT_NE(mine, nullptr) << world().mouseHints.message;
          ASSERT_TRUE(hands::goToFacility(*this, *mine));
          ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
        },
-       [this] { return company().buildings.facilities.size() == 3 && &room() == company().buildings.facilities.back().get() && room().people.size() == 1; },
+       [this] {
+         return company().buildings.facilities.size() == 3 && &room() == company().buildings.facilities.back().get() &&
+                room().people.size() == 1 && room().building.name == "Ether";
+       },
        ""},
       {"Buy the quiet Ether ASIC with the most hash rate for the money, as many as the mine's floor takes within half the cash",
        [&] {
@@ -569,21 +584,30 @@ TEST_F(MiddleEastLegs, DISABLED_Won) {
   const ScenarioPlanTable plan = {
       {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return runs(goalObjective) && company().getTotalPlayerHR("ETH") > 0; }, ""},
-      {"Mine and sell the Ether month by month until human testing is done: the scenario is won",
+      {"Mine and sell the Ether month by month to the last days of human testing",
+       [this] {
+         ASSERT_TRUE(middle_east_mine::mineAndSell(*this, [this] { return company().getCompanyTechProgress(techHumanTesting) >= kTestingAlmostDone; },
+                                                   100000000, [this] { return testingReport(); }))
+             << "at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString();
+       },
+       [this] { return !company().companyHasTech(techHumanTesting) && company().getCashUSD() > 0; }, ""},
+      {"Top speed until human testing is done: the scenario is won, the scenario-complete window opens",
        [this] {
          ASSERT_FALSE(achievementStore->hasAchievement("ME"));
-         ASSERT_TRUE(middle_east_mine::mineAndSell(*this, [this] { return company().scenario.scenarioCompleteTimer > 0; }, 100000000,
-                                                   [this] { return testingReport(); }))
-             << "at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString();
-         std::cout << "  human testing done by " << today().asString() << "\n";
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return world().settings.isVisible(); }, 400));
-         // The window's zoom ends before its page is drawn.
-         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+         ASSERT_TRUE(runUntil([this] { return company().scenario.scenarioCompleteTimer > 0; }, 4000)) << today().asString();
+         std::cout << "  human testing done by " << today().asString() << "; phone " << world().isPhoneShown() << ", window "
+                   << world().settings.isVisible() << ", speed " << company().clock.speed << "\n";
+         // The window's zoom ends before its page is drawn; its buttons come once the countdown has run down.
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown() && world().settings.buttonsActive(); }, 400));
+         std::cout << "  tech " << company().companyHasTech(techHumanTesting) << ", objective ended "
+                   << !runs(goalObjective) << ", ME " << achievementStore->hasAchievement("ME")
+                   << ", page " << static_cast<int>(world().settings.page()) << "\n";
        },
        [this] {
-         return company().companyHasTech(techHumanTesting) && company().scenario.challengeCompleted.count(goalObjective) &&
+         // The objective has ended and left the running goals; "Complete human testing" never ends.
+         return company().companyHasTech(techHumanTesting) && !runs(goalObjective) && runs(goalHumanTesting) &&
                 achievementStore->hasAchievement("ME") && world().settings.isVisible() &&
-                world().settings.page() == PausePage::scenarioComplete;
+                world().settings.page() == PausePage::scenarioComplete && world().settings.buttonsActive();
        },
        "middle_east_19_won"},
   };
