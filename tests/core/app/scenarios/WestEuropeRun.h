@@ -412,10 +412,17 @@ protected:
     middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y);
     return hands::placeFromGarageAt(*this, type, at.x, at.y);
   }
-  // Hires count candidates with the skills into the current facility (the scouting expert searches the market).
-  std::vector<Person*> hireInto(Facility& room, const std::vector<int>& skills, int count) {
+  // Hires count candidates with the skills (those the filter accepts) into the facility (the scouting expert
+  // searches the market).
+  std::vector<Person*> hireInto(Facility& room, const std::vector<int>& skills, int count,
+                                const std::function<bool(const Person&)>& wanted = {}) {
     EXPECT_TRUE(hands::goToFacility(*this, room));
-    return hands::hire(*this, skills, count);
+    return hands::hire(*this, skills, count, wanted);
+  }
+  // Whether the person has room for the physics course (a person learns at most a dozen skills).
+  static bool canLearnPhysics(const Person& person) {
+    const int missing = (person.hasSkill(skillPhyBasic) ? 0 : 1) + (person.hasSkill(skillPhyAdvanced) ? 0 : 1);
+    return person.countLearnedSkills() + missing <= personMaxLearnedSkills;
   }
   // Each person relocated to the facility through the hiring window's card; how many went.
   int relocateAll(const std::vector<Person*>& people, Facility& to) {

@@ -97,9 +97,9 @@ TEST_F(WestEuropeRun, DISABLED_Scout) {
                  EXPECT_EQ(relocateAll({anna}, *facilityNamed(kLabName)), 1);
                },
                nullptr, ""},
-              {"Fifteen FPGA experts hired into the laboratory",
+              {"Fifteen FPGA experts with room for the physics course hired into the laboratory",
                [this] {
-                 const std::vector<Person*> hired = hireInto(*facilityNamed(kLabName), {skillProgrammingFPGA}, kExperts);
+                 const std::vector<Person*> hired = hireInto(*facilityNamed(kLabName), {skillProgrammingFPGA}, kExperts, canLearnPhysics);
                  EXPECT_EQ(static_cast<int>(hired.size()), kExperts) << world().mouseHints.message;
                },
                [this] { return static_cast<int>(experts().size()) == kExperts; }, ""},
