@@ -186,7 +186,8 @@ TEST_F(WestEuropeRun, DISABLED_ColdRoom) {
                  ASSERT_TRUE(hands::buy(*this, {{fab, kExperts}, {cooler, kExperts * kAirConditionersPerFabricator}}));
                  EXPECT_EQ(relocateAll(experts(), *facilityNamed(kColdRoomName)), kExperts);
                },
-               [this] { return !running(goalQuantumFabricators); }, ""},
+               // Their purchase marks "Buy Quantum Fabricators" done; the goal ends in the next running frame.
+               [this] { return company().scenario.challengeCompleted.count(goalQuantumFabricators) > 0; }, ""},
               {"The fabricators placed in bands, their air conditioners under them, all set up and started",
                [this] {
                  Facility& room = *facilityNamed(kColdRoomName);
