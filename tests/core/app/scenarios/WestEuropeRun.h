@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <set>
 #include <string>
@@ -598,24 +599,31 @@ protected:
         if (item->object) types.push_back(item->object);
       return types;
     };
+    // A part goes into a host's slot of its kind and generation (the RAM's and the socket's).
+    const auto fits = [](const Object& part, std::initializer_list<const Object*> hosts) {
+      if (!shop_points::fitsInto(part, hosts)) return false;
+      for (const Object* host : hosts)
+        for (const ObjectSlot& slot : host->slot)
+          if (part.canBeSlottedInto(slot)) return true;
+      return false;
+    };
     for (const Object* pcCase : listed(itCaseFrame)) {
       if (pcCase->subtype != stPC) continue;
       for (const Object* board : listed(itMotherboard)) {
-        if (!shop_points::fitsInto(*board, {pcCase}) || !shop_points::fitsInto(*cpu, {board, pcCase}) || !shop_points::fitsInto(*gpu, {board, pcCase}))
-          continue;
+        if (!fits(*board, {pcCase}) || !fits(*cpu, {board, pcCase}) || !fits(*gpu, {board, pcCase})) continue;
         int gpuSlots = 0;
         for (const Object* host : {board, pcCase})
-          for (const ObjectSlot& slot : host->slot) gpuSlots += slot.type == itGPU ? 1 : 0;
+          for (const ObjectSlot& slot : host->slot) gpuSlots += gpu->canBeSlottedInto(slot) ? 1 : 0;
         if (gpuSlots < kQuantumGpus) continue;
         const Object* ram = nullptr;
         for (const Object* stick : listed(itRAM))
-          if (!ram && stick->capacity >= kQuantumPcRamGB && shop_points::fitsInto(*stick, {board, pcCase})) ram = stick;
+          if (!ram && stick->capacity >= kQuantumPcRamGB && fits(*stick, {board, pcCase})) ram = stick;
         const Object* psu = nullptr;
         for (const Object* unit : listed(itPSU))
-          if (shop_points::fitsInto(*unit, {pcCase}) && (!psu || unit->capacity > psu->capacity)) psu = unit;
+          if (fits(*unit, {pcCase}) && (!psu || unit->capacity > psu->capacity)) psu = unit;
         const Object* drive = nullptr;
         for (const Object* disk : listed(itHDD))
-          if (!drive && shop_points::fitsInto(*disk, {pcCase})) drive = disk;
+          if (!drive && fits(*disk, {pcCase})) drive = disk;
         if (!ram || !psu || !drive) continue;
         std::vector<const Object*> parts{pcCase, board, cpu, ram, psu, drive};
         parts.insert(parts.end(), kQuantumGpus, gpu);
