@@ -614,7 +614,10 @@ protected:
         int gpuSlots = 0;
         for (const Object* host : {board, pcCase})
           for (const ObjectSlot& slot : host->slot) gpuSlots += gpu->canBeSlottedInto(slot) ? 1 : 0;
-        if (gpuSlots < kQuantumGpus) continue;
+        if (gpuSlots < kQuantumGpus) {
+          std::cout << "  " << pcCase->name << " with " << board->name << ": " << gpuSlots << " GPU slots\n";
+          continue;
+        }
         const Object* ram = nullptr;
         for (const Object* stick : listed(itRAM))
           if (!ram && stick->capacity >= kQuantumPcRamGB && fits(*stick, {board, pcCase})) ram = stick;
@@ -624,6 +627,9 @@ protected:
         const Object* drive = nullptr;
         for (const Object* disk : listed(itHDD))
           if (!drive && fits(*disk, {pcCase})) drive = disk;
+        if (!ram || !psu || !drive)
+          std::cout << "  " << pcCase->name << " with " << board->name << ": RAM " << (ram ? ram->name : "none") << ", PSU "
+                    << (psu ? psu->name : "none") << ", drive " << (drive ? drive->name : "none") << "\n";
         if (!ram || !psu || !drive) continue;
         std::vector<const Object*> parts{pcCase, board, cpu, ram, psu, drive};
         parts.insert(parts.end(), kQuantumGpus, gpu);

@@ -304,6 +304,12 @@ TEST_F(WestEuropeRun, DISABLED_Win) {
   runPlan(*this, "west_europe",
           {
               {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); report("continued"); }, nullptr, ""},
+              {"Top speed until the shop sells the quantum GPU (a day after its discovery)",
+               [this] {
+                 ASSERT_TRUE(hands::playUntil(*this, [this] { return hands::shopTypeByKey(*this, "quantumGPU") && hands::shopTypeByKey(*this, "quantumCPU"); }, 2000));
+                 middle_east_hands::putPhoneAway(*this);
+               },
+               nullptr, ""},
               {"Rent the AI laboratory; the HR manager and the experts relocated there",
                [this] {
                  Facility* room = rentRoom([](const Facility& offer) { return static_cast<int>(bandAnchors(offer, 2, 2, 3, kExperts).size()) >= kExperts; },
