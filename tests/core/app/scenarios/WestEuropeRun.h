@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <set>
 #include <string>
@@ -412,10 +413,17 @@ protected:
     middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y);
     return hands::placeFromGarageAt(*this, type, at.x, at.y);
   }
-  // Hires count candidates with the skills into the current facility (the scouting expert searches the market).
-  std::vector<Person*> hireInto(Facility& room, const std::vector<int>& skills, int count) {
+  // Hires count candidates with the skills (those the filter accepts) into the facility (the scouting expert
+  // searches the market).
+  std::vector<Person*> hireInto(Facility& room, const std::vector<int>& skills, int count,
+                                const std::function<bool(const Person&)>& wanted = {}) {
     EXPECT_TRUE(hands::goToFacility(*this, room));
-    return hands::hire(*this, skills, count);
+    return hands::hire(*this, skills, count, wanted);
+  }
+  // Whether the person has room for the physics course (a person learns at most a dozen skills).
+  static bool canLearnPhysics(const Person& person) {
+    const int missing = (person.hasSkill(skillPhyBasic) ? 0 : 1) + (person.hasSkill(skillPhyAdvanced) ? 0 : 1);
+    return person.countLearnedSkills() + missing <= personMaxLearnedSkills;
   }
   // Each person relocated to the facility through the hiring window's card; how many went.
   int relocateAll(const std::vector<Person*>& people, Facility& to) {
@@ -548,7 +556,12 @@ protected:
     std::string messages;
     const ::testing::AssertionResult done = hands::finishFacilityTask(*this, &messages);
     hands::closeFacilityWindow(*this);
-    if (!done) return done;
+    int off = 0;
+    for (Item* item : room.items)
+      if (item->type() && item->type()->subtype == stAirConditioner && item->getPowered() == 0) off++;
+    if (off > 0) return ::testing::AssertionFailure() << off << " air conditioners stay off; " << (done ? messages : done.message());
+    // The task's end: "Go back" may not lie under the pointer once every unit runs; Escape closes the window.
+    if (!done) std::cout << "[west europe] the air conditioners' task: " << done.message() << std::endl;
     return ::testing::AssertionSuccess() << messages;
   }
   // The warmest tile under the fabricators and the dustiest fabricator.
@@ -586,24 +599,37 @@ protected:
         if (item->object) types.push_back(item->object);
       return types;
     };
+    // A part goes into a host's slot of its kind and generation (the RAM's and the socket's).
+    const auto fits = [](const Object& part, std::initializer_list<const Object*> hosts) {
+      if (!shop_points::fitsInto(part, hosts)) return false;
+      for (const Object* host : hosts)
+        for (const ObjectSlot& slot : host->slot)
+          if (part.canBeSlottedInto(slot)) return true;
+      return false;
+    };
     for (const Object* pcCase : listed(itCaseFrame)) {
       if (pcCase->subtype != stPC) continue;
       for (const Object* board : listed(itMotherboard)) {
-        if (!shop_points::fitsInto(*board, {pcCase}) || !shop_points::fitsInto(*cpu, {board, pcCase}) || !shop_points::fitsInto(*gpu, {board, pcCase}))
-          continue;
+        if (!fits(*board, {pcCase}) || !fits(*cpu, {board, pcCase}) || !fits(*gpu, {board, pcCase})) continue;
         int gpuSlots = 0;
         for (const Object* host : {board, pcCase})
-          for (const ObjectSlot& slot : host->slot) gpuSlots += slot.type == itGPU ? 1 : 0;
-        if (gpuSlots < kQuantumGpus) continue;
+          for (const ObjectSlot& slot : host->slot) gpuSlots += gpu->canBeSlottedInto(slot) ? 1 : 0;
+        if (gpuSlots < kQuantumGpus) {
+          std::cout << "  " << pcCase->name << " with " << board->name << ": " << gpuSlots << " GPU slots\n";
+          continue;
+        }
         const Object* ram = nullptr;
         for (const Object* stick : listed(itRAM))
-          if (!ram && stick->capacity >= kQuantumPcRamGB && shop_points::fitsInto(*stick, {board, pcCase})) ram = stick;
+          if (!ram && stick->capacity >= kQuantumPcRamGB && fits(*stick, {board, pcCase})) ram = stick;
         const Object* psu = nullptr;
         for (const Object* unit : listed(itPSU))
-          if (shop_points::fitsInto(*unit, {pcCase}) && (!psu || unit->capacity > psu->capacity)) psu = unit;
+          if (fits(*unit, {pcCase}) && (!psu || unit->capacity > psu->capacity)) psu = unit;
         const Object* drive = nullptr;
         for (const Object* disk : listed(itHDD))
-          if (!drive && shop_points::fitsInto(*disk, {pcCase})) drive = disk;
+          if (!drive && fits(*disk, {pcCase})) drive = disk;
+        if (!ram || !psu || !drive)
+          std::cout << "  " << pcCase->name << " with " << board->name << ": RAM " << (ram ? ram->name : "none") << ", PSU "
+                    << (psu ? psu->name : "none") << ", drive " << (drive ? drive->name : "none") << "\n";
         if (!ram || !psu || !drive) continue;
         std::vector<const Object*> parts{pcCase, board, cpu, ram, psu, drive};
         parts.insert(parts.end(), kQuantumGpus, gpu);

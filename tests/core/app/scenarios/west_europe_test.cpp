@@ -97,9 +97,9 @@ TEST_F(WestEuropeRun, DISABLED_Scout) {
                  EXPECT_EQ(relocateAll({anna}, *facilityNamed(kLabName)), 1);
                },
                nullptr, ""},
-              {"Fifteen FPGA experts hired into the laboratory",
+              {"Fifteen FPGA experts with room for the physics course hired into the laboratory",
                [this] {
-                 const std::vector<Person*> hired = hireInto(*facilityNamed(kLabName), {skillProgrammingFPGA}, kExperts);
+                 const std::vector<Person*> hired = hireInto(*facilityNamed(kLabName), {skillProgrammingFPGA}, kExperts, canLearnPhysics);
                  EXPECT_EQ(static_cast<int>(hired.size()), kExperts) << world().mouseHints.message;
                },
                [this] { return static_cast<int>(experts().size()) == kExperts; }, ""},
@@ -186,7 +186,8 @@ TEST_F(WestEuropeRun, DISABLED_ColdRoom) {
                  ASSERT_TRUE(hands::buy(*this, {{fab, kExperts}, {cooler, kExperts * kAirConditionersPerFabricator}}));
                  EXPECT_EQ(relocateAll(experts(), *facilityNamed(kColdRoomName)), kExperts);
                },
-               [this] { return !running(goalQuantumFabricators); }, ""},
+               // Their purchase marks "Buy Quantum Fabricators" done; the goal ends in the next running frame.
+               [this] { return company().scenario.challengeCompleted.count(goalQuantumFabricators) > 0; }, ""},
               {"The fabricators placed in bands, their air conditioners under them, all set up and started",
                [this] {
                  Facility& room = *facilityNamed(kColdRoomName);
@@ -303,6 +304,12 @@ TEST_F(WestEuropeRun, DISABLED_Win) {
   runPlan(*this, "west_europe",
           {
               {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); report("continued"); }, nullptr, ""},
+              {"Top speed until the shop sells the quantum GPU (a day after its discovery)",
+               [this] {
+                 ASSERT_TRUE(hands::playUntil(*this, [this] { return hands::shopTypeByKey(*this, "quantumGPU") && hands::shopTypeByKey(*this, "quantumCPU"); }, 2000));
+                 middle_east_hands::putPhoneAway(*this);
+               },
+               nullptr, ""},
               {"Rent the AI laboratory; the HR manager and the experts relocated there",
                [this] {
                  Facility* room = rentRoom([](const Facility& offer) { return static_cast<int>(bandAnchors(offer, 2, 2, 3, kExperts).size()) >= kExperts; },
