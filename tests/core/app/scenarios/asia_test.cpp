@@ -343,6 +343,8 @@ std::vector<Item*> AsiaScenario::standRacks(Facility& hall, const Object& rack, 
   std::vector<Item*> placed;
   asau_hands::pause(*this);
   if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), rack)) return placed;
+  // The garage closed by its close button (the rack stays in the hand): the whole hall shows.
+  closeGarage();
   modifierKey(*this, SDLK_LSHIFT, true);
   // Rows of racks end to end, an aisle between each two rows and round the walls.
   for (int y = 1; y + 1 < hall.getHeight() && static_cast<int>(placed.size()) < count; y += 2)
@@ -368,6 +370,7 @@ int AsiaScenario::fillRacks(const std::vector<Item*>& racks, const Object& serve
   };
   asau_hands::pause(*this);
   if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), server)) return 0;
+  closeGarage();
   modifierKey(*this, SDLK_LCTRL, true);
   // The pointer over the rack's tiles and the tall frame above them until the game offers to place the held
   // server into this rack (one standing in front may hide part of it), then a click.
