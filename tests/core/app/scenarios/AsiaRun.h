@@ -81,6 +81,14 @@ constexpr double kAsiaHalfFundsUSD = 40000000;
 constexpr double kAsiaDatabaseForFullPart = 300000;
 const double kAsiaHalfDatabaseTB = kAsiaHalfMarket * kAsiaDatabaseForFullPart / kAsiaFullPart * 1.01;
 
+// Whether the build screen takes the part into a slot of the host (its kind, generation and memory type).
+inline bool slotsInto(const Object& part, const Object* host) {
+  if (!host) return false;
+  for (const ObjectSlot& slot : host->slot)
+    if (part.canBeSlottedInto(slot)) return true;
+  return false;
+}
+
 // Holds a modifier key down (SHIFT: grab the next one; CTRL: fill the rack) or lets it go, as the keyboard does.
 inline void modifierKey(PlayThroughRig& rig, SDL_Keycode code, bool down) {
   SDL_Event e{};

@@ -271,7 +271,7 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
     auto rate = type.hashRate.find("Exchange");
     if (rate == type.hashRate.end() || (cpu && rate->second <= cpu->hashRate.at("Exchange"))) continue;
     const Object* fits = hands::findShopType(*this, [&](const Object& b) {
-      return b.type == itMotherboard && fitsInto(b, {list[0]}) && fitsInto(type, {&b});
+      return b.type == itMotherboard && slotsInto(b, list[0]) && slotsInto(type, &b);
     });
     if (fits) {
       cpu = &type;
@@ -279,7 +279,7 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
     }
   }
   if (!cpu) return nullptr;
-  const Object* ram = hands::findShopType(*this, [&](const Object& r) { return r.type == itRAM && r.capacity >= 1 && fitsInto(r, {board}); });
+  const Object* ram = hands::findShopType(*this, [&](const Object& r) { return r.type == itRAM && r.capacity >= 1 && slotsInto(r, board); });
   if (!ram) return nullptr;
   // The case taken from the shop and dropped on the build screen (its tab chosen first).
   if (!hands::takeFromPanel(*this, store, *list[0])) return nullptr;
@@ -320,7 +320,7 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
   // The smallest power supply that carries the server.
   const int need = store.build.getCurrentItem()->maxPowerNeedW();
   const Object* psu = hands::findShopType(*this, [&](const Object& type) {
-    return type.type == itPSU && type.capacity >= need + 50 && fitsInto(type, {list[0]});
+    return type.type == itPSU && type.capacity >= need + 50 && slotsInto(type, list[0]);
   });
   if (!psu || insert(*psu, 1) != 1) return nullptr;
   server = store.build.getCurrentItem();
@@ -343,6 +343,8 @@ std::vector<Item*> AsiaScenario::standRacks(Facility& hall, const Object& rack, 
   std::vector<Item*> placed;
   asau_hands::pause(*this);
   if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), rack)) return placed;
+  // The garage closed by its close button (the rack stays in the hand): the whole hall shows.
+  closeGarage();
   modifierKey(*this, SDLK_LSHIFT, true);
   // Rows of racks end to end, an aisle between each two rows and round the walls.
   for (int y = 1; y + 1 < hall.getHeight() && static_cast<int>(placed.size()) < count; y += 2)
@@ -368,16 +370,38 @@ int AsiaScenario::fillRacks(const std::vector<Item*>& racks, const Object& serve
   };
   asau_hands::pause(*this);
   if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), server)) return 0;
+  closeGarage();
   modifierKey(*this, SDLK_LCTRL, true);
-  for (Item* rack : racks) {
-    if (!world().manipulatedObject.get()) break;
-    asau_hands::bringIntoView(*this, rack->posX, rack->posY);
-    hands::placeHeldInto(*this, *rack);
-  }
+  // The pointer over the rack's tiles and the tall frame above them until the game offers to place the held
+  // server into this rack (one standing in front may hide part of it), then a click.
+  auto intoRack = [&](Item& rack) {
+    for (int dx = 0; dx < 2; dx++) {
+      asau_hands::bringIntoView(*this, rack.posX + dx, rack.posY);
+      const SDL_Rect tile = World::getTargetRect(main->camera, rack.posX + dx, rack.posY);
+      std::vector<SDL_Point> around;
+      for (int dy = tile.h / 2; dy >= -3 * tile.h; dy -= std::max(2, tile.h / 6))
+        for (int sx = -tile.w / 3; sx <= tile.w / 3; sx += std::max(2, tile.w / 6))
+          around.push_back({tile.x + tile.w / 2 + sx, tile.y + tile.h / 2 + dy});
+      const SDL_Point at = findAlong(around, [&] {
+        return verb(hintLeftButton) == "Place object" && !world().mouseHints.emphasised && world().placementTarget == &rack;
+      });
+      if (at.x < 0 || at.y < 0 || at.x >= kW - World::getUIpanelWidth()) continue;
+      press(SDL_BUTTON_LEFT, at);
+      return;
+    }
+  };
+  for (int pass = 0; pass < 2; pass++)
+    for (Item* rack : racks) {
+      if (!world().manipulatedObject.get()) break;
+      if (countOf(*rack, server) == 0) intoRack(*rack);
+    }
   modifierKey(*this, SDLK_LCTRL, false);
   if (world().manipulatedObject.get()) key(SDLK_ESCAPE);
   closeGarage();
   moveTo(kNowhere);
+  std::cout << "[asia] servers a rack:";
+  for (Item* rack : racks) std::cout << " " << countOf(*rack, server);
+  std::cout << "; left in the garage " << hands::inGarage(*this, server) << "\n";
   return racked();
 }
 
@@ -397,7 +421,7 @@ void AsiaScenario::repairWorkstation() {
     const Object* fresh = hands::findShopType(*this, [&](const Object& type) { return &type == part->object; });
     if (!fresh)
       fresh = hands::findShopType(*this, [&](const Object& type) {
-        return type.type == part->object->type && holder->object && shop_points::fitsInto(type, {holder->object});
+        return type.type == part->object->type && slotsInto(type, holder->object);
       });
     ASSERT_NE(fresh, nullptr) << "the shop has nothing to replace " << part->name;
     swaps.push_back({part, fresh});
