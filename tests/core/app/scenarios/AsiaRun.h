@@ -367,17 +367,12 @@ protected:
         if (HasFatalFailure()) return false;
         continue;
       }
-      if (!wornParts().empty()) {
-        repairWorkstation();
-        if (HasFatalFailure()) return false;
-        continue;
-      }
       if (studyEnded()) {
         studyNext();
         if (HasFatalFailure()) return false;
         continue;
       }
-      asau_hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded() || !wornParts().empty(); }, 500);
+      asau_hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded(); }, 500);
       spent += 500;
     }
     asau_hands::pause(*this);
@@ -402,7 +397,7 @@ protected:
   }
   // The worn parts replaced as a player does: new ones bought (the shop's kind that fits where the old one sits),
   // the PC opened on the garage's build screen from the desk's menu ("Edit components"), each worn part picked
-  // out of its slot and let go into the garage (Escape), the new one quick-inserted, "DONE", and the PC started
+  // out of its slot and let go over the garage, the new one quick-inserted, "DONE", and the PC started
   // from the desk's menu again. The founder then sets the parts up and goes back to her study.
   void repairWorkstation();
 

@@ -222,6 +222,11 @@ ScenarioPlanTable AsiaScenario::scalablePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return running(asiaObjective); }, ""},
+      {"Replace the parts of her workstation that the dust wore out, and start it again",
+       [this] {
+         if (!wornParts().empty()) repairWorkstation();
+       },
+       [this] { return wornParts().empty() && deskPc()->getPowered() > 0; }, "asia_27_repaired"},
       {"Play on until the scalable website is developed",
        [this] {
          ASSERT_TRUE(playOn([this] { return company().companyHasTech(techWebsiteScalable); }, 150000))
@@ -237,7 +242,7 @@ ScenarioPlanTable AsiaScenario::scalablePlan() {
        [this] {
          return company().scenario.scenarioCompleteTimer > 0 && world().settings.page() == PausePage::scenarioComplete;
        },
-       "asia_27_won"},
+       "asia_28_won"},
   };
 }
 
@@ -431,6 +436,17 @@ void AsiaScenario::repairWorkstation() {
   ASSERT_TRUE(hands::goToFacility(*this, home()));
   asau_hands::pause(*this);
   ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk()));
+  // The desk's menu: a right click on the computer in its picture opens the computer's own menu.
+  ContextMenu& menu = world().contextMenu;
+  for (const PicturePart& drawnPart : menu.pictureParts) {
+    if (drawnPart.item != pc || menuEntry("Edit components") >= 0) continue;
+    std::vector<SDL_Point> points;
+    for (int y = drawnPart.drawn.y + 2; y < drawnPart.drawn.y + drawnPart.drawn.h; y += 4)
+      for (int x = drawnPart.drawn.x + 2; x < drawnPart.drawn.x + drawnPart.drawn.w; x += 4) points.push_back({x, y});
+    const SDL_Point at = findAlong(points, [&] { return menu.partUnderMouse == pc; });
+    if (at.x >= 0) press(SDL_BUTTON_RIGHT, at);
+    break;
+  }
   const int edit = menuEntry("Edit components");
   ASSERT_GE(edit, 0) << "the desk's menu has no Edit components";
   ASSERT_TRUE(world().contextMenu.entries[static_cast<size_t>(edit)].disabledReason.empty())
@@ -440,22 +456,17 @@ void AsiaScenario::repairWorkstation() {
   BuildPC& build = garage().build;
   ASSERT_EQ(build.getCurrentItem(), pc) << "the PC is not on the garage's build screen";
   for (const auto& [part, fresh] : swaps) {
-    // The worn part picked from its slot: the pointer over the slot until the hint names the part.
+    // The worn part picked from its slot: the pointer over the build screen, from its middle outwards, until the
+    // hint names the part.
     const std::string named = part->getNameAndWear();
-    SDL_Point at{-1, -1};
-    for (const BuildPosition& position : build.positions) {
-      if (std::find(position.items.begin(), position.items.end(), part) == position.items.end()) continue;
-      std::vector<SDL_Point> points;
-      for (int y = position.rect.y + 2; y < position.rect.y + position.rect.h; y += 4)
-        for (int x = position.rect.x + 2; x < position.rect.x + position.rect.w; x += 4) points.push_back({x, y});
-      at = findAlong(points, [&] { return world().mouseHints.titlePart3 == named; });
-      break;
-    }
+    const SDL_Rect area = shop_points::sidePanel(garage());
+    const SDL_Point at = findAlong(pointsNear(area, centreOf(area), 8), [&] { return world().mouseHints.titlePart3 == named; });
     ASSERT_GE(at.x, 0) << "the worn " << part->name << " never lay under the pointer";
     press(SDL_BUTTON_LEFT, at);
     ASSERT_EQ(world().manipulatedObject.get(), part);
-    key(SDLK_ESCAPE);
-    ASSERT_EQ(world().manipulatedObject.get(), nullptr);
+    // Let go over the garage's grid: it goes into the garage.
+    clickAt(shop_points::cell(garage(), 7));
+    ASSERT_EQ(world().manipulatedObject.get(), nullptr) << world().mouseHints.message;
     ASSERT_NE(hands::takeFromPanel(*this, garage(), *fresh), nullptr) << fresh->name;
     const SDL_Point over{shop_points::sidePanel(garage()).x + 5, shop_points::sidePanel(garage()).y + 60};
     moveTo(over);
