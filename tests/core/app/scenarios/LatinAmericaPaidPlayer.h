@@ -476,7 +476,8 @@ protected:
     PhoneContact& doctor = contact(contactDoctor);
     for (int i = 0; i < maxFrames; i++) {
       if (done()) {
-        putPhoneAway();
+        // Escape would close the scenario-complete page the win opens (it stands before the phone).
+        if (!world().settings.isVisible()) putPhoneAway();
         return true;
       }
       if (::testing::Test::HasFatalFailure()) return false;

@@ -249,10 +249,7 @@ protected:
          ""},
         {"The win: the achievement, and the game paused under the scenario-complete window",
          [&] {
-           for (int i = 0; i < 600 && !world().settings.isVisible(); i++) {
-             if (world().isPhoneShown() && phone().closeProgress == 0 && phone().openProgress <= 0) pushKey(SDLK_ESCAPE);
-             frames(1);
-           }
+           // The research's last running frame ended the goals and opened the scenario-complete page.
            for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
          },
          [&] {
