@@ -233,11 +233,12 @@ protected:
   }
 
   // --- the detective ---
-  // The detective's demand waits for the player: his thread has come, its payment is the choice left (his first
-  // thread asks a few replies before it).
+  // The detective's demand waits for the player: his thread has come (its lines show once his conversation is
+  // open), and he is not paid this year.
   bool detectiveWaits() {
     PhoneContact& detective = contact(contactDetective);
-    return detective.active && playerToAnswer(detective) && company().scenario.ramirezPaidYear < today().year();
+    return detective.active && (playerToAnswer(detective) || contactTyping(detective)) &&
+           company().scenario.ramirezPaidYear < today().year();
   }
   // His conversation opened, answered up to the payment; the coins sold when the cash does not reach it; paid.
   // His thanks follow at once, and the next year's larger demand is set.
@@ -475,7 +476,8 @@ protected:
     PhoneContact& doctor = contact(contactDoctor);
     for (int i = 0; i < maxFrames; i++) {
       if (done()) {
-        putPhoneAway();
+        // Escape would close the scenario-complete page the win opens (it stands before the phone).
+        if (!world().settings.isVisible()) putPhoneAway();
         return true;
       }
       if (::testing::Test::HasFatalFailure()) return false;
@@ -484,7 +486,7 @@ protected:
         payTheDetective();
         continue;
       }
-      if (phoneSettled && doctor.active && playerToAnswer(doctor)) {
+      if (phoneSettled && doctor.active && (playerToAnswer(doctor) || contactTyping(doctor))) {
         if (hands::openConversation(*this, doctor)) answerConversation(doctor);
         for (int t = 0; t < 100 && contactTyping(doctor); t++) frames(1);
         closeThePhone();

@@ -14,7 +14,8 @@
 namespace latin_america_test {
 
 // The legs in order: each continues from the save of the one before (kept under "LatinAmerica" + leg).
-const char* const kPaidLegs[] = {"DemandPaid", "Scouting", "TheYear2018", "SecondDemand", "TheResearch", "TheYear2019", "TheCure"};
+const char* const kPaidLegs[] = {"DemandPaid", "Scouting", "TheYear2018", "SecondDemand", "TheResearch", "TheYear2019", "TheYear2020",
+                                 "TheCure"};
 
 class LatinAmericaPaid : public LatinAmericaPaidPlayer {
 protected:
@@ -225,6 +226,18 @@ protected:
     };
   }
 
+  // 2020: the anti-drug drug researched month after month; the detective's fourth demand paid in December.
+  ScenarioPlanTable year2020Plan() {
+    return {
+        {"Continue from the menu at the year's end", [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
+         [&] { return lab && running(goalObjective); }, ""},
+        {"Month after month to the end of December 2020: the research goes on, the detective's fourth demand paid",
+         [&] { ASSERT_TRUE(playMonthsTo(2020, 12, 28)); },
+         [&] { return company().scenario.ramirezPaidYear == 2020 && !company().isInJail() && running(goalObjective); },
+         "latin_america_2020_20_december"},
+    };
+  }
+
   // The anti-drug drug researched: the scenario won, its achievement and the scenario-complete window.
   ScenarioPlanTable curePlan() {
     return {
@@ -236,17 +249,14 @@ protected:
          ""},
         {"The win: the achievement, and the game paused under the scenario-complete window",
          [&] {
-           for (int i = 0; i < 600 && !world().settings.isVisible(); i++) {
-             if (world().isPhoneShown() && phone().closeProgress == 0 && phone().openProgress <= 0) pushKey(SDLK_ESCAPE);
-             frames(1);
-           }
+           // The research's last running frame ended the goals and opened the scenario-complete page.
            for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
          },
          [&] {
            return achievementStore->hasAchievement("LA") && world().settings.isVisible() &&
                   world().settings.page() == PausePage::scenarioComplete && !running(goalObjective);
          },
-         "latin_america_cure_20_won"},
+         "latin_america_cure_21_won"},
     };
   }
 };
@@ -281,6 +291,11 @@ TEST_F(LatinAmericaPaid, DISABLED_TheResearch) {
 TEST_F(LatinAmericaPaid, DISABLED_TheYear2019) {
   runPlan(*this, "latin_america_2019", year2019Plan());
   keep("TheYear2019");
+}
+
+TEST_F(LatinAmericaPaid, DISABLED_TheYear2020) {
+  runPlan(*this, "latin_america_2020", year2020Plan());
+  keep("TheYear2020");
 }
 
 TEST_F(LatinAmericaPaid, DISABLED_TheCure) {
