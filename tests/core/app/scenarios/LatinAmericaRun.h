@@ -43,8 +43,6 @@ enum LatinAmericaContact : int { contactDoctor = 0, contactDetective = 1, contac
 // The detective's first demand (US dollars) and the plants the start room holds.
 constexpr double kFirstDemandUSD = 50000;
 constexpr int kStartPlants = 16;
-// The chemists the paid run hires and trains.
-constexpr int kChemists = 2;
 
 class LatinAmericaRun : public PlayThroughRig {
 protected:
@@ -384,7 +382,6 @@ protected:
   Item* miner = nullptr;
   int doctorReplies = 0;
   int detectiveReplies = 0;
-  std::vector<Person*> chemists;
   double savedAt = 0;
   double sentenceEnds = 0;
   double cashBefore = 0;

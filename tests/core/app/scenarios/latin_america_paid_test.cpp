@@ -1,7 +1,8 @@
 // Latin America with the detective paid every year, to the win, in legs (each leg continues the save the leg
-// before it kept): the bank's loan put into Ether and the first demand paid; the laboratory of chemists; the year
-// 2018 of study, the Ether sold at its peak and the Litecoin bought at its low; the storage workstations and the
-// research; the Litecoin sold at its peak; the substance analysis, the anti-drug drug and the win.
+// before it kept): the bank's loan put into Ether and the first demand paid; the laboratory of chemists at storage
+// workstations; 2018 with the coins traded on their swings, the second demand paid and Litecoin bought at its low;
+// the research, the Litecoin sold at its peak; the substance analysis, the anti-drug drug, the third and fourth
+// demands and the win.
 #include "core/app/scenarios/LatinAmericaPaidPlayer.h"
 
 #include <gtest/gtest.h>
