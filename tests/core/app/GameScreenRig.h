@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,7 +170,14 @@ public:
     frames(2);
     TextInput& entry = main->game.world.textInput;
     if (!entry.active) return;
-    entry.addText("a rig in the attic");
+    // A story that fills the answer in beforehand (a name the player may keep) is accepted as it stands.
+    if (entry.text.empty()) {
+      SDL_Event typed{};
+      typed.type = SDL_TEXTINPUT;
+      std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "a rig in the attic");
+      SDL_PushEvent(&typed);
+      frames(1);
+    }
     pushKey(SDLK_RETURN);
     frames(2);
   }

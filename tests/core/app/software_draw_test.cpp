@@ -94,8 +94,8 @@ TEST_F(SoftwareDraw, ChoiceOptionsAndCancelAreHoverableOnceOpen) {
   // The first option's box starts left of the centre and below the status line: probe the grid of the panel for it.
   bool found[swButtonCount] = {};
   const SDL_Rect p = world.software.panel;
-  for (int y = p.y + 50; y < p.y + p.h; y += 10)
-    for (int x = p.x; x < p.x + p.w; x += 10) {
+  for (int y = p.y + 50; y < p.y + p.h; y += 16)
+    for (int x = p.x; x < p.x + p.w; x += 16) {
       world.software.drawInFront(&camera(), {x, y}, 0.0f, context());
       for (int f = 0; f < swButtonCount; f++) found[f] = found[f] || world.software.buttonHover[f];
     }
@@ -113,8 +113,8 @@ TEST_F(SoftwareDraw, InstallPageOffersAbortAndClose) {
   EXPECT_NE(world.software.getComputers().front()->installingDrive, nullptr);
   bool abort = false, close = false;
   const SDL_Rect p = world.software.panel;
-  for (int y = p.y + 50; y < p.y + p.h && !(abort && close); y += 8)
-    for (int x = p.x; x < p.x + p.w && !(abort && close); x += 8) {
+  for (int y = p.y + 50; y < p.y + p.h && !(abort && close); y += 16)
+    for (int x = p.x; x < p.x + p.w && !(abort && close); x += 16) {
       world.software.drawInFront(&camera(), {x, y}, 0.0f, context());
       abort = abort || world.software.buttonHover[swAbortInstall];
       close = close || world.software.buttonHover[swCloseInstall];

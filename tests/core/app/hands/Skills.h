@@ -44,12 +44,18 @@ inline bool chooseSkill(PlayThroughRig& rig, int id) {
     if (row != window.drawnRows.end()) {
       const SDL_Point centre = visibleCentre(row->second, window.listRect);
       if (centre.x >= 0 && clickWhenOver(rig, centre, [&] { return window.hoveredListId == id; })) return window.selectedId == id;
+      // Drawn at the list's edge but hidden: the wheel towards it.
+      if (centre.x < 0) {
+        wheel(rig, PlayThroughRig::centreOf(window.listRect), row->second.y < window.listRect.y ? 1 : -1);
+        continue;
+      }
     }
-    // The wheel towards the row: up when the rows drawn lie below it in the list.
+    // The wheel towards the row: up when the rows shown lie below it in the list.
     int first = static_cast<int>(offered.size());
     for (const auto& [shown, rect] : window.drawnRows) {
       const auto where = std::find(offered.begin(), offered.end(), shown);
-      if (where != offered.end()) first = std::min(first, static_cast<int>(where - offered.begin()));
+      if (where != offered.end() && visibleCentre(rect, window.listRect).x >= 0)
+        first = std::min(first, static_cast<int>(where - offered.begin()));
     }
     wheel(rig, PlayThroughRig::centreOf(window.listRect), first > position ? 1 : -1);
   }

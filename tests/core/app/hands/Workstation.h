@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace hands {
 
@@ -31,6 +33,52 @@ inline Item* buildPcAndHold(PlayThroughRig& rig) {
   if (!pc) return nullptr;
   rig.clickAt(rig.findPoint(shop_points::sideBottom(rig.garage()), 10, [&] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
   return rig.world().manipulatedObject.get() == pc ? pc : nullptr;
+}
+
+// Where workstations may stand in the facility: two by two tiles on its indoor floor with a free aisle of one
+// tile around each, clear of the door; anchors in rows, the first row first.
+inline std::vector<SDL_Point> deskPlaces(const Facility& facility) {
+  std::vector<SDL_Point> places;
+  for (int y = 1; y + 2 < facility.getHeight(); y += 3)
+    for (int x = 1; x + 2 < facility.getWidth(); x += 3) {
+      bool free = std::abs(x - facility.door.x) > 3 || std::abs(y - facility.door.y) > 3;
+      for (int dy = -1; dy <= 2 && free; dy++)
+        for (int dx = -1; dx <= 2 && free; dx++) {
+          const Tile* tile = facility.getTileAt(x + dx, y + dy);
+          free = tile && tile->indoor && !tile->items[slotFloor];
+        }
+      if (free) places.push_back({x, y});
+    }
+  return places;
+}
+
+// The workstations standing on the facility's floor.
+inline std::vector<Item*> desksIn(Facility& facility) {
+  std::vector<Item*> found;
+  for (Item* item : facility.items)
+    if (item->type() && item->type()->subtype == stDesk) found.push_back(item);
+  return found;
+}
+
+// Whether a drive of the PC has its system, and none still installs one.
+inline bool hasSystem(Item& pc) {
+  bool found = false;
+  bool installing = false;
+  pc.recursiveIterate([&](Item& part) {
+    if (!part.type() || part.type()->type != itHDD) return true;
+    found = found || part.hasOperatingSystem();
+    installing = installing || !PlayThroughRig::systemInstalled(part);
+    return true;
+  });
+  return found && !installing;
+}
+
+// A piece of furniture of the catalogue key (a plant, a bookcase: the research bonuses) bought and put on a free
+// tile of the facility.
+inline bool furnish(PlayThroughRig& rig, Facility& facility, const std::string& key) {
+  const Object* type = shopTypeByKey(rig, key);
+  if (!type || !buy(rig, {{type, 1}})) return false;
+  return placeFromGarage(rig, facility, *type) != nullptr;
 }
 
 // A desk of the catalogue key ("deskred", "desk") bought and placed on the room's floor; the desk, or null.

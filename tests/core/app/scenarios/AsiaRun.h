@@ -10,7 +10,9 @@
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
+#include "core/app/hands/Workstation.h"
 #include "core/app/scenarios/AsauHands.h"
+#include "core/app/scenarios/MiddleEastHands.h"
 
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
@@ -52,7 +54,7 @@ enum AsiaGoal : int {
 
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
 // the leg before it kept under its name.
-const char* const kAsiaLegs[] = {"Launch", "MobileApp", "Fortune", "Riches", "Peak", "Storage", "Scalable"};
+const char* const kAsiaLegs[] = {"Launch", "MobileApp", "Fortune", "Riches", "Peak", "Storage", "Developers", "Scalable"};
 
 // The share the objective asks for, and the market the exchange's parts reach at their full size.
 constexpr double kAsiaHalfMarket = 0.5;
@@ -80,6 +82,22 @@ constexpr double kAsiaHalfFundsUSD = 40000000;
 // Database capacity (TB) for the full part; half the market needs its share of it, with a little to spare.
 constexpr double kAsiaDatabaseForFullPart = 300000;
 const double kAsiaHalfDatabaseTB = kAsiaHalfMarket * kAsiaDatabaseForFullPart / kAsiaFullPart * 1.01;
+
+// The scalable website is years of work for one person: programming experts and Linux experts hired for an
+// office of their own (the servers' hall is too loud to work in) learn the other expertise the website asks of
+// its developers, and then build it together. Three more managers lead them (one for every ten employees).
+constexpr int kAsiaDevelopers = 16;
+constexpr int kAsiaMoreManagers = 3;
+const std::vector<int> kAsiaDeveloperCourse = {skillLinuxUser,        skillLinuxUserAdvanced,   skillLinuxUserExpert,
+                                               skillProgrammingBasic, skillProgrammingAdvanced, skillProgrammingExpert,
+                                               techWebsiteScalable};
+// Whether the person can still learn the course's skills he lacks (a person learns at most a dozen).
+inline bool roomForTheCourse(const Person& person) {
+  int missing = 0;
+  for (int skill : kAsiaDeveloperCourse) missing += !Person::isTechnology(skill) && !person.hasSkill(skill);
+  return person.countLearnedSkills() + missing <= personMaxLearnedSkills;
+}
+const char* const kAsiaOfficeName = "Office";
 
 // Whether the build screen takes the part into a slot of the host (its kind, generation and memory type).
 inline bool slotsInto(const Object& part, const Object* host) {
@@ -401,6 +419,118 @@ protected:
   // from the desk's menu again. The founder then sets the parts up and goes back to her study.
   void repairWorkstation();
 
+  // --- the developers' office ---
+  Facility* office() {
+    for (const auto& facility : company().buildings.facilities)
+      if (facility->building.name == kAsiaOfficeName) return facility.get();
+    return nullptr;
+  }
+  // An office for the developers: of the buildings the company can rent with room for their workstations, the
+  // one with the least dusty floor, then the smallest.
+  Facility* officeOffer() {
+    Facility* best = nullptr;
+    auto dust = [](const Facility& f) { return Tile::getTileDustFactor(f.building.initialTileType); };
+    for (const auto& offer : company().buildings.realEstateOffers) {
+      const Facility& f = *offer;
+      if (f.building.thumbnailSize == 0 || !checkTakeOffer(company(), &f, OfferDeal::rent).empty() ||
+          hands::deskPlaces(f).size() < static_cast<size_t>(kAsiaDevelopers + 2))
+        continue;
+      if (!best || dust(f) < dust(*best) || (dust(f) == dust(*best) && f.building.indoorTiles < best->building.indoorTiles))
+        best = offer.get();
+    }
+    return best;
+  }
+  // The programming and Linux experts working in the office.
+  std::vector<Person*> developers() {
+    std::vector<Person*> found;
+    Facility* at = office();
+    for (Person* person : hands::employees(*this))
+      if (at && person->facility == at && person != &founder() &&
+          (person->hasSkill(skillProgrammingExpert) || person->hasSkill(skillLinuxUserExpert)))
+        found.push_back(person);
+    return found;
+  }
+  // The managers first (the hires would be refused without them), then the programming experts and the Linux
+  // experts the market lists who can still learn the rest of the course, search after search, up to the office's
+  // number.
+  void hireTheDevelopers() {
+    ASSERT_EQ(hands::hire(*this, {skillManagementB}, kAsiaMoreManagers).size(), static_cast<size_t>(kAsiaMoreManagers))
+        << world().mouseHints.message;
+    for (int search = 0; search < 4; search++)
+      for (int expertise : {skillProgrammingExpert, skillLinuxUserExpert}) {
+        const int missing = kAsiaDevelopers - static_cast<int>(developers().size());
+        if (missing > 0) hands::hire(*this, {expertise}, missing, roomForTheCourse);
+      }
+    std::cout << "[asia] " << developers().size() << " developers hired into the office\n";
+  }
+  // A deluxe workstation for each developer at the office's free places, a PC of the founder's list on each,
+  // set up by the staff and started from the workstation's menu.
+  void furnishTheOffice() {
+    Facility& room = *office();
+    const int count = static_cast<int>(developers().size());
+    const Object* desk = hands::shopTypeByKey(*this, "desk");
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(hands::buy(*this, {{desk, count}}));
+    std::vector<Item*> placed;
+    for (const SDL_Point at : hands::deskPlaces(room)) {
+      if (static_cast<int>(placed.size()) == count) break;
+      if (!middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
+      if (Item* item = hands::placeFromGarageAt(*this, *desk, at.x, at.y)) placed.push_back(item);
+    }
+    ASSERT_EQ(static_cast<int>(placed.size()), count) << world().mouseHints.message;
+    // The developers come in at their shift's start and set the workstations up, then the PCs put on them.
+    auto setUp = [&] {
+      for (Item* workstation : placed) {
+        if (awaitsSetUp(room, *workstation)) return false;
+        for (Item* pc : workstation->contents)
+          if (awaitsSetUp(room, *pc)) return false;
+      }
+      return true;
+    };
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, setUp, 20000)) << "the workstations are never set up";
+    asau_hands::pause(*this);
+    std::vector<Item*> pcs;
+    for (Item* workstation : placed) {
+      ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, workstation->posX, workstation->posY));
+      Item* pc = hands::putNewPcOnDesk(*this, *workstation);
+      ASSERT_NE(pc, nullptr) << "no PC on the workstation at " << workstation->posX << "," << workstation->posY << ": "
+                             << world().mouseHints.message;
+      pcs.push_back(pc);
+    }
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, setUp, 20000)) << "the PCs are never set up";
+    asau_hands::pause(*this);
+    for (size_t i = 0; i < pcs.size(); i++) {
+      if (middle_east_hands::startDeskComputer(*this, room, *placed[i], *pcs[i])) continue;
+      std::string entries;
+      if (openMenuOf(*placed[i]))
+        for (const ContextMenuItem& entry : world().contextMenu.entries) entries += " '" + entry.label + "' " + entry.disabledReason;
+      FAIL() << "the workstation's PC does not start; its menu:" << entries << "; " << world().mouseHints.message;
+    }
+  }
+  // WinOS on every PC of the office from the facility window; the staff there installs it.
+  void installTheOffice() {
+    asau_hands::pause(*this);
+    ASSERT_TRUE(hands::openFacilityWindow(*this, *office()));
+    std::string messages;
+    ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
+    hands::closeFacilityWindow(*this);
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return officeInstalled(); }, 6000)) << "the systems are never installed";
+    asau_hands::pause(*this);
+  }
+  bool officeInstalled() {
+    for (Item* workstation : hands::desksIn(*office()))
+      for (Item* pc : workstation->contents)
+        if (!hands::hasSystem(*pc)) return false;
+    return true;
+  }
+  // How many developers have begun a study of the course.
+  int developersStudying() {
+    int count = 0;
+    for (Person* person : developers())
+      count += person->currentResearch != skillNone && person->getSkillResearchProgress(person->currentResearch) > 0;
+    return count;
+  }
+
   // --- the storage servers ---
   // The exchange's storage capacity in TB (every drive set to the databases).
   double databaseTB() { return company().getTotalPlayerHRcached("Database server"); }
@@ -452,6 +582,7 @@ protected:
   ScenarioPlanTable richesPlan();
   ScenarioPlanTable peakPlan();
   ScenarioPlanTable storagePlan();
+  ScenarioPlanTable developersPlan();
   ScenarioPlanTable scalablePlan();
 
   double cashBeforeDeal = 0;

@@ -89,34 +89,16 @@ protected:
     for (Person* person : chemistsNow()) count += person->hasSkill(skill) ? 1 : 0;
     return count;
   }
-  std::vector<Item*> desksIn(Facility& facility) {
-    std::vector<Item*> found;
-    for (Item* item : facility.items)
-      if (item->type() && item->type()->subtype == stDesk) found.push_back(item);
-    return found;
-  }
   // The molecular simulation's hash rate (TH/s, one per TB) the workstation's PC gives.
   double storageOf(Item& desk) {
     const std::string coin = company().coinMarket.getCoinForAlgo("Msim");
     auto rate = desk.mining.hashRateCoinTHs.find(coin);
     return rate == desk.mining.hashRateCoinTHs.end() ? 0 : rate->second;
   }
-  // Whether a drive of the PC has its system, and none still installs one.
-  static bool hasSystem(Item& pc) {
-    bool found = false;
-    bool installing = false;
-    pc.recursiveIterate([&](Item& part) {
-      if (!part.type() || part.type()->type != itHDD) return true;
-      found = found || part.hasOperatingSystem();
-      installing = installing || !systemInstalled(part);
-      return true;
-    });
-    return found && !installing;
-  }
   int storageDesks() {
     int count = 0;
     if (lab)
-      for (Item* desk : desksIn(*lab)) count += storageOf(*desk) >= 120 ? 1 : 0;
+      for (Item* desk : hands::desksIn(*lab)) count += storageOf(*desk) >= 120 ? 1 : 0;
     return count;
   }
   double researchShare(int tech) { return company().getCompanyTechProgress(tech); }
@@ -318,29 +300,13 @@ protected:
   }
 
   // --- the laboratory ---
-  // Where workstations may stand in the facility: two by two tiles on its indoor floor with a free aisle of one
-  // tile around each, clear of the door; anchors in rows, the first row first.
-  static std::vector<SDL_Point> deskPlaces(Facility& facility) {
-    std::vector<SDL_Point> places;
-    for (int y = 1; y + 2 < facility.getHeight(); y += 3)
-      for (int x = 1; x + 2 < facility.getWidth(); x += 3) {
-        bool free = std::abs(x - facility.door.x) > 3 || std::abs(y - facility.door.y) > 3;
-        for (int dy = -1; dy <= 2 && free; dy++)
-          for (int dx = -1; dx <= 2 && free; dx++) {
-            const Tile* tile = facility.getTileAt(x + dx, y + dy);
-            free = tile && tile->indoor && !tile->items[slotFloor];
-          }
-        if (free) places.push_back({x, y});
-      }
-    return places;
-  }
   // count deluxe workstations bought and placed in the laboratory at free places; the workstations placed.
   std::vector<Item*> placeDesks(int count) {
     std::vector<Item*> placed;
     const Object* desk = hands::shopTypeByKey(*this, "desk");
     EXPECT_NE(desk, nullptr);
     if (!desk || !hands::buy(*this, {{desk, count}})) return placed;
-    for (const SDL_Point at : deskPlaces(*lab)) {
+    for (const SDL_Point at : hands::deskPlaces(*lab)) {
       if (static_cast<int>(placed.size()) == count) break;
       if (!middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
       if (Item* item = hands::placeFromGarageAt(*this, *desk, at.x, at.y)) placed.push_back(item);
@@ -412,12 +378,6 @@ protected:
     ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "MSIM", &messages)) << messages;
     std::cout << "[latin_america] the molecular simulation set in the laboratory: " << messages << std::endl;
     hands::closeFacilityWindow(*this);
-  }
-  // A piece of furniture of the catalogue key bought and put on a free tile of the laboratory.
-  bool furnish(const std::string& key) {
-    const Object* type = hands::shopTypeByKey(*this, key);
-    if (!type || !hands::buy(*this, {{type, 1}})) return false;
-    return hands::placeFromGarage(*this, *lab, *type) != nullptr;
   }
   // The chemists spread over the three work shifts (the nth to shift n mod 3 + 1) on their hiring cards.
   void spreadShifts() {

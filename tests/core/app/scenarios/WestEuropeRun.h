@@ -100,6 +100,15 @@ protected:
     for (const auto& room : company().buildings.facilities) count += static_cast<int>(room->people.size());
     return count;
   }
+  // The HR manager's thread opened on the phone and answered (her offer to join taken); hiredByPhone counts
+  // the employees it added.
+  void answerAndHireHrManager() {
+    const int before = employees();
+    ASSERT_TRUE(hands::openConversation(*this, contact(contactHrManager)));
+    answerConversation(contact(contactHrManager));
+    for (int i = 0; i < 100 && contactTyping(contact(contactHrManager)); i++) frames(1);
+    hiredByPhone = employees() - before;
+  }
   Person& founder() { return *company().buildings.founder; }
   Facility& home() { return *company().buildings.facilities.front(); }
   Facility* facilityNamed(const std::string& name) {
@@ -312,13 +321,7 @@ protected:
                     [this] { return contact(contactHrManager).active && !contact(contactHrManager).history.empty(); },
                     ""});
     plan.push_back({"Answer the HR manager and hire her",
-                    [this] {
-                      const int before = employees();
-                      ASSERT_TRUE(hands::openConversation(*this, contact(contactHrManager)));
-                      answerConversation(contact(contactHrManager));
-                      for (int i = 0; i < 100 && contactTyping(contact(contactHrManager)); i++) frames(1);
-                      hiredByPhone = employees() - before;
-                    },
+                    [this] { answerAndHireHrManager(); },
                     [this] {
                       const PhoneContact& anna = contact(contactHrManager);
                       EXPECT_EQ(hiredByPhone, 1) << "her hire option adds one employee";

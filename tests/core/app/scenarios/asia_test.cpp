@@ -217,32 +217,81 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
   };
 }
 
-// Mei Mei's studies to their end: the scalable website, and with it half the market: the scenario is won.
-ScenarioPlanTable AsiaScenario::scalablePlan() {
+// From the storage leg's save: an office rented for the developers of the scalable website, managers and
+// programming experts hired into it, their workstations, and their course set: Linux up to its expert level, then
+// the website; and the founder's workstation repaired.
+ScenarioPlanTable AsiaScenario::developersPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective); }, ""},
-      {"Replace the parts of her workstation that the dust wore out, and start it again",
+       [this] { return running(asiaObjective) && company().buildings.facilities.size() == 2; }, ""},
+      {"Rent an office for the developers in the real estate window: the company's current facility",
+       [this] {
+         asau_hands::pause(*this);
+         ASSERT_TRUE(hands::openRealEstate(*this));
+         Facility* offer = officeOffer();
+         ASSERT_NE(offer, nullptr) << "no office the company can rent";
+         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, kAsiaOfficeName));
+         std::cout << "[asia] rented an office of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
+       },
+       [this] { return office() && room() == office(); }, ""},
+      {"Hire three managers, then programming and Linux experts who can still learn the rest of the course",
+       [this] { hireTheDevelopers(); },
+       [this] { return developers().size() >= static_cast<size_t>(kAsiaDevelopers) * 3 / 4; }, "asia_27_developers"},
+      {"A deluxe workstation and a PC for each developer", [this] { furnishTheOffice(); },
+       [this] { return hands::desksIn(*office()).size() == developers().size(); }, ""},
+      {"The research bonuses: a plant, a refrigerator, a bookcase and a painting",
+       [this] {
+         for (const char* key : {"plant", "freezer", "bookcase", "pictureRed"})
+           EXPECT_TRUE(hands::furnish(*this, *office(), key)) << key << ": " << world().mouseHints.message;
+       },
+       [this] { return office()->getResearchBonus() > 0.25; }, ""},
+      {"WinOS on every PC of the office from the facility window", [this] { installTheOffice(); },
+       [this] { return officeInstalled(); }, ""},
+      {"Each developer set to study the expertise he lacks on the way to the website; two days at top speed",
+       [this] {
+         const ::testing::AssertionResult set = middle_east_hands::tendStudies(*this, developers(), kAsiaDeveloperCourse);
+         ASSERT_TRUE(set) << set.message();
+         const double until = company().datum + 2 * 86400.0;
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
+         asau_hands::pause(*this);
+       },
+       [this] { return developersStudying() == static_cast<int>(developers().size()); }, "asia_28_office"},
+      {"Last, once the office's PCs are built (the worn part goes into the garage), replace the parts of her workstation that the dust wore out, and start it again",
        [this] {
          if (!wornParts().empty()) repairWorkstation();
        },
-       [this] { return wornParts().empty() && deskPc()->getPowered() > 0; }, "asia_27_repaired"},
-      {"Play on until the scalable website is developed",
+       [this] { return wornParts().empty() && deskPc()->getPowered() > 0; }, "asia_29_repaired"},
+      keepStep("Developers"),
+  };
+}
+
+// The developers' course to its end: the scalable website, and with it half the market: the scenario is won.
+ScenarioPlanTable AsiaScenario::scalablePlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective) && office() && !developers().empty(); }, ""},
+      {"Play on, each developer going on to the course's next study, until the scalable website is developed",
        [this] {
-         ASSERT_TRUE(playOn([this] { return company().companyHasTech(techWebsiteScalable); }, 150000))
-             << "progress " << company().getCompanyTechProgress(techWebsiteScalable);
+         middle_east_hands::studyTheCourse(*this, developers(), kAsiaDeveloperCourse, 200000,
+                                           [this] { return company().companyHasTech(techWebsiteScalable); });
+         ASSERT_TRUE(company().companyHasTech(techWebsiteScalable))
+             << "progress " << company().getCompanyTechProgress(techWebsiteScalable) << " by " << today().asString();
+         std::cout << "[asia] " << today().asString() << ": the scalable website is developed\n";
        },
        [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
+      {"Open the goals window: every part of the exchange at half the market or more", [this] { openGoals(); },
+       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_30_goals"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-      {"Run: half the market wins the scenario",
+      {"Close the goals window and run: half the market wins the scenario",
        [this] {
+         closeGoals();
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000));
          ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
        },
        [this] {
          return company().scenario.scenarioCompleteTimer > 0 && world().settings.page() == PausePage::scenarioComplete;
        },
-       "asia_28_won"},
+       "asia_31_won"},
   };
 }
 
@@ -570,6 +619,7 @@ TEST_F(AsiaScenario, DISABLED_Fortune) { runLeg(*this, fortunePlan()); }
 TEST_F(AsiaScenario, DISABLED_Riches) { runLeg(*this, richesPlan()); }
 TEST_F(AsiaScenario, DISABLED_Peak) { runLeg(*this, peakPlan()); }
 TEST_F(AsiaScenario, DISABLED_Storage) { runLeg(*this, storagePlan()); }
+TEST_F(AsiaScenario, DISABLED_Developers) { runLeg(*this, developersPlan()); }
 TEST_F(AsiaScenario, DISABLED_Scalable) { runLeg(*this, scalablePlan()); }
 
 }  // namespace asia_run

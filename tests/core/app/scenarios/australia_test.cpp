@@ -528,16 +528,8 @@ protected:
     std::string messages;
     ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [&] { return hasSystem(*pc); }, 3000)) << messages;
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [&] { return hands::hasSystem(*pc); }, 3000)) << messages;
     asau_hands::pause(*this);
-  }
-  static bool hasSystem(Item& pc) {
-    bool found = false;
-    pc.recursiveIterate([&](Item& part) {
-      found = found || (part.type() && part.type()->type == itHDD && part.hasOperatingSystem());
-      return !found;
-    });
-    return found;
   }
   // Every drive of the room set to the molecular simulations in the facility window.
   void simulateIn(Facility& room) {

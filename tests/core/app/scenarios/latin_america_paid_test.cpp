@@ -85,9 +85,9 @@ protected:
            ASSERT_NE(lab, nullptr) << world().mouseHints.message;
            std::cout << "[latin_america] the lab: " << lab->getWidth() << " x " << lab->getHeight() << ", " << lab->building.indoorTiles
                      << " tiles indoors, rent " << lab->building.rentUSD << ", door " << lab->door.x << "," << lab->door.y
-                     << ", places " << deskPlaces(*lab).size() << "\n";
+                     << ", places " << hands::deskPlaces(*lab).size() << "\n";
          },
-         [&] { return lab && company().getCurrentFacility() == lab && deskPlaces(*lab).size() >= size_t(kDesks); },
+         [&] { return lab && company().getCurrentFacility() == lab && hands::deskPlaces(*lab).size() >= size_t(kDesks); },
          ""},
         {"Hire a manager, a scout with basic scouting, then the other managers: one for every ten employees",
          [&] {
@@ -111,15 +111,15 @@ protected:
            ASSERT_EQ(static_cast<int>(desks.size()), kDesks) << world().mouseHints.message;
            for (Item* desk : desks) ASSERT_NO_FATAL_FAILURE(storagePcOnto(*desk));
          },
-         [&] { return static_cast<int>(desksIn(*lab).size()) == kDesks && marked(goalHugeStorage); },
+         [&] { return static_cast<int>(hands::desksIn(*lab).size()) == kDesks && marked(goalHugeStorage); },
          "latin_america_paid_10_workstations"},
         {"WinOS installed on every PC of the laboratory; every drive set to the molecular simulation",
          [&] {
            ASSERT_NO_FATAL_FAILURE(installWindowsInLab());
            ASSERT_TRUE(play([&] {
-             for (Item* desk : desksIn(*lab))
+             for (Item* desk : hands::desksIn(*lab))
                for (Item* pc : desk->contents)
-                 if (!hasSystem(*pc)) return false;
+                 if (!hands::hasSystem(*pc)) return false;
              return true;
            }, 4000)) << "the systems are never installed";
            ASSERT_NO_FATAL_FAILURE(simulateInLab());
@@ -128,7 +128,7 @@ protected:
          ""},
         {"The research bonuses: a plant, a refrigerator, a bookcase and a painting",
          [&] {
-           for (const char* key : {"plant", "freezer", "bookcase", "pictureRed"}) EXPECT_TRUE(furnish(key)) << key << ": " << world().mouseHints.message;
+           for (const char* key : {"plant", "freezer", "bookcase", "pictureRed"}) EXPECT_TRUE(hands::furnish(*this, *lab, key)) << key << ": " << world().mouseHints.message;
          },
          [&] { return lab->getResearchBonus() > 0.15; },
          ""},

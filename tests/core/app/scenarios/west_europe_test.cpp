@@ -73,11 +73,7 @@ TEST_F(WestEuropeRun, DISABLED_Scout) {
               {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); report("continued"); }, nullptr, ""},
               {"Answer the HR manager's waiting thread and hire her",
                [this] {
-                 const int before = employees();
-                 ASSERT_TRUE(hands::openConversation(*this, contact(contactHrManager)));
-                 answerConversation(contact(contactHrManager));
-                 for (int i = 0; i < 100 && contactTyping(contact(contactHrManager)); i++) frames(1);
-                 hiredByPhone = employees() - before;
+                 answerAndHireHrManager();
                  middle_east_hands::putPhoneAway(*this);
                },
                [this] { return hiredByPhone == 1 && company().getScoutingSkillLevel() == skillLevelExpert; }, "west_europe_10_hr_manager"},
