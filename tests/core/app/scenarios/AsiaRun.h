@@ -54,7 +54,7 @@ enum AsiaGoal : int {
 
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
 // the leg before it kept under its name.
-const char* const kAsiaLegs[] = {"Launch", "MobileApp", "Fortune", "Riches", "Peak", "Storage", "Developers", "Scalable"};
+const char* const kAsiaLegs[] = {"Launch", "MobileApp", "Fortune", "Riches", "Peak", "Developers", "Scalable", "Storage"};
 
 // The share the objective asks for, and the market the exchange's parts reach at their full size.
 constexpr double kAsiaHalfMarket = 0.5;
@@ -277,16 +277,17 @@ protected:
     for (Person* person : hands::employees(*this)) count += person->currentResearch == techSupport;
     return count;
   }
-  // More than five people need someone with basic management (one manager leads up to ten more); then anyone
-  // the job market lists, search after search, until the company has enough people for the support desk.
+  // A manager for the newcomers (one leads up to ten), then anyone the job market lists, search after search,
+  // until the hall has enough people for the support desk; they also set the servers up there.
+  int hallStaff() { return static_cast<int>(room()->people.size()); }
   void hireTheSupportDesk() {
     ASSERT_EQ(hands::hire(*this, {skillManagementB}, 1).size(), 1u) << world().mouseHints.message;
     for (int search = 0; search < 8; search++) {
-      const int missing = kAsiaSupportStaff + 1 - static_cast<int>(hands::employees(*this).size());
+      const int missing = kAsiaSupportStaff + 1 - hallStaff();
       if (missing <= 0) break;
       hands::hire(*this, {}, missing);
     }
-    ASSERT_GT(static_cast<int>(hands::employees(*this).size()), kAsiaSupportStaff) << world().mouseHints.message;
+    ASSERT_GT(hallStaff(), kAsiaSupportStaff) << world().mouseHints.message;
   }
   // The employees list's "Set research for all listed employees", customer support chosen; the founder goes
   // back to her own research from her card.
@@ -581,9 +582,9 @@ protected:
   ScenarioPlanTable fortunePlan();
   ScenarioPlanTable richesPlan();
   ScenarioPlanTable peakPlan();
-  ScenarioPlanTable storagePlan();
   ScenarioPlanTable developersPlan();
   ScenarioPlanTable scalablePlan();
+  ScenarioPlanTable storagePlan();
 
   double cashBeforeDeal = 0;
 };

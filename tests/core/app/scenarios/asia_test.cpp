@@ -127,13 +127,86 @@ ScenarioPlanTable AsiaScenario::peakPlan() {
   };
 }
 
-// From the peak's save: a hall rented for the servers, the support desk hired into it (its people also set the
-// servers up), half the market's funds deposited, the servers built once on the shop's build screen and bought
-// as complete machines, racked, their drives set to the databases.
+// From the peak's save: an office rented for the developers of the scalable website, managers and programming
+// and Linux experts hired into it, their workstations, and their course set: the expertise each lacks, then the
+// website; and the founder's workstation repaired.
+ScenarioPlanTable AsiaScenario::developersPlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective) && company().buildings.facilities.size() == 1; }, ""},
+      {"Rent an office for the developers in the real estate window: the company's current facility",
+       [this] {
+         asau_hands::pause(*this);
+         ASSERT_TRUE(hands::openRealEstate(*this));
+         Facility* offer = officeOffer();
+         ASSERT_NE(offer, nullptr) << "no office the company can rent";
+         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, kAsiaOfficeName));
+         std::cout << "[asia] rented an office of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
+       },
+       [this] { return office() && room() == office(); }, ""},
+      {"Hire three managers, then programming and Linux experts who can still learn the rest of the course",
+       [this] { hireTheDevelopers(); },
+       [this] { return developers().size() >= static_cast<size_t>(kAsiaDevelopers) * 3 / 4; }, "asia_19_developers"},
+      {"A deluxe workstation and a PC for each developer", [this] { furnishTheOffice(); },
+       [this] { return hands::desksIn(*office()).size() == developers().size(); }, ""},
+      {"The research bonuses: a plant, a refrigerator, a bookcase and a painting",
+       [this] {
+         for (const char* key : {"plant", "freezer", "bookcase", "pictureRed"})
+           EXPECT_TRUE(hands::furnish(*this, *office(), key)) << key << ": " << world().mouseHints.message;
+       },
+       [this] { return office()->getResearchBonus() > 0.25; }, ""},
+      {"WinOS on every PC of the office from the facility window", [this] { installTheOffice(); },
+       [this] { return officeInstalled(); }, ""},
+      {"Each developer set to study the expertise he lacks on the way to the website; two days at top speed",
+       [this] {
+         const ::testing::AssertionResult set = middle_east_hands::tendStudies(*this, developers(), kAsiaDeveloperCourse);
+         ASSERT_TRUE(set) << set.message();
+         const double until = company().datum + 2 * 86400.0;
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
+         asau_hands::pause(*this);
+       },
+       [this] { return developersStudying() == static_cast<int>(developers().size()); }, "asia_20_office"},
+      {"Last, once the office's PCs are built (the worn part goes into the garage), replace the parts of her workstation that the dust wore out, and start it again",
+       [this] {
+         if (!wornParts().empty()) repairWorkstation();
+       },
+       [this] { return wornParts().empty() && deskPc()->getPowered() > 0; }, "asia_21_repaired"},
+      keepStep("Developers"),
+  };
+}
+
+// The developers' course to its end: the scalable website, the software's part of the market at its full size.
+ScenarioPlanTable AsiaScenario::scalablePlan() {
+  return {
+      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
+       [this] { return running(asiaObjective) && office() && !developers().empty(); }, ""},
+      {"Play on, each developer going on to the course's next study, until the scalable website is developed",
+       [this] {
+         middle_east_hands::studyTheCourse(*this, developers(), kAsiaDeveloperCourse, 200000,
+                                           [this] { return company().companyHasTech(techWebsiteScalable); });
+         ASSERT_TRUE(company().companyHasTech(techWebsiteScalable))
+             << "progress " << company().getCompanyTechProgress(techWebsiteScalable) << " by " << today().asString();
+         std::cout << "[asia] " << today().asString() << ": the scalable website is developed\n";
+       },
+       [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
+      {"Open the goals window: the software at its full part", [this] { openGoals(); },
+       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_22_scalable"},
+      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+      keepStep("Scalable"),
+  };
+}
+
+// From the scalable website's save: a hall rented for the servers, the support desk hired into it (its people
+// also set the servers up), half the market's funds deposited, the servers built once on the shop's build screen
+// and bought as complete machines, racked, their drives set to the databases: half the market, and the win.
 ScenarioPlanTable AsiaScenario::storagePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && company().finance.conversionFee == 0.01 && cash() > kAsiaHalfFundsUSD; }, ""},
+       [this] {
+         return running(asiaObjective) && company().finance.conversionFee == 0.01 && cash() > kAsiaHalfFundsUSD &&
+                company().companyHasTech(techWebsiteScalable);
+       },
+       ""},
       {"Rent the largest hall the real estate window offers: the company's current facility",
        [this] {
          asau_hands::pause(*this);
@@ -143,15 +216,15 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, "Servers"));
          std::cout << "[asia] rented a hall of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
        },
-       [this] { return company().buildings.facilities.size() == 2 && room() == company().buildings.facilities.back().get(); },
-       "asia_19_hall"},
+       [this] { return company().buildings.facilities.size() == 3 && room() == company().buildings.facilities.back().get(); },
+       "asia_23_hall"},
       {"Hire a manager, then people from the job market into the hall until the company has enough for support",
        [this] { hireTheSupportDesk(); },
-       [this] { return static_cast<int>(hands::employees(*this).size()) > kAsiaSupportStaff; }, "asia_20_hired"},
+       [this] { return hallStaff() > kAsiaSupportStaff; }, "asia_24_hired"},
       {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
        [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
       {"Deposit the funds for half the market on the goals window", [this] { depositFiat(kAsiaHalfFundsUSD); },
-       [this] { return company().getMarketShare().funds >= kAsiaHalfMarket; }, "asia_21_funds"},
+       [this] { return company().getMarketShare().funds >= kAsiaHalfMarket; }, "asia_25_funds"},
       {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
       {"Build a storage server on the shop's build screen and buy as many as half the market's database needs",
        [this] {
@@ -174,7 +247,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
          closeGarage();
        },
-       [this] { return serverType && hands::inGarage(*this, *serverType) >= serverCount; }, "asia_22_servers_bought"},
+       [this] { return serverType && hands::inGarage(*this, *serverType) >= serverCount; }, "asia_26_servers_bought"},
       {"Buy the racks and their shelf boards (three levels of four servers a rack)",
        [this] {
          rackCount = serverCount / 12 + 2;
@@ -187,9 +260,9 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          racks = standRacks(*room(), *world().registry.get("frame2x1x45U"), rackCount);
          std::cout << "[asia] " << racks.size() << " racks stood\n";
        },
-       [this] { return racks.size() * 12 >= static_cast<size_t>(serverCount); }, "asia_23_racks"},
+       [this] { return racks.size() * 12 >= static_cast<size_t>(serverCount); }, "asia_27_racks"},
       {"Fill the racks with the servers, CTRL held", [this] { racked = fillRacks(racks, *serverType); },
-       [this] { return racked >= serverCount; }, "asia_24_racked"},
+       [this] { return racked >= serverCount; }, "asia_28_racked"},
       {"Run until the staff has set everything up", [this] {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !setUpPending(); }, 20000));
          asau_hands::pause(*this);
@@ -209,79 +282,11 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 400));
          asau_hands::pause(*this);
        },
-       [this] { return company().getMarketShare().database >= kAsiaHalfMarket; }, "asia_25_databases"},
-      {"Open the goals window: every part but the software reaches half the market", [this] { openGoals(); },
-       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_26_storage"},
-      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-      keepStep("Storage"),
-  };
-}
-
-// From the storage leg's save: an office rented for the developers of the scalable website, managers and
-// programming experts hired into it, their workstations, and their course set: Linux up to its expert level, then
-// the website; and the founder's workstation repaired.
-ScenarioPlanTable AsiaScenario::developersPlan() {
-  return {
-      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && company().buildings.facilities.size() == 2; }, ""},
-      {"Rent an office for the developers in the real estate window: the company's current facility",
-       [this] {
-         asau_hands::pause(*this);
-         ASSERT_TRUE(hands::openRealEstate(*this));
-         Facility* offer = officeOffer();
-         ASSERT_NE(offer, nullptr) << "no office the company can rent";
-         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, kAsiaOfficeName));
-         std::cout << "[asia] rented an office of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
-       },
-       [this] { return office() && room() == office(); }, ""},
-      {"Hire three managers, then programming and Linux experts who can still learn the rest of the course",
-       [this] { hireTheDevelopers(); },
-       [this] { return developers().size() >= static_cast<size_t>(kAsiaDevelopers) * 3 / 4; }, "asia_27_developers"},
-      {"A deluxe workstation and a PC for each developer", [this] { furnishTheOffice(); },
-       [this] { return hands::desksIn(*office()).size() == developers().size(); }, ""},
-      {"The research bonuses: a plant, a refrigerator, a bookcase and a painting",
-       [this] {
-         for (const char* key : {"plant", "freezer", "bookcase", "pictureRed"})
-           EXPECT_TRUE(hands::furnish(*this, *office(), key)) << key << ": " << world().mouseHints.message;
-       },
-       [this] { return office()->getResearchBonus() > 0.25; }, ""},
-      {"WinOS on every PC of the office from the facility window", [this] { installTheOffice(); },
-       [this] { return officeInstalled(); }, ""},
-      {"Each developer set to study the expertise he lacks on the way to the website; two days at top speed",
-       [this] {
-         const ::testing::AssertionResult set = middle_east_hands::tendStudies(*this, developers(), kAsiaDeveloperCourse);
-         ASSERT_TRUE(set) << set.message();
-         const double until = company().datum + 2 * 86400.0;
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
-         asau_hands::pause(*this);
-       },
-       [this] { return developersStudying() == static_cast<int>(developers().size()); }, "asia_28_office"},
-      {"Last, once the office's PCs are built (the worn part goes into the garage), replace the parts of her workstation that the dust wore out, and start it again",
-       [this] {
-         if (!wornParts().empty()) repairWorkstation();
-       },
-       [this] { return wornParts().empty() && deskPc()->getPowered() > 0; }, "asia_29_repaired"},
-      keepStep("Developers"),
-  };
-}
-
-// The developers' course to its end: the scalable website, and with it half the market: the scenario is won.
-ScenarioPlanTable AsiaScenario::scalablePlan() {
-  return {
-      {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && office() && !developers().empty(); }, ""},
-      {"Play on, each developer going on to the course's next study, until the scalable website is developed",
-       [this] {
-         middle_east_hands::studyTheCourse(*this, developers(), kAsiaDeveloperCourse, 200000,
-                                           [this] { return company().companyHasTech(techWebsiteScalable); });
-         ASSERT_TRUE(company().companyHasTech(techWebsiteScalable))
-             << "progress " << company().getCompanyTechProgress(techWebsiteScalable) << " by " << today().asString();
-         std::cout << "[asia] " << today().asString() << ": the scalable website is developed\n";
-       },
-       [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
+       [this] { return company().getMarketShare().database >= kAsiaHalfMarket; }, "asia_29_databases"},
       {"Open the goals window: every part of the exchange at half the market or more", [this] { openGoals(); },
-       [this] { return goals().shownBody == goalsBodyExchange; }, "asia_30_goals"},
-      {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
+       [this] { return goals().shownBody == goalsBodyExchange && company().getMarketShare().total >= kAsiaHalfMarket; },
+       "asia_30_storage"},
+      {"Read what limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
       {"Close the goals window and run: half the market wins the scenario",
        [this] {
          closeGoals();
@@ -618,8 +623,8 @@ TEST_F(AsiaScenario, DISABLED_MobileApp) { runLeg(*this, mobileAppPlan()); }
 TEST_F(AsiaScenario, DISABLED_Fortune) { runLeg(*this, fortunePlan()); }
 TEST_F(AsiaScenario, DISABLED_Riches) { runLeg(*this, richesPlan()); }
 TEST_F(AsiaScenario, DISABLED_Peak) { runLeg(*this, peakPlan()); }
-TEST_F(AsiaScenario, DISABLED_Storage) { runLeg(*this, storagePlan()); }
 TEST_F(AsiaScenario, DISABLED_Developers) { runLeg(*this, developersPlan()); }
 TEST_F(AsiaScenario, DISABLED_Scalable) { runLeg(*this, scalablePlan()); }
+TEST_F(AsiaScenario, DISABLED_Storage) { runLeg(*this, storagePlan()); }
 
 }  // namespace asia_run

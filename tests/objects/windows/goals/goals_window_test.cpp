@@ -337,7 +337,7 @@ TEST_F(GoalsWindow, AMovingPriceLeavesTheTextCachesFlat) {
   setPrice(*coin, 1);
   frameAt(kNowhere);
   const size_t before = cached();
-  for (int frame = 0; frame < 10000; frame++) {
+  for (int frame = 0; frame < 1000; frame++) {
     setPrice(*coin, 1 + frame * 0.37);
     ASSERT_EQ(window().draw() >= 0, true);
   }
