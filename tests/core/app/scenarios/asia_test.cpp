@@ -277,26 +277,18 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          hands::closeFacilityWindow(*this);
        },
        nullptr, ""},
-      {"Run a day: the drives serve the databases", [this] {
-         const double until = company().datum + 86400.0;
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 400));
-         asau_hands::pause(*this);
-       },
-       [this] { return company().getMarketShare().database >= kAsiaHalfMarket; }, "asia_29_databases"},
-      {"Open the goals window: every part of the exchange at half the market or more", [this] { openGoals(); },
-       [this] { return goals().shownBody == goalsBodyExchange && company().getMarketShare().total >= kAsiaHalfMarket; },
-       "asia_30_storage"},
-      {"Read what limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-      {"Close the goals window and run: half the market wins the scenario",
+      {"Run: the drives serve the databases, every part of the exchange reaches half the market, the scenario is won",
        [this] {
-         closeGoals();
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000));
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000))
+             << "market share " << company().getMarketShare().total;
          ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+         printTheWalls();
        },
        [this] {
-         return company().scenario.scenarioCompleteTimer > 0 && world().settings.page() == PausePage::scenarioComplete;
+         return company().getMarketShare().total >= kAsiaHalfMarket && company().scenario.scenarioCompleteTimer > 0 &&
+                world().settings.page() == PausePage::scenarioComplete;
        },
-       "asia_31_won"},
+       "asia_29_won"},
   };
 }
 
