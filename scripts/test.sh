@@ -21,12 +21,14 @@ stage_done() {
   stage_cpu=$cpu
 }
 export VARNHOLLOW_JOBS=$jobs
-# Fewer, larger compile units (see the README's test section), and line tables as the only debug
-# information: a sanitizer's report still names the file and line of every frame.
+# Fewer, larger compile units (see the README's test section), line tables as the only debug information (a
+# sanitizer's report still names the file and line of every frame), and one ctest test a GoogleTest suite (the
+# suite's tests share one start of the instrumented program).
 unity=-DVARNHOLLOW_UNITY=ON
 lines=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLLOW_SANITIZE=ON "$unity" "${lines[@]}"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLLOW_SANITIZE=ON -DVARNHOLLOW_CTEST_BY_SUITE=ON \
+  "$unity" "${lines[@]}"
 cmake --build build-asan -j "$jobs"
 stage_done "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

@@ -1,6 +1,7 @@
 // The Asia player: the exchange story's goals, the legs in order, and the hands the opening and the long run
-// share (the partner's deal, the exchange's deposits and fee, the workstation, the coin trades, the staff, the
-// storage servers bought as complete machines and racked); the long run's plans live in asia_test.cpp.
+// share (the partner's deal, the exchange's deposits and fee, the workstation, the coin trades, the developers'
+// office, the staff, the storage servers bought as complete machines and racked); the long run's plans live in
+// asia_test.cpp.
 #pragma once
 
 #include "core/app/ScenarioPlan.h"

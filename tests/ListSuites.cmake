@@ -1,0 +1,27 @@
+# Writes the test suites of a GoogleTest program, one a line, to OUT_FILE: those with a test that is not disabled.
+# Run after each build of the program (cmake -D TEST_PROGRAM=... -D OUT_FILE=... -D WORK_DIR=... -P ListSuites.cmake).
+execute_process(COMMAND "${TEST_PROGRAM}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORK_DIR}" OUTPUT_VARIABLE listed RESULT_VARIABLE result TIMEOUT 120)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TEST_PROGRAM} --gtest_list_tests failed (${result}):\n${listed}")
+endif()
+string(REPLACE "\n" ";" lines "${listed}")
+set(suites "")
+set(suite "")
+set(runnable FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ ]+)\\.( .*)?$")
+    set(next "${CMAKE_MATCH_1}")  # the test below replaces the match
+    if(runnable AND NOT suite MATCHES "^DISABLED_")
+      string(APPEND suites "${suite}\n")
+    endif()
+    set(suite "${next}")
+    set(runnable FALSE)
+  elseif(line MATCHES "^  ([^ ]+)" AND NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
+    set(runnable TRUE)
+  endif()
+endforeach()
+if(runnable AND NOT suite MATCHES "^DISABLED_")
+  string(APPEND suites "${suite}\n")
+endif()
+file(WRITE "${OUT_FILE}" "${suites}")
