@@ -421,6 +421,17 @@ protected:
   // from the desk's menu again. The founder then sets the parts up and goes back to her study.
   void repairWorkstation();
 
+  // The real estate window opened and the offer the chooser picks among those listed then rented under the
+  // name: it becomes the company's current facility.
+  void rentChosen(const std::function<Facility*()>& choose, const std::string& name, const std::string& what) {
+    asau_hands::pause(*this);
+    ASSERT_TRUE(hands::openRealEstate(*this));
+    Facility* offer = choose();
+    ASSERT_NE(offer, nullptr) << "no " << what << " the company can rent";
+    ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, name));
+    std::cout << "[asia] rented " << what << " of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
+  }
+
   // --- the developers' office ---
   Facility* office() {
     for (const auto& facility : company().buildings.facilities)

@@ -135,14 +135,7 @@ ScenarioPlanTable AsiaScenario::developersPlan() {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return running(asiaObjective) && company().buildings.facilities.size() == 1; }, ""},
       {"Rent an office for the developers in the real estate window: the company's current facility",
-       [this] {
-         asau_hands::pause(*this);
-         ASSERT_TRUE(hands::openRealEstate(*this));
-         Facility* offer = officeOffer();
-         ASSERT_NE(offer, nullptr) << "no office the company can rent";
-         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, kAsiaOfficeName));
-         std::cout << "[asia] rented an office of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
-       },
+       [this] { rentChosen([this] { return officeOffer(); }, kAsiaOfficeName, "an office"); },
        [this] { return office() && room() == office(); }, ""},
       {"Hire three managers, then programming and Linux experts who can still learn the rest of the course",
        [this] { hireTheDevelopers(); },
@@ -208,14 +201,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        },
        ""},
       {"Rent the largest hall the real estate window offers: the company's current facility",
-       [this] {
-         asau_hands::pause(*this);
-         ASSERT_TRUE(hands::openRealEstate(*this));
-         Facility* offer = largestOffer();
-         ASSERT_NE(offer, nullptr) << "no offer the company can rent";
-         ASSERT_TRUE(hands::takeRealEstateOffer(*this, *offer, OfferDeal::rent, "Servers"));
-         std::cout << "[asia] rented a hall of " << room()->getWidth() << " x " << room()->getHeight() << "\n";
-       },
+       [this] { rentChosen([this] { return largestOffer(); }, "Servers", "a hall"); },
        [this] { return company().buildings.facilities.size() == 3 && room() == company().buildings.facilities.back().get(); },
        "asia_23_hall"},
       {"Hire a manager, then people from the job market into the hall until the company has enough for support",
