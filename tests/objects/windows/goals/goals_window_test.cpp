@@ -19,6 +19,7 @@
 #include "objects/windows/goals/GoalsWindowTestRig.h"
 
 using namespace goals_window_test;
+using screen_shots::expectMatchesReference;
 
 namespace {
 
