@@ -28,7 +28,7 @@ fi
 
 out=build-windows/$arch
 cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$arch.cmake" -DWIN_PREFIX="$prefix" \
-  -DCMAKE_BUILD_TYPE=Release -DVARNHOLLOW_BENCH=OFF -DVARNHOLLOW_HOST_DATAGEN="$datagen" -DVARNHOLLOW_UNITY=ON
+  -DCMAKE_BUILD_TYPE=Release -DVARNHOLLOW_BENCH=OFF -DVARNHOLLOW_HOST_DATAGEN="$datagen"
 cmake --build "$out" -j "$jobs"
 
 # What a player unpacks: the program, its DLLs and the data folder, nothing of the build.

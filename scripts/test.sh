@@ -21,14 +21,14 @@ stage_done() {
   stage_cpu=$cpu
 }
 export VARNHOLLOW_JOBS=$jobs
-# Fewer, larger compile units (see the README's test section), line tables as the only debug information (a
-# sanitizer's report still names the file and line of every frame), and one ctest test a GoogleTest suite (the
-# suite's tests share one start of the instrumented program).
-unity=-DVARNHOLLOW_UNITY=ON
+# The default configuration's compile units (the unity build unless the default changes: CI compiles what a
+# plain configure gives), line tables as the only debug information (a sanitizer's report still names the file
+# and line of every frame), and one ctest test a GoogleTest suite (the suite's tests share one start of the
+# instrumented program).
 lines=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLLOW_SANITIZE=ON -DVARNHOLLOW_CTEST_BY_SUITE=ON \
-  "$unity" "${lines[@]}"
+  "${lines[@]}"
 cmake --build build-asan -j "$jobs"
 stage_done "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -42,7 +42,7 @@ stage_done "tests"
 # the fuzz targets and the layers they link are built; as many run at once as there are cores.
 if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVARNHOLLOW_FUZZ=ON -DVARNHOLLOW_TESTS=OFF -DVARNHOLLOW_BENCH=OFF "$unity" "${lines[@]}"
+    -DVARNHOLLOW_FUZZ=ON -DVARNHOLLOW_TESTS=OFF -DVARNHOLLOW_BENCH=OFF "${lines[@]}"
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   stage_done "fuzz build"
   runs=build-fuzz/runs
