@@ -110,3 +110,36 @@ TEST_F(GamePointer, KeysAndTheWheelReachTheWorld) {
 }
 
 }  // namespace
+
+TEST_F(GamePointer, TheFingerShowsWhereTheLeftButtonDoesSomething) {
+  choose(MENU_ACTION_DEMO_ROOM, 0);
+  ASSERT_EQ(main->current, &main->game);
+  frames(2);
+  Game& game = main->game;
+  // Away from the screen's edges, where the edge-scroll arrows come first.
+  const SDL_Rect inner{120, 120, kW - 240, kH - 240};
+  findPoint(inner, 40, [&] { return !verb(hintLeftButton).empty(); });
+  EXPECT_EQ(game.getCursorShape(), CURSOR_FINGER) << "offered: " << verb(hintLeftButton);
+  findPoint(inner, 40, [&] { return world().mouseHints.actionVerbs.count(hintLeftButton) == 0; });
+  EXPECT_EQ(game.getCursorShape(), CURSOR_POINTER);
+
+  // The held left button presses the finger, and only where there is something for it.
+  struct HeldCase {
+    bool offered, held;
+    int shape;
+  } cases[] = {{true, false, CURSOR_FINGER}, {true, true, CURSOR_FINGER_CLICKED}, {false, true, CURSOR_POINTER}};
+  for (const HeldCase& c : cases) {
+    world().mouseHints.clear();
+    if (c.offered) world().mouseHints.setVerb(hintLeftButton, "Select");
+    game.leftHeld = c.held;
+    EXPECT_EQ(game.getCursorShape(), c.shape) << c.offered << c.held;
+  }
+  // A press and release through the frame loop hold and let go of the button.
+  SDL_Point at = findPoint(inner, 40, [&] { return world().mouseHints.actionVerbs.count(hintLeftButton) == 0; });
+  pushMouse(SDL_MOUSEBUTTONDOWN, at);
+  frames(1);
+  EXPECT_TRUE(game.leftHeld);
+  pushMouse(SDL_MOUSEBUTTONUP, at);
+  frames(1);
+  EXPECT_FALSE(game.leftHeld);
+}
