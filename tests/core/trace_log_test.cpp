@@ -1,4 +1,5 @@
-// The trace rings and the program log's ring: counting repeats, wrapping and walking newest first.
+// The trace rings and the program log's ring: counting repeats, wrapping and walking newest first; the log
+// file's size limit.
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "platform/PlatformLog.h"

@@ -55,7 +55,7 @@ void World::update(double dt) {
   updateTechnologies();
   updateShop();
   updateCoins();
-  if (timeRuns) updateChallenges(globalState, globalState.scenario.challengeHooks);
+  if (timeRuns) ::updateChallenges(globalState, globalState.scenario.challengeHooks);
   // One due conversation thread a frame, shown on the phone's contact list.
   if (deliverDueThread(globalState)) showPhone(screenContacts, phoneEventMessages);
   updatePrison();

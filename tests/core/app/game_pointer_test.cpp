@@ -1,6 +1,9 @@
 // The game screen's pointer and keys through the frame loop: SDL events pushed into the real loop pick an item
-// up, turn it and put it down again, and the hint bar follows the pointer frame by frame.
+// up, turn it and put it down again, the hint bar follows the pointer frame by frame and the finger shows where
+// the left button acts; the recorder's limits come from the settings.
 #include "core/app/GameScreenRig.h"
+
+#include "core/gfx/Recorder.h"
 
 #include "objects/facility/Facility.h"
 #include "objects/items/Backlog.h"
@@ -142,4 +145,18 @@ TEST_F(GamePointer, TheFingerShowsWhereTheLeftButtonDoesSomething) {
   pushMouse(SDL_MOUSEBUTTONUP, at);
   frames(1);
   EXPECT_FALSE(game.leftHeld);
+}
+
+TEST_F(GamePointer, TheRecorderTakesItsLimitsFromTheSettings) {
+  Storage* settings = getSettings();
+  ASSERT_NE(settings, nullptr);
+  settings->setInt("replayNumberLimit", 4);
+  settings->setInt("replaySizeLimit", 350);
+  choose(MENU_ACTION_DEMO_ROOM, 0);
+  EXPECT_EQ(gRecorder.numberLimit, 4);
+  EXPECT_EQ(gRecorder.sizeLimit, 350);
+  settings->setInt("replayNumberLimit", 0);
+  settings->setInt("replaySizeLimit", Recorder::kDefaultSizeLimit);
+  gRecorder.numberLimit = 0;
+  gRecorder.sizeLimit = Recorder::kDefaultSizeLimit;
 }

@@ -1,5 +1,6 @@
 // Replay playback: placing the recorded picture on a smaller screen, the offset records, fast-forward with its
-// sounds, streams that end early, unknown ids, and damaged streams that end playback with a log line.
+// sounds, streams that end early, unknown ids, damaged streams that end playback with a log line, and hostile
+// streams whose playback stays within fixed counts.
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/GfxTestSupport.h"

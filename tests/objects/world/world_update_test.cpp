@@ -1,4 +1,5 @@
-// The world's frame: the gates that hold the simulation, the month's end with its autosave, alerts and the cash achievements.
+// The world's frame: the gates that hold the simulation, the month's end with its autosave, alerts, the cash
+// achievements and the goals polled after the frame's technologies.
 #include <cmath>
 #include <limits>
 
