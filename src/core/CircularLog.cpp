@@ -15,12 +15,9 @@ CircularLog::~CircularLog() { closeFile(); }
 
 void CircularLog::commitLine() {
   changed = true;
+  linesCommitted += 1;
   lines[writeIndex] = line.str();
-  if (file) {
-    std::fputs(lines[writeIndex].c_str(), file);
-    std::fputs("\n", file);
-    std::fflush(file);
-  }
+  writeToFile(lines[writeIndex]);
   line.str(std::string());
   line.clear();
   writeIndex += 1;
@@ -28,6 +25,29 @@ void CircularLog::commitLine() {
     writeIndex = 0;
     wrapped = true;
   }
+}
+
+void CircularLog::writeToFile(const std::string& text) {
+  if (!file || fileFull) return;
+  const int64_t bytes = static_cast<int64_t>(text.size()) + 1;
+  if (fileBytes + bytes > fileLimit) {
+    // One line past the limit tells a reader of the file why it stops here.
+    fileFull = true;
+    std::fprintf(file, "WARNING: full.log reached its size limit of %lld bytes; later lines are not written.\n",
+                 static_cast<long long>(fileLimit));
+    std::fflush(file);
+    return;
+  }
+  std::fputs(text.c_str(), file);
+  std::fputs("\n", file);
+  std::fflush(file);
+  fileBytes += bytes;
+}
+
+void CircularLog::makeRoomForCrashReport() {
+  if (!fileFull && fileLimit - fileBytes >= kCrashReportRoom) return;
+  fileFull = false;
+  fileLimit = fileBytes + kCrashReportRoom;
 }
 
 void CircularLog::log(const std::string& text) {
@@ -45,6 +65,8 @@ void CircularLog::logLimited(const std::string& text, int limit) {
 void CircularLog::openFile(const std::string& path) {
   closeFile();
   file = fopenUtf8(path, "w+");
+  fileBytes = 0;
+  fileFull = false;
 }
 
 void CircularLog::closeFile() {

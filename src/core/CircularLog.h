@@ -1,6 +1,7 @@
 // The program log: one process-wide line stream written to "full.log" and kept as a ring of the last 100 lines.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -9,6 +10,11 @@
 class CircularLog {
 public:
   static constexpr int kLines = 100;
+  // The file takes this many bytes of lines; later lines stay in the ring only, after one line that says so.
+  // A normal run writes some hundred kilobytes: the cap only stops a line repeated without end.
+  static constexpr int64_t kFileLimit = 16 * 1024 * 1024;
+  // Room kept past a full file for a crash report, so that the file still names what went wrong.
+  static constexpr int64_t kCrashReportRoom = 1024 * 1024;
 
   CircularLog() = default;
   virtual ~CircularLog();
@@ -29,6 +35,8 @@ public:
   // Closes the open file and opens (truncating) a new one at the UTF-8 path.
   void openFile(const std::string& path);
   void closeFile();
+  // A crash report follows: its lines reach the file even when the file is full.
+  void makeRoomForCrashReport();
 
   int getLastIndex() const;
   int getPreviousIndex(int index) const;
@@ -41,6 +49,15 @@ public:
   std::string lines[kLines];
   bool wrapped = false;
   int writeIndex = 0;
+  // Lines committed in this process (the ring keeps only the last ones).
+  int64_t linesCommitted = 0;
+  // Bytes written to the open file, and the bytes it may take (tests lower it).
+  int64_t fileBytes = 0;
+  int64_t fileLimit = kFileLimit;
+  bool fileFull = false;
+
+private:
+  void writeToFile(const std::string& text);
 };
 
 extern CircularLog gAppLog;

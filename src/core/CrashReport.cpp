@@ -65,6 +65,7 @@ bool writeCrashDump(int& crashCounter, const CrashReportContext& context) {
                  VARNHOLLOW_VERSION_PATCH);
     std::fputs("Stack:\n", file);
   }
+  gAppLog.makeRoomForCrashReport();
   gAppLog.log("CRASH!!! " + std::string(53, '*'));
   gAppLog.log("Stack:");
   for (const std::string& text : stack) report(file, text);

@@ -68,4 +68,5 @@ constexpr int64_t kCsv = 64 * kMiB;          // price histories
 constexpr int64_t kImage = 256 * kMiB;       // a picture page or a mod's picture
 constexpr int64_t kSound = 256 * kMiB;       // a sound or song
 constexpr int64_t kSmallText = 1 * kMiB;     // a one-value file (an id, a flag)
+constexpr int64_t kReplay = 8000LL * 16 * 65535;  // the longest recording the largest replay size setting lets be written
 }  // namespace fileLimits

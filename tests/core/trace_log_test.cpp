@@ -1,11 +1,18 @@
-// The trace rings and the program log's ring: counting repeats, wrapping and walking newest first.
+// The trace rings and the program log's ring: counting repeats, wrapping and walking newest first; the log
+// file's size limit.
 #include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 void drainRings() {
@@ -92,4 +99,38 @@ TEST(CircularLog, RingWrapsAfterHundredLinesAndLimitsCount) {
 TEST(CircularLog, WhatThePlatformReportsReachesTheProgramLog) {
   platformLog("ERROR: cannot start nothing: reported from below");
   EXPECT_EQ(gAppLog.lines[gAppLog.getLastIndex()], "ERROR: cannot start nothing: reported from below");
+}
+
+TEST(CircularLog, TheFileStopsAtItsLimitWithALineThatSaysSoAndACrashReportStillReachesIt) {
+  const std::string path = ::testing::TempDir() + "vh-full-log-" + std::to_string(::getpid()) + ".log";
+  auto fileSize = [&] {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1L;
+    std::fseek(f, 0, SEEK_END);
+    const long size = std::ftell(f);
+    std::fclose(f);
+    return size;
+  };
+  CircularLog log;
+  log.fileLimit = 1000;
+  log.openFile(path);
+  ASSERT_NE(log.file, nullptr);
+  const std::string repeated = "ERROR: the same trouble, again and again and again";  // 50 bytes and a line end
+  for (int i = 0; i < 10000; ++i) log.log(repeated);
+  EXPECT_LE(log.fileBytes, 1000);
+  EXPECT_TRUE(log.fileFull);
+  EXPECT_LE(fileSize(), 1000 + 200) << "the file grew past its limit";
+  EXPECT_EQ(log.lines[log.getLastIndex()], repeated) << "the ring still takes every line";
+  const long full = fileSize();
+  log.makeRoomForCrashReport();
+  log.log("CRASH!!! here");
+  log.closeFile();
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_NE(lines[lines.size() - 2].find("full.log reached its size limit"), std::string::npos);
+  EXPECT_EQ(lines.back(), "CRASH!!! here");
+  EXPECT_GT(fileSize(), full);
+  std::remove(path.c_str());
 }

@@ -57,6 +57,8 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
   }
   Storage* settings = getSettings();
   keyBindings.load(settings);
+  gRecorder.numberLimit = settings ? settings->getInt("replayNumberLimit", 0) : 0;
+  gRecorder.sizeLimit = settings ? settings->getInt("replaySizeLimit", Recorder::kDefaultSizeLimit) : Recorder::kDefaultSizeLimit;
   if (assets && assets->achievementManager) {
     for (int i = 0; i < AchievementManager::kSections; i++) {
       int flags = settings ? settings->getInt("achievements" + std::to_string(i), 0) : 0;
@@ -98,7 +100,10 @@ bool Game::init(Camera* c, AssetManager* a, JoystickTable*, int mode, int s) {
 
 void Game::setFocus(bool gains) {
   TRACE("Game::setFocus");
-  if (!gains) world.phone.playlist.stop(assets);
+  if (gains) return;
+  world.phone.playlist.stop(assets);
+  // A button let go while another screen was in front never reaches this one.
+  leftHeld = false;
 }
 
 bool Game::drawLoadingScreen(int32_t position) {
@@ -190,6 +195,8 @@ int Game::getCursorShape() {
     if (edge.x > 0) return CURSOR_RIGHT;
     return edge.y > 0 ? CURSOR_UP : CURSOR_DOWN;
   }
+  // Whatever the hint bar offers the left button for is clickable: the finger, pressed while the button is held.
+  if (world.mouseHints.actionVerbs.count(hintLeftButton)) return leftHeld ? CURSOR_FINGER_CLICKED : CURSOR_FINGER;
   return CURSOR_POINTER;
 }
 

@@ -107,7 +107,8 @@ void Main::switchEventHandler(EventHandler* screen) {
 bool Main::startReplay(const std::string& path) {
   TRACE("Main::startReplay");
   if (!replay.start(&camera, assets, path)) return false;
-  switchEventHandler(&replay);
+  // Already in front: switching again would take the focus away and end the playback just started.
+  if (current != &replay) switchEventHandler(&replay);
   return true;
 }
 

@@ -49,6 +49,10 @@ unsigned Replay::draw(Camera* camera, float) {
   return result + 2;
 }
 
+void Replay::setFocus(bool gains) {
+  if (!gains && gRecorder.state == Recorder::kPlaying) gRecorder.stop();
+}
+
 bool Replay::onKeyDown(const SDL_Event& event) {
   switch (event.key.keysym.sym) {
     case SDLK_ESCAPE: gRecorder.stop(); return false;

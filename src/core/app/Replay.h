@@ -18,6 +18,9 @@ public:
   bool start(Camera* camera, AssetManager* assets, const std::string& path);
 
   unsigned draw(Camera* camera, float dt) override;
+  // Leaving the screen, whichever way, ends the playback: its file closes and the shared textures get their
+  // own tints back.
+  void setFocus(bool gains) override;
   bool onKeyDown(const SDL_Event& event) override;
   bool onMouseDownLeft(const SDL_Event&) override { return false; }
   bool onJoyButtonDown(Joystick*, int) override { return false; }

@@ -39,6 +39,10 @@ public:
   Texture* getTexture(const std::string& name);
   Texture* getTexture(const std::string& name, bool keepSurface);
   Texture* getTextureFullPath(const std::string& path);
+  // The texture of the name when it is loaded or its file is there to load; a name without a file gives null
+  // and leaves nothing behind (no load is tried, no failed texture kept, nothing logged). For names that come
+  // from outside the game's own code, such as a replay's.
+  Texture* findLoadableTexture(const std::string& name);
   Texture* loadAndRegisterTexture(const std::string& name, const std::string& path, bool keepSurface);
   // Takes ownership and returns true when the name is free; otherwise the texture stays the caller's.
   bool registerTexture(const std::string& name, Texture* texture);
@@ -51,6 +55,8 @@ public:
 
   // Sounds and music (names relative to "audio/").
   Mix_Chunk* loadSound(const std::string& name);
+  // True when the sound is loaded or its file is there to load (asks nothing else, keeps nothing).
+  bool hasSoundFile(const std::string& name) const;
   int playSound(const std::string& name, int loops, int mostAtOnce);
   int playSoundButtonCancel();
   int playSoundButtonClick();

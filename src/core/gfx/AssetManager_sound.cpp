@@ -78,6 +78,12 @@ Mix_Chunk* AssetManager::loadSound(const std::string& name) {
   return chunk;
 }
 
+bool AssetManager::hasSoundFile(const std::string& name) const {
+  auto it = sounds.find(name);
+  if (it != sounds.end()) return it->second != nullptr;
+  return fileExists(getDataDir("audio/") + name);
+}
+
 int AssetManager::playSound(const std::string& name, int loops, int mostAtOnce) {
   TRACE("AssetManager::playSound");
   if (soundAsked) soundAsked(name);

@@ -5,6 +5,7 @@
 #include "core/Trace.h"
 #include "core/Paths.h"
 #include "core/gfx/Recorder.h"
+#include "platform/Files.h"
 
 Texture* AssetManager::getTexture(const std::string& name) { return getTexture(name, false); }
 
@@ -14,6 +15,16 @@ Texture* AssetManager::getTexture(const std::string& name, bool keepSurface) {
   auto it = textures.find(name);
   if (it != textures.end()) return it->second.get();
   return loadAndRegisterTexture(name, getDataDir("gfx/") + name, keepSurface);
+}
+
+Texture* AssetManager::findLoadableTexture(const std::string& name) {
+  TRACE("AssetManager::findLoadableTexture");
+  if (name.empty()) return nullptr;
+  auto it = textures.find(name);
+  if (it != textures.end()) return it->second->texture ? it->second.get() : nullptr;
+  if (!fileExists(getDataDir("gfx/") + name)) return nullptr;
+  Texture* t = getTexture(name);
+  return t && t->texture ? t : nullptr;
 }
 
 Texture* AssetManager::getTextureFullPath(const std::string& path) {

@@ -1,6 +1,7 @@
 // Replay recorder, recording side: the wrappers that perform their SDL call and, while recording, write a record.
 #include "core/gfx/Recorder.h"
 
+#include "core/CircularLog.h"
 #include "core/Trace.h"
 #include "core/gfx/CachedText.h"
 
@@ -104,6 +105,11 @@ void Recorder::writeCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Re
 void Recorder::registerTexture(const std::string& name, SDL_Texture* texture, int kind) {
   TRACE("Recorder::registerTexture");
   if (name.size() > kLongestRegisteredName) return;
+  // An id a playback could not read back is not handed out: such a texture is drawn but never recorded.
+  if (static_cast<int>(registered.size()) >= kMostTextureIds) {
+    gAppLog.logLimited("WARNING: more textures than replay ids; later ones are not recorded.", 1);
+    return;
+  }
   registered.push_back(TextureRegistration{kind, name, texture});
   textureIds[texture] = static_cast<int>(registered.size()) - 1;
   if (state == kRecording) writeNamedRecord(kReplayRegisterTexture, kind, name);

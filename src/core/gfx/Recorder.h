@@ -57,6 +57,13 @@ public:
   static constexpr int kLongestName = 4095;
   static constexpr int kLongestRegisteredName = 4000;
   static constexpr int kBlocksPerLimitStep = 16;
+  static constexpr int kDefaultSizeLimit = 2000;
+  // Ids are read back as signed 16-bit numbers: registrations past this many could never be used.
+  static constexpr int kMostTextureIds = 32768;
+  // One call of play reads at most this many records and about this many bytes (a record is never cut),
+  // so that a stream without frame ends cannot hold the screen: the rest follows in the next calls.
+  static constexpr int kMostRecordsPerPlay = 100000;
+  static constexpr int64_t kMostBytesPerPlay = 4 * 1024 * 1024;
 
   Recorder() = default;
   virtual ~Recorder();
@@ -118,7 +125,7 @@ public:
   AssetManager* assets = nullptr;
   Camera* camera = nullptr;
   int numberLimit = 0;
-  int sizeLimit = 2000;
+  int sizeLimit = kDefaultSizeLimit;
   int recordedWidth = 1920;
   int recordedHeight = 1080;
   int horizontalOffset = 0;
@@ -130,6 +137,11 @@ public:
   std::map<SDL_Texture*, int> textureIds;
   std::vector<TextureRegistration> played;
   std::set<int> missingIds;
+  // Bytes of the playback's stream read so far; a stream longer than playbackByteLimit ends the playback.
+  int64_t bytesRead = 0;
+  int64_t playbackByteLimit = 0;
+  // Problems of a playback past the first of each kind (those are logged): counted, told once at its end.
+  int unloggedProblems = 0;
   int blockFill = 0;
   int blocksWritten = 0;
   // When set, every drawing call recorded (while recording) or drawn (while playing back) is described
@@ -143,6 +155,11 @@ private:
   unsigned char block[kBlockBytes + 1] = {};
   // Set when a record's field ran past the end of the stream; the record is not performed.
   bool cutShort = false;
+  // The kinds of playback problem already logged in this playback.
+  std::set<int> loggedProblems;
+
+  // Logs the line when it is the first problem of its kind in this playback, else only counts it.
+  void reportProblem(int kind, const std::string& line);
 
   // Writes the filled part of the block as one item; false (logged, recording stopped) when it fails.
   bool writeBlock();

@@ -13,6 +13,17 @@
 
 namespace {
 
+// The kinds of playback problem, each logged the first time a playback meets it.
+enum ReplayProblem : int {
+  problemMissingId = 1,
+  problemMissingTexture = 2,
+  problemTooManyTextures = 3,
+  problemMissingSound = 4,
+  problemUnsafeTextureName = 5,
+  problemUnsafeSoundName = 6,
+  problemUnsafeMusicName = 7,
+};
+
 std::string rectText(const SDL_Rect& r) {
   return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," + std::to_string(r.h);
 }
@@ -25,9 +36,11 @@ bool isReplayNameSafe(const std::string& name) {
 
 bool Recorder::startPlayback(const std::string& path, AssetManager* playbackAssets, Camera* playbackCamera) {
   TRACE("Recorder::startPlayback");
-  FILE* stream = fopenUtf8(path, "rb");
+  FileRefusal why = FileRefusal::None;
+  int error = 0;
+  FILE* stream = openRegularFile(path, "rb", fileLimits::kReplay, &why, nullptr, &error);
   if (!stream) {
-    gAppLog << "ERROR: cannot open the replay file: " << path;
+    gAppLog << "ERROR: cannot open the replay file: " << path << " (" << describeRefusal(why, error) << ")";
     gAppLog.commitLine();
     return false;
   }
@@ -48,6 +61,10 @@ void Recorder::startPlayback(FILE* stream, AssetManager* playbackAssets, Camera*
   horizontalOffset = 0;
   anchorMode = kReplayAnchorBottom;
   cutShort = false;
+  bytesRead = 0;
+  playbackByteLimit = fileLimits::kReplay;
+  loggedProblems.clear();
+  unloggedProblems = 0;
   state = kPlaying;
 }
 
@@ -65,15 +82,35 @@ void Recorder::freeTextures() {
 
 void Recorder::endPlayback() { stop(); }
 
+void Recorder::reportProblem(int kind, const std::string& line) {
+  if (!loggedProblems.insert(kind).second) {
+    unloggedProblems += 1;
+    return;
+  }
+  gAppLog.log(line);
+}
+
 int Recorder::play(Camera* playCamera) {
   TRACE("Recorder::play");
   int count = 0;
+  int records = 0;
+  const int64_t firstByte = bytesRead;
   while (file && state == kPlaying) {
+    // A stream that shows nothing for long gives the screen back now and then; playing goes on next call.
+    if (records >= kMostRecordsPerPlay || bytesRead - firstByte >= kMostBytesPerPlay) return count;
+    if (bytesRead >= playbackByteLimit) {
+      gAppLog << "R: the replay is longer than a recording can be, offset = " << bytesRead;
+      gAppLog.commitLine();
+      endPlayback();
+      return count;
+    }
     const int opcode = std::fgetc(file);
     if (opcode == EOF) {
       endPlayback();
       return count;
     }
+    bytesRead += 1;
+    records += 1;
     if (opcode == 0 || opcode > kReplayLastOpcode) {
       gAppLog << "R: UNKNOWN data type = " << opcode << ", offset = " << position();
       gAppLog.commitLine();
@@ -154,7 +191,10 @@ bool Recorder::performRecord(int opcode, Camera* playCamera) {
 
 int Recorder::readByte() {
   const int c = std::fgetc(file);
-  if (c != EOF) return c;
+  if (c != EOF) {
+    bytesRead += 1;
+    return c;
+  }
   cutShort = true;
   return 0;
 }
@@ -185,6 +225,7 @@ bool Recorder::readString(std::string& name) {
     return false;
   }
   const size_t got = std::fread(nameBuffer, 1, static_cast<size_t>(length), file);
+  bytesRead += static_cast<int64_t>(got);
   if (got != static_cast<size_t>(length)) cutShort = true;
   nameBuffer[got] = '\0';
   name.assign(nameBuffer, got);
@@ -196,10 +237,9 @@ SDL_Texture* Recorder::readTexture(int& id) {
   if (cutShort) return nullptr;
   if (id >= 0 && id < static_cast<int>(played.size())) return played[static_cast<size_t>(id)].texture;
   const int unsignedId = id & 0xFFFF;
-  if (missingIds.insert(unsignedId).second) {
-    gAppLog << "REPLAY: texture not found. Index = " << unsignedId << ", pos = " << position();
-    gAppLog.commitLine();
-  }
+  if (missingIds.insert(unsignedId).second)
+    reportProblem(problemMissingId, "REPLAY: texture not found. Index = " + std::to_string(unsignedId) + ", pos = " +
+                                         std::to_string(position()));
   return nullptr;
 }
 
@@ -265,18 +305,27 @@ bool Recorder::playRegisterTexture() {
   std::string name;
   if (!readString(name)) return false;
   if (cutShort) return true;
+  // Past the ids a stream can name, a registration is read and left: it could never be used.
+  if (static_cast<int>(played.size()) >= kMostTextureIds) {
+    reportProblem(problemTooManyTextures, "REPLAY: more texture registrations than ids; the rest are ignored, offset = " +
+                                              std::to_string(position()));
+    return true;
+  }
   SDL_Texture* texture = nullptr;
   if (name != "LF") {
-    if (!isReplayNameSafe(name)) {
-      gAppLog << "REPLAY: refused texture name outside the data folder: " << name;
-      gAppLog.commitLine();
-    } else if (Texture* t = assets ? assets->getTexture(name) : nullptr) {
+    Texture* t = nullptr;
+    if (!isReplayNameSafe(name))
+      reportProblem(problemUnsafeTextureName, "REPLAY: refused texture name outside the data folder: " + name);
+    else if (assets && !(t = assets->findLoadableTexture(name)))
+      reportProblem(problemMissingTexture, "REPLAY: texture file not found: " + name);
+    if (t) {
       if (kind == kReplayTextureFrozen) texture = t->frozen(assets->renderer);
       else if (kind == kReplayTextureGrayscale) texture = t->grayscale(assets->renderer, false);
       else texture = t->texture;
     }
   }
-  played.push_back(TextureRegistration{kind, name, texture});
+  // Playback keeps no names: nothing reads them back, and a stream's names would only be its weight.
+  played.push_back(TextureRegistration{kind, std::string(), texture});
   return true;
 }
 
@@ -309,17 +358,19 @@ void Recorder::playBlackLine(Camera* playCamera) {
   if (callLog) logCall("line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2));
 }
 
+// A sound or theme whose file is not there is not asked for: the asset manager would try it, log it and keep
+// a failed entry for every name a stream makes up (without audio it loads and keeps nothing).
 bool Recorder::playSound() {
   const int loops = readShort();
   std::string name;
   if (!readString(name)) return false;
   if (cutShort) return true;
-  if (!isReplayNameSafe(name)) {
-    gAppLog << "REPLAY: refused sound name outside the data folder: " << name;
-    gAppLog.commitLine();
-  } else if (assets) {
+  if (!isReplayNameSafe(name))
+    reportProblem(problemUnsafeSoundName, "REPLAY: refused sound name outside the data folder: " + name);
+  else if (assets && assets->audioEnabled && !assets->hasSoundFile("sfx/" + name))
+    reportProblem(problemMissingSound, "REPLAY: sound file not found: " + name);
+  else if (assets)
     assets->playSound(name, loops, 5);
-  }
   return true;
 }
 
@@ -329,12 +380,12 @@ bool Recorder::playMusicStart() {
   std::string name;
   if (!readString(name)) return false;
   if (cutShort) return true;
-  if (!isReplayNameSafe(name)) {
-    gAppLog << "REPLAY: refused music name outside the data folder: " << name;
-    gAppLog.commitLine();
-  } else if (assets) {
+  if (!isReplayNameSafe(name))
+    reportProblem(problemUnsafeMusicName, "REPLAY: refused music name outside the data folder: " + name);
+  else if (assets && assets->audioEnabled && !assets->hasSoundFile(name))
+    reportProblem(problemMissingSound, "REPLAY: sound file not found: " + name);
+  else if (assets)
     assets->fadeInTheme(name, first, second);
-  }
   return true;
 }
 

@@ -100,6 +100,11 @@ int Recorder::writeString(int pos, const std::string& name) {
 void Recorder::stop() {
   TRACE("Recorder::stop");
   const bool wasRecording = state == kRecording;
+  if (state == kPlaying && unloggedProblems > 0) {
+    gAppLog << "REPLAY: " << unloggedProblems << " more problems of the kinds above were not logged.";
+    gAppLog.commitLine();
+  }
+  unloggedProblems = 0;
   state = kIdle;
   // The last, partly filled block of a recording goes to the file before it closes.
   if (wasRecording && blockFill > 0 && file) {

@@ -294,6 +294,10 @@ public:
   double getLocalMonthCost() const;
 
   // --- The per-frame advance and the exchange (GlobalState_update.cpp) ---
+  // Steps game time and every facility by the frame; true when a new month began. The goals are not polled:
+  // the world polls them after its own checks of the frame.
+  bool advance(double frameSeconds);
+  // advance, then the goals' poll while game time ran: the whole step for callers without a world.
   bool update(double frameSeconds);
   void updateExchange(double frameSeconds);
   MarketShare getMarketShare();

@@ -44,9 +44,18 @@ double rateOf(const Mining& record, const std::string& key) {
 
 bool GlobalState::update(double frameSeconds) {
   TRACE("GlobalState::update");
+  const double step = frameSeconds * clock.speed;
+  const bool newMonth = advance(frameSeconds);
+  // Goals end only while game time runs.
+  if (std::isfinite(step) && step > 0) updateChallenges(*this, scenario.challengeHooks);
+  return newMonth;
+}
+
+bool GlobalState::advance(double frameSeconds) {
+  TRACE("GlobalState::advance");
   double step = frameSeconds * clock.speed;
   if (!std::isfinite(step)) {
-    gAppLog << "ERROR: GlobalState::update refused a step that is not a finite number (" << frameSeconds << " s x speed "
+    gAppLog << "ERROR: GlobalState::advance refused a step that is not a finite number (" << frameSeconds << " s x speed "
            << clock.speed << ")";
     gAppLog.commitLine();
     return false;
@@ -98,8 +107,6 @@ bool GlobalState::update(double frameSeconds) {
   }
   datum = target;
   if (newMonth && getLocalMonthCost() == 0) finance.lastMonthPaid = true;
-  // Goals end only while game time runs.
-  if (step > 0) updateChallenges(*this, scenario.challengeHooks);
   return newMonth;
 }
 

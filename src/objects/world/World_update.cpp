@@ -42,7 +42,9 @@ void World::update(double dt) {
     showPhone(4, phoneEventBills);
     return;
   }
-  if (globalState.update(dt)) {
+  // The goals are polled after the technologies, the shop and the coins of this same frame.
+  const bool timeRuns = std::isfinite(dt * speed) && dt * speed > 0;
+  if (globalState.advance(dt)) {
     int frequency = assets ? assets->autosaveFrequency : autosaveFrequencyForTests;
     // The demo room (slot 0) is never saved.
     if (saveSlot != 0 && isAutosaveDue(frequency, before.month()) && saveMessages.autosaveMessageTimer == 0)
@@ -53,6 +55,7 @@ void World::update(double dt) {
   updateTechnologies();
   updateShop();
   updateCoins();
+  if (timeRuns) ::updateChallenges(globalState, globalState.scenario.challengeHooks);
   // One due conversation thread a frame, shown on the phone's contact list.
   if (deliverDueThread(globalState)) showPhone(screenContacts, phoneEventMessages);
   updatePrison();

@@ -1,6 +1,9 @@
 // The game screen's pointer and keys through the frame loop: SDL events pushed into the real loop pick an item
-// up, turn it and put it down again, and the hint bar follows the pointer frame by frame.
+// up, turn it and put it down again, the hint bar follows the pointer frame by frame and the finger shows where
+// the left button acts; the recorder's limits come from the settings.
 #include "core/app/GameScreenRig.h"
+
+#include "core/gfx/Recorder.h"
 
 #include "objects/facility/Facility.h"
 #include "objects/items/Backlog.h"
@@ -110,3 +113,50 @@ TEST_F(GamePointer, KeysAndTheWheelReachTheWorld) {
 }
 
 }  // namespace
+
+TEST_F(GamePointer, TheFingerShowsWhereTheLeftButtonDoesSomething) {
+  choose(MENU_ACTION_DEMO_ROOM, 0);
+  ASSERT_EQ(main->current, &main->game);
+  frames(2);
+  Game& game = main->game;
+  // Away from the screen's edges, where the edge-scroll arrows come first.
+  const SDL_Rect inner{120, 120, kW - 240, kH - 240};
+  findPoint(inner, 40, [&] { return !verb(hintLeftButton).empty(); });
+  EXPECT_EQ(game.getCursorShape(), CURSOR_FINGER) << "offered: " << verb(hintLeftButton);
+  findPoint(inner, 40, [&] { return world().mouseHints.actionVerbs.count(hintLeftButton) == 0; });
+  EXPECT_EQ(game.getCursorShape(), CURSOR_POINTER);
+
+  // The held left button presses the finger, and only where there is something for it.
+  struct HeldCase {
+    bool offered, held;
+    int shape;
+  } cases[] = {{true, false, CURSOR_FINGER}, {true, true, CURSOR_FINGER_CLICKED}, {false, true, CURSOR_POINTER}};
+  for (const HeldCase& c : cases) {
+    world().mouseHints.clear();
+    if (c.offered) world().mouseHints.setVerb(hintLeftButton, "Select");
+    game.leftHeld = c.held;
+    EXPECT_EQ(game.getCursorShape(), c.shape) << c.offered << c.held;
+  }
+  // A press and release through the frame loop hold and let go of the button.
+  SDL_Point at = findPoint(inner, 40, [&] { return world().mouseHints.actionVerbs.count(hintLeftButton) == 0; });
+  pushMouse(SDL_MOUSEBUTTONDOWN, at);
+  frames(1);
+  EXPECT_TRUE(game.leftHeld);
+  pushMouse(SDL_MOUSEBUTTONUP, at);
+  frames(1);
+  EXPECT_FALSE(game.leftHeld);
+}
+
+TEST_F(GamePointer, TheRecorderTakesItsLimitsFromTheSettings) {
+  Storage* settings = getSettings();
+  ASSERT_NE(settings, nullptr);
+  settings->setInt("replayNumberLimit", 4);
+  settings->setInt("replaySizeLimit", 350);
+  choose(MENU_ACTION_DEMO_ROOM, 0);
+  EXPECT_EQ(gRecorder.numberLimit, 4);
+  EXPECT_EQ(gRecorder.sizeLimit, 350);
+  settings->setInt("replayNumberLimit", 0);
+  settings->setInt("replaySizeLimit", Recorder::kDefaultSizeLimit);
+  gRecorder.numberLimit = 0;
+  gRecorder.sizeLimit = Recorder::kDefaultSizeLimit;
+}

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -162,4 +163,54 @@ TEST_F(ReplayScreen, TabTogglesTheTextsEscapeEndsThePlaybackAndRightFastForwards
   int frames = 0;
   for (const std::string& line : readLines(dir + "/a.log")) frames += line == "frame";
   EXPECT_EQ(gRecorder.framesPlayed, frames);
+}
+
+TEST_F(ReplayScreen, LeavingTheScreenAnyWayEndsThePlaybackAndGivesTheTexturesTheirLookBack) {
+  Joystick* stick = new Joystick(Joystick::NoDevice{});
+  stick->instance = 7;
+  joysticks[7] = stick;
+  struct LeaveCase {
+    const char* what;
+    std::function<void(Main&)> leave;
+  };
+  const LeaveCase cases[] = {
+      {"a left click",
+       [](Main&) {
+         SDL_Event e{};
+         e.type = SDL_MOUSEBUTTONDOWN;
+         e.button.button = SDL_BUTTON_LEFT;
+         SDL_PushEvent(&e);
+       }},
+      {"a controller button",
+       [](Main&) {
+         SDL_Event e{};
+         e.type = SDL_JOYBUTTONDOWN;
+         e.jbutton.which = 7;
+         e.jbutton.button = 0;
+         SDL_PushEvent(&e);
+       }},
+      {"another screen put in front", [](Main& m) { m.switchEventHandler(&m.menu); }},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(main->startReplay(dir + "/a.rpl"));
+    for (int i = 0; i < 3; i++) ASSERT_TRUE(main->loop());
+    ASSERT_EQ(main->current, &main->replay);
+    // A tint the playback put on a texture the game shares.
+    SDL_Texture* tinted = nullptr;
+    for (const TextureRegistration& entry : gRecorder.played)
+      if (entry.texture && !tinted) tinted = entry.texture;
+    ASSERT_NE(tinted, nullptr);
+    SDL_SetTextureAlphaMod(tinted, 7);
+    c.leave(*main);
+    ASSERT_TRUE(main->loop());
+    EXPECT_EQ(main->current, &main->menu);
+    EXPECT_EQ(gRecorder.state, Recorder::kIdle) << "the playback goes on behind the menu";
+    EXPECT_TRUE(gRecorder.played.empty());
+    Uint8 alpha = 0;
+    SDL_GetTextureAlphaMod(tinted, &alpha);
+    EXPECT_EQ(alpha, 255);
+  }
+  joysticks.erase(7);
+  delete stick;
 }

@@ -1,5 +1,6 @@
 // Replay playback: placing the recorded picture on a smaller screen, the offset records, fast-forward with its
-// sounds, streams that end early, unknown ids, and damaged streams that end playback with a log line.
+// sounds, streams that end early, unknown ids, damaged streams that end playback with a log line, and hostile
+// streams whose playback stays within fixed counts.
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/GfxTestSupport.h"
@@ -257,4 +258,72 @@ TEST_F(RecorderPlay, NamesThatLeaveTheDataFolderAreRefusedLikeMissingFiles) {
   EXPECT_TRUE(isReplayNameSafe("main/pack.png"));
   EXPECT_FALSE(isReplayNameSafe(std::string("a\0b", 3)));
   EXPECT_FALSE(isReplayNameSafe(""));
+}
+
+// Hostile streams: what one playback keeps and what one call reads stay bounded whatever the stream holds.
+TEST_F(RecorderPlay, RegistrationsOfMissingNamesLeaveNothingBehindAndStopAtTheLastId) {
+  const size_t texturesBefore = assets->textures.size();
+  Stream s;
+  const int registrations = Recorder::kMostTextureIds + 2000;
+  for (int i = 0; i < registrations; i++) s.reg("missing/" + std::to_string(i) + ".png");
+  s.reg("test/red.png").frame();
+  start(s);
+  const int64_t linesBefore = gAppLog.linesCommitted;
+  for (int call = 0; call < 100 && gRecorder.framesPlayed == 0 && gRecorder.state == Recorder::kPlaying; call++)
+    gRecorder.play(&camera);
+  EXPECT_EQ(gRecorder.framesPlayed, 1);
+  EXPECT_EQ(assets->textures.size(), texturesBefore) << "a missing file was tried and kept";
+  EXPECT_EQ(gRecorder.played.size(), size_t(Recorder::kMostTextureIds));
+  size_t nameBytes = 0;
+  for (const TextureRegistration& entry : gRecorder.played) nameBytes += entry.name.size();
+  EXPECT_EQ(nameBytes, 0u) << "playback holds the stream's names";
+  // The first of each kind is told, then a count when the playback ends.
+  gRecorder.stop();
+  EXPECT_LE(gAppLog.linesCommitted - linesBefore, 4);
+}
+
+TEST_F(RecorderPlay, OneCallReadsABoundedPartOfAStreamWithoutFrameEnds) {
+  struct BoundCase {
+    const char* what;
+    Stream stream;
+    int records;  // records before the frame end
+  };
+  Stream blanks, longNames;
+  const int blankCount = 3 * Recorder::kMostRecordsPerPlay + 5;
+  for (int i = 0; i < blankCount; i++) blanks.byte(19);  // a record that carries nothing
+  blanks.frame();
+  const int longCount = 3000;  // about 12 MB of names
+  for (int i = 0; i < longCount; i++) longNames.sound(std::string(4000, 'a' + i % 26));
+  longNames.frame();
+  const BoundCase cases[] = {{"one-byte records", blanks, blankCount}, {"names of 4000 bytes", longNames, longCount}};
+  for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(c.stream);
+    int calls = 0, records = 0;
+    while (gRecorder.framesPlayed == 0 && gRecorder.state == Recorder::kPlaying && calls < 1000) {
+      const int64_t before = gRecorder.bytesRead;
+      const int count = gRecorder.play(&camera);
+      EXPECT_LE(count, Recorder::kMostRecordsPerPlay);
+      EXPECT_LE(gRecorder.bytesRead - before, Recorder::kMostBytesPerPlay + Recorder::kRecordBytes + 8);
+      records += count;
+      calls++;
+    }
+    EXPECT_EQ(gRecorder.framesPlayed, 1);
+    EXPECT_EQ(records, c.records) << "records were lost between calls";
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(gRecorder.bytesRead, int64_t(c.stream.bytes.size()));
+  }
+}
+
+TEST_F(RecorderPlay, AStreamLongerThanAnyRecordingEndsAtTheLimit) {
+  Stream s;
+  for (int i = 0; i < 5000; i++) s.byte(19);
+  s.frame();
+  start(s);
+  gRecorder.playbackByteLimit = 1000;
+  gfxtest::LogMark mark;
+  for (int call = 0; call < 10 && gRecorder.state == Recorder::kPlaying; call++) gRecorder.play(&camera);
+  EXPECT_EQ(gRecorder.state, Recorder::kIdle);
+  EXPECT_EQ(gRecorder.bytesRead, 1000);
+  EXPECT_TRUE(mark.contains("R: the replay is longer than a recording can be"));
 }

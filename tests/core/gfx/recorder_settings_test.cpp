@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Recorder, WrappersPerformTheirCallsWhileIdle) {
   gfxtest::Canvas canvas(4, 4);
   ASSERT_EQ(gRecorder.state, 2);
@@ -71,4 +74,14 @@ TEST(GameSettings, CopiedIntoTheAssetManagerWithDefaults) {
   s.setDouble("phoneMessageTypingDelay", 0.5);
   loadGameSettings(&assets, &s);
   EXPECT_EQ(assets.phoneMessageTypingDelay, 0.5f);
+}
+
+TEST(Recorder, NoTextureGetsAnIdPlaybackCouldNotReadBack) {
+  Recorder recorder;
+  std::vector<unsigned char> fakes(Recorder::kMostTextureIds + 3);
+  auto texture = [&](size_t i) { return reinterpret_cast<SDL_Texture*>(&fakes[i]); };
+  for (size_t i = 0; i < fakes.size(); i++) recorder.registerTexture("t" + std::to_string(i), texture(i), 1);
+  EXPECT_EQ(recorder.registered.size(), size_t(Recorder::kMostTextureIds));
+  EXPECT_EQ(recorder.textureId(texture(Recorder::kMostTextureIds - 1)), Recorder::kMostTextureIds - 1);
+  EXPECT_EQ(recorder.textureId(texture(Recorder::kMostTextureIds)), -1);
 }

@@ -1,8 +1,12 @@
-// The world's frame: the gates that hold the simulation, the month's end with its autosave, alerts and the cash achievements.
+// The world's frame: the gates that hold the simulation, the month's end with its autosave, alerts, the cash
+// achievements and the goals polled after the frame's technologies.
 #include <cmath>
 #include <limits>
 
+#include "objects/catalogue/Skill.h"
+#include "objects/company/CompanyEvents.h"
 #include "objects/company/GlobalState.h"
+#include "objects/story/Challenge.h"
 #include "objects/world/WorldTestSupport.h"
 
 namespace {
@@ -159,6 +163,28 @@ TEST_F(WorldUpdate, PauseTwiceResumesTheEarlierSpeedAndUnknownSpeedsChangeNothin
       EXPECT_EQ(button->pressed, button->group == 2) << button->group;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldUpdate, AGoalWaitingOnATechnologyEndsInTheFrameTheTechnologyComes) {
+  startGame(0);
+  GlobalState& state = world.globalState;
+  // Solar panels, researched by nobody, become everyone's on their public date: the goal ends with them.
+  state.knowledge.scenarioSkills.insert(techSolarBasic);
+  state.knowledge.discoveredTechnologies.erase(techSolarBasic);
+  state.knowledge.companyTechnologies.erase(techSolarBasic);
+  state.scenario.challenges.clear();
+  state.scenario.challenges.push_back(Challenge::createByType(48));
+  const std::string title = state.scenario.challenges.back()->title;
+  state.datum = getTechnologyPublicDate(techSolarBasic) - 0.25;
+  state.finance.lastMonthPaid = true;
+  world.onButtonSpeed(1);
+  world.update(0.5);
+  ASSERT_TRUE(state.knowledge.discoveredTechnologies.count(techSolarBasic));
+  EXPECT_TRUE(state.scenario.challenges.empty()) << title << " ends a frame after its technology";
 }
 
 }  // namespace
