@@ -37,13 +37,16 @@ void CoinMarket::load(const Storage& node) {
     }
     coins.push_back(std::move(coin));
   }
-  // The coins in the saved market order: the mods of the save add their coins before the load appends the
-  // workloads and the company's own coin, and the order answers which coin an algorithm mines first.
+  // A whole market saved comes back in its saved order: the mods of the save add their coins before the load
+  // appends the workloads and the company's own coin, and the order answers which coin an algorithm mines
+  // first. (A list of some coins only updates and appends.)
   std::vector<std::string> order;
   for (const Storage* child : node.items)
     if (child) order.push_back(delocalizeMiningTarget(child->getString("mark", "")));
   auto rank = [&order](const Coin& coin) {
     return static_cast<size_t>(std::find(order.begin(), order.end(), coin.ticker) - order.begin());
   };
-  std::stable_sort(coins.begin(), coins.end(), [&rank](const Coin& a, const Coin& b) { return rank(a) < rank(b); });
+  auto before = [&rank](const Coin& a, const Coin& b) { return rank(a) < rank(b); };
+  const bool whole = std::all_of(coins.begin(), coins.end(), [&](const Coin& coin) { return rank(coin) < order.size(); });
+  if (whole && !std::is_sorted(coins.begin(), coins.end(), before)) std::stable_sort(coins.begin(), coins.end(), before);
 }
