@@ -248,8 +248,7 @@ bool build(World& world, std::string* error) {
     person->hourlyWageGross = kHourlyWage + (i % 5);
     person->shift = i % 3;
     person->addSkill(skillLinuxUserAdvanced);
-    // Both basic system skills: the one a loaded employee is granted by a random draw is then held already,
-    // so a loaded company saves the same bytes.
+    // Both basic system skills, whichever one the new employee's tasks granted by a random draw.
     person->addSkill(skillWindowsUser);
     person->addSkill(skillLinuxUser);
     if (i % 2) {

@@ -162,7 +162,7 @@ void Facility::spreadAllNoiseAfterLoad() {
     if (pass == 0)
       for (size_t i = 0; i < tiles.size(); i++) tiles[i].noise.contributions.reserve(entries[i]);
   }
-  for (Tile& tile : tiles) tile.noise.invalidate();
+  for (Tile& tile : tiles) tile.noise.sortContributions();
 }
 
 bool Facility::processHeatUpdate(uint32_t budgetMs, const TickClock& ticks) {

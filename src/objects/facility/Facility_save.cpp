@@ -29,6 +29,23 @@ void WearOutOrder::load(const Storage* node) {
     if (child) entries.push_back(WearOutEntry{child->getInt("x", -1), child->getInt("y", -1), child->getDouble("dt", 0)});
 }
 
+namespace {
+
+// The queued tiles: "x", "y" and "target" (1 for a tile reached by a changed one, 0 for a changed tile).
+std::unique_ptr<Storage> saveHeatQueue(const HeatUpdater& queue) {
+  auto node = std::make_unique<Storage>();
+  for (const auto* tiles : {&queue.sources, &queue.targets})
+    for (const GridLocation& tile : *tiles) {
+      Storage* entry = node->items.add();
+      entry->setInt("x", tile.x);
+      entry->setInt("y", tile.y);
+      entry->setBool("target", tiles == &queue.targets);
+    }
+  return node;
+}
+
+}  // namespace
+
 std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   TRACE("Facility::save");
   auto node = std::make_unique<Storage>();
@@ -69,6 +86,9 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   for (const Tile& tile : tiles) tileList->items.push_back(tile.save());
   node->setObject("tiles", std::move(tileList));
   node->setObject("wear", wear.save());
+  // Heat work still queued (a drawn frame drains the shown facility's bit by bit): without it a load would keep the
+  // queued tiles' old heat for good. Written only when there is some, so a settled facility saves as before.
+  if (heatUpdater.count() > 0) node->setObject("heatQueue", saveHeatQueue(heatUpdater));
   return node;
 }
 
@@ -153,5 +173,14 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   updateLights(0, 0, sizeX - 1, sizeY - 1);
   // A person saved off this floor comes back at the door.
   for (const auto& person : people) person->placeInside(*this);
+  // The queued heat work, for tiles of this floor only; the drawn frames drain it as before the save.
+  if (const Storage* queue = node.getObject(std::string_view("heatQueue")))
+    for (const Storage* entry : queue->items) {
+      if (!entry) continue;
+      GridLocation tile{entry->getInt("x", -1), entry->getInt("y", -1)};
+      if (!getTileAt(tile.x, tile.y)) continue;
+      if (entry->getBool("target", false)) heatUpdater.addTarget(tile);
+      else heatUpdater.addSource(tile);
+    }
   return tilesLoaded;
 }

@@ -16,11 +16,14 @@ std::pair<GridLocation, double>* Spread::find(int x, int y) {
 void Spread::set(int x, int y, double value) {
   TRACE("Spread::set");
   invalidate();
-  if (auto* entry = find(x, y)) {
-    entry->second = value;
+  const GridLocation at{x, y};
+  auto place = std::lower_bound(contributions.begin(), contributions.end(), at,
+                                [](const std::pair<GridLocation, double>& entry, const GridLocation& key) { return entry.first < key; });
+  if (place != contributions.end() && place->first == at) {
+    place->second = value;
     return;
   }
-  contributions.push_back({GridLocation{x, y}, value});
+  contributions.insert(place, {at, value});
 }
 
 void Spread::setValueOrRemoveZero(int x, int y, double value) {
@@ -31,8 +34,14 @@ void Spread::setValueOrRemoveZero(int x, int y, double value) {
   }
   auto* entry = find(x, y);
   if (!entry) return;
-  *entry = contributions.back();
-  contributions.pop_back();
+  contributions.erase(contributions.begin() + (entry - contributions.data()));
+  invalidate();
+}
+
+void Spread::sortContributions() {
+  auto byLocation = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(contributions.begin(), contributions.end(), byLocation))
+    std::sort(contributions.begin(), contributions.end(), byLocation);
   invalidate();
 }
 

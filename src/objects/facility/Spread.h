@@ -16,7 +16,8 @@ constexpr int kNoFlow = 4;
 class Spread {
 public:
   // (source tile, value) pairs, at most one per source; a tile has a handful of sources, so a flat list
-  // beats a hash table and an empty spread holds no memory. The order carries no meaning.
+  // beats a hash table and an empty spread holds no memory. Kept in source order (as a load reads them back),
+  // so that the sums add the same numbers in the same order before a save and after its load.
   std::vector<std::pair<GridLocation, double>> contributions;
   // As a source: the direction this tile blows its heat (0..3, kNoFlow = none).
   int flow = kNoFlow;
@@ -39,6 +40,8 @@ public:
   double sum() const;
   // Decibel sum of the values above 0 (10 log10 of the summed powers, not below 0); cached likewise.
   double sumNoise() const;
+  // For whoever fills contributions directly: puts them back in source order and drops the cached totals.
+  void sortContributions();
   // For whoever changes contributions directly: the totals are recomputed at the next read.
   void invalidate() {
     sumValid = false;

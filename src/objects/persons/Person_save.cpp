@@ -70,14 +70,6 @@ Person::Person(const Storage& node, AssetManager* assets) {
   TRACE("Person::Person(load)");
   init();
   loadFields<Person>(node, *this, kPersonFields, formAlways);
-  skills.clear();
-  for (const Storage* entry : node.items) {
-    if (!entry) continue;
-    int id = entry->getInt("skill", 0);
-    double progress = entry->getDouble("progress", 0);
-    if (!std::isfinite(progress)) progress = 0;
-    skills[id] = progress;
-  }
   if (const Storage* figure = node.getObject(std::string_view("sprite"))) {
     auto made = std::make_unique<Sprite>(assets ? assets : gCurrentAssetManager);
     made->load(*figure);
@@ -94,7 +86,17 @@ Person::Person(const Storage& node, AssetManager* assets) {
     gAppLog.log("ERROR: Person " + name + ": unknown shift " + std::to_string(shift) + " in the save; the day shift is used.");
     shift = worksInShifts() ? 1 : 0;
   }
+  // The default tasks; a shift worker's basic system skill they grant was granted when the person was made and
+  // is among the saved skills, which replace whatever the grant drew now.
   setPriorities();
+  skills.clear();
+  for (const Storage* entry : node.items) {
+    if (!entry) continue;
+    int id = entry->getInt("skill", 0);
+    double progress = entry->getDouble("progress", 0);
+    if (!std::isfinite(progress)) progress = 0;
+    skills[id] = progress;
+  }
   keepFinite(hourlyWageGross, "hourlyWageGross", name);
   keepFinite(dob, "dob", name);
   if (!node.values.contains("shift")) return;

@@ -11,6 +11,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/menu/Menu.h"
+#include "objects/facility/Facility.h"
 #include "objects/world/World.h"
 #include "support/ScreenShots.h"
 
@@ -47,9 +48,12 @@ public:
       assets->imageManager.initData();
     }
     main = new Main(renderer, kW, kH, &joysticks, false, assets);
-    // Fixed seeds: the same pushed events give the same game on every run.
+    // Fixed seeds: the same pushed events give the same game on every run. The building generator's last floor
+    // draw is the program's too (it draws again while the floor repeats): a test run after another in the same
+    // program starts from the same one as a test run alone.
     gRandom.seedFrom(kSeed);
     world().globalState.seedRandom(kSeed);
+    Facility::lastGeneratedFloor = 0;
     main->clock.delay = [](uint32_t) {};
     if (withFonts) main->init();
     SDL_Event e;

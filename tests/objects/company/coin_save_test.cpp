@@ -81,6 +81,26 @@ TEST(CoinSave, MarketRoundTrip) {
   EXPECT_TRUE(loaded.getCoin("OWN")->prices.points.empty()) << "not launched: no history";
 }
 
+// The save's mods add their coins to the fresh market before the load appends the workloads: the whole market
+// still comes back in the order saved (it was the mod coin first, the workloads after it).
+TEST(CoinSave, AWholeMarketLoadsInTheSavedOrder) {
+  CoinMarket saved;
+  saved.addDatabaseAndWebServerCoins(1.6e9, true);
+  saved.addCoin("MODC", "Mod coin", "SHA-256d", "MODC", 1.5e9, false);
+  std::unique_ptr<Storage> node = throughFile(saved.save());
+
+  CoinMarket loaded;
+  loaded.reset();
+  loaded.addCoin("MODC", "Mod coin", "SHA-256d", "MODC", 1.5e9, false);  // as the save's mods add it
+  loaded.load(*node);
+  ASSERT_EQ(loaded.coins.size(), saved.coins.size());
+  for (size_t i = 0; i < saved.coins.size(); i++) EXPECT_EQ(loaded.coins[i].ticker, saved.coins[i].ticker) << i;
+  std::string bytes, again;
+  ASSERT_TRUE(saved.save()->saveToMemory(bytes));
+  ASSERT_TRUE(loaded.save()->saveToMemory(again));
+  EXPECT_TRUE(bytes == again);
+}
+
 TEST(CoinSave, WalletThatIsNotFiniteLoadsAsTheFallback) {
   for (const char* text : {"inf", "-inf", "nan"}) {
     Storage node;

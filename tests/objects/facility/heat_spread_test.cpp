@@ -178,4 +178,43 @@ TEST_F(HeatSpreadTest, ALoadedFloorHoldsTheNoiseItsItemsSpreadOneByOne) {
   }
 }
 
+// Heat work still queued when the game is saved (a drawn frame drains it bit by bit) is saved with the floor: once
+// drained, the loaded floor holds the heat the unsaved one does. A settled floor saves no queue.
+TEST_F(HeatSpreadTest, QueuedHeatWorkIsSavedWithTheFloor) {
+  Facility original;
+  original.setSize(8, 8, 6);
+  Item* pc = items_test::buildPC().release();
+  pc->posX = 3;
+  pc->posY = 4;
+  original.items.push_back(pc);
+  original.setItemTiles(pc);
+  {
+    HeatDeferral deferral(original.heatUpdater);
+    pc->powerUp(true, true);
+    original.recomputeHashRate(pc, true);
+  }
+  ASSERT_GT(original.heatUpdater.count(), 0u);
+  TypeKeys keys = buildTypeKeys(items_test::catalogue());
+  std::string bytes;
+  ASSERT_TRUE(original.save(keys)->saveToMemory(bytes));
+  Storage node;
+  ASSERT_TRUE(node.loadFromMemory(bytes.data(), bytes.size(), "facility"));
+  Facility loaded;
+  ASSERT_TRUE(loaded.load(node, items_test::catalogue(), nullptr));
+  EXPECT_EQ(loaded.heatUpdater.sources, original.heatUpdater.sources);
+  EXPECT_EQ(loaded.heatUpdater.targets, original.heatUpdater.targets);
+
+  original.processHeatUpdate(0, {});
+  loaded.processHeatUpdate(0, {});
+  double total = 0;
+  for (int x = 0; x < 8; x++)
+    for (int y = 0; y < 8; y++) {
+      const Spread& heat = original.getTileAt(x, y)->heat;
+      EXPECT_EQ(loaded.getTileAt(x, y)->heat.contributions, heat.contributions) << "on " << x << "," << y;
+      total += heat.sum();
+    }
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(original.save(keys)->getObject(std::string_view("heatQueue")), nullptr);
+}
+
 }  // namespace

@@ -126,3 +126,23 @@ TEST(Spread, LoadOfHandWrittenNodes) {
 }
 
 }  // namespace
+
+// The sums add the same numbers in the same order whatever order the sources came in, and so a loaded spread
+// (read back in source order) gives the sums of the one saved: 1e16 + 1 - 1e16 is 0 in one order, 1 in another.
+TEST(Spread, SumsDoNotDependOnTheOrderTheSourcesCameIn) {
+  const double values[] = {1e16, 1, -1e16};
+  const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  Spread first;
+  for (int i : orders[0]) first.set(i, 5 - i, values[i]);
+  for (const auto& order : orders) {
+    Spread spread;
+    spread.set(9, 9, 3);
+    for (int i : order) spread.setValueOrRemoveZero(i, 5 - i, values[i]);
+    spread.setValueOrRemoveZero(9, 9, 0);
+    EXPECT_EQ(spread.sum(), first.sum()) << order[0] << order[1] << order[2];
+    EXPECT_EQ(spread.sumNoise(), first.sumNoise()) << order[0] << order[1] << order[2];
+    Spread loaded;
+    loaded.load(spread.save().get());
+    EXPECT_EQ(loaded.sum(), spread.sum()) << order[0] << order[1] << order[2];
+  }
+}

@@ -86,6 +86,23 @@ TEST_F(PersonSaveTest, FullRoundTripKeepsEveryFieldAndTheTaskOrder) {
   EXPECT_EQ(loaded.currentJobItem, nullptr);
 }
 
+// A shift worker's basic system skill is drawn once, when the person is made: a load gives back the skills saved,
+// whatever the company's generator would draw (before, nine loads in ten taught a Linux user WinOS).
+TEST_F(PersonSaveTest, ALoadGrantsNoSkillTheSavedPersonLacked) {
+  for (int basic : {skillLinuxUser, skillWindowsUser})
+    for (uint32_t seed = 1; seed <= 20; seed++) {
+      Person original(personEmployee);
+      original.skills = {{basic, getLearningDuration(basic)}, {skillChemBasic, 10}};
+      for (bool full : {true, false}) {
+        std::unique_ptr<Storage> node = original.save(full);
+        state.seedRandom(seed);
+        Person loaded(*node, nullptr);
+        EXPECT_EQ(loaded.skills, original.skills) << "skill " << basic << ", seed " << seed << (full ? "" : ", a candidate");
+        EXPECT_EQ(bytes(*loaded.save(full)), bytes(*node));
+      }
+    }
+}
+
 TEST_F(PersonSaveTest, ASavedOrderOfResearchThenSleepSwapsThoseTwoToTheFront) {
   Storage node;
   node.setInt("type", personEmployee);

@@ -1,0 +1,164 @@
+// A played game saved and loaded into a fresh world is the game saved, tree for tree (a difference names state the
+// load reads back otherwise); and, given the same random draws, it goes on as the game left unsaved.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "core/Storage.h"
+#include "core/mods/ModLoader.h"
+#include "objects/facility/Facility.h"
+#include "objects/world/World.h"
+#include "objects/world/WorldTestSupport.h"
+#include "support/ReferenceCompany.h"
+
+namespace {
+
+namespace rc = reference_company;
+
+constexpr double kFrameSeconds = 0.016;
+constexpr int kFastest = 4;
+constexpr double kDay = 86400;
+
+// What a game draws from that belongs to the running program, not to the game: the two random generators and
+// the floor the building generator drew last. The continued and the loaded game are given the same.
+struct Draws {
+  MersenneTwister global;
+  MersenneTwister company;
+  int lastFloor = 0;
+  static Draws of(const World& world) { return {gRandom, world.globalState.random, Facility::lastGeneratedFloor}; }
+  void into(World& world) const {
+    gRandom = global;
+    world.globalState.random = company;
+    Facility::lastGeneratedFloor = lastFloor;
+  }
+};
+
+// The game at the fastest speed for the days, frame by frame as the soak runs it (the shown facility's heat
+// queue drained as a drawn frame does).
+void play(World& world, double days) {
+  rc::runUnattended(world, kFastest);
+  const double end = world.globalState.datum + days * kDay;
+  while (world.globalState.datum < end) {
+    world.update(kFrameSeconds);
+    if (Facility* shown = world.globalState.getCurrentFacility(); shown && shown->heatUpdater.count() > 0) shown->processHeatUpdate(0, {});
+  }
+}
+
+std::unique_ptr<Storage> treeOf(World& world) {
+  std::string path;
+  return world.buildSaveTree(false, path);
+}
+
+// The paths where the two trees differ ("facilities/#1/people/#0/x: 12 | 13"), at most limit of them.
+void diff(const Storage& a, const Storage& b, const std::string& at, std::vector<std::string>& out, size_t limit) {
+  auto note = [&](const std::string& line) {
+    if (out.size() < limit) out.push_back(line);
+  };
+  for (const auto& entry : a.values)
+    if (!b.values.contains(entry.first) || b.getString(entry.first) != std::string(entry.second))
+      note(at + std::string(entry.first) + ": " + std::string(entry.second) + " | " + b.getString(entry.first, "(none)"));
+  for (const auto& entry : b.values)
+    if (!a.values.contains(entry.first)) note(at + std::string(entry.first) + ": (none) | " + std::string(entry.second));
+  for (const auto& [key, child] : a.objects) {
+    const Storage* other = b.getObject(std::string_view(key));
+    if (!other) note(at + key + "/: only before");
+    else if (child) diff(*child, *other, at + key + "/", out, limit);
+  }
+  for (const auto& [key, child] : b.objects)
+    if (!a.getObject(std::string_view(key))) note(at + key + "/: only after");
+  if (a.items.size() != b.items.size()) note(at + "#: " + std::to_string(a.items.size()) + " | " + std::to_string(b.items.size()));
+  for (size_t i = 0; i < a.items.size() && i < b.items.size(); i++)
+    if (a.items[i] && b.items[i]) diff(*a.items[i], *b.items[i], at + "#" + std::to_string(i) + "/", out, limit);
+}
+
+std::string differences(const Storage& a, const Storage& b) {
+  std::vector<std::string> lines;
+  diff(a, b, "", lines, 40);
+  std::ostringstream text;
+  for (const std::string& line : lines) text << "  " << line << "\n";
+  return text.str();
+}
+
+// A company and how long it plays before the save and after it.
+struct Start {
+  const char* name;
+  std::function<bool(World&, ModLoader&, std::string*)> make;
+  double daysBefore;
+  double daysAfter;
+};
+
+class SaveContinue : public ::testing::TestWithParam<Start> {
+protected:
+  modtest::TempUserHome home;
+};
+
+// The played company saved, and loaded into a fresh world: the loaded world and the one saved, given the same
+// random draws from here on. The load must give back the game saved, tree for tree.
+void saveAndLoad(const Start& start, ModLoader& loader, World& unsaved, World& loaded) {
+  std::string error;
+  ASSERT_TRUE(start.make(unsaved, loader, &error)) << error;
+  play(unsaved, start.daysBefore);
+  ASSERT_TRUE(unsaved.save(false));
+  loaded.modLoaderForTests = &loader;
+  loaded.init(nullptr, nullptr);
+  const Draws draws = Draws::of(unsaved);
+  loaded.load(unsaved.saveSlot, nullptr);
+  ASSERT_EQ(loaded.globalState.loadError, "");
+  std::unique_ptr<Storage> before = treeOf(unsaved), after = treeOf(loaded);
+  ASSERT_TRUE(before && after);
+  ASSERT_EQ(differences(*before, *after), "") << "the load changed the game";
+  draws.into(unsaved);
+  draws.into(loaded);
+}
+
+TEST_P(SaveContinue, ALoadedGameIsTheGameSaved) {
+  ModLoader loader;
+  World unsaved{20101u}, loaded{99u};
+  saveAndLoad(GetParam(), loader, unsaved, loaded);
+}
+
+// Still apart: what the persons were doing when the game was saved (the job and item in hand, the walk, the
+// position within the tile) is not saved, so a loaded person looks for work afresh and walks other ways.
+TEST_P(SaveContinue, DISABLED_AGameSavedAndLoadedGoesOnAsTheUnsavedOne) {
+  const Start& start = GetParam();
+  ModLoader loader;
+  World unsaved{20101u}, loaded{99u};
+  ASSERT_NO_FATAL_FAILURE(saveAndLoad(start, loader, unsaved, loaded));
+  const Draws draws = Draws::of(unsaved);
+  play(unsaved, start.daysAfter);
+  draws.into(loaded);
+  play(loaded, start.daysAfter);
+  std::unique_ptr<Storage> goneOn = treeOf(unsaved), loadedGoneOn = treeOf(loaded);
+  ASSERT_TRUE(goneOn && loadedGoneOn);
+  EXPECT_EQ(differences(*goneOn, *loadedGoneOn), "") << "the loaded game went on otherwise than the unsaved one";
+}
+
+// A region's opening: the founder, the story's first messages and the workforce market.
+bool regionStart(World& world, ModLoader& loader, int region) {
+  world.modLoaderForTests = &loader;
+  world.init(nullptr, nullptr);
+  gRandom = MersenneTwister(20101u);
+  world.globalState.seedRandom(20101u);
+  for (const auto& button : world.scenarioSelector.scenarios.buttons)
+    if (button->region.id == region) {
+      world.saveSlot = 1;
+      world.startNewScenario(*button);
+      world.screenMode = 0;
+      world.preferencesUI.close();
+      return true;
+    }
+  return false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SaveContinue,
+    ::testing::Values(
+        Start{"LatinAmerica", [](World& w, ModLoader& l, std::string*) { return regionStart(w, l, regionLatinAmerica); }, 20, 20},
+        Start{"ReferenceCompany", [](World& w, ModLoader& l, std::string* e) { return rc::prepareAndBuild(w, l, e); }, 1, 2}),
+    [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+}  // namespace
