@@ -1,21 +1,39 @@
 // Where the selection screen's details panel goes on the map: a corner that hides no scenario button.
 #include "objects/screens/DetailsPlacement.h"
 
+namespace {
+// Places between the corners are tried this many pixels apart.
+constexpr int kSearchStep = 8;
+
+long coveredArea(const SDL_Rect& panel, const std::vector<SDL_Rect>& boxes) {
+  long area = 0;
+  for (const SDL_Rect& box : boxes) {
+    SDL_Rect both;
+    if (SDL_IntersectRect(&panel, &box, &both)) area += static_cast<long>(both.w) * both.h;
+  }
+  return area;
+}
+}  // namespace
+
 SDL_Point placeDetailsPanel(const SDL_Rect& map, const SDL_Rect& first, int inset, const SDL_Rect& described,
                             const std::vector<SDL_Rect>& keepFree) {
   const int left = map.x + inset, right = map.x + map.w - inset - first.w;
   const int top = map.y + inset, bottom = map.y + map.h - inset - first.h;
-  const SDL_Point places[] = {{first.x, first.y}, {right, first.y}, {left, bottom}, {right, bottom}, {left, top}, {right, top}};
-  auto covers = [&](SDL_Point p, const SDL_Rect& box) {
-    const SDL_Rect r{p.x, p.y, first.w, first.h};
-    return SDL_HasIntersection(&r, &box) == SDL_TRUE;
-  };
+  std::vector<SDL_Point> places = {{first.x, first.y}, {right, first.y}, {left, bottom}, {right, bottom}, {left, top}, {right, top}};
+  // On a crowded map every corner may hide a button: then the place on the map that hides the least of them.
+  for (int y = bottom; y >= top; y -= kSearchStep)
+    for (int x = left; x <= right; x += kSearchStep) places.push_back(SDL_Point{x, y});
+  SDL_Point best = places.front();
+  long bestArea = -1;
   for (SDL_Point p : places) {
-    bool free = !covers(p, described);
-    for (const SDL_Rect& box : keepFree) free = free && !covers(p, box);
-    if (free) return p;
+    const SDL_Rect panel{p.x, p.y, first.w, first.h};
+    if (SDL_HasIntersection(&panel, &described)) continue;
+    const long area = coveredArea(panel, keepFree);
+    if (bestArea < 0 || area < bestArea) {
+      best = p;
+      bestArea = area;
+      if (area == 0) break;
+    }
   }
-  for (SDL_Point p : places)
-    if (!covers(p, described)) return p;
-  return places[0];
+  return best;
 }

@@ -381,7 +381,7 @@ TEST_F(Selector, AClickIsTestedWhereItHappensNotWhereTheLastDrawSawThePointer) {
 
 }  // namespace
 
-TEST(SelectorDetails, ThePanelTakesACornerThatHidesNoButton) {
+TEST(SelectorDetails, ThePanelTakesAPlaceThatHidesNoButton) {
   // A 1000 x 600 map; the panel is 300 x 200 and first wants the lower-left corner (margin 8, backdrop pad 6).
   const SDL_Rect map{0, 0, 1000, 600};
   const SDL_Rect first{2, 398, 300, 200};
@@ -398,8 +398,10 @@ TEST(SelectorDetails, ThePanelTakesACornerThatHidesNoButton) {
       {"the described button is there: lower right", lowerLeftButton, {lowerLeftButton, middleButton}, {698, 398}},
       // Latin America hovered with the Middle East in the lower-right corner: an upper corner takes the panel.
       {"both lower corners hold buttons", lowerLeftButton, {lowerLeftButton, lowerRightButton}, {2, 2}},
-      {"three corners hold buttons, the close button the fourth", lowerLeftButton,
-       {lowerLeftButton, lowerRightButton, upperLeftButton, closeButton}, {698, 398}},
+      // Every corner hides a button or the close button: the lowest place between them that hides none.
+      {"every corner is taken", lowerLeftButton, {lowerLeftButton, lowerRightButton, upperLeftButton, closeButton}, {122, 398}},
+      // Every place hides as much: the first that leaves the described button free.
+      {"no place is free", lowerLeftButton, {lowerLeftButton, SDL_Rect{0, 0, 1000, 600}}, {698, 398}},
   };
   for (const Case& c : cases) {
     const SDL_Point at = placeDetailsPanel(map, first, 2, c.described, c.buttons);
