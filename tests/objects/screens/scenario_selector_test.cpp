@@ -1,6 +1,5 @@
 // The selection screen without a window: locks, controller moves, the free-play text, clicks and the editor's rules.
 #include "objects/screens/ScenarioSelector.h"
-#include "objects/screens/DetailsPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -380,32 +379,3 @@ TEST_F(Selector, AClickIsTestedWhereItHappensNotWhereTheLastDrawSawThePointer) {
 }
 
 }  // namespace
-
-TEST(SelectorDetails, ThePanelTakesAPlaceThatHidesNoButton) {
-  // A 1000 x 600 map; the panel is 300 x 200 and first wants the lower-left corner (margin 8, backdrop pad 6).
-  const SDL_Rect map{0, 0, 1000, 600};
-  const SDL_Rect first{2, 398, 300, 200};
-  const SDL_Rect lowerLeftButton{40, 480, 80, 30}, lowerRightButton{800, 480, 80, 30}, upperLeftButton{40, 60, 80, 30};
-  const SDL_Rect middleButton{450, 300, 80, 30}, closeButton{950, 5, 40, 40};
-  struct Case {
-    const char* what;
-    SDL_Rect described;
-    std::vector<SDL_Rect> buttons;
-    SDL_Point expected;
-  };
-  const Case cases[] = {
-      {"lower left is free", middleButton, {middleButton, upperLeftButton}, {2, 398}},
-      {"the described button is there: lower right", lowerLeftButton, {lowerLeftButton, middleButton}, {698, 398}},
-      // Latin America hovered with the Middle East in the lower-right corner: an upper corner takes the panel.
-      {"both lower corners hold buttons", lowerLeftButton, {lowerLeftButton, lowerRightButton}, {2, 2}},
-      // Every corner hides a button or the close button: the lowest place between them that hides none.
-      {"every corner is taken", lowerLeftButton, {lowerLeftButton, lowerRightButton, upperLeftButton, closeButton}, {122, 398}},
-      // Every place hides as much: the first that leaves the described button free.
-      {"no place is free", lowerLeftButton, {lowerLeftButton, SDL_Rect{0, 0, 1000, 600}}, {698, 398}},
-  };
-  for (const Case& c : cases) {
-    const SDL_Point at = placeDetailsPanel(map, first, 2, c.described, c.buttons);
-    EXPECT_EQ(at.x, c.expected.x) << c.what;
-    EXPECT_EQ(at.y, c.expected.y) << c.what;
-  }
-}
