@@ -316,7 +316,10 @@ Image floorTile(const std::string& code) {
       fu -= std::floor(fu);
       return edge(fv, 0.08f) || edge(fu, 0.04f) ? rgb(120, 100, 90) : shade(rgb(170, 80, 60), 1 + 0.08f * n);
     }
-    if (code == "D2") return shade(rgb(96, 130, 60), 1 + 0.15f * n);  // grass and soil
+    if (code == "D2") {  // sand: warm grain with faint wind ripples across the tile
+      float ripple = std::sin((u * 3 + v * 1.2f) * 6.2831f + 0.8f * n);
+      return shade(rgb(214, 188, 136), 1 + 0.07f * n + 0.04f * ripple);
+    }
     return rgb(255, 255, 255);
   });
   return img;

@@ -84,3 +84,27 @@ TEST(GameDataRoomArt, WallFeetCloseTheFloorsFrontEdgesAndTheOverlayTileIsWhite) 
   for (const auto& p : inner)
     for (int c = 0; c < 4; ++c) EXPECT_EQ(page.channel(tx + p[0], ty + p[1], c), 255) << "tiles/tile at " << p[0] << ", " << p[1];
 }
+
+TEST(GameDataRoomArt, EachFloorKindLooksLikeWhatTheCatalogueCallsIt) {
+  PackPage page;
+  if (!loadPack(page)) GTEST_SKIP() << "the data set was not generated";
+  // The mean colour of the tile's inner diamond; the catalogue's name for the kind decides its hue family.
+  struct Floor {
+    const char* region;
+    const char* name;
+    bool warmAndBright;  // sand: red over green over blue, light
+  };
+  const Floor floors[] = {{"tiles/D2", "Sand", true}, {"tiles/D1", "Raise floor", false}, {"tiles/B1", "Concrete", false}};
+  for (const Floor& floor : floors) {
+    int tx = 0, ty = 0;
+    ASSERT_TRUE(page.corner(floor.region, tx, ty)) << floor.region;
+    long sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = 6; y < 17; ++y)
+      for (int x = 16; x < 32; ++x, ++n)
+        for (int c = 0; c < 3; ++c) sum[c] += page.channel(tx + x, ty + y, c);
+    const long r = sum[0] / n, g = sum[1] / n, b = sum[2] / n;
+    const bool warm = r > g && g > b && r > 170 && r - b > 50;
+    EXPECT_EQ(warm, floor.warmAndBright) << floor.name << " mean colour " << r << ", " << g << ", " << b;
+  }
+}

@@ -1,6 +1,7 @@
 // Cached text: word-wrapped layout into glyph pieces, outline and shadow pieces, centring and drawing.
 #include "core/gfx/CachedText.h"
 
+#include "core/TextBreaks.h"
 #include "core/Trace.h"
 #include "core/Utf8Text.h"
 
@@ -11,22 +12,12 @@ uint64_t gCachedTextFrame = 0;
 void advanceCachedTextFrame() { gCachedTextFrame += 1; }
 
 namespace {
-const char* const kBreakBefore[] = {" ", "\n", "\xEF\xBC\x88", "(", "\xEF\xBC\x9C", "<", "\t", "\xE2\x80\x9C", "[",
-                                    "\xE2\x80\x8B"};
-const char* const kBreakAfter[] = {".", ",", ";", ":", "!", "?", "\xE3\x80\x82", "\xEF\xBC\x8C", "\xEF\xBC\x9B",
-                                   "\xEF\xBC\x9A", "\xEF\xBC\x81", "\xEF\xBC\x9F", "\xE2\x80\xA6", ">", "\xEF\xBC\x9E",
-                                   "\xEF\xBC\x89", ")", "\xE2\x80\x9D", "\xE3\x80\x81", "]"};
 const char* const kZeroWidthSpace = "\xE2\x80\x8B";
 }  // namespace
 
 bool isWordEndUTF8(const std::vector<CachedTextFragment>& word, const std::string& c) {
   if (word.empty()) return false;
-  for (const char* b : kBreakBefore)
-    if (c == b) return true;
-  const std::string& last = word.back().text;
-  for (const char* a : kBreakAfter)
-    if (last == a) return true;
-  return false;
+  return isBreakBeforeCluster(c) || isBreakAfterCluster(word.back().text);
 }
 
 CachedText::CachedText(Camera* camera_, Font* font_, SDL_Color color_, const std::string& text_)
@@ -98,9 +89,32 @@ void CachedText::addGlyph(Glyph* glyph, const std::string& cluster) {
 void CachedText::addWord(Word& word) {
   TRACE("CachedText::addWord");
   int s = 0;
-  for (const CachedTextFragment& e : word) s += e.glyph->rect.w;
+  bool heldSpaces = false;
+  for (const CachedTextFragment& e : word) {
+    s += e.glyph->rect.w;
+    heldSpaces = heldSpaces || e.text == " ";
+  }
+  // A number held together with its unit that is wider than a whole line breaks at its spaces after all.
+  if (heldSpaces && wrapWidth < s) {
+    Word part;
+    for (CachedTextFragment& e : word) {
+      if (e.text != " ") {
+        part.push_back(std::move(e));
+        continue;
+      }
+      if (!part.empty()) addWord(part);
+      if (!(softBreak && isAtStartOfLine())) penX += e.glyph->rect.w;
+    }
+    if (!part.empty()) addWord(part);
+    word.clear();
+    return;
+  }
   if (wrapWidth < penX + s && wrapWidth >= s) newLine(true);
   for (const CachedTextFragment& e : word) {
+    if (e.text == " ") {
+      penX += e.glyph->rect.w;  // a space held inside the word: no piece
+      continue;
+    }
     if (wrapWidth < penX + e.glyph->rect.w) newLine(true);
     addGlyph(e.glyph, e.text);
   }
@@ -124,38 +138,44 @@ void CachedText::setTextWrapped(const std::string& t, int w) {
   lineHeight = 0;
   penX = penY = o;
   const bool wrapping = w != 9999 && w != 0;
+  std::vector<std::string> clusters;
+  const int clusterCount = utf8ToCodepoints(t, [&](const std::string& c) {
+    if (c != "\r") clusters.push_back(c);
+  });
+  const std::vector<bool> breaks = wrapping ? lineBreaksBefore(clusters) : std::vector<bool>(clusters.size(), false);
   Word word;
-  int clusters = utf8ToCodepoints(t, [&](const std::string& c) {
-    if (c == "\r") return;
+  for (size_t i = 0; i < clusters.size(); ++i) {
+    const std::string& c = clusters[i];
     if (c == kZeroWidthSpace) {
       if (!word.empty()) addWord(word);
-      return;
+      continue;
     }
     // A line feed breaks the line whether or not the font has a glyph for it.
     if (c == "\n") {
-      if (wrapping && isWordEndUTF8(word, c)) addWord(word);
+      if (wrapping && !word.empty()) addWord(word);
       newLine(false);
-      return;
+      continue;
     }
     Glyph* glyph = font->atlas->getGlyphWithoutTexture(c);
-    if (!glyph) return;
+    if (!glyph) continue;
     if (!wrapping) {
       addGlyph(glyph, c);
-      return;
+      continue;
     }
-    if (isWordEndUTF8(word, c)) addWord(word);
-    if (c == " ") {
-      if (softBreak && isAtStartOfLine()) return;
+    if (breaks[i] && !word.empty()) addWord(word);
+    if (c == " " && breaks[i]) {
+      if (softBreak && isAtStartOfLine()) continue;
       penX += glyph->rect.w;
-      return;
+      continue;
     }
+    // Any other cluster, and a space that holds a number to its unit, joins the pending word.
     CachedTextFragment pending;
     pending.glyph = glyph;
     pending.color = color;
     pending.text = c;
     word.push_back(std::move(pending));
-  });
-  if (clusters > 0) {
+  }
+  if (clusterCount > 0) {
     addWord(word);
     if (shadowOffset != 0) {
       width += shadowOffset;

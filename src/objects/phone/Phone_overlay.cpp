@@ -18,9 +18,10 @@ namespace {
 // The right-hand panel's width and the bottom bar's height, which the phone is centred beside and above.
 constexpr int kPanelWidth = 240;
 constexpr int kBottomBar = 110;
-// The phone keeps at least this far from the left and the top edge.
+// The phone keeps at least this far from the left edge, and its top below the top bar's cash and coin figures
+// (at 1280 x 720 its foot then reaches a few pixels into the hint bar's free space above the title line).
 constexpr int kMinLeft = 20;
-constexpr int kMinTop = 10;
+constexpr int kMinTop = 28;
 // Opening runs 1 down to 0 at this rate a second (0.4 s); closing 1 up to 2 at the other (0.5 s).
 constexpr float kOpenRate = 2.5f;
 constexpr float kCloseRate = 2.0f;

@@ -1,5 +1,6 @@
 // The per-frame poll of the active challenges: tests, end actions, the scenario's end and removal.
 #include <algorithm>
+#include <string>
 
 #include "core/CircularLog.h"
 #include "core/Trace.h"
@@ -11,7 +12,10 @@ namespace {
 enum GameOverMode : int { gameOverDeadline = 0, gameOverWestEurope = 1 };
 
 void endChallenge(GlobalState& state, Challenge& record, bool success, const ChallengeHooks& hooks) {
-  gAppLog << "INFO: ended challenge " << record.title << ", success = " << (success ? 1 : 0);
+  // A sub-goal's title opens with a blank (" Place HDD into PC"); the log line takes the words alone.
+  const size_t first = record.title.find_first_not_of(' ');
+  const std::string title = first == std::string::npos ? std::string() : record.title.substr(first);
+  gAppLog << "INFO: ended challenge " << title << ", success = " << (success ? 1 : 0);
   gAppLog.commitLine();
   if (success) {
     record.onComplete(state);

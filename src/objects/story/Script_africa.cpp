@@ -142,7 +142,7 @@ void PhoneContact::setupNigerianAfrica() {
   PhoneMessage* n62 = npc_start(translate("Thank you, my friend, thank you!"))->from(n61);
   PhoneMessage* n63 = money(n62, 15000);
   PhoneMessage* n64 = reply(n60, translate("No. You must be punished.", "Scammer Africa 027"));
-  PhoneMessage* n65 = npc_start(translate("$62318! It is all I have, my very last cent!", "Scammer Africa 028"))->from(n64);
+  PhoneMessage* n65 = npc_start(translate("$62,318! It is all I have, my very last cent!", "Scammer Africa 028"))->from(n64);
   PhoneMessage* n66 = reply(n65, translate("I'll take it. Let it be a lesson to you.", "Scammer Africa 029"));
   PhoneMessage* n67 = npc_start(translate("Thank you, my friend, thank you!"))->from(n66);
   PhoneMessage* n68 = money(n67, 62318);

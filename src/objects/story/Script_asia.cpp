@@ -65,9 +65,9 @@ void PhoneContact::setupAsiaStart() {
   npc(translate("Good. Then we only need to agree on the numbers.", "Story Wei 034."));
   plyr(translate("How much money are we talking about?", "Story Wei 035."));
   npc(translate("The more money you ask, the bigger my share of the exchange's revenue. How much do you want?", "Story Wei 036."));
-  PhoneMessage* n39 = plyr(translate("$90000 for 60% share", "Story Wei 037."));
-  PhoneMessage* n40 = plyr(translate("$50000 for 40% share", "Story Wei 038."));
-  PhoneMessage* n41 = plyr(translate("$20000 for 20% share", "Story Wei 039."));
+  PhoneMessage* n39 = plyr(translate("$90,000 for 60% share", "Story Wei 037."));
+  PhoneMessage* n40 = plyr(translate("$50,000 for 40% share", "Story Wei 038."));
+  PhoneMessage* n41 = plyr(translate("$20,000 for 20% share", "Story Wei 039."));
   PhoneMessage* n42 = money(n39, 90000);
   PhoneMessage* n43 = challenge(n42, challengeExchangeShare60);
   PhoneMessage* n44 = money(n40, 50000);

@@ -7,6 +7,7 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
+#include "core/gfx/CachedTextAlign.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
@@ -165,8 +166,9 @@ int World::drawChallenges(Camera* view) {
   auto line = [&](CachedTextCollection* texts, const std::string& title) {
     CachedText* text = texts && texts->font ? texts->get(title) : nullptr;
     if (!text) return;
+    // Its lines stay right-aligned with the rest of the list.
     if (right - text->width < phoneRight && right - phoneRight > 0)
-      if (CachedText* wrapped = texts->get(title, right - phoneRight)) text = wrapped;
+      if (CachedText* wrapped = getRightAligned(*texts, title, right - phoneRight)) text = wrapped;
     count += text->draw(right - text->width, y);
     y += text->height;
   };

@@ -107,6 +107,21 @@ void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, Asset
 // panel is drawn); a line wider than that view starts at its left edge rather than under the panel.
 int barLineLeft(int width, int viewWidth) { return std::max(0, (viewWidth - width) / 2); }
 
+// Room between the layer buttons and a hint line pushed right of them.
+constexpr int kLayerButtonsGap = 12;
+
+// Where the hint lines may start: right of the layer buttons when they stand in the lines' way (an open garage
+// moves them right of its panel, towards the middle of the view), else 0.
+int linesLeftLimit(const std::vector<std::unique_ptr<Button>>& buttons, int barTop) {
+  int limit = 0;
+  for (const auto& button : buttons) {
+    if (!button || button->group < hudGroupZoom || button->group > hudGroupWalls || button->x < 0) continue;
+    if (button->y + button->height <= barTop) continue;
+    limit = std::max(limit, button->x + button->width + kLayerButtonsGap);
+  }
+  return limit;
+}
+
 }  // namespace
 
 HintBarTexts::HintBarTexts() = default;
@@ -122,6 +137,7 @@ int World::drawMouseActions(Camera* view, float dt) {
   const int W = screenMode == 0 ? view->renderWidth - getUIpanelWidth() : view->renderWidth;
   MouseActionHints& hints = mouseHints;
   int count = 0;
+  const int leftLimit = screenMode == 0 ? linesLeftLimit(hudButtons, H - kTitleFromBottom) : 0;
 
   if (!hintBar.title1) {
     hintBar.title1 = makeTitleText(*sign, nullptr);
@@ -140,7 +156,7 @@ int World::drawMouseActions(Camera* view, float dt) {
     int f = part1.width;
     if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
     if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
-    int x = barLineLeft(f, W);
+    int x = std::max(barLineLeft(f, W), leftLimit);
     count += part1.draw(x, H - kTitleFromBottom);
     x += part1.width + kTitleGap;
     if (!hints.titlePart2.empty()) {
@@ -161,7 +177,7 @@ int World::drawMouseActions(Camera* view, float dt) {
     CachedTextCollection* texts = hints.emphasised ? assets->getCachedTexts("signred", false) : sign;
     CachedText* message = texts ? texts->get(hints.message, kMessageWrap) : nullptr;
     if (message) {
-      const int x = barLineLeft(message->width, W), y = H - kMessageFromBottom;
+      const int x = std::max(barLineLeft(message->width, W), leftLimit), y = H - kMessageFromBottom;
       if (hints.pulseScale > 1.0f) {
         hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
         count += message->drawScaled(x, y, hints.pulseScale);
@@ -187,7 +203,7 @@ int World::drawMouseActions(Camera* view, float dt) {
       row.iconTextures = std::move(icons);
       row.valid = true;
     }
-    const int dx = barLineLeft(row.width, W), dy = H - kRowFromBottom;
+    const int dx = std::max(barLineLeft(row.width, W), leftLimit), dy = H - kRowFromBottom;
     for (const OverlayEntry& entry : row.entries) {
       SDL_Rect dst{entry.destination.x + dx, entry.destination.y + dy, entry.destination.w, entry.destination.h};
       SDL_SetTextureColorMod(entry.texture, entry.colour.r, entry.colour.g, entry.colour.b);

@@ -112,6 +112,8 @@ bool TextInput::hasImageLabel() const { return imageCaption && !textEmpty(imageC
 std::string TextInput::statusMessage() const {
   const int n = getLength();
   if (n >= maxLength) return translate("Limit reached.", "For text length (ex. amount of characters in a name)");
-  if (n < minLength) return translate("Not enough characters.", "For text length (ex. amount of characters in a name)");
+  // An empty field asks for nothing yet: the shortfall is told once something was typed.
+  if (n < minLength)
+    return n == 0 ? std::string() : translate("Not enough characters.", "For text length (ex. amount of characters in a name)");
   return validate(text);
 }

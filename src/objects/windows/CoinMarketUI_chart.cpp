@@ -47,7 +47,9 @@ int CoinMarketUI::drawCoinGraph(Camera* camera, const SDL_Rect& area, SDL_Point 
   TRACE("CoinMarketUI::drawCoinGraph");
   if (!company) return 0;
   const double now = company->datum;
-  int top = std::max(exchangeBox.h + kChartBelowBox, kChartMinTop);
+  // Below the exchange box wherever it stands (beside the coin's table, or under it in a narrow window).
+  const int boxBottom = exchangeBox.h > 0 ? exchangeBox.y - area.y - margin + exchangeBox.h : 0;
+  int top = std::max(boxBottom + kChartBelowBox, kChartMinTop);
   top = std::max(top, coinInfo.getHeight() + margin + kChartBelowTable);
   const ChartSamples samples = sampleChartPrices(coin, now, area.w, chartBarWidth);
   const ChartLayout chart = layoutChart(samples, area, top, chartBarWidth);

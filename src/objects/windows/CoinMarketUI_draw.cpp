@@ -37,6 +37,18 @@ int fillBox(Camera* camera, const SDL_Rect& box, SDL_Color colour) {
   return camera->renderCroppedBox(box, colour.r, colour.g, colour.b, colour.a) ? 1 : 0;
 }
 
+// Room between the exchange box and the close button or the coin's table.
+constexpr int kExchangeBoxGap = 12;
+
+// The exchange box at the top of the coin area, its right edge a gap left of the close button, so that its place
+// follows its size alone and not the figures of the coin's table (a sale that shortens the holding moves
+// nothing); below the table when the two would meet.
+SDL_Point placeExchangeBox(const SDL_Rect& area, int margin, const SDL_Rect& table, int boxWidth, const SDL_Rect& close) {
+  const int besideX = close.x - kExchangeBoxGap - boxWidth;
+  if (besideX >= table.x + table.w + kExchangeBoxGap) return SDL_Point{besideX, area.y + margin};
+  return SDL_Point{area.x + margin, table.y + table.h + margin};
+}
+
 // A figure for the screen: "-" stands for a value that cannot be counted, never "nan" or "inf".
 std::string figure(double value, const std::string& text) { return std::isfinite(value) ? text : "-"; }
 
@@ -197,9 +209,14 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
   setText(coinAmountText.get(), figure(coins, formatNumber(truncateDecimals(coins, kCoinDecimals), kCoinDecimals, ',')) + " " + coin.ticker);
   setText(fiatAmountText.get(), company->finance.playerCurrency + " " + figure(fiat, formatNumber(fiat, kFiatDecimals, ',')));
   const bool buying = isBuying();
-  // The action word opens the first line; the trade button shows the word with the coin's name.
-  CachedText* word = wordOf(assets, "contextMenu", buying ? translate("Buy") : translate("Sell"));
+  // The action word opens the first line; the trade button shows the word with the coin's name. Buying and
+  // selling take the room of the wider word, so that the box keeps its size when the form changes.
+  CachedText* buyWord = wordOf(assets, "contextMenu", translate("Buy"));
+  CachedText* sellWord = wordOf(assets, "contextMenu", translate("Sell"));
+  CachedText* word = buying ? buyWord : sellWord;
+  const int wordWidth = std::max(widthOf(buyWord), widthOf(sellWord));
   CachedText* tradeText = buying ? buyText : sellText;
+  const int tradeWidth = std::max(widthOf(buyText), widthOf(sellText));
   CachedText* forText = wordOf(assets, "contextMenu",
                                translate("for", "Shown between two number input fields. Ex. Buy 10 bitcoin FOR $10"));
   CachedText* coinField = coinAmountText.get();
@@ -210,19 +227,22 @@ int CoinMarketUI::drawTradeOptions(Camera* camera, const SDL_Rect& area, SDL_Poi
       std::max(widthOf(coinField), widthOf(wordOf(assets, "contextMenu", "100,000.00000000 " + coin.ticker)));
   const int fiatFieldWidth = std::max(
       widthOf(fiatField), widthOf(wordOf(assets, "contextMenu", company->finance.playerCurrency + " 10,000,000.00")));
-  const int firstWidth = widthOf(word) + coinFieldWidth + fiatFieldWidth + widthOf(forText) + 90;
-  const int secondWidth = widthOf(tradeText) + widthOf(setMaxText) + widthOf(cancelText) + 100;
+  const int firstWidth = wordWidth + coinFieldWidth + fiatFieldWidth + widthOf(forText) + 90;
+  const int secondWidth = tradeWidth + widthOf(setMaxText) + widthOf(cancelText) + 100;
   const int firstHeight = heightOf(coinField) + 16;
   const int secondHeight = heightOf(setMaxText) + 16;
-  exchangeBox = SDL_Rect{area.x + coinInfo.getWidth() + (margin + 15) * 2, area.y + margin, std::max(firstWidth, secondWidth),
-                         firstHeight + secondHeight + 30};
+  const int boxWidth = std::max(firstWidth, secondWidth);
+  const SDL_Rect table{area.x + margin + 5, area.y + margin, coinInfo.getWidth(), coinInfo.getHeight()};
+  const SDL_Rect close{area.x + area.w - closeButton.width - 2, area.y + 2, closeButton.width, closeButton.height};
+  const SDL_Point boxAt = placeExchangeBox(area, margin, table, boxWidth, close);
+  exchangeBox = SDL_Rect{boxAt.x, boxAt.y, boxWidth, firstHeight + secondHeight + 30};
   int ops = drawExchangeBox(camera);
 
   ButtonDraw3D buttons(camera, area, pointer.x, pointer.y);
   int x = exchangeBox.x + 10;
   int y = exchangeBox.y + 14;
   ops += drawText(word, x, y + firstHeight / 2 - heightOf(word) / 2);
-  x += widthOf(word) + 10;
+  x += wordWidth + 10;
   buttons.setBlueColor();
   // The fields look pressed but still answer the pointer.
   buttons.pressed = true;
@@ -264,8 +284,10 @@ int CoinMarketUI::drawBuySellOptions(Camera* camera, const SDL_Rect& area, SDL_P
                    translate("Transaction fee:") + " " + figure(feePercent, std::to_string(static_cast<long long>(feePercent))) + "%");
   int b = std::max(widthOf(buyText), widthOf(sellText));
   if (2 * b + 10 < widthOf(feeText)) b = (widthOf(feeText) - 10) / 2;
-  exchangeBox = SDL_Rect{area.x + coinInfo.getWidth() + (margin + 15) * 2, area.y + margin, 2 * b + 70,
-                         heightOf(feeText) + heightOf(buyText) + 48};
+  const SDL_Rect table{area.x + margin + 5, area.y + margin, coinInfo.getWidth(), coinInfo.getHeight()};
+  const SDL_Rect close{area.x + area.w - closeButton.width - 2, area.y + 2, closeButton.width, closeButton.height};
+  const SDL_Point boxAt = placeExchangeBox(area, margin, table, 2 * b + 70, close);
+  exchangeBox = SDL_Rect{boxAt.x, boxAt.y, 2 * b + 70, heightOf(feeText) + heightOf(buyText) + 48};
   int ops = drawExchangeBox(camera);
   ops += drawText(feeText, exchangeBox.x + 10, exchangeBox.y + 16);
   const int y = exchangeBox.y + 16 + heightOf(feeText) + 8;

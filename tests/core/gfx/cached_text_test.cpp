@@ -1,5 +1,6 @@
 // Cached text: layout of plain, wrapped, centred, shadowed and outlined text measured from real fonts; collections.
 #include "core/gfx/CachedText.h"
+#include "core/gfx/CachedTextAlign.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/GfxTestSupport.h"
@@ -100,6 +101,47 @@ TEST_F(CachedTextTest, WrappingCases) {
     t.setTextWrapped(c.text, c.wrap);
     EXPECT_EQ(mainPieces(t), c.expected) << c.name;
   }
+}
+
+TEST_F(CachedTextTest, AmountsWrapWholeWithTheirCurrency) {
+  Font& f = *plain;
+  const int lh = TTF_FontHeight(f.handle);
+  auto widthOf = [&](const std::string& s) {
+    int total = 0;
+    for (char ch : s) total += w(f, std::string(1, ch).c_str());
+    return total;
+  };
+  // The line has room for "sent you EUR 45," but not the whole amount: the currency and amount move together.
+  const std::string text = "Fiona sent you EUR 45,000.00.";
+  CachedText t(camera.get(), &f, white, nullptr);
+  t.setTextWrapped(text, widthOf("Fiona sent you EUR 45,") + 1);
+  const std::vector<Piece> pieces = mainPieces(t);
+  ASSERT_EQ(pieces.size(), 25u);
+  EXPECT_EQ(pieces[11], (Piece{widthOf("Fiona sent yo"), 0}));  // "u" of "you" ends the first line
+  EXPECT_EQ(pieces[12], (Piece{0, lh}));                         // "E" of "EUR" opens the second
+  EXPECT_EQ(pieces[15], (Piece{widthOf("EUR "), lh}));           // "4": the held space keeps its width
+  EXPECT_EQ(t.lines, 2);
+
+  // A held amount wider than a whole line breaks at its space, never inside the number.
+  CachedText narrow(camera.get(), &f, white, nullptr);
+  narrow.setTextWrapped("EUR 45,000.00", widthOf("45,000.00") + 1);
+  const std::vector<Piece> cut = mainPieces(narrow);
+  ASSERT_EQ(cut.size(), 12u);
+  EXPECT_EQ(cut[3], (Piece{0, lh}));
+  EXPECT_EQ(cut[11].y, lh);
+}
+
+TEST_F(CachedTextTest, RightAlignedLinesEndTogether) {
+  CachedTextCollection texts;
+  texts.init(camera.get(), plain.get(), white, 0);
+  const int wrap = w(*plain, "m") * 3 + 1;
+  CachedText* t = getRightAligned(texts, "mmm ii", wrap);
+  ASSERT_NE(t, nullptr);
+  const std::vector<Piece> pieces = mainPieces(*t);
+  ASSERT_EQ(pieces.size(), 5u);
+  EXPECT_EQ(pieces[0].x, 0);
+  EXPECT_EQ(pieces[4].x + w(*plain, "i"), 3 * w(*plain, "m"));  // the short second line ends under the first
+  EXPECT_EQ(texts.texts.count("//WRAPR:" + std::to_string(wrap) + ":/mmm ii"), 1u);
 }
 
 TEST_F(CachedTextTest, LineFeedBreaksEvenWithoutAGlyph) {

@@ -57,9 +57,10 @@ protected:
 TEST_F(PhoneDraw, RisesBesideThePanelAndShowsItsDisplay) {
   open(screenHome);
   EXPECT_EQ(phone().openProgress, 0.0f);
-  // Centred in the area left of the side panel and above the bottom bar.
+  // Centred in the area left of the side panel and above the bottom bar, its top below the top bar's cash and
+  // coin figures (which end at y 28).
   EXPECT_EQ(phone().frame.x, (kWidth - 240) / 2 - 373 / 2);
-  EXPECT_EQ(phone().frame.y, std::max((kHeight - 110) / 2 - 587 / 2, 10));
+  EXPECT_EQ(phone().frame.y, std::max((kHeight - 110) / 2 - 587 / 2, 28));
   const SDL_Rect d = phone().screenRect;
   EXPECT_GT(d.w, 300);
   EXPECT_TRUE(sameColour(pixel(d.x + 2, d.y + 30), SDL_Color{27, 27, 27, 255}));
@@ -74,7 +75,7 @@ TEST_F(PhoneDraw, SmallScreensKeepThePhoneOffTheEdges) {
   camera->renderHeight = 400;
   open(screenHome);
   EXPECT_EQ(phone().frame.x, 20);
-  EXPECT_EQ(phone().frame.y, 10);
+  EXPECT_EQ(phone().frame.y, 28);
 }
 
 TEST_F(PhoneDraw, IconsOpenAppsAndBadgesShowOnlyCounts) {

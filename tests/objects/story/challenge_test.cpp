@@ -89,6 +89,12 @@ TEST_F(ChallengeTest, MarkersAlwaysAndIfActive) {
   EXPECT_TRUE(ids().empty());
 }
 
+TEST_F(ChallengeTest, TheEndLogLineTakesASubGoalsTitleWithoutItsLeadingBlank) {
+  add(5, true);
+  updateChallenges(state, hooks);
+  EXPECT_NE(story_test::loggedText().find("INFO: ended challenge Place HDD into PC, success = 1"), std::string::npos);
+}
+
 TEST_F(ChallengeTest, SuccessWinsOverFailureAndOnlyTheFinalsLose) {
   std::vector<int> lost;
   hooks.scenarioLost = [&lost](int mode) { lost.push_back(mode); };

@@ -131,7 +131,7 @@ TEST(RegionScripts, EffectNodesAndTheLinksAroundThem) {
     const char* text;
     double cash;
     int challenge;
-  } deals[] = {{38, "$90000 for 60% share", 90000, 75}, {39, "$50000 for 40% share", 50000, 74}, {40, "$20000 for 20% share", 20000, 73}};
+  } deals[] = {{38, "$90,000 for 60% share", 90000, 75}, {39, "$50,000 for 40% share", 50000, 74}, {40, "$20,000 for 20% share", 20000, 73}};
   for (const auto& deal : deals) {
     const PhoneMessage& option = *chao.all[deal.option];
     EXPECT_EQ(option.text, deal.text);

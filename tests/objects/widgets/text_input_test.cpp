@@ -153,8 +153,12 @@ TEST(TextInput, AcceptValidationAndCancel) {
 
 TEST(TextInput, StatusMessages) {
   TextInput input;
-  input.start("?", TextTarget(), "OK", "A");
+  input.start("?", TextTarget(), "OK", "");
   input.minLength = 2;
+  EXPECT_EQ(input.statusMessage(), "");  // nothing typed yet: no complaint, and nothing to accept
+  input.save();
+  EXPECT_TRUE(input.active);
+  input.text = "A";
   EXPECT_EQ(input.statusMessage(), "Not enough characters.");
   input.text = "Ann";
   input.validate = [](const std::string& t) { return t == "Ann" ? std::string("Name taken.") : std::string(); };

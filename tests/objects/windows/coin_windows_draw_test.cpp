@@ -320,3 +320,42 @@ TEST_F(CoinWindows, TheExchangeBoxKeepsItsSizeWhileTheAmountsChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Buying or selling, whatever the holding (a sale shortens it), the exchange box keeps its place, stays clear
+// of the window's close button, and its fields end inside the coin area.
+TEST_F(CoinWindows, TheExchangeBoxStaysPutClearOfTheCloseButton) {
+  Coin* coin = market().getCurrentCoin();
+  ASSERT_NE(coin, nullptr);
+  std::vector<SDL_Rect> boxes;
+  for (bool buying : {true, false}) {
+    for (double holding : {0.0, 643.203642256, 12.5}) {
+      SCOPED_TRACE(std::string(buying ? "buying" : "selling") + " holding " + std::to_string(holding));
+      coin->wallet = holding;
+      if (buying)
+        market().setOptionBuy();
+      else
+        market().setOptionSell();
+      for (int i = 0; i < 4; i++) {
+        clear();
+        WindowContext context = world->windowContext();
+        market().drawInFront(camera.get(), kNowhere, 0.15f, context);
+      }
+      const SDL_Rect box = market().exchangeBox;
+      const Button& close = market().closeButton;
+      const SDL_Rect closeRect{close.x, close.y, close.width, close.height};
+      EXPECT_FALSE(SDL_HasIntersection(&box, &closeRect)) << "box " << box.x << "+" << box.w << ", close at " << close.x;
+      const SDL_Rect fiat = market().drawnPlaces["fiatAmount"];
+      EXPECT_LE(fiat.x + fiat.w, close.x + close.width) << "the money field is cut at the area's edge";
+      boxes.push_back(box);
+    }
+  }
+  for (const SDL_Rect& box : boxes) {
+    EXPECT_EQ(box.x, boxes.front().x);
+    EXPECT_EQ(box.y, boxes.front().y);
+    EXPECT_EQ(box.w, boxes.front().w);
+  }
+}
+
+}  // namespace

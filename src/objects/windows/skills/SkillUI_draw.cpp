@@ -267,8 +267,10 @@ int SkillUI::drawIntroductionResearch(const SDL_Rect& card) {
   ops += drawImage(camera, pc, wx + 36, wy + 14);
   const int renderW = camera ? camera->renderWidth : panel.x + panel.w;
   expandIf(panel.w, std::min(wx + 36 + imageW(pc) + 2 * margin - panel.x, renderW - 10 - panel.x));
+  // The button stands where a selected card puts it (inside the card's margin), so it keeps its place when an
+  // entry is picked.
   if (mode == skillModeMissingRequirement || (mode == skillModeResearchTarget && personNow && personNow->currentResearch != 0))
-    ops += drawConfirmButton(card, 0);
+    ops += drawConfirmButton(SDL_Rect{card.x + margin, card.y + margin, card.w - 2 * margin, card.h - 2 * margin}, 0);
   return ops;
 }
 

@@ -53,8 +53,14 @@ TEST_F(SkillWindow, TheNoticeListsOneRowAndTheConfirmButtonFollowsTheMode) {
   EXPECT_GT(oneRow, 0);
   EXPECT_LT(oneRow, 60) << "exactly one row";
   EXPECT_TRUE(skills().confirmDrawn) << "the introduction offers Don't show again";
+  const SDL_Rect onTheIntroduction = skills().drawnConfirm;
   select(skillHardwareBasic);
   EXPECT_TRUE(skills().confirmDrawn) << "the button stays on any card of the notice";
+  frameAt(kNowhere);
+  const SDL_Rect onACard = skills().drawnConfirm;
+  EXPECT_TRUE(onACard.x == onTheIntroduction.x && onACard.y == onTheIntroduction.y && onACard.w == onTheIntroduction.w)
+      << "Don't show again keeps its place: " << onTheIntroduction.x << "," << onTheIntroduction.y << " then " << onACard.x
+      << "," << onACard.y;
   skills().close();
 
   open(skillModeSearchCriteria);
