@@ -96,3 +96,8 @@ std::string numberEntryMessage(NumberEntryFault fault) {
   }
   return std::string();
 }
+
+std::string numberEntryRefusal(std::string_view text) {
+  const NumberEntryFault fault = readNumberEntry(text).fault;
+  return fault == NumberEntryFault::empty ? std::string() : numberEntryMessage(fault);
+}

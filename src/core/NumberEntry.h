@@ -29,3 +29,7 @@ double numberEntryOr(std::string_view text, double fallback);
 
 // The message a text entry shows for the fault ("" for none).
 std::string numberEntryMessage(NumberEntryFault fault);
+
+// A number entry's check: the message for a typed text that is no number; "" for a number and for an empty text
+// (which the entry's minimum length refuses, or its accept reads as its fallback).
+std::string numberEntryRefusal(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/NumberEntry.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -18,9 +19,11 @@ namespace {
 // Played when the player gives up and ends the game.
 const char* const kEndGameSound = "MUSIC_EFFECT_Space_Synth_Negative_01b_stereo.wav";
 
-// The refusal of a loan amount that is no number above 0; empty when the amount may be asked for.
-std::string loanAmountRefusal(double amount) {
-  if (std::isfinite(amount) && amount > 0) return std::string();
+// The refusal of a typed loan amount that is no number above 0; empty when the amount may be asked for.
+std::string loanAmountRefusal(const std::string& text) {
+  const NumberEntry typed = readNumberEntry(text);
+  if (typed.fault != NumberEntryFault::none && typed.fault != NumberEntryFault::empty) return numberEntryMessage(typed.fault);
+  if (typed.ok() && typed.value > 0) return std::string();
   return translate("Enter an amount above 0.", "bank loan amount");
 }
 
@@ -28,9 +31,8 @@ std::string loanAmountRefusal(double amount) {
 
 void Phone::acceptLoanAmount(const std::string& text) {
   TRACE("Phone::acceptLoanAmount");
-  const double amount = toDouble(text, -1);
-  if (!loanAmountRefusal(amount).empty()) return;
-  loanAmount = amount;
+  if (!loanAmountRefusal(text).empty()) return;
+  loanAmount = readNumberEntry(text).value;
 }
 
 void Phone::onPointerBank(int button, WindowContext& context) {
@@ -42,7 +44,7 @@ void Phone::onPointerBank(int button, WindowContext& context) {
     if (context.assets) context.assets->playSoundButtonClick();
     TextInput& textInput = context.textInput;
     textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-    textInput.validate = [](const std::string& text) { return loanAmountRefusal(toDouble(text, -1)); };
+    textInput.validate = loanAmountRefusal;
     textInput.onAccept = [this](const std::string& text) { acceptLoanAmount(text); };
     return;
   }

@@ -19,13 +19,9 @@ namespace {
 
 std::string setMaxLabel() { return translate("Set MAX", "set maximum possible amount to trade"); }
 std::string totalAmountPrompt() { return translate("Total amount to be used by exchange:"); }
-
 // The money and coin entries take the whole text as one number; an empty text is left to the accept (0 or
 // nothing), anything else that is no number stays in the entry with the reason.
-std::string amountRefusal(const std::string& text) {
-  const NumberEntry typed = readNumberEntry(text);
-  return typed.fault == NumberEntryFault::empty ? std::string() : numberEntryMessage(typed.fault);
-}
+std::string typedAmountRefusal(const std::string& text) { return numberEntryRefusal(text); }
 
 }  // namespace
 
@@ -48,7 +44,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       click();
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
       // The window lives as long as the World, which owns the entry too.
-      context.textInput.validate = amountRefusal;
+      context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [this](const std::string& text) { enteredAmount = numberEntryOr(text, 0); };
       return true;
     case goalsWidgetDeposit:
@@ -87,7 +83,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         const double deposit = state.finance.exchangeDepositUSD;
         context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                                 deposit > 0 ? formatNumber(state.getLocalAmount(deposit), 2) : std::string());
-        context.textInput.validate = amountRefusal;
+        context.textInput.validate = typedAmountRefusal;
         context.textInput.onAccept = [company, hooks](const std::string& text) {
           applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, numberEntryOr(text, 0)));
         };
@@ -95,7 +91,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         return true;
       }
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(), std::string());
-      context.textInput.validate = amountRefusal;
+      context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
         applyCoinDeposit(*company, key, checkCoinValueDeposit(*company, key, numberEntryOr(text, -1)));
       };
@@ -115,7 +111,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       GlobalState* company = &state;
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                               coin->exchangeDeposit > 0 ? formatNumber(coin->exchangeDeposit, 8) : std::string());
-      context.textInput.validate = amountRefusal;
+      context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
         applyCoinDeposit(*company, key, checkCoinAmountDeposit(*company, key, numberEntryOr(text, -1)));
       };
