@@ -8,8 +8,11 @@
 #include "core/Utf8Text.h"
 #include "objects/widgets/WidgetSounds.h"
 
-static_assert(TextInput::kMaxTextBytes == Storage::kMaxStringLength,
-              "an entry must hold no more than the save file's writer takes for one text");
+namespace {
+// The most bytes an entry holds: what the save file's writer takes for one text, so no typed name can make a
+// save fail. maxLength counts letters; this caps the bytes of any letters.
+constexpr size_t kMaxTextBytes = Storage::kMaxStringLength;
+}  // namespace
 
 TextInput::~TextInput() {
   TRACE("TextInput::~TextInput");

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -24,10 +23,6 @@ struct TextTarget {
 
 class TextInput {
 public:
-  // The most bytes an entry holds: what the save file's writer takes for one text, so no typed name can make
-  // a save fail.
-  static constexpr size_t kMaxTextBytes = 4095;
-
   TextInput() = default;
   ~TextInput();
   TextInput(const TextInput&) = delete;
@@ -55,7 +50,7 @@ public:
   bool hasLeftButton = false;
   std::string text;
   TextTarget target;
-  int maxLength = 70;  // letters (code points); the bytes are capped at kMaxTextBytes as well
+  int maxLength = 70;
   bool acceptHovered = false;
   bool leftHovered = false;
   Button closeButton;
