@@ -51,7 +51,9 @@ TEST(NumberEntry, ReadsTheWholeTextOrRefusesItWithTheReason) {
   for (const Case& c : cases) {
     const NumberEntry entry = readNumberEntry(c.typed);
     EXPECT_EQ(entry.fault, c.fault) << '"' << c.typed << '"';
-    if (c.fault == F::none) EXPECT_DOUBLE_EQ(entry.value, c.value) << '"' << c.typed << '"';
+    if (c.fault == F::none) {
+      EXPECT_DOUBLE_EQ(entry.value, c.value) << '"' << c.typed << '"';
+    }
   }
 }
 

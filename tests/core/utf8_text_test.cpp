@@ -65,7 +65,7 @@ TEST(Utf8Text, FittingHeadEndsOnAWholeLetterWithinBothLimits) {
       {smile + "a", 10, 4, 4},
       {smile, 10, 3, 0},
       {"a\xC3", 10, 100, 1},      // a cut sequence ends the head
-      {"a\x80b", 10, 100, 1},     // so does a stray continuation byte
+      {"a\x80" "b", 10, 100, 1},     // so does a stray continuation byte
       {"", 10, 100, 0},
       {"abc", 0, 100, 0},
   };

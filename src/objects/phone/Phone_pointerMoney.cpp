@@ -19,19 +19,24 @@ namespace {
 // Played when the player gives up and ends the game.
 const char* const kEndGameSound = "MUSIC_EFFECT_Space_Synth_Negative_01b_stereo.wav";
 
-// The refusal of a typed loan amount that is no number above 0; empty when the amount may be asked for.
-std::string loanAmountRefusal(const std::string& text) {
+// The refusal of a loan amount that is no number above 0; empty when the amount may be asked for.
+std::string loanAmountRefusal(double amount) {
+  if (std::isfinite(amount) && amount > 0) return std::string();
+  return translate("Enter an amount above 0.", "bank loan amount");
+}
+
+// The same for the typed text, which must be one number as a whole.
+std::string typedLoanAmountRefusal(const std::string& text) {
   const NumberEntry typed = readNumberEntry(text);
   if (typed.fault != NumberEntryFault::none && typed.fault != NumberEntryFault::empty) return numberEntryMessage(typed.fault);
-  if (typed.ok() && typed.value > 0) return std::string();
-  return translate("Enter an amount above 0.", "bank loan amount");
+  return loanAmountRefusal(typed.ok() ? typed.value : -1);
 }
 
 }  // namespace
 
 void Phone::acceptLoanAmount(const std::string& text) {
   TRACE("Phone::acceptLoanAmount");
-  if (!loanAmountRefusal(text).empty()) return;
+  if (!typedLoanAmountRefusal(text).empty()) return;
   loanAmount = readNumberEntry(text).value;
 }
 
@@ -44,7 +49,7 @@ void Phone::onPointerBank(int button, WindowContext& context) {
     if (context.assets) context.assets->playSoundButtonClick();
     TextInput& textInput = context.textInput;
     textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-    textInput.validate = loanAmountRefusal;
+    textInput.validate = typedLoanAmountRefusal;
     textInput.onAccept = [this](const std::string& text) { acceptLoanAmount(text); };
     return;
   }
