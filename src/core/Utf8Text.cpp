@@ -40,6 +40,25 @@ std::string utf8Substring(const std::string& text, std::string& destination, int
   }
 }
 
+size_t utf8FittingHead(const std::string& text, int32_t maxCodepoints, size_t maxBytes) {
+  TRACE("utf8FittingHead");
+  size_t head = 0;
+  auto it = text.begin();
+  try {
+    for (int32_t taken = 0; taken < maxCodepoints && it != text.end(); ++taken) {
+      auto next = it;
+      utf8::next(next, text.end());
+      const size_t bytes = static_cast<size_t>(next - text.begin());
+      if (bytes > maxBytes) break;
+      it = next;
+      head = bytes;
+    }
+  } catch (...) {
+    // A bad or cut sequence: the head ends before it.
+  }
+  return head;
+}
+
 bool isThaiLaoCombiningMark(uint32_t codepoint) {
   return (codepoint >= 0x0E30 && codepoint <= 0x0E3F) || (codepoint >= 0x0E45 && codepoint <= 0x0E4C) ||
          (codepoint >= 0x0EB1 && codepoint <= 0x0EDD);

@@ -53,6 +53,26 @@ TEST(Utf8Text, Substring) {
   EXPECT_EQ(untouched, "keep");
 }
 
+TEST(Utf8Text, FittingHeadEndsOnAWholeLetterWithinBothLimits) {
+  struct Case { std::string text; int32_t letters; size_t bytes; size_t head; };
+  const std::string e = "\xC3\xA9";            // two bytes
+  const std::string smile = "\xF0\x9F\x98\x80";  // four bytes
+  const Case cases[] = {
+      {"abc", 10, 100, 3},
+      {"abc", 2, 100, 2},
+      {"abc", 10, 2, 2},
+      {e + e, 10, 3, 2},           // the second letter would pass the byte limit
+      {smile + "a", 10, 4, 4},
+      {smile, 10, 3, 0},
+      {"a\xC3", 10, 100, 1},      // a cut sequence ends the head
+      {"a\x80" "b", 10, 100, 1},     // so does a stray continuation byte
+      {"", 10, 100, 0},
+      {"abc", 0, 100, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(utf8FittingHead(c.text, c.letters, c.bytes), c.head) << c.text << " " << c.letters << " " << c.bytes;
+}
+
 TEST(Utf8Text, ClustersJoinThaiAndLaoMarks) {
   // Leading vowel SARA E, the letter KO KAI and the tone mark MAI EK: one glyph.
   const std::string thai = "\xE0\xB9\x80\xE0\xB8\x81\xE0\xB9\x88";

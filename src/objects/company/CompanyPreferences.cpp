@@ -1,10 +1,8 @@
 // Choosing the company's currency from the list.
 #include "objects/company/CompanyPreferences.h"
 
-#include <cmath>
-
 #include "core/CircularLog.h"
-#include "core/TextUtil.h"
+#include "core/NumberEntry.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/company/GlobalState.h"
@@ -30,9 +28,16 @@ std::string currencyNote(const GlobalState& company) {
 
 std::string checkExchangeRateEntry(const std::string& text) {
   TRACE("checkExchangeRateEntry");
-  const double rate = toDouble(text);
-  if (rate < GlobalState::kMinExchangeRate) return translate("Value too low.", "number entered by the player is too small");
-  if (rate > GlobalState::kMaxExchangeRate) return translate("Value too high.", "number entered by the player is too big");
-  if (!std::isfinite(rate)) return translate("Value too high.", "number entered by the player is too big");
+  // The whole text must be the number: "1,5" is 1.5, "5abc" and "0x10" are no rate at all.
+  const NumberEntry typed = readNumberEntry(text);
+  if (!typed.ok()) return numberEntryMessage(typed.fault);
+  if (typed.value < GlobalState::kMinExchangeRate) return translate("Value too low.", "number entered by the player is too small");
+  if (typed.value > GlobalState::kMaxExchangeRate) return translate("Value too high.", "number entered by the player is too big");
   return "";
+}
+
+bool acceptExchangeRateEntry(GlobalState& company, const std::string& text) {
+  TRACE("acceptExchangeRateEntry");
+  if (!checkExchangeRateEntry(text).empty()) return false;
+  return company.setExchangeRate(readNumberEntry(text).value);
 }

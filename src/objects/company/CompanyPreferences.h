@@ -52,7 +52,10 @@ enum class CurrencyChoice { changed, customEntry, refused };
 // Chooses a row of the currency list: a listed currency sets the company's mark and rate at once; the custom
 // row changes nothing (its entry edits the mark and leaves the rate); a row outside the list is refused.
 CurrencyChoice chooseCurrency(GlobalState& company, int row);
-// The exchange-rate entry's check: empty when the typed rate may be stored, else "Value too low." or "Value too high.".
+// The exchange-rate entry's check: empty when the typed rate may be stored, else why not: the text is no number
+// (core/NumberEntry.h), "Value too low." or "Value too high.".
 std::string checkExchangeRateEntry(const std::string& text);
+// Stores the typed rate when the check passes; false (nothing changed) otherwise.
+bool acceptExchangeRateEntry(GlobalState& company, const std::string& text);
 // The note beside the currency buttons: "USD" for the US dollar at rate 1, else the mark and " = US$ 1.00".
 std::string currencyNote(const GlobalState& company);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/NumberEntry.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -24,13 +25,19 @@ std::string loanAmountRefusal(double amount) {
   return translate("Enter an amount above 0.", "bank loan amount");
 }
 
+// The same for the typed text, which must be one number as a whole.
+std::string typedLoanAmountRefusal(const std::string& text) {
+  const NumberEntry typed = readNumberEntry(text);
+  if (typed.fault != NumberEntryFault::none && typed.fault != NumberEntryFault::empty) return numberEntryMessage(typed.fault);
+  return loanAmountRefusal(typed.ok() ? typed.value : -1);
+}
+
 }  // namespace
 
 void Phone::acceptLoanAmount(const std::string& text) {
   TRACE("Phone::acceptLoanAmount");
-  const double amount = toDouble(text, -1);
-  if (!loanAmountRefusal(amount).empty()) return;
-  loanAmount = amount;
+  if (!typedLoanAmountRefusal(text).empty()) return;
+  loanAmount = readNumberEntry(text).value;
 }
 
 void Phone::onPointerBank(int button, WindowContext& context) {
@@ -42,7 +49,7 @@ void Phone::onPointerBank(int button, WindowContext& context) {
     if (context.assets) context.assets->playSoundButtonClick();
     TextInput& textInput = context.textInput;
     textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-    textInput.validate = [](const std::string& text) { return loanAmountRefusal(toDouble(text, -1)); };
+    textInput.validate = typedLoanAmountRefusal;
     textInput.onAccept = [this](const std::string& text) { acceptLoanAmount(text); };
     return;
   }

@@ -2,10 +2,17 @@
 #include "objects/widgets/TextInput.h"
 
 #include "core/CircularLog.h"
+#include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/Utf8Text.h"
 #include "objects/widgets/WidgetSounds.h"
+
+namespace {
+// The most bytes an entry holds: what the save file's writer takes for one text, so no typed name can make a
+// save fail. maxLength counts letters; this caps the bytes of any letters.
+constexpr size_t kMaxTextBytes = Storage::kMaxStringLength;
+}  // namespace
 
 TextInput::~TextInput() {
   TRACE("TextInput::~TextInput");
@@ -54,7 +61,12 @@ int TextInput::getLength() const {
 void TextInput::addText(const std::string& typed) {
   TRACE("TextInput::addText");
   if (!typed.empty()) playWidgetSound(WidgetSound::ButtonClick);
-  if (getLength() < maxLength) text += typed;
+  // Whole letters up to the entry's limit, and never more bytes than a saved text may have: one input (a
+  // paste, a long composition) is cut where the limit falls, not appended whole.
+  const int room = maxLength - getLength();
+  const size_t byteRoom = text.size() < kMaxTextBytes ? kMaxTextBytes - text.size() : 0;
+  if (room <= 0 || byteRoom == 0) return;
+  text.append(typed, 0, utf8FittingHead(typed, room, byteRoom));
 }
 
 void TextInput::onKeyDown(SDL_Keycode key) {
@@ -111,7 +123,7 @@ bool TextInput::hasImageLabel() const { return imageCaption && !textEmpty(imageC
 
 std::string TextInput::statusMessage() const {
   const int n = getLength();
-  if (n >= maxLength) return translate("Limit reached.", "For text length (ex. amount of characters in a name)");
+  if (n >= maxLength || text.size() >= kMaxTextBytes) return translate("Limit reached.", "For text length (ex. amount of characters in a name)");
   // An empty field asks for nothing yet: the shortfall is told once something was typed.
   if (n < minLength)
     return n == 0 ? std::string() : translate("Not enough characters.", "For text length (ex. amount of characters in a name)");

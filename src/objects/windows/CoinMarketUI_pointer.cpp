@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/NumberEntry.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -145,6 +146,7 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
       const bool fiat = market.hover.fiatAmount;
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
       // The window lives as long as the World, which owns the entry too.
+      context.textInput.validate = [](const std::string& text) { return numberEntryRefusal(text); };
       context.textInput.onAccept = [this, fiat](const std::string& text) { acceptAmount(fiat, text); };
     }
   }
@@ -153,7 +155,7 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
 
 void CoinMarketUI::acceptAmount(bool fiat, const std::string& text) {
   TRACE("CoinMarketUI::acceptAmount");
-  const double amount = toDouble(text);
+  const double amount = numberEntryOr(text, 0);
   fiatAmount = fiat ? amount : 0;
   coinAmount = fiat ? 0 : amount;
 }

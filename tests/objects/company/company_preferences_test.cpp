@@ -88,13 +88,33 @@ TEST_F(Preferences, TheExchangeRateRefusesWhatIsNotFiniteOrOutsideTheEntrysRange
   EXPECT_TRUE(std::isfinite(state.getAmountUSD(100)));
 }
 
-TEST_F(Preferences, TheRateEntrysCheck) {
-  EXPECT_EQ(checkExchangeRateEntry("0.2"), "");
-  EXPECT_EQ(checkExchangeRateEntry("1000000"), "");
-  EXPECT_EQ(checkExchangeRateEntry("0.1"), "Value too low.");
-  EXPECT_EQ(checkExchangeRateEntry("0"), "Value too low.");
-  EXPECT_EQ(checkExchangeRateEntry("abc"), "Value too low.");
-  EXPECT_EQ(checkExchangeRateEntry("2000000"), "Value too high.");
+TEST_F(Preferences, TheRateEntrysCheckReadsTheWholeText) {
+  struct Case { const char* typed; const char* message; double stored; };
+  const std::string tooManyDigits(400, '9');
+  const Case cases[] = {
+      {"0.2", "", 0.2},
+      {"1000000", "", 1000000},
+      {"1,5", "", 1.5},                     // a decimal comma is a decimal mark, not the end of the number
+      {"1,250.00000", "", 1250},             // the rate as the window itself writes it
+      {" 0.88 ", "", 0.88},
+      {"0.1", "Value too low.", 3},
+      {"0", "Value too low.", 3},
+      {"-2", "Value too low.", 3},
+      {"2000000", "Value too high.", 3},
+      {"abc", "Not a number.", 3},
+      {"5abc", "Not a number.", 3},
+      {"0x10", "Not a number.", 3},
+      {"inf", "Not a number.", 3},
+      {"nan", "Not a number.", 3},
+      {"1,000", "Unclear number. Write it as 1234.56", 3},
+      {tooManyDigits.c_str(), "Value too high.", 3},
+  };
+  for (const Case& c : cases) {
+    state.setExchangeRate(3);
+    EXPECT_EQ(checkExchangeRateEntry(c.typed), c.message) << c.typed;
+    EXPECT_EQ(acceptExchangeRateEntry(state, c.typed), std::string(c.message).empty()) << c.typed;
+    EXPECT_DOUBLE_EQ(state.finance.exchangeRate, c.stored) << c.typed;
+  }
 }
 
 TEST_F(Preferences, UnitsCycleBackInFourClicks) {

@@ -2,6 +2,8 @@
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/WidgetSounds.h"
 
+#include "core/Storage.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,10 +62,11 @@ TEST(TextInput, TypingAndLimits) {
   const std::string sixtyNine(69, 'a');
   const Case cases[] = {
       {"typing appends", "", {"a", "bc"}, "abc", 3, ""},
-      {"the last input before the limit is appended whole", sixtyNine, {"xyz", "q"}, sixtyNine + "xyz", 72,
-       "Limit reached."},
+      {"the input that passes the limit is cut there", sixtyNine, {"xyz", "q"}, sixtyNine + "x", 70, "Limit reached."},
+      {"the cut keeps whole letters", sixtyNine, {"\xC3\xA9\xC3\xA9"}, sixtyNine + "\xC3\xA9", 70, "Limit reached."},
       {"multi-byte letters count once", "", {"\xC3\xA9\xC3\xA9"}, "\xC3\xA9\xC3\xA9", 2, ""},
-      {"invalid UTF-8 counts bytes", "", {"\xC3"}, "\xC3", 1, ""},
+      {"a typed half letter is left out", "", {"a\xC3"}, "a", 1, ""},
+      {"invalid UTF-8 already there counts bytes", "\xC3", {}, "\xC3", 1, ""},
   };
   for (const Case& c : cases) {
     Probe probe;
@@ -79,6 +82,38 @@ TEST(TextInput, TypingAndLimits) {
   TextInput input;
   input.addText("");
   EXPECT_TRUE(probe.sounds.empty());
+}
+
+// A pasted or composed text past the limit would be saved as a name the save file's writer refuses: every later
+// save would fail. The entry holds at most what the writer takes, cut between whole letters.
+TEST(TextInput, NoEntryHoldsMoreThanTheSaveFileTakesForOneText) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    size_t bytes;
+  };
+  const std::string fourByteLetter = "\xF0\x9F\x98\x80";
+  std::string letters;
+  for (int i = 0; i < 1100; i++) letters += fourByteLetter;
+  const Case cases[] = {
+      {"one byte letters", std::string(5000, 'a'), Storage::kMaxStringLength},
+      {"four byte letters stop on a whole letter", letters, 1023 * 4},
+  };
+  for (const Case& c : cases) {
+    TextInput input;
+    input.start("?", TextTarget(), "OK", "");
+    input.maxLength = 100000;
+    input.addText(c.typed);
+    EXPECT_EQ(input.text.size(), c.bytes) << c.what;
+    EXPECT_GE(input.getLength(), 0) << c.what << ": the cut text is valid UTF-8";
+    input.addText("b");
+    EXPECT_LE(input.text.size(), Storage::kMaxStringLength) << c.what;
+    // What the entry holds, the save file takes.
+    Storage tree;
+    tree.setString("name", input.text);
+    std::string file;
+    EXPECT_TRUE(tree.saveToMemory(file)) << c.what;
+  }
 }
 
 TEST(TextInput, Backspace) {

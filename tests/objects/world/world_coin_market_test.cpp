@@ -263,6 +263,11 @@ TEST_F(WorldCoinMarket, TypedAmountsReplaceTheOtherAmount) {
   world.textInput.onAccept("not a number");
   EXPECT_EQ(market().coinAmount, 0);
   EXPECT_EQ(market().fiatAmount, 0);
+  // The whole text is the amount: "0,5" is half a coin, "5abc" stays in the entry with the reason.
+  EXPECT_EQ(world.textInput.validate("5abc"), "Not a number.");
+  EXPECT_EQ(world.textInput.validate(""), "");
+  world.textInput.onAccept("0,5");
+  EXPECT_EQ(market().coinAmount, 0.5);
   world.textInput.stop();
 }
 

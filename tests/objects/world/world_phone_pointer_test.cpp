@@ -144,12 +144,13 @@ TEST_F(PhonePointer, LoanIsTakenWithinTheLimitOnlyOnceAndReturnedWithEnoughCash)
 TEST_F(PhonePointer, LoanAmountEntryKeepsOnlyAFiniteAmountAboveZero) {
   struct {
     const char* typed;
-    bool kept;
-  } cases[] = {{"1500", true}, {"0", false}, {"-20", false}, {"abc", false}, {"nan", false}, {"inf", false}, {"1e400", false}};
+    double kept;  // 7: refused
+  } cases[] = {{"1500", 1500}, {"0", 7},   {"-20", 7},  {"abc", 7},      {"nan", 7},
+               {"inf", 7},     {"1e400", 7}, {"5abc", 7}, {"2,5", 2.5}, {"1,000", 7}};
   for (const auto& c : cases) {
     phone().loanAmount = 7;
     world.phone.acceptLoanAmount(c.typed);
-    EXPECT_EQ(phone().loanAmount != 7, c.kept) << c.typed;
+    EXPECT_EQ(phone().loanAmount, c.kept) << c.typed;
   }
   phone().setScreen(screenBank);
   phone().amountHover = true;
@@ -157,6 +158,7 @@ TEST_F(PhonePointer, LoanAmountEntryKeepsOnlyAFiniteAmountAboveZero) {
   EXPECT_EQ(leftVerb(), "Change amount");
   ASSERT_TRUE(world.textInput.active);
   EXPECT_FALSE(world.textInput.validate("-3").empty());
+  EXPECT_EQ(world.textInput.validate("250abc"), "Not a number.");
   EXPECT_TRUE(world.textInput.validate("250").empty());
   world.textInput.onAccept("250");
   EXPECT_EQ(phone().loanAmount, 250);

@@ -3,6 +3,7 @@
 // applies are the company's (objects/company/ExchangeRules.h, Donations.h).
 #include "objects/windows/goals/ScenarioGoalsUI.h"
 
+#include "core/NumberEntry.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -18,6 +19,9 @@ namespace {
 
 std::string setMaxLabel() { return translate("Set MAX", "set maximum possible amount to trade"); }
 std::string totalAmountPrompt() { return translate("Total amount to be used by exchange:"); }
+// The money and coin entries take the whole text as one number; an empty text is left to the accept (0 or
+// nothing), anything else that is no number stays in the entry with the reason.
+std::string typedAmountRefusal(const std::string& text) { return numberEntryRefusal(text); }
 
 }  // namespace
 
@@ -40,7 +44,8 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       click();
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
       // The window lives as long as the World, which owns the entry too.
-      context.textInput.onAccept = [this](const std::string& text) { enteredAmount = toDouble(text, 0); };
+      context.textInput.validate = typedAmountRefusal;
+      context.textInput.onAccept = [this](const std::string& text) { enteredAmount = numberEntryOr(text, 0); };
       return true;
     case goalsWidgetDeposit:
       hints.addChangeAmount(hintLeftButton, false);
@@ -78,15 +83,17 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         const double deposit = state.finance.exchangeDepositUSD;
         context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                                 deposit > 0 ? formatNumber(state.getLocalAmount(deposit), 2) : std::string());
+        context.textInput.validate = typedAmountRefusal;
         context.textInput.onAccept = [company, hooks](const std::string& text) {
-          applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, toDouble(text, 0)));
+          applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, numberEntryOr(text, 0)));
         };
         context.textInput.leftButton(setMaxLabel(), [company](TextInput& entry) { entry.text = maxFiatText(*company); });
         return true;
       }
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(), std::string());
+      context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
-        applyCoinDeposit(*company, key, checkCoinValueDeposit(*company, key, toDouble(text, -1)));
+        applyCoinDeposit(*company, key, checkCoinValueDeposit(*company, key, numberEntryOr(text, -1)));
       };
       context.textInput.leftButton(setMaxLabel(), [company, key](TextInput& entry) {
         std::string most;
@@ -104,8 +111,9 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       GlobalState* company = &state;
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                               coin->exchangeDeposit > 0 ? formatNumber(coin->exchangeDeposit, 8) : std::string());
+      context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
-        applyCoinDeposit(*company, key, checkCoinAmountDeposit(*company, key, toDouble(text, -1)));
+        applyCoinDeposit(*company, key, checkCoinAmountDeposit(*company, key, numberEntryOr(text, -1)));
       };
       context.textInput.leftButton(setMaxLabel(), [company, key](TextInput& entry) { entry.text = maxCoinAmountText(*company, key); });
       return true;

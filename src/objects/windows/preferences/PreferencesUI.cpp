@@ -9,6 +9,7 @@
 #include "core/anim/Sprite.h"
 #include "core/gfx/CachedText.h"
 #include "objects/company/GlobalState.h"
+#include "objects/company/Hiring.h"
 #include "objects/persons/Appearance.h"
 #include "objects/persons/Person.h"
 #include "objects/windows/preferences/PreferencesTexts.h"
@@ -54,12 +55,25 @@ void PreferencesUI::show(GlobalState* state, AssetManager* manager, SDL_Point or
   company = state;
   if (manager) manager->playSoundWindowOpen();
   person = shown;
+  personSerial = shown ? shown->serial.get() : 0;
   texts->nameHeading = newGame ? keptText(manager, "contextMenu", translate("Founder name", "name of company founder"))
                                : keptText(manager, "contextMenu", translate("Name", "name of employee"));
   openFrame(origin, kPanelWidth, kPanelHeight);
   // The window is open while it has a person.
   visible = person != nullptr;
   resetMouse();
+}
+
+bool PreferencesUI::findPerson() {
+  person = nullptr;
+  if (!personSerial) return false;
+  if (company) {
+    const auto persons = personsBySerial(*company);
+    const auto found = persons.find(personSerial);
+    if (found != persons.end()) person = found->second;
+  }
+  if (!person) reset();
+  return person != nullptr;
 }
 
 void PreferencesUI::prepare(Camera* view, SDL_Point pointer, float seconds) {
@@ -86,6 +100,7 @@ bool PreferencesUI::close() {
 
 void PreferencesUI::reset() {
   person = nullptr;
+  personSerial = 0;
   currencyListOpen = false;
   hideFrame();
   resetMouse();
@@ -121,7 +136,7 @@ PreferencesUI::Widget PreferencesUI::hovered() const {
 }
 
 bool PreferencesUI::rowShown(int row) const {
-  if (!person || !company) return false;
+  if (!isOpen() || !person || !company) return false;
   const int shirt = person->sprite ? person->sprite->layers[LAYER_SHIRT] : 0;
   return canChangeAttribute(lookAccess(*company, *person, !openedInGame), row, person->isMale, shirt);
 }

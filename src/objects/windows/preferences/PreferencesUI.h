@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "objects/windows/GameWindow.h"
@@ -14,6 +15,10 @@ class Person;
 
 // Opened for the founder at a new game and by the hiring window for any person; a row of the World's window
 // table that takes every pointer event while it is open. Every change applies at once; closing undoes nothing.
+//
+// The window owns no person: it keeps the person's serial and looks it up in the company before every frame and
+// every pointer event. A person who has gone meanwhile (laid off, or the whole company replaced by a load)
+// closes the window.
 class PreferencesUI : public WindowFrame, public GameWindow {
 public:
   // What the pointer is over, as the drawing found it.
@@ -54,14 +59,19 @@ public:
   bool rowShown(int row) const;
 
   // --- the window table's row (PreferencesUI_pointer.cpp) ---
-  bool isOpen() const override { return person != nullptr; }
+  bool isOpen() const override { return personSerial != 0; }
   int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
   bool onEscape(WindowContext& context) override;
   void closeForScreens() override;
   void resetForNewGame() override;
 
-  Person* person = nullptr;  // not owned; the window is open while set
+  // Looks the person up by serial; closes the window when they are no longer with the company or on the market.
+  // Returns whether the window is still open.
+  bool findPerson();
+
+  uint64_t personSerial = 0;  // the person shown; the window is open while set
+  Person* person = nullptr;   // not owned; as findPerson last found it
   bool openedInGame = false;
   bool currencyListOpen = false;
   float pulse = 1.0f;

@@ -2,12 +2,12 @@
 // pointer handling (names, currency, rate, units, the look).
 #include "objects/windows/preferences/PreferencesUI.h"
 
-#include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/company/GlobalState.h"
+#include "objects/company/Hiring.h"
 #include "objects/persons/Appearance.h"
 #include "objects/persons/Person.h"
 #include "objects/widgets/MouseActionHints.h"
@@ -20,21 +20,19 @@ constexpr int kPreferencesDim = 180;
 // Names have at least one character.
 constexpr int kMinNameLength = 1;
 
-// The person when the company still has them (a window's entry can outlive who it was opened for).
-Person* stillEmployed(GlobalState& company, const Person* person) {
-  Person* found = nullptr;
-  company.forEachEmployee([&](Facility&, Person& candidate) {
-    if (&candidate == person) found = &candidate;
-    return found == nullptr;
-  });
-  return found;
+// The person with the serial when the company still has them (a window's entry can outlive who it was opened
+// for, and a freed person's address can be taken by somebody else).
+Person* stillThere(const GlobalState& company, uint64_t serial) {
+  const auto persons = personsBySerial(company);
+  const auto found = persons.find(serial);
+  return found == persons.end() ? nullptr : found->second;
 }
 
 }  // namespace
 
 int PreferencesUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
   TRACE("PreferencesUI::drawInFront");
-  if (!isOpen()) return 0;
+  if (!findPerson()) return 0;
   return drawFramedWindow(*this, view, pointer, dt, context.assets, kPreferencesDim);
 }
 
@@ -55,6 +53,8 @@ bool PreferencesUI::onPointer(SDL_Point, int button, WindowContext& context) {
   AssetManager* assets = context.assets;
   TextInput& entry = context.textInput;
   const bool left = button == hintLeftClick;
+  // A modal window: the event stays taken when the person has just gone and the window closed.
+  if (!findPerson()) return true;
   const Widget widget = hovered();
   if (widget == widgetClose || widget == widgetDone) {
     hints.addClose(hintLeftButton, false);
@@ -122,9 +122,7 @@ bool PreferencesUI::onPointer(SDL_Point, int button, WindowContext& context) {
       entry.start(translate("Exchange rate for 1.00 US dollar:"), TextTarget(), verb, state.getExchangeRateAsString());
       entry.minLength = kMinNameLength;
       entry.validate = [](const std::string& text) { return checkExchangeRateEntry(text); };
-      entry.onAccept = [&state](const std::string& text) {
-        if (checkExchangeRateEntry(text).empty()) state.setExchangeRate(toDouble(text));
-      };
+      entry.onAccept = [&state](const std::string& text) { acceptExchangeRateEntry(state, text); };
       return true;
     }
     case widgetPersonName:
@@ -135,8 +133,8 @@ bool PreferencesUI::onPointer(SDL_Point, int button, WindowContext& context) {
       if (assets) assets->playSoundButtonClick();
       entry.start(translate("Enter a new name:"), TextTarget(), getRenameText(), person->name);
       entry.minLength = kMinNameLength;
-      entry.onAccept = [&state, shown = person](const std::string& name) {
-        if (Person* renamed = stillEmployed(state, shown)) renamed->name = name;
+      entry.onAccept = [&state, serial = personSerial](const std::string& name) {
+        if (Person* renamed = stillThere(state, serial)) renamed->name = name;
       };
       return true;
     case widgetSetRandom:

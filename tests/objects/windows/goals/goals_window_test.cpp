@@ -150,6 +150,19 @@ TEST_F(GoalsWindow, AfricaDonationsAreCheckedAgainstTheCash) {
   world->textInput.onAccept("1234.5");
   world->textInput.stop();
   EXPECT_EQ(window().enteredAmount, 1234.5);
+  // The whole text is the number: letters after the digits stay in the entry with the reason; a decimal comma
+  // is a decimal mark.
+  clickAt(field);
+  ASSERT_TRUE(world->textInput.active);
+  world->textInput.text = "5abc";
+  world->textInput.save();
+  EXPECT_TRUE(world->textInput.active) << "5abc accepted";
+  EXPECT_EQ(world->textInput.statusMessage(), "Not a number.");
+  EXPECT_EQ(window().enteredAmount, 1234.5);
+  world->textInput.text = "1,5";
+  world->textInput.save();
+  EXPECT_FALSE(world->textInput.active);
+  EXPECT_EQ(window().enteredAmount, 1.5);
 }
 
 TEST_F(GoalsWindow, AfricaPanelReferenceScreenshot) {
@@ -203,6 +216,11 @@ TEST_F(GoalsWindow, PortfolioCellsTakeTypedTotals) {
   EXPECT_TRUE(world->textInput.hasLeftButton);
   world->textInput.onLeftButton(world->textInput);
   EXPECT_EQ(world->textInput.text, "1000.00") << "Set MAX: cash plus deposit";
+  world->textInput.text = "1,000";
+  world->textInput.save();
+  EXPECT_TRUE(world->textInput.active) << "a thousand or one: refused, nothing deposited";
+  EXPECT_EQ(world->textInput.statusMessage(), "Unclear number. Write it as 1234.56");
+  EXPECT_NEAR(state().finance.exchangeDepositUSD, 0, 1e-9);
   world->textInput.onAccept("400");
   world->textInput.stop();
   EXPECT_NEAR(state().getLocalCash(), 600, 1e-9);

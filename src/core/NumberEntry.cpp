@@ -1,0 +1,103 @@
+// Reading a number the player typed: only a whole number text, a decimal comma taken as a point.
+#include "core/NumberEntry.h"
+
+#include <cmath>
+
+#include "core/Translator.h"
+#include "platform/CLocaleNumbers.h"
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// "1,234,567": one to three digits, then groups of a comma and three digits. Gives the digits alone.
+bool readGroupedDigits(std::string_view text, std::string& digits) {
+  const size_t first = text.find(',');
+  if (first == 0 || first > 3) return false;
+  for (size_t at = 0; at < text.size(); at++) {
+    const bool commaPlace = at >= first && (at - first) % 4 == 0;
+    if (commaPlace ? text[at] != ',' : !isDigit(text[at])) return false;
+    if (!commaPlace) digits += text[at];
+  }
+  return (text.size() - first) % 4 == 0;
+}
+
+}  // namespace
+
+NumberEntry readNumberEntry(std::string_view typed) {
+  NumberEntry result;
+  std::string_view text = trimBlanks(typed);
+  auto refuse = [&result](NumberEntryFault fault) {
+    result.fault = fault;
+    return result;
+  };
+  if (text.empty()) return refuse(NumberEntryFault::empty);
+  std::string number;
+  if (text.front() == '-' || text.front() == '+') {
+    if (text.front() == '-') number += '-';
+    text.remove_prefix(1);
+  }
+  if (text.find_first_not_of("0123456789.,") != std::string_view::npos) return refuse(NumberEntryFault::notANumber);
+  const size_t point = text.find('.');
+  const size_t comma = text.find(',');
+  const bool onePoint = point != std::string_view::npos && text.find('.', point + 1) == std::string_view::npos;
+  const bool oneComma = comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos;
+  std::string_view whole = text;
+  std::string_view fraction;
+  if (point != std::string_view::npos) {
+    // A point is the decimal mark; commas may only group the thousands before it.
+    if (!onePoint) return refuse(NumberEntryFault::unclear);
+    whole = text.substr(0, point);
+    fraction = text.substr(point + 1);
+    if (fraction.find(',') != std::string_view::npos) return refuse(NumberEntryFault::unclear);
+  } else if (oneComma) {
+    // A lone comma is the decimal mark, unless it reads as well as a thousands group.
+    whole = text.substr(0, comma);
+    fraction = text.substr(comma + 1);
+    if (!whole.empty() && whole.size() <= 3 && whole.front() != '0' && fraction.size() == 3)
+      return refuse(NumberEntryFault::unclear);
+  }
+  if (whole.find(',') != std::string_view::npos) {
+    std::string digits;
+    if (!readGroupedDigits(whole, digits)) return refuse(NumberEntryFault::unclear);
+    number += digits;
+  } else {
+    number += whole;
+  }
+  if (whole.empty() && fraction.empty()) return refuse(NumberEntryFault::notANumber);  // a sign or a mark alone
+  if (whole.empty()) number += '0';
+  if (!fraction.empty()) number += "." + std::string(fraction);
+  char* end = nullptr;
+  const double value = strtodInCLocale(number.c_str(), &end);
+  if (!std::isfinite(value)) return refuse(NumberEntryFault::tooLarge);
+  result.value = value;
+  return result;
+}
+
+double numberEntryOr(std::string_view text, double fallback) {
+  const NumberEntry entry = readNumberEntry(text);
+  return entry.ok() ? entry.value : fallback;
+}
+
+std::string numberEntryMessage(NumberEntryFault fault) {
+  switch (fault) {
+    case NumberEntryFault::none: return std::string();
+    case NumberEntryFault::empty:
+    case NumberEntryFault::notANumber: return translate("Not a number.", "text entered by the player is not a number");
+    case NumberEntryFault::unclear:
+      return translate("Unclear number. Write it as 1234.56", "number entered by the player can be read two ways (1,000)");
+    case NumberEntryFault::tooLarge: return translate("Value too high.", "number entered by the player is too big");
+  }
+  return std::string();
+}
+
+std::string numberEntryRefusal(std::string_view text) {
+  const NumberEntryFault fault = readNumberEntry(text).fault;
+  return fault == NumberEntryFault::empty ? std::string() : numberEntryMessage(fault);
+}

@@ -1,0 +1,75 @@
+// Numbers typed into a text entry: the whole text or nothing, a decimal comma, thousands groups, and the faults.
+#include "core/NumberEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using F = NumberEntryFault;
+
+TEST(NumberEntry, ReadsTheWholeTextOrRefusesItWithTheReason) {
+  struct Case { const char* typed; F fault; double value; };
+  const Case cases[] = {
+      {"5", F::none, 5},
+      {"0.88", F::none, 0.88},
+      {"  42  ", F::none, 42},
+      {"-3.5", F::none, -3.5},
+      {"+7", F::none, 7},
+      {".5", F::none, 0.5},
+      {"5.", F::none, 5},
+      {"1,5", F::none, 1.5},              // a decimal comma
+      {"0,125", F::none, 0.125},          // a leading 0 is never a thousands group
+      {"12,5", F::none, 12.5},
+      {"1234,5678", F::none, 1234.5678},  // four digits after the comma: no group either
+      {"1,234.5", F::none, 1234.5},       // groups before a point
+      {"1,250.00000", F::none, 1250},     // a rate as the preferences window writes it
+      {"1,000,000", F::none, 1000000},    // several groups and no point
+      {"-1,234.5", F::none, -1234.5},
+      {"", F::empty, 0},
+      {"   ", F::empty, 0},
+      {"5abc", F::notANumber, 0},
+      {"abc", F::notANumber, 0},
+      {"0x10", F::notANumber, 0},
+      {"1e3", F::notANumber, 0},
+      {"inf", F::notANumber, 0},
+      {"nan", F::notANumber, 0},
+      {"-", F::notANumber, 0},
+      {".", F::notANumber, 0},
+      {",", F::notANumber, 0},
+      {"--5", F::notANumber, 0},
+      {"1 000", F::notANumber, 0},
+      {"$5", F::notANumber, 0},
+      {"1,000", F::unclear, 0},           // a thousand, or one with three decimals?
+      {"12,345", F::unclear, 0},
+      {"1.000,5", F::unclear, 0},         // a point for groups and a decimal comma
+      {"1,5.3", F::unclear, 0},
+      {"1.2.3", F::unclear, 0},
+      {"1,2,3", F::unclear, 0},
+  };
+  for (const Case& c : cases) {
+    const NumberEntry entry = readNumberEntry(c.typed);
+    EXPECT_EQ(entry.fault, c.fault) << '"' << c.typed << '"';
+    if (c.fault == F::none) {
+      EXPECT_DOUBLE_EQ(entry.value, c.value) << '"' << c.typed << '"';
+    }
+  }
+}
+
+TEST(NumberEntry, MoreDigitsThanADoubleHoldsAreTooLarge) {
+  EXPECT_EQ(readNumberEntry(std::string(400, '9')).fault, F::tooLarge);
+  EXPECT_EQ(numberEntryOr(std::string(400, '9'), -1), -1);
+}
+
+TEST(NumberEntry, EachFaultHasItsMessage) {
+  EXPECT_EQ(numberEntryMessage(F::none), "");
+  EXPECT_EQ(numberEntryMessage(F::notANumber), "Not a number.");
+  EXPECT_EQ(numberEntryMessage(F::empty), "Not a number.");
+  EXPECT_EQ(numberEntryMessage(F::unclear), "Unclear number. Write it as 1234.56");
+  EXPECT_EQ(numberEntryMessage(F::tooLarge), "Value too high.");
+  EXPECT_EQ(numberEntryOr("2,5", 0), 2.5);
+  EXPECT_EQ(numberEntryOr("2x", -1), -1);
+}
+
+}  // namespace
