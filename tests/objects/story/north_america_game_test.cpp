@@ -11,6 +11,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
 #include "objects/items/ItemsTestSupport.h"
@@ -138,7 +139,7 @@ TEST_F(NorthAmericaGame, EveryFirstThreadBranchPaysAndListsTheSteps) {
   EXPECT_EQ(state.scenario.challenges.back()->giver, &contact(0));
 
   // A tutorial step ends at the next running frame once its marker is set, and not while paused.
-  state.completeChallengeIfActive(2);
+  state.completeChallengeIfActive(goalOpenShop);
   state.clock.speed = 0;
   runFrame();
   EXPECT_TRUE(active(2));

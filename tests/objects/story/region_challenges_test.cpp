@@ -17,6 +17,7 @@
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUpCalls.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
@@ -182,12 +183,12 @@ TEST_F(RegionGame, LatinAmericaListsItsGoalsAndTheObjectiveComesBeforeTheAntiDru
   // 33 is marked always: a target set before the hand-over counts; 32 only while it runs.
   state.scenario.challenges.clear();
   state.scenario.challengeCompleted.clear();
-  state.completeChallenge(33);
-  state.completeChallengeIfActive(32);
+  state.completeChallenge(goalStartMining);
+  state.completeChallengeIfActive(goalSellPlants);
   hand(34);
   poll();
   EXPECT_EQ(ids(), (std::vector<int>{32, 34}));
-  state.completeChallengeIfActive(32);
+  state.completeChallengeIfActive(goalSellPlants);
   poll();
   EXPECT_TRUE(ids().empty()) << "34 ends in the pass in which both markers are there";
 
@@ -280,7 +281,7 @@ TEST_F(RegionGame, TheQuantumObjectiveFailsOnlyOnceItsDateIsSetAndPast) {
   const double now = state.datum;
   for (const Case& test : {Case{0, false, false}, Case{10, true, false}, Case{0, true, false}, Case{-1, true, true}}) {
     SCOPED_TRACE(test.failDate);
-    std::unique_ptr<Challenge> objective = Challenge::createByType(47);
+    std::unique_ptr<Challenge> objective = Challenge::createByType(goalQuantumFinal);
     state.scenario.quantumFailDate = test.set ? now + test.failDate : 0;
     EXPECT_EQ(objective->isFailed(state), test.failed);
   }
@@ -366,7 +367,7 @@ TEST_F(RegionGame, EastEuropeNeedsAllFourConditionsOfTheObjectiveInOneFrame) {
   ASSERT_NE(coin, nullptr);
   coin->source = "BTC";
   ASSERT_EQ(state.coinMarket.getCustomCoin(), coin);
-  std::unique_ptr<Challenge> objective = Challenge::createByType(69);
+  std::unique_ptr<Challenge> objective = Challenge::createByType(goalPublicConfidence);
   struct Case {
     bool audit, price, reserve, coin;
   };
@@ -432,13 +433,13 @@ TEST_F(RegionGame, AsiaDealsSetThePartnersShareAndTheWinLowersIt) {
   state.scenario.challengeCompleted.clear();
   state.finance.exchangeDepositUSD = 1;
   state.getMarketShare();
-  EXPECT_EQ(state.scenario.challengeCompleted.count(80), 1u);
-  state.completeChallengeIfActive(82);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(82), 0u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalDeposit), 1u);
+  state.completeChallengeIfActive(goalAsiaFinal);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalAsiaFinal), 0u);
   hand(83);
   EXPECT_EQ(ids(), (std::vector<int>{82, 83}));
   EXPECT_EQ(find(83)->giver, nullptr);
-  state.completeChallengeIfActive(82);
+  state.completeChallengeIfActive(goalAsiaFinal);
   poll();
   EXPECT_DOUBLE_EQ(state.finance.exchangeWeiCut, 0.02);
   EXPECT_EQ(achieved, (std::vector<std::string>{"ASIA"}));
@@ -452,7 +453,7 @@ TEST_F(RegionGame, AustraliaPutsTheHandedGoalsFirstUnderTheirParents) {
   EXPECT_EQ(find(85)->giver, contact(0));
   for (int skill : {224, 225}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
   // 91 is marked always, before its hand-over.
-  state.completeChallenge(91);
+  state.completeChallenge(goalAustraliaSimulation);
   Challenge* storage = hand(90);
   EXPECT_EQ(ids(), (std::vector<int>{90, 86, 85, 87, 88, 91, 89}));
   EXPECT_EQ(storage->giver, nullptr);
