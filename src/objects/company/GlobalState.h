@@ -16,6 +16,7 @@
 #include "objects/company/SimulationLog.h"
 #include "objects/items/Mining.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
@@ -175,11 +176,6 @@ enum CompanyConstants : int {
   skillLevelBasic = 1,
   skillLevelAdvanced = 2,
   skillLevelExpert = 3,
-  challengeSellIllegalPlants = 32,
-  challengeTwelveChemists = 38,
-  challengeLaunchExchange = 76,
-  challengeDepositFunds = 80,
-  challengeAsiaFinal = 82,
   requiredRefrigeratorCount = 200,
 };
 

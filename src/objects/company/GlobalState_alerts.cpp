@@ -110,7 +110,7 @@ void GlobalState::alertPersonResearchComplete(Facility* facility, Person* person
   insertAlert(alert);
   invalidateExpertCount(skill);
   if (skill == skillChemExpert && getExpertCount(skillChemExpert) >= chemistsNeeded)
-    completeChallenge(challengeTwelveChemists);
+    completeChallenge(goalChemists);
 }
 
 int GlobalState::getUnreadNewsCount() const {

@@ -115,11 +115,11 @@ void GlobalState::updateExchange(double frameSeconds) {
   double step = frameSeconds * clock.speed;
   if (!(step > 0)) return;
   MarketShare share = getMarketShare();
-  if (share.total >= 0.5) completeChallengeIfActive(challengeAsiaFinal);
+  if (share.total >= 0.5) completeChallengeIfActive(goalAsiaFinal);
   double perSecond = share.total * getExchangeVolumePerSecondUSD() * finance.conversionFee * (1 - finance.exchangeWeiCut);
   double daily = getLocalAmount(perSecond * kSecondsPerDay);
   if (daily > 0) {
-    completeChallenge(challengeLaunchExchange);
+    completeChallenge(goalLaunchExchange);
     setMoneyUSD(finance.usd + perSecond * step);
   }
 }
@@ -151,7 +151,7 @@ double GlobalState::getExchangeMarketFundsUSD() {
   double funds = finance.exchangeDepositUSD;
   for (Coin& coin : coinMarket.coins)
     if (coin.active && coin.purpose == kPurposeCoin) funds += coin.getPrice(datum) * coin.exchangeDeposit;
-  if (funds > 0) completeChallenge(challengeDepositFunds);
+  if (funds > 0) completeChallenge(goalDeposit);
   return funds;
 }
 

@@ -244,5 +244,5 @@ void GlobalState::checkIllegalPlantChallenge() {
   if (furniture != garage->sections.end())
     for (const Item* item : furniture->second)
       if (item && item->object && item->object->subtype == stPlantIllegal) return;
-  completeChallengeIfActive(challengeSellIllegalPlants);
+  completeChallengeIfActive(goalSellPlants);
 }

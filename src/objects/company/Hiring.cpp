@@ -11,6 +11,7 @@
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
+#include "objects/story/GoalIds.h"
 
 const char* const kHireOK = "ALLOK";
 
@@ -154,9 +155,9 @@ Person* hireCandidate(GlobalState& company, Person& candidate, Facility& facilit
   // Milestones, counted with the new employee.
   company.invalidateExpertCount();
   if (hired->hasSkill(skillPhyBasic) && company.getExpertCount(skillPhyBasic) > milestonePhysicistsAbove)
-    company.completeChallenge(milestonePhysicistsChallenge);
+    company.completeChallenge(goalExpertPhysicists);
   if (hired->hasSkill(skillChemExpert) && company.getExpertCount(skillChemExpert) > milestoneChemistsAbove)
-    company.completeChallenge(milestoneChemistsChallenge);
+    company.completeChallenge(goalChemists);
   if (hired->hasSkill(skillTestSubject) && company.getExpertCount(skillTestSubject) > milestoneTestSubjectsAbove)
     for (const auto& building : company.buildings.facilities)
       for (const auto& person : building->people)

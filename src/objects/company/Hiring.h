@@ -16,10 +16,8 @@ class Person;
 // The agreed answer of an allowed hire; compared, never shown.
 extern const char* const kHireOK;
 
-// Challenges and counts of the hiring milestones.
+// Counts of the hiring milestones.
 enum HiringMilestone : int {
-  milestonePhysicistsChallenge = 22,
-  milestoneChemistsChallenge = 38,
   milestonePhysicistsAbove = 9,
   milestoneChemistsAbove = 11,
   milestoneTestSubjectsAbove = 39,

@@ -9,6 +9,7 @@
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
+#include "objects/story/GoalIds.h"
 
 // Named, not anonymous: the unity build compiles this file together with others.
 namespace facility_task_install {
@@ -23,8 +24,6 @@ int installMinutesOf(const FacilityTaskHooks& hooks, int driveSubtype) {
   return installMinutesOther;
 }
 
-// The challenge an install of WinOS completes.
-constexpr int kWinOSInstallChallenge = 10;
 
 }  // namespace facility_task_install
 
@@ -96,6 +95,6 @@ bool installOSOnDrive(FacilityTaskScope& scope, Item& top, Item& computer, Item&
   if (Job* pending = scope.facility.jobs.get(other, &drive)) scope.facility.jobs.complete(pending);
   scope.facility.registerJob(Job(kind, &drive, GridLocation{top.posX, top.posY}), seconds);
   scope.task.inform(translate("Installation task started", "operating system install task for employee"));
-  if (winOS) company.completeChallengeIfActive(kWinOSInstallChallenge);
+  if (winOS) company.completeChallengeIfActive(goalInstallWinOS);
   return true;
 }

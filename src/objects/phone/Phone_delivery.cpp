@@ -3,6 +3,7 @@
 
 #include "core/Trace.h"
 #include "objects/company/GlobalState.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 
 namespace {
@@ -10,8 +11,6 @@ namespace {
 // A delivered thread with this special code ends the first contact's story: its pending rest and scheduled
 // threads are cut and the two challenges waiting on it are marked.
 constexpr int kSpecialEndsFirstContact = 4;
-constexpr int kChallengeWaitingOnEnd = 58;
-constexpr int kChallengeEndedByThread = 57;
 
 }  // namespace
 
@@ -27,8 +26,8 @@ bool deliverDueThread(GlobalState& globalState) {
       contact.linkConversation(first);
       if (first && first->special == kSpecialEndsFirstContact) {
         contacts.front()->cancelPendingMessages();
-        globalState.completeChallenge(kChallengeWaitingOnEnd);
-        globalState.completeChallenge(kChallengeEndedByThread);
+        globalState.completeChallenge(goalHeir);
+        globalState.completeChallenge(goalProfitable);
       }
       // The first contact's scheduled threads may just have been dropped (this one with them): look again.
       for (size_t i = 0; i < contact.events.size(); i++)

@@ -141,10 +141,10 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
   GlobalState& company = context.company;
   if (type && type->type == itHDD) {
     int totalGB = rig ? rig->getTotalHDDspaceGB() : 0;
-    if (totalGB > hugeStorageGB) company.completeChallengeIfActive(challengePChugeHDD);
-    if (totalGB > australiaStorageGB) company.completeChallengeIfActive(challengeAustraliaHDD);
+    if (totalGB > hugeStorageGB) company.completeChallengeIfActive(goalHugeStorage);
+    if (totalGB > australiaStorageGB) company.completeChallengeIfActive(goalAustraliaStorage);
     if (type->subtype != stM2) {
-      company.completeChallengeIfActive(challengePutHDDintoPC);
+      company.completeChallengeIfActive(goalHddIntoPc);
       component->posX = static_cast<int16_t>(component->posX + fit.offsetX);
       component->posY = static_cast<int16_t>(component->posY + fit.offsetY);
     }
@@ -158,7 +158,7 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
     rig->backlog.set(jobSetUpHardware, kSetUpSeconds);
   }
   if (type && type->type == itPSU) {
-    company.completeChallengeIfActive(challengePutPSUintoPC);
+    company.completeChallengeIfActive(goalPsuIntoPc);
     double efficiency = type->getPSUpowerEfficiency();
     if (rig)
       rig->recursiveIterate([efficiency](Item& item) {
@@ -168,9 +168,9 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
   } else if (type) {
     Item* psu = rig ? rig->hasComponent(itPSU) : nullptr;
     if (psu && psu->type()) component->pe = psu->type()->getPSUpowerEfficiency();
-    if (type->type == itMotherboard) company.completeChallengeIfActive(challengePutMOBOintoPC);
-    if (type->type == itCPU) company.completeChallengeIfActive(challengePutCPUintoMobo);
-    if (type->type == itRAM && type->capacity > 1) company.completeChallengeIfActive(challengePutRAMintoMobo);
+    if (type->type == itMotherboard) company.completeChallengeIfActive(goalMotherboardIntoPc);
+    if (type->type == itCPU) company.completeChallengeIfActive(goalCpuIntoMotherboard);
+    if (type->type == itRAM && type->capacity > 1) company.completeChallengeIfActive(goalRamIntoMotherboard);
   }
   gAppLog << "Dropped " << component->name << " into " << owner->name << " (x,y,h=" << component->posX << ","
           << component->posY << "," << component->posH << ")";

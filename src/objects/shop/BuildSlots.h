@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objects/shop/BuildPC.h"
+#include "objects/story/GoalIds.h"
 
 class Facility;
 class GlobalState;
@@ -13,18 +14,6 @@ class Item;
 class ManipulatedObject;
 class Object;
 class Shop;
-
-// Challenges that building a rig completes (while they run).
-enum BuildChallenge : int {
-  challengePutPCintoBuild = 3,
-  challengePutPSUintoPC = 4,
-  challengePutHDDintoPC = 5,
-  challengePutMOBOintoPC = 6,
-  challengePutCPUintoMobo = 7,
-  challengePutRAMintoMobo = 8,
-  challengePChugeHDD = 37,
-  challengeAustraliaHDD = 90,
-};
 
 // Storage totals (GB) above which the drive challenges complete.
 enum : int { hugeStorageGB = 119999, australiaStorageGB = 199999 };

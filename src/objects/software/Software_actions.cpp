@@ -11,12 +11,11 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
 #include "objects/software/Software.h"
+#include "objects/story/GoalIds.h"
 #include "objects/widgets/MouseActionHints.h"
 
 namespace {
 
-// The challenge a first WinOS installation completes.
-constexpr int kChallengeWinOSInstall = 10;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void Software::startOSinstall(int option, WindowContext& context) {
   } else {
     drive->backlog.set(choice.kind, seconds);
   }
-  if (choice.kind == osKindWin) context.company.completeChallengeIfActive(kChallengeWinOSInstall);
+  if (choice.kind == osKindWin) context.company.completeChallengeIfActive(goalInstallWinOS);
   installTarget = SoftwareInstallTarget();
   pc->detectOS(nullptr);
 }

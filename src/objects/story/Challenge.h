@@ -1,6 +1,8 @@
 // A goal of the running scenario: its record with four callbacks, construction by type id, saving and the per-frame poll.
 #pragma once
 
+#include "objects/story/GoalIds.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,16 +13,6 @@ class GlobalState;
 constexpr float kScenarioCompleteSeconds = 4.5f;
 class PhoneContact;
 class Storage;
-
-// Challenge type ids that code outside the catalogue names.
-enum ChallengeType : int {
-  challengeMineOne = 1,
-  challengeScenarioNA = 18,
-  challengeDiscoverTelegraph = 19,
-  challengeSeriousNA = 23,
-  challengeScenarioWestEurope = 47,
-  challengeLastType = 91,
-};
 
 class Challenge {
 public:

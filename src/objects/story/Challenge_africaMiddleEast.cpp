@@ -6,26 +6,12 @@
 #include "objects/persons/Person.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 
 namespace {
 
 using namespace challenge_catalogue;
-
-enum AfricaMiddleEastType : int {
-  typeSolar = 48,
-  typeCarbonNegative = 49,
-  typeDonations = 50,
-  typeAfrica = 51,
-  typeElixir = 52,
-  typeAgingSuppressant = 53,
-  typeBiologists = 54,
-  typeTestSubjects = 55,
-  typeHumanTesting = 56,
-  typeProfitable = 57,
-  typeHeir = 58,
-  typeMiddleEast = 59,
-};
 
 enum AfricaMiddleEastFigure : int {
   // The Middle East's molecular simulation starts ten minutes after the aging research is handed.
@@ -49,23 +35,23 @@ const SolarRelease kSolarReleases[] = {
 };
 
 const CatalogueRow kRows[] = {
-    {typeSolar, "Research solar panel technology", "challenge text", typeAfrica, "", titleOwn, false},
-    {typeCarbonNegative, "Become carbon negative", "challenge text. produce more electric power than consumed. Carbon is in the air.", typeAfrica, "", titleOwn, false},
-    {typeDonations, "Help local community", "challenge text", typeAfrica, "", titleOwn, false},
-    {typeAfrica, nullptr, nullptr, 0, "AFRICA", titleObjectives, false},
-    {typeElixir, "Elixir of life", "challenge text. A pill that stops people getting old", 0, "", titleOwn, false},
-    {typeAgingSuppressant, "Research aging suppressant", "challenge text. A pill that stops people getting old", typeElixir, "", titleOwn, false},
-    {typeBiologists, "Train or hire molecular biologists", "challenge text", typeElixir, "", titleOwn, false},
-    {typeTestSubjects, "Hire 40 test subjects", "challenge text", typeMiddleEast, "", titleOwn, false},
-    {typeHumanTesting, "Complete human testing", "challenge text", typeMiddleEast, "", titleOwn, false},
-    {typeProfitable, "Be profitable on June 10th", "challenge text. person who is to inherit wealth", typeHeir, "", titleOwn, true},
-    {typeHeir, "Rightful Heir", "challenge text. person who is to inherit wealth", 0, "", titleOwn, true},
-    {typeMiddleEast, nullptr, nullptr, 0, "ME", titleObjective, false},
+    {goalSolar, "Research solar panel technology", "challenge text", goalAfrica, "", titleOwn, false},
+    {goalCarbonNegative, "Become carbon negative", "challenge text. produce more electric power than consumed. Carbon is in the air.", goalAfrica, "", titleOwn, false},
+    {goalDonations, "Help local community", "challenge text", goalAfrica, "", titleOwn, false},
+    {goalAfrica, nullptr, nullptr, 0, "AFRICA", titleObjectives, false},
+    {goalElixir, "Elixir of life", "challenge text. A pill that stops people getting old", 0, "", titleOwn, false},
+    {goalAgingSuppressant, "Research aging suppressant", "challenge text. A pill that stops people getting old", goalElixir, "", titleOwn, false},
+    {goalBiologists, "Train or hire molecular biologists", "challenge text", goalElixir, "", titleOwn, false},
+    {goalTestSubjects, "Hire 40 test subjects", "challenge text", goalMiddleEast, "", titleOwn, false},
+    {goalHumanTesting, "Complete human testing", "challenge text", goalMiddleEast, "", titleOwn, false},
+    {goalProfitable, "Be profitable on June 10th", "challenge text. person who is to inherit wealth", goalHeir, "", titleOwn, true},
+    {goalHeir, "Rightful Heir", "challenge text. person who is to inherit wealth", 0, "", titleOwn, true},
+    {goalMiddleEast, nullptr, nullptr, 0, "ME", titleObjective, false},
 };
 
 // Type 49's hand-over, after its appends: the solar and physics skills, their candidates and the panels' releases.
 void startSolar(GlobalState& state, Challenge&) {
-  appendTypes(state, {typeAfrica, typeSolar});
+  appendTypes(state, {goalAfrica, goalSolar});
   addScenarioSkills(state, {techSolarBasic, techSolarAdvanced, techSolarExpert, skillPhyBasic, skillPhyAdvanced, skillPhyExpert});
   openWorkforce(state, skillPhyBasic, skillPhyExpert + 1);
   for (const SolarRelease& release : kSolarReleases)
@@ -75,7 +61,7 @@ void startSolar(GlobalState& state, Challenge&) {
 
 // Type 53's hand-over, after its appends: the chemistry and biology skills, their candidates and the workload.
 void startBiology(GlobalState& state, Challenge&) {
-  appendTypes(state, {typeElixir, typeBiologists});
+  appendTypes(state, {goalElixir, goalBiologists});
   addScenarioSkills(state, {skillChemBasic, skillChemAdvanced, skillChemExpert, skillBiologyBasic, skillBiologyAdvanced,
                             skillBiologyExpert, techAgingDrug});
   openWorkforce(state, skillBiologyBasic, skillBiologyExpert + 1);
@@ -85,7 +71,7 @@ void startBiology(GlobalState& state, Challenge&) {
 
 // Type 55's hand-over, after its append: the test subjects go to the workforce market (not to the staff).
 void startTestSubjects(GlobalState& state, Challenge& self) {
-  appendTypes(state, {typeMiddleEast});
+  appendTypes(state, {goalMiddleEast});
   addScenarioSkills(state, {skillTestSubject, techHumanTesting});
   if (state.workforce.workforceMarket.empty()) state.initWorkforceMarket();
   addSpecialCandidates(state, personTestSubject, skillTestSubject, testSubjectCandidates, testSubjectWage);
@@ -94,37 +80,37 @@ void startTestSubjects(GlobalState& state, Challenge& self) {
 
 void setBehaviour(Challenge& c) {
   switch (c.id) {
-    case typeSolar: c.isComplete = hasTech(techSolarBasic); break;
-    case typeCarbonNegative:
+    case goalSolar: c.isComplete = hasTech(techSolarBasic); break;
+    case goalCarbonNegative:
       c.isComplete = never();
       c.onStart = startSolar;
       break;
-    case typeDonations: c.isComplete = never(); break;
-    case typeAfrica:
+    case goalDonations: c.isComplete = never(); break;
+    case goalAfrica:
       c.isComplete = [](GlobalState& state) { return isCarbonNegative(state) && donationsReachTarget(state); };
       c.onComplete = winScenario();
       break;
-    case typeElixir: c.isComplete = hasTech(techAgingDrug); break;
-    case typeAgingSuppressant:
+    case goalElixir: c.isComplete = hasTech(techAgingDrug); break;
+    case goalAgingSuppressant:
       c.isComplete = hasTech(techAgingDrug);
       c.onStart = startBiology;
       c.onComplete = [](GlobalState& state) {
         if (state.scenario.contacts.size() >= doctorContactsNeeded) setupDoctorMiddleEast2(*state.scenario.contacts[1]);
       };
       break;
-    case typeBiologists: c.isComplete = hasSkill(skillBiologyExpert); break;
-    case typeTestSubjects:
+    case goalBiologists: c.isComplete = hasSkill(skillBiologyExpert); break;
+    case goalTestSubjects:
       c.isComplete = [](GlobalState& state) { return state.getExpertCount(skillTestSubject) >= testSubjectsNeeded; };
       c.onStart = startTestSubjects;
       break;
-    case typeHumanTesting: c.isComplete = never(); break;
-    case typeProfitable:
+    case goalHumanTesting: c.isComplete = never(); break;
+    case goalProfitable:
       c.onStart = [](GlobalState& state, Challenge& self) {
-        appendTypes(state, {typeHeir});
+        appendTypes(state, {goalHeir});
         self.giver = nullptr;
       };
       break;
-    case typeMiddleEast:
+    case goalMiddleEast:
       c.isComplete = hasTech(techHumanTesting);
       c.onComplete = winScenario();
       break;

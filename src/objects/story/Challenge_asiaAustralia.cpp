@@ -4,31 +4,11 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 
 namespace {
 
 using namespace challenge_catalogue;
-
-enum AsiaAustraliaType : int {
-  typeAsiaMin = 73,
-  typeAsiaMid = 74,
-  typeAsiaMax = 75,
-  typeLaunch = 76,
-  typeWebappBasic = 77,
-  typeDatabase = 78,
-  typeWebserver = 79,
-  typeDeposit = 80,
-  typeSupport = 81,
-  typeAsiaFinal = 82,
-  typeAsiaHalfMarket = 83,
-  typeVirusAnalysis = 85,
-  typeSampleGathering = 86,
-  typeVirusRNA = 87,
-  typeAustralia = 88,
-  typeVirusVaccine = 89,
-  typeAustraliaHDD = 90,
-  typeAustraliaMSIM = 91,
-};
 
 // The molecular simulation starts an hour after the storage goal is handed.
 enum AsiaAustraliaFigure : int { australiaWorkloadDelay = 3600 };
@@ -40,30 +20,30 @@ constexpr double kPartnerCutMax = 0.6;
 constexpr double kPartnerCutAfterWin = 0.02;
 
 const CatalogueRow kRows[] = {
-    {typeAsiaMin, "Start earning money from exchange", nullptr, typeLaunch, "", titleOwn, true},
-    {typeAsiaMid, "Start earning money from exchange", nullptr, typeLaunch, "", titleOwn, true},
-    {typeAsiaMax, "Start earning money from exchange", nullptr, typeLaunch, "", titleOwn, true},
-    {typeLaunch, "Launch a new exchange", nullptr, 0, "", titleOwn, true},
-    {typeWebappBasic, "Research and develop the web application", "imperative", typeLaunch, "", titleOwn, false},
-    {typeDatabase, "Dedicate disk space to databases", nullptr, typeLaunch, "", titleOwn, true},
-    {typeWebserver, "Dedicate CPU to web server", nullptr, typeLaunch, "", titleOwn, true},
-    {typeDeposit, "Deposit funds for liquidity", "exchange market functioning", typeLaunch, "", titleOwn, true},
-    {typeSupport, "Assign employees to customer support", nullptr, typeLaunch, "", titleOwn, true},
-    {typeAsiaFinal, nullptr, nullptr, 0, "ASIA", titleObjective, true},
-    {typeAsiaHalfMarket, "Reach 50% market share with your exchange", nullptr, typeAsiaFinal, "", titleOwn, true},
-    {typeVirusAnalysis, "Virus analysis", nullptr, 0, "", titleOwn, false},
-    {typeSampleGathering, "Gather virus samples", nullptr, typeVirusAnalysis, "", titleOwn, false},
-    {typeVirusRNA, "Research Virus RNA", nullptr, typeVirusAnalysis, "", titleOwn, true},
-    {typeAustralia, nullptr, nullptr, 0, "AU", titleObjective, false},
-    {typeVirusVaccine, "Develop Universal Virus Vaccine", nullptr, typeAustralia, "", titleOwn, true},
-    {typeAustraliaHDD, "Set up a PC with 200 TB storage", nullptr, typeAustralia, "", titleOwn, true},
-    {typeAustraliaMSIM, "Dedicate PC storage to molecular simulation", nullptr, typeAustralia, "", titleOwn, true},
+    {goalExchangeShare20, "Start earning money from exchange", nullptr, goalLaunchExchange, "", titleOwn, true},
+    {goalExchangeShare40, "Start earning money from exchange", nullptr, goalLaunchExchange, "", titleOwn, true},
+    {goalExchangeShare60, "Start earning money from exchange", nullptr, goalLaunchExchange, "", titleOwn, true},
+    {goalLaunchExchange, "Launch a new exchange", nullptr, 0, "", titleOwn, true},
+    {goalWebApp, "Research and develop the web application", "imperative", goalLaunchExchange, "", titleOwn, false},
+    {goalDatabase, "Dedicate disk space to databases", nullptr, goalLaunchExchange, "", titleOwn, true},
+    {goalWebServer, "Dedicate CPU to web server", nullptr, goalLaunchExchange, "", titleOwn, true},
+    {goalDeposit, "Deposit funds for liquidity", "exchange market functioning", goalLaunchExchange, "", titleOwn, true},
+    {goalSupport, "Assign employees to customer support", nullptr, goalLaunchExchange, "", titleOwn, true},
+    {goalAsiaFinal, nullptr, nullptr, 0, "ASIA", titleObjective, true},
+    {goalHalfMarket, "Reach 50% market share with your exchange", nullptr, goalAsiaFinal, "", titleOwn, true},
+    {goalVirusAnalysis, "Virus analysis", nullptr, 0, "", titleOwn, false},
+    {goalVirusSamples, "Gather virus samples", nullptr, goalVirusAnalysis, "", titleOwn, false},
+    {goalVirusRna, "Research Virus RNA", nullptr, goalVirusAnalysis, "", titleOwn, true},
+    {goalAustralia, nullptr, nullptr, 0, "AU", titleObjective, false},
+    {goalVirusVaccine, "Develop Universal Virus Vaccine", nullptr, goalAustralia, "", titleOwn, true},
+    {goalAustraliaStorage, "Set up a PC with 200 TB storage", nullptr, goalAustralia, "", titleOwn, true},
+    {goalAustraliaSimulation, "Dedicate PC storage to molecular simulation", nullptr, goalAustralia, "", titleOwn, true},
 };
 
 // A deal of the partner: launches the exchange under the deal's giver and sets the partner's share of the fee.
 std::function<void(GlobalState&, Challenge&)> startDeal(double partnerCut) {
   return [partnerCut](GlobalState& state, Challenge& self) {
-    createAndInitAsiaChallenge(state, typeLaunch, self.giver);
+    createAndInitAsiaChallenge(state, goalLaunchExchange, self.giver);
     state.finance.exchangeWeiCut = partnerCut;
     self.giver = nullptr;
   };
@@ -72,16 +52,16 @@ std::function<void(GlobalState&, Challenge&)> startDeal(double partnerCut) {
 // Type 86's hand-over: it goes first; the analysis goal takes its giver; the virus technologies join.
 void startSamples(GlobalState& state, Challenge& self) {
   self.handedOver = true;
-  appendChallenge(state, typeVirusAnalysis);
+  appendChallenge(state, goalVirusAnalysis);
   state.scenario.challenges.back()->giver = self.giver;
   self.giver = nullptr;
-  appendChallenge(state, typeVirusRNA);
+  appendChallenge(state, goalVirusRna);
   addScenarioSkills(state, {techVirusSamples, techVirusAnalysis});
 }
 
 // Type 90's hand-over: the objective and its goals, the vaccine technology and the molecular simulation.
 void startVaccine(GlobalState& state, Challenge& self) {
-  appendTypes(state, {typeAustralia, typeAustraliaMSIM, typeVirusVaccine});
+  appendTypes(state, {goalAustralia, goalAustraliaSimulation, goalVirusVaccine});
   self.giver = nullptr;
   self.handedOver = true;
   addScenarioSkills(state, {techVirusVaccine});
@@ -90,49 +70,49 @@ void startVaccine(GlobalState& state, Challenge& self) {
 
 void setBehaviour(Challenge& c) {
   switch (c.id) {
-    case typeAsiaMin: c.onStart = startDeal(kPartnerCutMin); break;
-    case typeAsiaMid: c.onStart = startDeal(kPartnerCutMid); break;
-    case typeAsiaMax: c.onStart = startDeal(kPartnerCutMax); break;
-    case typeLaunch:
+    case goalExchangeShare20: c.onStart = startDeal(kPartnerCutMin); break;
+    case goalExchangeShare40: c.onStart = startDeal(kPartnerCutMid); break;
+    case goalExchangeShare60: c.onStart = startDeal(kPartnerCutMax); break;
+    case goalLaunchExchange:
       c.onStart = [](GlobalState& state, Challenge&) {
-        appendTypes(state, {typeWebappBasic, typeWebserver, typeDatabase, typeDeposit, typeSupport});
+        appendTypes(state, {goalWebApp, goalWebServer, goalDatabase, goalDeposit, goalSupport});
         addScenarioSkills(state, {techWebsiteBasic, techMobileApp, techWebsiteScalable, techSupport});
       };
       c.onComplete = [](GlobalState& state) {
         if (PhoneContact* partner = contactAt(state, 0)) setupAsia2(*partner);
       };
       break;
-    case typeWebappBasic:
+    case goalWebApp:
       c.isComplete = hasTech(techWebsiteBasic);
       c.onComplete = [](GlobalState& state) { state.coinMarket.addDatabaseAndWebServerCoins(state.datum, false); };
       break;
-    case typeAsiaFinal:
+    case goalAsiaFinal:
       c.onComplete = [](GlobalState& state) {
         state.scenario.scenarioCompleteTimer = kScenarioCompleteSeconds;
         state.finance.exchangeWeiCut = kPartnerCutAfterWin;
       };
       break;
-    case typeAsiaHalfMarket:
+    case goalHalfMarket:
       c.onStart = [](GlobalState& state, Challenge& self) {
-        appendTypes(state, {typeAsiaFinal});
+        appendTypes(state, {goalAsiaFinal});
         self.giver = nullptr;
       };
       break;
-    case typeVirusAnalysis:
+    case goalVirusAnalysis:
       c.isComplete = hasTech(techVirusAnalysis);
       c.onComplete = [](GlobalState& state) {
         if (PhoneContact* sandra = contactAt(state, 0)) setupSandra2(*sandra);
       };
       break;
-    case typeSampleGathering:
+    case goalVirusSamples:
       c.isComplete = hasTech(techVirusSamples);
       c.onStart = startSamples;
       break;
-    case typeAustralia:
+    case goalAustralia:
       c.isComplete = hasTech(techVirusVaccine);
       c.onComplete = winScenario();
       break;
-    case typeAustraliaHDD: c.onStart = startVaccine; break;
+    case goalAustraliaStorage: c.onStart = startVaccine; break;
     default: break;
   }
 }

@@ -5,27 +5,12 @@
 #include "objects/persons/Person.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUpCalls.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 
 namespace {
 
 using namespace challenge_catalogue;
-
-enum EastEuropeType : int {
-  typeHackWebsite = 60,
-  typeHackDatabase = 61,
-  typeHackBlockchain = 62,
-  typeICO = 63,
-  typeCreateCoin = 64,
-  typeMiningSoftware = 65,
-  typeSeedNetwork = 66,
-  typeMineICO = 67,
-  typeHype = 68,
-  typePublicConfidence = 69,
-  typeGiveReserve = 70,
-  typeCoinPrice = 71,
-  typeAudit = 72,
-};
 
 // Coins mined before the initial offering.
 constexpr double kCoinsMinedForOffering = 1000000;
@@ -37,19 +22,19 @@ enum EastEuropeFigure : int {
 };
 
 const CatalogueRow kRows[] = {
-    {typeHackWebsite, "Research website hack", "challenge text", 0, "", titleOwn, false},
-    {typeHackDatabase, "Research database hack", "challenge text", 0, "", titleOwn, false},
-    {typeHackBlockchain, "Research blockchain hack", "challenge text", 0, "", titleOwn, false},
-    {typeICO, "Launch a new coin", "challenge text", 0, "ICO", titleOwn, false},
-    {typeCreateCoin, "Create a new coin on the Coin Market screen", "challenge text", typeICO, "", titleOwn, false},
-    {typeMiningSoftware, "Research Mining Software", nullptr, typeICO, "", titleOwn, false},
-    {typeSeedNetwork, "Create Seed Network", "initial computer network nodes for new coin", typeICO, "", titleOwn, false},
-    {typeMineICO, "Mine coins for the initial offering", nullptr, typeICO, "", titleOwn, false},
-    {typeHype, "Spread awareness", "public awareness about some crypto coin", typeICO, "", titleOwn, false},
-    {typePublicConfidence, nullptr, nullptr, 0, "EE", titleObjectives, false},
-    {typeGiveReserve, "Give 2 million coins to Coin Reserve", nullptr, typePublicConfidence, "", titleOwn, false},
-    {typeCoinPrice, "Double the launch price", "double the price of crypto coin", typePublicConfidence, "", titleOwn, false},
-    {typeAudit, "Hire auditors and audit your company", nullptr, typePublicConfidence, "", titleOwn, false},
+    {goalWebsiteHack, "Research website hack", "challenge text", 0, "", titleOwn, false},
+    {goalDatabaseHack, "Research database hack", "challenge text", 0, "", titleOwn, false},
+    {goalBlockchainHack, "Research blockchain hack", "challenge text", 0, "", titleOwn, false},
+    {goalLaunchCoin, "Launch a new coin", "challenge text", 0, "ICO", titleOwn, false},
+    {goalCreateCoin, "Create a new coin on the Coin Market screen", "challenge text", goalLaunchCoin, "", titleOwn, false},
+    {goalMiningSoftware, "Research Mining Software", nullptr, goalLaunchCoin, "", titleOwn, false},
+    {goalSeedNetwork, "Create Seed Network", "initial computer network nodes for new coin", goalLaunchCoin, "", titleOwn, false},
+    {goalMineOffering, "Mine coins for the initial offering", nullptr, goalLaunchCoin, "", titleOwn, false},
+    {goalSpreadAwareness, "Spread awareness", "public awareness about some crypto coin", goalLaunchCoin, "", titleOwn, false},
+    {goalPublicConfidence, nullptr, nullptr, 0, "EE", titleObjectives, false},
+    {goalCoinReserve, "Give 2 million coins to Coin Reserve", nullptr, goalPublicConfidence, "", titleOwn, false},
+    {goalDoublePrice, "Double the launch price", "double the price of crypto coin", goalPublicConfidence, "", titleOwn, false},
+    {goalAudit, "Hire auditors and audit your company", nullptr, goalPublicConfidence, "", titleOwn, false},
 };
 
 // A test on the player's own coin: false while the company has none.
@@ -78,9 +63,9 @@ void startAudit(GlobalState& state, Challenge& self) {
 
 void setBehaviour(Challenge& c) {
   switch (c.id) {
-    case typeHackWebsite: setupHack(c, techHackWebsite); break;
-    case typeHackDatabase: setupHack(c, techHackDatabase); break;
-    case typeHackBlockchain:
+    case goalWebsiteHack: setupHack(c, techHackWebsite); break;
+    case goalDatabaseHack: setupHack(c, techHackDatabase); break;
+    case goalBlockchainHack:
       c.isComplete = hasTech(techHackBlockchain);
       c.onStart = [](GlobalState& state, Challenge& self) {
         addScenarioSkills(state, {techHackBlockchain});
@@ -90,47 +75,47 @@ void setBehaviour(Challenge& c) {
         if (PhoneContact* boss = contactAt(state, bossContact)) boss->cancelPendingMessages();
       };
       break;
-    case typeICO:
+    case goalLaunchCoin:
       c.isComplete = ownCoin([](GlobalState&, Coin& coin) { return coin.isTradeable(); });
       c.onStart = [](GlobalState& state, Challenge&) {
-        appendTypes(state, {typeCreateCoin, typeMiningSoftware, typeSeedNetwork, typeMineICO, typeHype});
+        appendTypes(state, {goalCreateCoin, goalMiningSoftware, goalSeedNetwork, goalMineOffering, goalSpreadAwareness});
         addScenarioSkills(state, {techCustomCoin});
       };
-      c.onComplete = [](GlobalState& state) { runFollowUpConversation(state, typeICO); };
+      c.onComplete = [](GlobalState& state) { runFollowUpConversation(state, goalLaunchCoin); };
       break;
-    case typeCreateCoin: c.isComplete = ownCoin([](GlobalState&, Coin&) { return true; }); break;
-    case typeMiningSoftware: c.isComplete = hasTech(techCustomCoin); break;
-    case typeSeedNetwork:
+    case goalCreateCoin: c.isComplete = ownCoin([](GlobalState&, Coin&) { return true; }); break;
+    case goalMiningSoftware: c.isComplete = hasTech(techCustomCoin); break;
+    case goalSeedNetwork:
       c.isComplete = ownCoin([](GlobalState& state, Coin& coin) {
         auto rate = state.mining.hashRateCoinTHs.find(coin.ticker);
         return rate != state.mining.hashRateCoinTHs.end() && rate->second >= coin.getInitialHashRateTargetTH();
       });
       break;
-    case typeMineICO:
+    case goalMineOffering:
       c.isComplete = ownCoin([](GlobalState&, Coin& coin) { return coin.totalMined >= kCoinsMinedForOffering; });
       break;
-    case typeHype:
+    case goalSpreadAwareness:
       c.isComplete = ownCoin([](GlobalState& state, Coin& coin) { return coin.getPrice(state.datum) > coin.getInitialPriceTargetUSD(); });
       break;
-    case typePublicConfidence:
+    case goalPublicConfidence:
       c.isComplete = [](GlobalState& state) {
         Coin* coin = state.coinMarket.getCustomCoin();
         return state.companyHasTech(techAudit) && coin && isPriceConfident(state, *coin) && isReserveComplete(state);
       };
       c.onComplete = winScenario();
       break;
-    case typeGiveReserve:
+    case goalCoinReserve:
       c.isComplete = isReserveComplete;
       c.onStart = [](GlobalState&, Challenge& self) { self.giver = nullptr; };
       break;
-    case typeCoinPrice:
+    case goalDoublePrice:
       c.isComplete = ownCoin([](GlobalState& state, Coin& coin) { return isPriceConfident(state, coin); });
       c.onStart = [](GlobalState& state, Challenge& self) {
-        appendTypes(state, {typePublicConfidence});
+        appendTypes(state, {goalPublicConfidence});
         self.giver = nullptr;
       };
       break;
-    case typeAudit:
+    case goalAudit:
       c.isComplete = hasTech(techAudit);
       c.onStart = startAudit;
       break;

@@ -5,29 +5,11 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUpCalls.h"
+#include "objects/story/GoalIds.h"
 
 namespace {
 
 using namespace challenge_catalogue;
-
-enum LatinWestEuropeType : int {
-  typeSellPlants = 32,
-  typeStartMiningLA = 33,
-  typeGoingLegal = 34,
-  typeSubstanceAnalysis = 35,
-  typeMolecularSimulation = 36,
-  typePChugeHDD = 37,
-  typeTrainChemist = 38,
-  typeAntiDrug = 39,
-  typeAntiDrugPill = 40,
-  typeQuantumLogic = 41,
-  typeQuantumProcessor = 42,
-  typeQuantumComputing = 43,
-  typeQuantumAI = 44,
-  typeQuantumFabricators = 45,
-  typeQuantumGPU = 46,
-  typeQuantumFinal = 47,
-};
 
 // Seconds: the workloads start an hour after their goal is handed; the quantum AI deadline is 732 days ahead;
 // the shop's releases follow the quantum research.
@@ -41,22 +23,22 @@ constexpr double kQuantumGPUReleaseDelay = 86400;
 const char* const kUniversalSimulatorTicker = "Universal Simulator";
 
 const CatalogueRow kRows[] = {
-    {typeSellPlants, "Sell all illegal plants", "challenge text. Player has to sell away all illegal plants found in their room.", typeGoingLegal, "", titleOwn, true},
-    {typeStartMiningLA, "Start mining crypto currency", "challenge text", typeGoingLegal, "", titleOwn, true},
-    {typeGoingLegal, "Go legal", "challenge text. Stop doing illegal business.", 0, "", titleOwn, false},
-    {typeSubstanceAnalysis, "Substance analysis", "challenge text. A chemical substance which can be turned into medical cure.", 0, "", titleOwn, false},
-    {typeMolecularSimulation, "Use computer storage for molecular simulation", "challenge text. Storage is hard disk space.", typeSubstanceAnalysis, "", titleOwn, true},
-    {typePChugeHDD, "Set up a PC with 120 TB of storage", "challenge text", typeSubstanceAnalysis, "", titleOwn, true},
-    {typeTrainChemist, "Train or hire 12 expert chemists", "challenge text", typeSubstanceAnalysis, "", titleOwn, true},
-    {typeAntiDrug, "Research anti-drug drug", "challenge text. A medicine to prevent negative effects of narcotics.", typeAntiDrugPill, "", titleOwn, false},
-    {typeAntiDrugPill, nullptr, nullptr, 0, "LA", titleObjective, false},
-    {typeQuantumLogic, "Research Quantum Logic Gates", "challenge text", typeQuantumComputing, "", titleOwn, false},
-    {typeQuantumProcessor, "Research Quantum Processor", "challenge text", typeQuantumComputing, "", titleOwn, false},
-    {typeQuantumComputing, "Quantum Computing", "challenge text", 0, "", titleOwn, false},
-    {typeQuantumAI, "Research Quantum AI", "challenge text", typeQuantumFinal, "", titleOwn, false},
-    {typeQuantumFabricators, "Buy Quantum Fabricators", "challenge text", typeQuantumComputing, "", titleOwn, true},
-    {typeQuantumGPU, "Research Quantum GPU", "challenge text", typeQuantumComputing, "", titleOwn, false},
-    {typeQuantumFinal, nullptr, nullptr, 0, "EU", titleObjective, false},
+    {goalSellPlants, "Sell all illegal plants", "challenge text. Player has to sell away all illegal plants found in their room.", goalGoLegal, "", titleOwn, true},
+    {goalStartMining, "Start mining crypto currency", "challenge text", goalGoLegal, "", titleOwn, true},
+    {goalGoLegal, "Go legal", "challenge text. Stop doing illegal business.", 0, "", titleOwn, false},
+    {goalSubstanceAnalysis, "Substance analysis", "challenge text. A chemical substance which can be turned into medical cure.", 0, "", titleOwn, false},
+    {goalMolecularSimulation, "Use computer storage for molecular simulation", "challenge text. Storage is hard disk space.", goalSubstanceAnalysis, "", titleOwn, true},
+    {goalHugeStorage, "Set up a PC with 120 TB of storage", "challenge text", goalSubstanceAnalysis, "", titleOwn, true},
+    {goalChemists, "Train or hire 12 expert chemists", "challenge text", goalSubstanceAnalysis, "", titleOwn, true},
+    {goalAntiDrug, "Research anti-drug drug", "challenge text. A medicine to prevent negative effects of narcotics.", goalLatinAmerica, "", titleOwn, false},
+    {goalLatinAmerica, nullptr, nullptr, 0, "LA", titleObjective, false},
+    {goalQuantumLogic, "Research Quantum Logic Gates", "challenge text", goalQuantumComputing, "", titleOwn, false},
+    {goalQuantumProcessor, "Research Quantum Processor", "challenge text", goalQuantumComputing, "", titleOwn, false},
+    {goalQuantumComputing, "Quantum Computing", "challenge text", 0, "", titleOwn, false},
+    {goalQuantumAI, "Research Quantum AI", "challenge text", goalQuantumFinal, "", titleOwn, false},
+    {goalQuantumFabricators, "Buy Quantum Fabricators", "challenge text", goalQuantumComputing, "", titleOwn, true},
+    {goalQuantumGPU, "Research Quantum GPU", "challenge text", goalQuantumComputing, "", titleOwn, false},
+    {goalQuantumFinal, nullptr, nullptr, 0, "EU", titleObjective, false},
 };
 
 std::function<void(GlobalState&)> runFollowUp(int type) {
@@ -65,7 +47,7 @@ std::function<void(GlobalState&)> runFollowUp(int type) {
 
 // Type 35's hand-over: the chemistry goals, skills, candidates and the molecular simulation workload.
 void startChemistry(GlobalState& state, Challenge&) {
-  appendTypes(state, {typeTrainChemist, typePChugeHDD, typeMolecularSimulation});
+  appendTypes(state, {goalChemists, goalHugeStorage, goalMolecularSimulation});
   addScenarioSkills(state, {techSubstanceAnalysis, skillChemBasic, skillChemAdvanced, skillChemExpert});
   openWorkforce(state, skillChemBasic, skillChemExpert + 1);
   addMolecularSimulation(state, kWorkloadStartDelay);
@@ -73,7 +55,7 @@ void startChemistry(GlobalState& state, Challenge&) {
 
 // Type 43's hand-over: the quantum goals, technologies and physicists; the record keeps no giver.
 void startQuantum(GlobalState& state, Challenge& self) {
-  appendTypes(state, {typeQuantumLogic, typeQuantumFabricators, typeQuantumProcessor, typeQuantumGPU});
+  appendTypes(state, {goalQuantumLogic, goalQuantumFabricators, goalQuantumProcessor, goalQuantumGPU});
   addScenarioSkills(state, {techQuantumLogic, techQuantumCPU, techQuantumGPU});
   openWorkforce(state, skillPhyBasic, skillPhyExpert + 1);
   self.giver = nullptr;
@@ -81,7 +63,7 @@ void startQuantum(GlobalState& state, Challenge& self) {
 
 // Type 44's hand-over: the objective, the quantum AI technology, the simulator workload and the deadline.
 void startQuantumAI(GlobalState& state, Challenge&) {
-  appendTypes(state, {typeQuantumFinal});
+  appendTypes(state, {goalQuantumFinal});
   addScenarioSkills(state, {techQuantumAI});
   Coin* coin = state.coinMarket.addCoin(kUniversalSimulatorTicker, translate("Artificial intelligence"), "Usim", "Usim",
                                         state.datum + kWorkloadStartDelay, false);
@@ -91,56 +73,56 @@ void startQuantumAI(GlobalState& state, Challenge&) {
 
 void setBehaviour(Challenge& c) {
   switch (c.id) {
-    case typeGoingLegal:
+    case goalGoLegal:
       c.isComplete = [](GlobalState& state) {
         const auto& marks = state.scenario.challengeCompleted;
-        return marks.count(typeSellPlants) > 0 && marks.count(typeStartMiningLA) > 0;
+        return marks.count(goalSellPlants) > 0 && marks.count(goalStartMining) > 0;
       };
-      c.onStart = [](GlobalState& state, Challenge&) { appendTypes(state, {typeSellPlants, typeStartMiningLA}); };
-      c.onComplete = runFollowUp(typeGoingLegal);
+      c.onStart = [](GlobalState& state, Challenge&) { appendTypes(state, {goalSellPlants, goalStartMining}); };
+      c.onComplete = runFollowUp(goalGoLegal);
       break;
-    case typeSubstanceAnalysis:
+    case goalSubstanceAnalysis:
       c.isComplete = hasSkill(techSubstanceAnalysis);
       c.onStart = startChemistry;
-      c.onComplete = runFollowUp(typeSubstanceAnalysis);
+      c.onComplete = runFollowUp(goalSubstanceAnalysis);
       break;
-    case typeAntiDrug:
+    case goalAntiDrug:
       c.isComplete = hasTech(techAntidrug);
       c.onStart = [](GlobalState& state, Challenge&) {
-        appendTypes(state, {typeAntiDrugPill});
+        appendTypes(state, {goalLatinAmerica});
         addScenarioSkills(state, {techAntidrug});
       };
       break;
-    case typeAntiDrugPill:
+    case goalLatinAmerica:
       c.isComplete = hasTech(techAntidrug);
       c.onComplete = winScenario();
       break;
-    case typeQuantumLogic:
+    case goalQuantumLogic:
       c.isComplete = hasTech(techQuantumLogic);
       c.onComplete = [](GlobalState& state) { scheduleRelease(state, "quantumfab", state.datum + kFabricatorReleaseDelay); };
       break;
-    case typeQuantumProcessor:
+    case goalQuantumProcessor:
       c.isComplete = hasTech(techQuantumCPU);
       c.onComplete = [](GlobalState& state) {
-        runFollowUpConversation(state, typeQuantumProcessor);
+        runFollowUpConversation(state, goalQuantumProcessor);
         scheduleRelease(state, "quantumCPU", state.datum + kQuantumCPUReleaseDelay);
       };
       break;
-    case typeQuantumComputing:
+    case goalQuantumComputing:
       c.isComplete = hasTech(techQuantumGPU);
       c.onStart = startQuantum;
       c.onComplete = [](GlobalState& state) {
         // Runs only when the third contact (the former boss, added by the quantum processor) exists.
-        runFollowUpConversation(state, typeQuantumComputing);
+        runFollowUpConversation(state, goalQuantumComputing);
         scheduleRelease(state, "quantumGPU", state.datum + kQuantumGPUReleaseDelay);
       };
       break;
-    case typeQuantumAI:
+    case goalQuantumAI:
       c.isComplete = never();
       c.onStart = startQuantumAI;
       break;
-    case typeQuantumGPU: c.isComplete = hasTech(techQuantumGPU); break;
-    case typeQuantumFinal:
+    case goalQuantumGPU: c.isComplete = hasTech(techQuantumGPU); break;
+    case goalQuantumFinal:
       c.isComplete = hasTech(techQuantumAI);
       c.isFailed = [](GlobalState& state) {
         double deadline = state.scenario.quantumFailDate;

@@ -10,6 +10,7 @@
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 
 namespace {
@@ -28,42 +29,46 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {1, "Mine one Bitcoin", "challenge text", 0},
-    {2, "Open SHOP screen", "challenge text", 1},
-    {3, "Place PC into Build tab", "challenge text. Build Tab is area of Shop screen", 1},
-    {4, "Place PSU into PC", "challenge text", 1},
-    {5, " Place HDD into PC", "challenge text", 1},
-    {6, "Place Motherboard into PC", "challenge text", 1},
-    {7, "Place CPU into motherboard", "challenge text", 1},
-    {8, "Place 2GB RAM into motherboard", "challenge text", 1},
-    {9, "Place PC into room", "challenge text", 1},
-    {10, "Right-click PC to install WinOS", "challenge text", 1},
-    {11, "Right-click PC to set mining target on CPU", "challenge text", 1},
-    {12, "Competence", "challenge text", 0},
-    {13, "Learn Linux administration", "challenge text", 12},
-    {14, "Research overclocking", "challenge text", 12},
-    {15, "Buy a workstation", "challenge text", 12},
-    {16, "Place PC onto workstation", "challenge text", 12},
-    {17, "Set research target on employee screen", "challenge text", 12},
-    {18, nullptr, nullptr, 0},  // the scenario objective
-    {19, "Discover Tachyonic Antitelephone", "challenge text", 18},
-    {20, "Research Superluminal Particles", "challenge text", 18},
-    {21, "Research Tachyonic Field", "challenge text", 18},
-    {22, "Hire 10 or more expert physicists", "challenge text", 18},
-    {23, "Getting serious", "challenge text", 0},
-    {24, "Place 12 PCs in a rack", "challenge text", 23},
-    {25, "Setup a rack with 36 GPU miners", "challenge text", 23},
-    {26, "Leadership", "challenge text. Company leadership. Groups all management/scouting/HR challeneges together.", 0},
-    {27, "Learn basic management", "challenge text", 26},
-    {28, "Become a scouting expert", "challenge text. Learn Expert Scouting skill.", 26},
-    {29, "FPGA era", "challenge text", 0},
-    {30, "Hire a FPGA programmer", "challenge text", 29},
-    {31, "Start mining on FPGA hardware", "challenge text", 29},
-    {84, "Set Universal Simulator as mining target", "challenge text", 18},
+    {goalMineOneBitcoin, "Mine one Bitcoin", "challenge text", 0},
+    {goalOpenShop, "Open SHOP screen", "challenge text", goalMineOneBitcoin},
+    {goalPcIntoBuild, "Place PC into Build tab", "challenge text. Build Tab is area of Shop screen", goalMineOneBitcoin},
+    {goalPsuIntoPc, "Place PSU into PC", "challenge text", goalMineOneBitcoin},
+    {goalHddIntoPc, " Place HDD into PC", "challenge text", goalMineOneBitcoin},
+    {goalMotherboardIntoPc, "Place Motherboard into PC", "challenge text", goalMineOneBitcoin},
+    {goalCpuIntoMotherboard, "Place CPU into motherboard", "challenge text", goalMineOneBitcoin},
+    {goalRamIntoMotherboard, "Place 2GB RAM into motherboard", "challenge text", goalMineOneBitcoin},
+    {goalPcIntoRoom, "Place PC into room", "challenge text", goalMineOneBitcoin},
+    {goalInstallWinOS, "Right-click PC to install WinOS", "challenge text", goalMineOneBitcoin},
+    {goalMiningTargetOnCpu, "Right-click PC to set mining target on CPU", "challenge text", goalMineOneBitcoin},
+    {goalCompetence, "Competence", "challenge text", 0},
+    {goalLearnLinux, "Learn Linux administration", "challenge text", goalCompetence},
+    {goalOverclocking, "Research overclocking", "challenge text", goalCompetence},
+    {goalBuyWorkstation, "Buy a workstation", "challenge text", goalCompetence},
+    {goalPcOntoWorkstation, "Place PC onto workstation", "challenge text", goalCompetence},
+    {goalSetResearchTarget, "Set research target on employee screen", "challenge text", goalCompetence},
+    {goalNorthAmerica, nullptr, nullptr, 0},  // the scenario objective
+    {goalDiscoverTelegraph, "Discover Tachyonic Antitelephone", "challenge text", goalNorthAmerica},
+    {goalSuperluminalParticles, "Research Superluminal Particles", "challenge text", goalNorthAmerica},
+    {goalTachyonicField, "Research Tachyonic Field", "challenge text", goalNorthAmerica},
+    {goalExpertPhysicists, "Hire 10 or more expert physicists", "challenge text", goalNorthAmerica},
+    {goalGettingSerious, "Getting serious", "challenge text", 0},
+    {goalDozenPcsInRack, "Place 12 PCs in a rack", "challenge text", goalGettingSerious},
+    {goalGpuMinerRack, "Setup a rack with 36 GPU miners", "challenge text", goalGettingSerious},
+    {goalLeadership, "Leadership", "challenge text. Company leadership. Groups all management/scouting/HR challeneges together.", 0},
+    {goalBasicManagement, "Learn basic management", "challenge text", goalLeadership},
+    {goalScoutingExpert, "Become a scouting expert", "challenge text. Learn Expert Scouting skill.", goalLeadership},
+    {goalFpgaEra, "FPGA era", "challenge text", 0},
+    {goalHireFpgaProgrammer, "Hire a FPGA programmer", "challenge text", goalFpgaEra},
+    {goalMineOnFpga, "Start mining on FPGA hardware", "challenge text", goalFpgaEra},
+    {goalUsimTarget, "Set Universal Simulator as mining target", "challenge text", goalNorthAmerica},
 };
 
 // Types whose completion is a marker inserted where the goal is met.
-const int kMarkerTypes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17, 22, 23, 24, 25, 29, 31, 84};
+const int kMarkerTypes[] = {goalOpenShop,          goalPcIntoBuild,        goalPsuIntoPc,         goalHddIntoPc,
+                            goalMotherboardIntoPc, goalCpuIntoMotherboard, goalRamIntoMotherboard, goalPcIntoRoom,
+                            goalInstallWinOS,      goalMiningTargetOnCpu,  goalBuyWorkstation,    goalPcOntoWorkstation,
+                            goalSetResearchTarget, goalExpertPhysicists,   goalGettingSerious,    goalDozenPcsInRack,
+                            goalGpuMinerRack,      goalFpgaEra,            goalMineOnFpga,        goalUsimTarget};
 
 std::function<bool(GlobalState&)> hasSkill(int skill) {
   return [skill](GlobalState& state) { return state.companyHasSkill(skill); };
@@ -95,9 +100,9 @@ bool founderHas(GlobalState& state, int skill) {
 
 double scenarioDeadlineNA() { return static_cast<double>(makeTime(2015, 3, 3, 10, 0, 0)); }
 
-// Type 19's hand-over: the research goals, the physics skills and the simulator coin.
+// The telegraph goal's hand-over: the research goals, the physics skills and the simulator coin.
 void startTelegraph(GlobalState& state, Challenge& record) {
-  appendAll({18, 22, 84, 21, 20})(state, record);
+  appendAll({goalNorthAmerica, goalExpertPhysicists, goalUsimTarget, goalTachyonicField, goalSuperluminalParticles})(state, record);
   for (int skill : {techSuperliminalParticles, techTachyonAntiphone, techTachyonicField, skillPhyBasic, skillPhyAdvanced,
                     skillPhyExpert})
     state.knowledge.scenarioSkills.insert(skill);
@@ -110,70 +115,72 @@ void startTelegraph(GlobalState& state, Challenge& record) {
 
 void setBehaviour(Challenge& c) {
   switch (c.id) {
-    case 1:
+    case goalMineOneBitcoin:
       c.isComplete = [](GlobalState& state) {
         Coin* batica = state.coinMarket.getCoinByNick("Batica");
         return batica && batica->totalMined >= 1;
       };
-      c.onStart = appendAll({2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+      c.onStart = appendAll({goalOpenShop, goalPcIntoBuild, goalPsuIntoPc, goalHddIntoPc, goalMotherboardIntoPc,
+                             goalCpuIntoMotherboard, goalRamIntoMotherboard, goalPcIntoRoom, goalInstallWinOS,
+                             goalMiningTargetOnCpu});
       c.onComplete = [](GlobalState& state) { onFather(state, setupDadChallenge2); };
       break;
-    case 12:
+    case goalCompetence:
       c.isComplete = [](GlobalState& state) {
         return state.findFounder() && state.companyHasSkill(skillLinuxUserAdvanced) && state.companyHasSkill(skillOverclockBasic);
       };
       break;
-    case 13:
+    case goalLearnLinux:
       c.isComplete = hasSkill(skillLinuxUserAdvanced);
-      c.onStart = appendAll({12, 17, 15, 16});
+      c.onStart = appendAll({goalCompetence, goalSetResearchTarget, goalBuyWorkstation, goalPcOntoWorkstation});
       c.onComplete = [](GlobalState& state) {
         bool own = founderHas(state, skillLinuxUserAdvanced);
         onFather(state, [own](PhoneContact& father) { setupDadAfterLinux(father, own); });
       };
       break;
-    case 14:
+    case goalOverclocking:
       c.isComplete = hasSkill(skillOverclockBasic);
       c.onComplete = [](GlobalState& state) {
         bool own = founderHas(state, skillOverclockBasic);
         onFather(state, [own](PhoneContact& father) { setupDadAfterOverclock(father, own); });
       };
       break;
-    case 18:
+    case goalNorthAmerica:
       c.title = scenarioObjectiveTitle(false);
       c.achievement = "NA";
       c.isComplete = hasTech(techTachyonAntiphone);
       c.isFailed = [](GlobalState& state) { return state.datum > scenarioDeadlineNA(); };
       c.onComplete = [](GlobalState& state) { state.scenario.scenarioCompleteTimer = kScenarioCompleteSeconds; };
       break;
-    case 19:
+    case goalDiscoverTelegraph:
       c.isComplete = [](GlobalState&) { return false; };
       c.onStart = startTelegraph;
       break;
-    case 20: c.isComplete = hasTech(techSuperliminalParticles); break;
-    case 21: c.isComplete = hasTech(techTachyonicField); break;
-    case 23:
-      c.onStart = appendAll({24, 25});
+    case goalSuperluminalParticles: c.isComplete = hasTech(techSuperliminalParticles); break;
+    case goalTachyonicField: c.isComplete = hasTech(techTachyonicField); break;
+    case goalGettingSerious:
+      c.onStart = appendAll({goalDozenPcsInRack, goalGpuMinerRack});
       c.onComplete = [](GlobalState& state) { onFather(state, setupDadAfterRack); };
       break;
-    case 26:
+    case goalLeadership:
       c.isComplete = [](GlobalState& state) {
         return state.companyHasSkill(skillScoutingExpert) && state.companyHasSkill(skillManagementB);
       };
       break;
-    case 27:
+    case goalBasicManagement:
       c.isComplete = hasSkill(skillManagementB);
       c.onStart = [](GlobalState& state, Challenge& self) {
-        appendChallenge(state, 26);
+        appendChallenge(state, goalLeadership);
         self.giver = nullptr;
       };
       break;
-    case 28:
+    case goalScoutingExpert:
       c.isComplete = hasSkill(skillScoutingExpert);
       c.onStart = [](GlobalState&, Challenge& self) { self.giver = nullptr; };
       break;
-    case 30:
+    case goalHireFpgaProgrammer:
       c.isComplete = hasSkill(skillProgrammingFPGA);
-      c.onStart = appendAll({31, 29});
+      c.onStart = appendAll({goalMineOnFpga, goalFpgaEra});
       break;
     default: break;
   }

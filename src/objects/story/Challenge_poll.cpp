@@ -28,8 +28,8 @@ void endChallenge(GlobalState& state, Challenge& record, bool success, const Cha
     return;
   }
   if (!hooks.scenarioLost) return;
-  if (record.id == challengeScenarioNA) hooks.scenarioLost(gameOverDeadline);
-  if (record.id == challengeScenarioWestEurope) hooks.scenarioLost(gameOverWestEurope);
+  if (record.id == goalNorthAmerica) hooks.scenarioLost(gameOverDeadline);
+  if (record.id == goalQuantumFinal) hooks.scenarioLost(gameOverWestEurope);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 #include "objects/story/ScammerLines.h"
 
 namespace {
 
-enum AfricaChallenge : int { challengeCarbonNegative = 49, challengeLocalCommunity = 50 };
 enum AfricaSpecial : int { specialReportScammer = 3 };
 
 double at(int year, int month, int day, int hour) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
@@ -52,14 +52,14 @@ void PhoneContact::setupAfricaStart() {
   plyr(translate("Fair enough.", "Story friend Africa 011."));
   PhoneMessage* n15 = npc(translate("And once you make more power than you use, put the surplus into taking carbon out of the air.",
                                     "Story friend Africa 012."));
-  challenge(n15, challengeCarbonNegative);
+  challenge(n15, goalCarbonNegative);
   plyr(translate("With all this sun? Easy.", "Story friend Africa 012b."));
   npc(translate("How will you pay for the panels? And for medical supplies?", "Story friend Africa 013a."));
   plyr(translate("I'll mine crypto.", "Story friend Africa 013b."));
   npc(translate("Ha! A rich techie among poor neighbours. That'll go down well.", "Story friend Africa 014."));
   plyr(translate("I'll help the local community.", "Story friend Africa 015."));
   PhoneMessage* n22 = npc(translate("Ready to spend millions on roads, sewers and food?", "Story friend Africa 016."));
-  challenge(n22, challengeLocalCommunity);
+  challenge(n22, goalDonations);
   plyr(translate("Yes.", "Story friend Africa 017."));
   plyr(translate("As long as my earnings allow it.", "Story friend Africa 018."));
   npc(translate("Then good luck, my friend.", "Story friend Africa 019. Gender unknown. If that is a problem, just use: Good luck."));

@@ -2,15 +2,9 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
-
-namespace {
-
-// The exchange goal of each deal (the partner's share 20%, 40% or 60%), and the market-share goal.
-enum AsiaChallenge : int { challengeExchangeShare20 = 73, challengeExchangeShare40 = 74, challengeExchangeShare60 = 75, challengeMarketShare = 83 };
-
-}  // namespace
 
 void setupAsiaContacts(ContactList& contacts, AssetManager* assets) {
   TRACE("setupAsiaContacts");
@@ -69,11 +63,11 @@ void PhoneContact::setupAsiaStart() {
   PhoneMessage* n40 = plyr(translate("$50,000 for 40% share", "Story Wei 038."));
   PhoneMessage* n41 = plyr(translate("$20,000 for 20% share", "Story Wei 039."));
   PhoneMessage* n42 = money(n39, 90000);
-  PhoneMessage* n43 = challenge(n42, challengeExchangeShare60);
+  PhoneMessage* n43 = challenge(n42, goalExchangeShare60);
   PhoneMessage* n44 = money(n40, 50000);
-  PhoneMessage* n45 = challenge(n44, challengeExchangeShare40);
+  PhoneMessage* n45 = challenge(n44, goalExchangeShare40);
   PhoneMessage* n46 = money(n41, 20000);
-  PhoneMessage* n47 = challenge(n46, challengeExchangeShare20);
+  PhoneMessage* n47 = challenge(n46, goalExchangeShare20);
   npc_start(translate("Deal. I hope to see the website online soon.", "Story Wei 040."))->from(n43, n45, n47);
 }
 
@@ -91,7 +85,7 @@ void setupAsia2(PhoneContact& partner) {
   partner.npc(translate("I have an offer you cannot refuse.", "Story Wei 106"));
   partner.plyr(translate("What is it?", "Story Wei 107"));
   PhoneMessage* n11 = partner.npc(translate("At 50% market share, my cut drops to 2%.", "Story Wei 108"));
-  partner.challenge(n11, challengeMarketShare);
+  partner.challenge(n11, goalHalfMarket);
   partner.plyr(translate("Are you sure?", "Story Wei 109"));
   partner.npc(translate("Yes. At that share even 2% pays well, and I want you motivated.", "Story Wei 110"));
 }

@@ -2,14 +2,9 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
-
-namespace {
-
-enum AustraliaChallenge : int { challengeVirusSamples = 86, challengeStoragePC = 90 };
-
-}  // namespace
 
 void setupAustraliaContacts(ContactList& contacts, AssetManager* assets) {
   TRACE("setupAustraliaContacts");
@@ -58,7 +53,7 @@ void PhoneContact::setupSandra() {
   npc(translate("And all of it costs money.", "Story Sandra 030."));
   plyr(translate("My mining will pay for it.", "Story Sandra 031."));
   PhoneMessage* n32 = npc(translate("All right. Let's do it.", "Story Sandra 032."));
-  challenge(n32, challengeVirusSamples);
+  challenge(n32, goalVirusSamples);
 }
 
 void setupSandra2(PhoneContact& sandra) {
@@ -79,7 +74,7 @@ void setupSandra2(PhoneContact& sandra) {
   sandra.npc(translate("To run molecular simulations of many virus strains.", "Story with Sandra 111"));
   sandra.plyr(translate("Do you need a special CPU?", "Story with Sandra 112"));
   PhoneMessage* n15 = sandra.npc(translate("No, only disk space.", "Story with Sandra 113"));
-  sandra.challenge(n15, challengeStoragePC);
+  sandra.challenge(n15, goalAustraliaStorage);
   sandra.plyr(translate("Can I help with anything else?", "Story with Sandra 114"));
   sandra.npc(translate("If you learned advanced chemistry, a second PC of your own would help us crack it faster.",
                        "Story with Sandra 115"));

@@ -4,20 +4,12 @@
 #include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
 namespace {
 
-enum EastEuropeChallenge : int {
-  challengeWebsiteHack = 60,
-  challengeDatabaseHack = 61,
-  challengeBlockchainHack = 62,
-  challengeLaunchCoin = 63,
-  challengeCoinReserve = 70,
-  challengeDoubleLaunchPrice = 71,
-  challengeAudit = 72,
-};
 // The boss's money, US dollars.
 enum BossPay : int { bonusUSD = 1000, websiteUpFrontUSD = 1000, websiteRestUSD = 4000, databaseUpFrontUSD = 2000,
                      databaseRestUSD = 8000, blockchainUpFrontUSD = 5000 };
@@ -100,7 +92,7 @@ void PhoneContact::setupHackerFriend() {
                 "Story with Hacker friend 030"));
   plyr(translate("And if it works?", "Story with Hacker friend 031"));
   PhoneMessage* n32 = npc(translate("Then no more risky jobs for the boss.", "Story with Hacker friend 032"));
-  challenge(n32, challengeLaunchCoin);
+  challenge(n32, goalLaunchCoin);
   plyr(translate("OK, I'll give it a shot.", "Story with Hacker friend 033"));
 }
 
@@ -129,7 +121,7 @@ void PhoneContact::setupHackerBoss() {
   npc(translate("Change some numbers on one web page. Nobody notice.", "Story with Hacker boss 012"));
   PhoneMessage* n16 = plyr(takesTheJob());
   PhoneMessage* n17 = plyr(noMoreJobs());
-  PhoneMessage* n19 = challenge(money(n16, websiteUpFrontUSD), challengeWebsiteHack);
+  PhoneMessage* n19 = challenge(money(n16, websiteUpFrontUSD), goalWebsiteHack);
   PhoneMessage* n20 = npc_start(findSomeoneElse())->from(n17);
   npc_start(takeCare())->from(n19, n20);
 }
@@ -142,7 +134,7 @@ void PhoneContact::setupAfterWebsiteHack(double now) {
                 "Story with Hacker boss 027"));
   PhoneMessage* n13 = plyr(takesTheJob());
   PhoneMessage* n14 = plyr(noMoreJobs());
-  PhoneMessage* n16 = challenge(money(n13, databaseUpFrontUSD), challengeDatabaseHack);
+  PhoneMessage* n16 = challenge(money(n13, databaseUpFrontUSD), goalDatabaseHack);
   PhoneMessage* n17 = npc_start(findSomeoneElse())->from(n14);
   npc_start(takeCare())->from(n16, n17);
 }
@@ -157,7 +149,7 @@ void PhoneContact::setupAfterDatabaseHack(double now) {
   npc(translate("Big job. 5000 dollar now, 50000 when complete.", "Story with Hacker boss 028"));
   PhoneMessage* n15 = plyr(takesTheJob());
   PhoneMessage* n16 = plyr(noMoreJobs());
-  PhoneMessage* n18 = challenge(money(n15, blockchainUpFrontUSD), challengeBlockchainHack);
+  PhoneMessage* n18 = challenge(money(n15, blockchainUpFrontUSD), goalBlockchainHack);
   PhoneMessage* n19 = npc_start(findSomeoneElse())->from(n16);
   npc_start(takeCare())->from(n18, n19);
 }
@@ -190,18 +182,18 @@ void PhoneContact::setupHackerFriendAfterLaunch(double now) {
   plyr(translate("What do I have to do?", "Story with Hacker friend 203"));
   PhoneMessage* n21 = npc(translate("First, your coin must prove strong and stable: worth twice the price of its public launch.",
                                     "Story with Hacker friend 204"));
-  challenge(n21, challengeDoubleLaunchPrice);
+  challenge(n21, goalDoublePrice);
   plyr(translate("How?", "Story with Hacker friend 205"));
   npc(translate("Marketing. And buy coins on the market to push the price up.", "Story with Hacker friend 206"));
   plyr(translate("And the second condition?", "Story with Hacker friend 207"));
   PhoneMessage* n26 = npc(translate("A coin reserve for urgent market interventions: hand them 2 million coins.",
                                     "Story with Hacker friend 208"));
-  challenge(n26, challengeCoinReserve);
+  challenge(n26, goalCoinReserve);
   plyr(translate("And the last one?", "Story with Hacker friend 209"));
   npc(translate("A complete audit of your business.", "Story with Hacker friend 210"));
   plyr(translate("What? No way!", "Story with Hacker friend 211"));
   PhoneMessage* n31 = npc(translate("Hire government auditors and let them examine everything.", "Story with Hacker friend 212"));
-  challenge(n31, challengeAudit);
+  challenge(n31, goalAudit);
   plyr(translate("How long will all this take?", "Story with Hacker friend 213"));
   npc(translate("That's up to you. Once all three are met, your coin becomes a public ledger.", "Story with Hacker friend 214"));
   plyr(translate("Let's begin.", "Story with Hacker friend 215"));

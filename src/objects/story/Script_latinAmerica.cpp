@@ -4,13 +4,13 @@
 #include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 #include "objects/story/ScammerLines.h"
 
 namespace {
 
-enum LatinAmericaChallenge : int { challengeGoLegal = 34, challengeSubstanceAnalysis = 35, challengeAntiDrugDrug = 39 };
 // The detective's first demand, and the base of every later one: the amount per year since this one.
 enum RamirezDemand : int { ramirezFirstUSD = 50000, ramirezYearlyUSD = 50000, ramirezBaseYear = 2015 };
 enum SpecialCode : int { specialRamirezPaid = 1 };
@@ -72,7 +72,7 @@ void PhoneContact::setupDoctor() {
   npc(translate("I don't want your money.", "Story with Doctor 029."));
   plyr(translate("Then what do you want?", "Story with Doctor 030."));
   PhoneMessage* n31 = npc(translate("Here is my deal: first you go fully legal.", "Story with Doctor 031."));
-  challenge(n31, challengeGoLegal);
+  challenge(n31, goalGoLegal);
   npc(translate("Then we talk about turning the substance into a cure.", "Story with Doctor 032."));
   plyr(translate("Why not just take the money?", "Story with Doctor 033."));
   npc(translate("I will not pay for research with dirty money.", "Story with Doctor 034."));
@@ -233,7 +233,7 @@ void PhoneContact::setupDoc2() {
                 "Story with Doctor 109."));
   plyr(translate("Do they need special equipment?", "Story with Doctor 110."));
   PhoneMessage* n11 = npc(translate("Ordinary PCs with a lot of hard-disk space.", "Story with Doctor 111. Researchers need computers."));
-  challenge(n11, challengeSubstanceAnalysis);
+  challenge(n11, goalSubstanceAnalysis);
   npc(translate("Good luck.", "Story with Doctor 112."));
 }
 
@@ -257,5 +257,5 @@ void PhoneContact::setupDoc3() {
   plyr(translate("Don't trick me again.", "Story with Doctor 214."));
   plyr(translate("This had better be the final research.", "Story with Doctor 215."));
   PhoneMessage* n16 = npc(translate("I promise. This is the real thing.", "Story with Doctor 207."));
-  challenge(n16, challengeAntiDrugDrug);
+  challenge(n16, goalAntiDrug);
 }

@@ -3,17 +3,12 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
 namespace {
 
-enum MiddleEastChallenge : int {
-  challengeAgingSuppressant = 53,
-  challengeTestSubjects = 55,
-  challengeHumanTesting = 56,
-  challengeProfitableJune = 57,
-};
 // The doctor's first line: its delivery ends the father's story (see the world's delivery of threads).
 enum MiddleEastSpecial : int { specialFatherDied = 4 };
 
@@ -62,7 +57,7 @@ void PhoneContact::setupMiddleEast() {
   PhoneMessage* n21 = npc(translate("Then here is a budget.", "Story with Sheikh 017"));
   money(n21, 250000);
   PhoneMessage* n23 = npc(translate("Show me that you can turn a profit with it.", "Story with Sheikh 018"));
-  challenge(n23, challengeProfitableJune);
+  challenge(n23, goalProfitable);
   plyr(translate("And if I do?", "Story with Sheikh 019."));
   npc(translate("Then I dissolve the foundation and make you my heir again.", "Story with Sheikh 020"));
 }
@@ -106,7 +101,7 @@ void PhoneContact::setupDoctorMiddleEast() {
   npc(translate("Then I would hire the best molecular biologists.", "Story arab doctor 027."));
   plyr(translate("And then?", "Story arab doctor 028"));
   PhoneMessage* n29 = npc(translate("And invest in research.", "Story arab doctor 029."));
-  challenge(n29, challengeAgingSuppressant);
+  challenge(n29, goalAgingSuppressant);
   plyr(translate("Invest in what, exactly?", "Story arab doctor 030"));
   npc(translate("The researchers need computers with a lot of disk space for molecular simulations.", "Story arab doctor 031."));
   plyr(translate("Sounds easy.", "Story arab doctor 032"));
@@ -134,10 +129,10 @@ void setupDoctorMiddleEast2(PhoneContact& doctor) {
   doctor.plyr(translate("Where do I find them?", "Story arab doctor 112"));
   PhoneMessage* n14 = doctor.npc(translate("Look for unskilled workers on the job market. They have no work and need money.",
                                            "Story arab doctor 113."));
-  doctor.challenge(n14, challengeTestSubjects);
+  doctor.challenge(n14, goalTestSubjects);
   doctor.plyr(translate("Who will monitor them?", "Story arab doctor 114"));
   PhoneMessage* n17 = doctor.npc(translate("Anyone who knows human biology, as long as every result goes into the computers.",
                                            "Story arab doctor 115."));
-  doctor.challenge(n17, challengeHumanTesting);
+  doctor.challenge(n17, goalHumanTesting);
   doctor.npc(translate("Good luck.", "Story arab doctor 116."));
 }

@@ -5,13 +5,11 @@
 #include "core/Translator.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
 namespace {
-
-// The goals the father's follow-ups hand out.
-enum FatherChallenge : int { challengeLearnLinux = 13, challengeOverclocking = 14, challengeBasicManagement = 27, challengeScoutingExpert = 28 };
 
 double at(int year, int month, int day, int hour) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
 
@@ -74,7 +72,7 @@ void PhoneContact::setupDad() {
   PhoneMessage* n25 = npc_start(translate("A serious business needs a lot of money.", "Story. Father and son/daughter dialogue 05. Talk about money"))->from(n23, n24);
   PhoneMessage* n26 = npc_start(translate("Here is some cash to start with. Much more will follow once you mine your first Bitcoin.", d05))->from(n25);
   PhoneMessage* n27 = money(n26, 2000);
-  PhoneMessage* n28 = challenge(n27, challengeMineOne);
+  PhoneMessage* n28 = challenge(n27, goalMineOneBitcoin);
   npc_start(translate("Good luck!", "Story. Father and son/daughter dialogue 05."))->from(n28);
   plyr(translate("Thanks, I'll set up the hardware right away.", "Story. Father and son/daughter dialogue 05. IT = setting up hardware"));
 
@@ -92,7 +90,7 @@ void PhoneContact::setupDad() {
   plyr("3?");
   plyr("5?");
   PhoneMessage* n41 = npc(translate("Rather a dozen.", gpu));
-  challenge(n41, challengeSeriousNA);
+  challenge(n41, goalGettingSerious);
   plyr(translate("Where do I put them all?", gpu));
   plyr(translate("Setting them all up is a nuisance.", gpu));
   npc(translate("Stack them in a rack or an open frame.", gpu));
@@ -205,7 +203,7 @@ void PhoneContact::setupFutureMe() {
   plyr(translate("What must I do?", tip4));
   plyr(translate("How?", tip4));
   PhoneMessage* n61 = npc(translate("Earn money, hire physicists and use your rigs to discover the Tachyonic Antitelephone.", tip4));
-  challenge(n61, challengeDiscoverTelegraph);
+  challenge(n61, goalDiscoverTelegraph);
   plyr(translate("Sounds easy.", tip4));
   plyr(translate("Is this a joke?", tip4));
   npc(translate("Do it before 10:00 on 3 March 2015, or it's game over.", tip4));
@@ -233,9 +231,9 @@ void setupDadChallenge2(PhoneContact& father) {
   PhoneMessage* n7 = father.reply(n5, translate("What's next?", d06));
   PhoneMessage* n8 = father.npc_start(translate("Better skills make the money go further.", d06))->from(n6, n7);
   PhoneMessage* n9 = father.npc_start(translate("Linux costs nothing and needs less memory. Learn to install it.", d06))->from(n8);
-  PhoneMessage* n10 = father.challenge(n9, challengeLearnLinux);
+  PhoneMessage* n10 = father.challenge(n9, goalLearnLinux);
   PhoneMessage* n11 = father.npc_start(translate("Overclocking gets more out of your hardware.", d06))->from(n10);
-  PhoneMessage* n12 = father.challenge(n11, challengeOverclocking);
+  PhoneMessage* n12 = father.challenge(n11, goalOverclocking);
   PhoneMessage* n13 = father.npc_start(translate("More money once you have researched both. You choose the order.", d06))->from(n12);
   PhoneMessage* n14 = father.reply(n13, translate("How do I research?", d06));
   PhoneMessage* n15 = father.reply(n13, translate("I'm on it.", d06));
@@ -296,10 +294,10 @@ void setupDadAfterOverclock(PhoneContact& father, bool founderHasSkill) {
       ->from(n5);
   father.plyr(translate("Any more challenges for me?", d08));
   PhoneMessage* n8 = father.npc(translate("A big business needs skilled employees.", d08));
-  father.challenge(n8, challengeBasicManagement);
+  father.challenge(n8, goalBasicManagement);
   father.plyr(translate("How do I find them?", d08));
   PhoneMessage* n11 = father.npc(translate("Research scouting. An expert recruiter can hire experts in other fields.", d08));
-  father.challenge(n11, challengeScoutingExpert);
+  father.challenge(n11, goalScoutingExpert);
   father.plyr(translate("Why not learn everything myself?", d08));
   father.npc(translate("Nobody can. Expert skills take very long to learn.", d08));
 }

@@ -2,12 +2,12 @@
 #include "core/GameTime.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
 namespace {
 
-enum WestEuropeChallenge : int { challengeQuantumComputing = 43, challengeQuantumAI = 44 };
 enum SpecialCode : int { specialHireAnna = 2 };
 enum SisterInvestment : int { sisterInvestmentUSD = 50000 };
 
@@ -73,7 +73,7 @@ void PhoneContact::setupFiona() {
   plyr(translate("Those come later.", "Story with Sister 037"));
   plyr(translate("Basic building blocks first.", "Story with Sister 038"));
   PhoneMessage* n41 = npc(translate("Fine. But I want to try your first quantum graphics card!", "Story with Sister 039"));
-  challenge(n41, challengeQuantumComputing);
+  challenge(n41, goalQuantumComputing);
   plyr(translate("I promise.", "Story with Sister 040"));
   npc(translate("I'll ask my friends to join your company. Good luck!", "Story with Sister 041"));
 }
@@ -168,7 +168,7 @@ void PhoneContact::setupFishAfterGPU(double due) {
   npc(translate("Join us, and you will be safe.", "Story ex. boss 121"));
   plyr(translate("Never.", "Story ex. boss 122"));
   PhoneMessage* n23 = npc(translate("Then your only way out is to build a general AI before we do.", "Story ex. boss 123"));
-  challenge(n23, challengeQuantumAI);
+  challenge(n23, goalQuantumAI);
   plyr(translate("That's exactly what I'll do.", "Story ex. boss 124"));
   npc(translate("Ha! We are two years from production. Then it's game over.", "Story ex. boss 125"));
 }

@@ -1,5 +1,6 @@
 // The HUD buttons: the window buttons, the speeds and the display layers, what each click does, and the layer numbers.
 #include "objects/world/World.h"
+#include "objects/story/GoalIds.h"
 
 #include <cmath>
 
@@ -17,8 +18,6 @@ namespace {
 
 // Seconds the layer panel stays expanded after a click or a layer key.
 constexpr float kLayerPanelSeconds = 30;
-// The challenge the shop button completes.
-constexpr int kChallengeOpenShop = 2;
 
 // The window buttons, in their order on the panel.
 struct MainButtonRow {
@@ -232,7 +231,7 @@ void World::onButtonShop() {
   TRACE("World::onButtonShop");
   if (assets) assets->playSoundWindowOpen();
   if (globalState.shop) globalState.shop->showBuildAndCart();
-  globalState.completeChallengeIfActive(kChallengeOpenShop);
+  globalState.completeChallengeIfActive(goalOpenShop);
   manipulatedObject.reset();
 }
 

@@ -7,12 +7,11 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
+#include "objects/story/GoalIds.h"
 #include "objects/world/World.h"
 
 namespace {
 
-// Challenges a research choice completes.
-enum ResearchChallenge : int { challengeSetResearchTarget = 17, challengeSupport = 81 };
 // The agreed answer of a possible choice; compared, never shown.
 const char* const kSkillOK = "SkillOK";
 
@@ -43,8 +42,8 @@ std::string World::tryResearch(Person* person, int skill, int apply) {
   if (skill == skillNone) {
     if (Facility* facility = globalState.getPersonFacility(person)) facility->jobs.stopWaitingForObjectToMove(person);
   } else {
-    globalState.completeChallengeIfActive(challengeSetResearchTarget);
-    if (person->currentResearch == techSupport) globalState.completeChallenge(challengeSupport);
+    globalState.completeChallengeIfActive(goalSetResearchTarget);
+    if (person->currentResearch == techSupport) globalState.completeChallenge(goalSupport);
   }
   return answer;
 }

@@ -1,4 +1,5 @@
 // Mass mining set-up over the software screen's devices, and the scenario challenges a chosen mining target completes.
+#include "objects/story/GoalIds.h"
 #include "objects/world/World.h"
 
 #include <set>
@@ -18,18 +19,6 @@ namespace {
 constexpr double kSafeDeviceHeatC = 85;
 // More GPU miners than this in the shown item complete the serious mining challenge.
 constexpr int kSeriousGpuMiners = 35;
-
-// The challenges that choosing a mining target can complete.
-enum MiningChallenge : int {
-  miningChallengeStartBunda = 11,
-  miningChallengeMineFPGA = 31,
-  miningChallengeStartMiningLA = 33,
-  miningChallengeMolecularSimulation = 36,
-  miningChallengeDatabase = 78,
-  miningChallengeWebserver = 79,
-  miningChallengeUsimTarget = 84,
-  miningChallengeAustraliaMSIM = 91,
-};
 
 // The power line of the report: the demand and the capacity as whole watts.
 std::string powerDemandText(int need, int available) {
@@ -141,14 +130,14 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
 
 void World::checkMiningChallenge(const std::string& target, const std::string& algorithm, int subType, Item* shownItem) {
   TRACE("World::checkMiningChallenge");
-  if (algorithm == "Usim") globalState.completeChallengeIfActive(miningChallengeUsimTarget);
-  if (algorithm == "Msim") globalState.completeChallenge(miningChallengeAustraliaMSIM);
-  if (target == "Batica") globalState.completeChallengeIfActive(miningChallengeStartBunda);
-  if (target == "MSIM") globalState.completeChallengeIfActive(miningChallengeMolecularSimulation);
-  if (target == "WEBsim") globalState.completeChallengeIfActive(miningChallengeWebserver);
-  if (target == "DBsim") globalState.completeChallengeIfActive(miningChallengeDatabase);
+  if (algorithm == "Usim") globalState.completeChallengeIfActive(goalUsimTarget);
+  if (algorithm == "Msim") globalState.completeChallenge(goalAustraliaSimulation);
+  if (target == "Batica") globalState.completeChallengeIfActive(goalMiningTargetOnCpu);
+  if (target == "MSIM") globalState.completeChallengeIfActive(goalMolecularSimulation);
+  if (target == "WEBsim") globalState.completeChallengeIfActive(goalWebServer);
+  if (target == "DBsim") globalState.completeChallengeIfActive(goalDatabase);
   Item* shown = shownItem ? shownItem : software.getItemOnTile();
-  if (shown && shown->countGPUminers() > kSeriousGpuMiners) globalState.completeChallengeIfActive(challengeSeriousNA);
-  if (subType == stFPGA) globalState.completeChallengeIfActive(miningChallengeMineFPGA);
-  globalState.completeChallenge(miningChallengeStartMiningLA);
+  if (shown && shown->countGPUminers() > kSeriousGpuMiners) globalState.completeChallengeIfActive(goalGettingSerious);
+  if (subType == stFPGA) globalState.completeChallengeIfActive(goalMineOnFpga);
+  globalState.completeChallenge(goalStartMining);
 }

@@ -9,12 +9,11 @@
 #include "objects/items/Item.h"
 #include "objects/items/OsInstall.h"
 #include "objects/shop/Shop.h"
+#include "objects/story/GoalIds.h"
 #include "objects/world/World.h"
 
 namespace {
 
-// Challenges that placing completes.
-enum PlacingChallenge : int { challengePutPCintoRoom = 9, challengePutPContoWorkstation = 16, challengeDozenPCinRack = 24 };
 // A rack holding more PC cases than this completes the dozen challenge.
 constexpr int kDozenMinusOne = 11;
 // The facility's defaultOS value that installs the Windows kind; any other non-zero value the Linux kind.
@@ -38,10 +37,10 @@ void World::placeObjectIntoFacility(Facility* facility, const ItemSelector& sele
   const double now = Item::now();
 
   if (subtypeOf(top) == stPC) {
-    globalState.completeChallengeIfActive(challengePutPCintoRoom);
-    if (subtypeOf(container) == stDesk) globalState.completeChallenge(challengePutPContoWorkstation);
+    globalState.completeChallengeIfActive(goalPcIntoRoom);
+    if (subtypeOf(container) == stDesk) globalState.completeChallenge(goalPcOntoWorkstation);
     if (subtypeOf(container) == stRack && container->getChildrenCountOfType(itCaseFrame, stPC) > kDozenMinusOne)
-      globalState.completeChallenge(challengeDozenPCinRack);
+      globalState.completeChallenge(goalDozenPcsInRack);
   }
   if (subtypeOf(top) == stDoor) facility->moveDoor(top, now);
 

@@ -150,7 +150,7 @@ public:
   }
   // Points at the scenario of the region on the selection screen and clicks it, as a player would, clicks "Done"
   // on the founder's look, answers the story's secret and, unless it is to stay open, closes the phone.
-  void clickScenario(int region, bool closeThePhone = true) {
+  void clickScenario(int region, bool thenClosePhone = true) {
     ScenarioSelector& selector = main->game.selector;
     selector.slideIn = 1;
     frames(1);
@@ -164,7 +164,7 @@ public:
       pushMouse(SDL_MOUSEBUTTONUP, at);
       frames(3);
       finishTheFounder();
-      if (closeThePhone) closePhone();
+      if (thenClosePhone) closePhone();
       return;
     }
     FAIL() << "no scenario of region " << region;
@@ -185,15 +185,15 @@ public:
     pushKey(SDLK_RETURN);
     frames(2);
   }
-  // Escape steps back through the phone's screens until it closes, and the frames run until its closing has
-  // ended (a new game shows the story's first messages on it).
+  // The one way the hands close the phone: Escape steps back through its screens, each time its opening or
+  // closing has ended, until it has closed; again when a message or a news item opens it on the way (a new game
+  // shows the story's first messages on it; goals completed at once publish news).
   void closePhone() {
     World& w = main->game.world;
-    for (int i = 0; i < 5 && w.isPhoneShown() && w.phone.closeProgress == 0; i++) {
-      pushKey(SDLK_ESCAPE);
-      frames(2);
+    for (int i = 0; i < 900 && w.isPhoneShown(); i++) {
+      if (w.phone.closeProgress == 0 && w.phone.openProgress <= 0) pushKey(SDLK_ESCAPE);
+      frames(1);
     }
-    for (int i = 0; i < 600 && w.isPhoneShown(); i++) frames(1);
     ASSERT_FALSE(w.isPhoneShown()) << "the phone stays open on screen " << w.phone.screen;
     // Where the story asks no secret, the phone stood in front of the founder's look.
     finishTheFounder();

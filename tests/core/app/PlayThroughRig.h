@@ -81,19 +81,6 @@ public:
     clickScenario(region, false);
     ASSERT_EQ(world().screenMode, 0);
   }
-  // "Save and exit" from the pause menu, then "Play" on the main menu and the first slot: the company loads
-  // again without an error.
-  void saveExitAndContinue() {
-    openPauseMenu();
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(world().globalState.loadError, "");
-  }
 
   // The player's achievement store, as the program gives it to the game screen. The rig starts without one; a
   // run that checks a scenario's achievement calls this before "Play".

@@ -79,7 +79,7 @@ TEST_F(GameOverFlow, PlayNorthAmericaMissTheDeadlineAndReturnToTheMenu) {
   EXPECT_EQ(state.scenario.region.id, regionNorthAmerica);
 
   // The scenario's final objective runs; time passes its deadline.
-  appendChallenge(state, challengeScenarioNA);
+  appendChallenge(state, goalNorthAmerica);
   state.datum = static_cast<double>(makeTime(2015, 3, 3, 10, 0, 0)) - 0.5;
   for (int i = 0; i < 200 && !game.gameOver.isActive(); i++) frames(1);
   ASSERT_TRUE(game.gameOver.isActive()) << GameTime(state.datum).asString() << " speed " << state.clock.speed << " challenges "

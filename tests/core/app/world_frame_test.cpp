@@ -10,6 +10,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/world/World.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ TEST_F(WorldFrame, TargetButtonWearsABadgeUntilTheGoalsWereOpened) {
   frame();  // the first frames lay out texts that later frames reuse
   const int plain = frame();
   // A running challenge adds the badge on the target button (and its line in the challenge list).
-  world->globalState.scenario.challenges.push_back(Challenge::createByType(18));
+  world->globalState.scenario.challenges.push_back(Challenge::createByType(goalNorthAmerica));
   const int badge = 3 + textCost("twentyone0", "1");
   const int withBadge = frame();
   EXPECT_GT(withBadge, plain + badge);

@@ -175,7 +175,7 @@ TEST_F(CompanyTest, ExhaustedAlertOncePerPerson) {
 }
 
 TEST_F(CompanyTest, ResearchAlertCountsChemistsForTheirChallenge) {
-  state.scenario.challenges.push_back(Challenge::createByType(challengeTwelveChemists));
+  state.scenario.challenges.push_back(Challenge::createByType(goalChemists));
   Facility& lab = *state.addFacility();
   std::vector<Person*> chemists;
   for (int i = 0; i < 12; i++) chemists.push_back(&staff(lab, "Chemist " + std::to_string(i)));
@@ -183,7 +183,7 @@ TEST_F(CompanyTest, ResearchAlertCountsChemistsForTheirChallenge) {
     EXPECT_EQ(state.getExpertCount(skillChemExpert), i);
     chemists[i]->addSkill(skillChemExpert);
     state.alertPersonResearchComplete(&lab, chemists[i], skillChemExpert);
-    EXPECT_EQ(state.scenario.challengeCompleted.count(challengeTwelveChemists) > 0, i == 11) << "chemist " << i + 1;
+    EXPECT_EQ(state.scenario.challengeCompleted.count(goalChemists) > 0, i == 11) << "chemist " << i + 1;
   }
   ASSERT_EQ(state.feed.alerts.size(), 12u);
   EXPECT_EQ(state.feed.alerts[0].text, "Researched: " + getSkillName(skillChemExpert));

@@ -6,6 +6,7 @@
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 
 namespace company_test {
@@ -37,8 +38,8 @@ void dirty(GlobalState& s) {
   s.scenario.ramirezPaidYear = 2015;
   s.scenario.quantumFailDate = 4;
   s.scenario.contacts.push_back(std::make_unique<PhoneContact>());
-  s.scenario.challenges.push_back(Challenge::createByType(38));
-  s.scenario.challengeCompleted.insert(38);
+  s.scenario.challenges.push_back(Challenge::createByType(goalChemists));
+  s.scenario.challengeCompleted.insert(goalChemists);
   s.knowledge.discoveredTechnologies.insert(201);
   s.knowledge.scenarioSkills.insert(101);
   s.knowledge.companyTechnologies[201] = 1;

@@ -135,7 +135,7 @@ TEST_F(CompanyUpdateTest, MarketShareIsTheSmallestPart) {
     EXPECT_NEAR(share.web, 0.95 * 2000000, 1e-6);
     EXPECT_NEAR(share.database, 1e9 * 0.95 / 300000, 1e-6);
   }
-  EXPECT_TRUE(state.scenario.challengeCompleted.count(challengeDepositFunds));
+  EXPECT_TRUE(state.scenario.challengeCompleted.count(goalDeposit));
 
   // Each part in turn is the smallest one.
   state.finance.conversionFee = 0.0;
@@ -160,8 +160,8 @@ TEST_F(CompanyUpdateTest, ExchangeEarnsItsShareOfTheFees) {
   state.finance.exchangeDepositUSD = 150000000;
   Facility& office = *state.addFacility();
   for (int i = 0; i < 40; i++) staff(office, "Support").currentResearch = techSupport;
-  run(challengeLaunchExchange);
-  run(challengeAsiaFinal);
+  run(goalLaunchExchange);
+  run(goalAsiaFinal);
   state.finance.usd = 1000;
   state.finance.exchangeWeiCut = 0.5;
   state.clock.speed = 60;
@@ -170,14 +170,14 @@ TEST_F(CompanyUpdateTest, ExchangeEarnsItsShareOfTheFees) {
   EXPECT_NEAR(state.getExchangeMarketProfitPerSecondUSD(), 0.075, 1e-12);
   state.updateExchange(2);
   EXPECT_NEAR(state.finance.usd, 1000 + 0.075 * 120, 1e-9);
-  EXPECT_TRUE(state.scenario.challengeCompleted.count(challengeLaunchExchange));
-  EXPECT_FALSE(state.scenario.challengeCompleted.count(challengeAsiaFinal));
+  EXPECT_TRUE(state.scenario.challengeCompleted.count(goalLaunchExchange));
+  EXPECT_FALSE(state.scenario.challengeCompleted.count(goalAsiaFinal));
 
   // Half the market completes the Asia goal.
   own(techWebsiteScalable);
   state.finance.conversionFee = 0.0;
   state.updateExchange(1);
-  EXPECT_TRUE(state.scenario.challengeCompleted.count(challengeAsiaFinal));
+  EXPECT_TRUE(state.scenario.challengeCompleted.count(goalAsiaFinal));
 
   // Less than a cent a day earns nothing.
   state.finance.conversionFee = 0.06;

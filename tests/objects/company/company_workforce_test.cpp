@@ -239,24 +239,24 @@ TEST_F(CompanyTest, HiredCandidatesReturnToTheMarketWhenDue) {
 }
 
 TEST_F(CompanyTest, ChallengesCompleteDirectlyOrOnlyWhenRunning) {
-  state.completeChallengeIfActive(challengeLaunchExchange);
+  state.completeChallengeIfActive(goalLaunchExchange);
   EXPECT_TRUE(state.scenario.challengeCompleted.empty());
-  state.completeChallenge(challengeLaunchExchange);
-  EXPECT_EQ(state.scenario.challengeCompleted, std::set<int>{challengeLaunchExchange});
-  state.scenario.challenges.push_back(Challenge::createByType(challengeDepositFunds));
-  state.completeChallengeIfActive(challengeDepositFunds);
-  EXPECT_EQ(state.scenario.challengeCompleted, (std::set<int>{challengeLaunchExchange, challengeDepositFunds}));
+  state.completeChallenge(goalLaunchExchange);
+  EXPECT_EQ(state.scenario.challengeCompleted, std::set<int>{goalLaunchExchange});
+  state.scenario.challenges.push_back(Challenge::createByType(goalDeposit));
+  state.completeChallengeIfActive(goalDeposit);
+  EXPECT_EQ(state.scenario.challengeCompleted, (std::set<int>{goalLaunchExchange, goalDeposit}));
   EXPECT_EQ(GlobalState::getRequiredRefrigeratorCount(), 200);
 }
 
 TEST_F(CompanyTest, IllegalPlantsMustLeaveFloorAndGarage) {
-  state.scenario.challenges.push_back(Challenge::createByType(challengeSellIllegalPlants));
+  state.scenario.challenges.push_back(Challenge::createByType(goalSellPlants));
   Item* plant = state.garage->addItem(std::unique_ptr<Item>(items_test::make("planti")), false);
   state.checkIllegalPlantChallenge();
   EXPECT_TRUE(state.scenario.challengeCompleted.empty());
   state.garage->removeItem(plant);
   state.checkIllegalPlantChallenge();
-  EXPECT_EQ(state.scenario.challengeCompleted.count(challengeSellIllegalPlants), 1u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalSellPlants), 1u);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(PhoneConversation, TheFathersFirstThreadPaysAndHandsTheChallengeOverOnceA
   assets->phoneMessageTypingDelay = 0.1f;
   PhoneContact& father = contact(0);
   ASSERT_EQ(phone().currentContact, &father);
-  ASSERT_EQ(challengesOfType(challengeMineOne), 0);
+  ASSERT_EQ(challengesOfType(goalMineOneBitcoin), 0);
   const double cash = state().finance.usd;
   // Read as a player does: each offered first option taken, the father's lines typed.
   for (int guard = 0; guard < 3000 && !father.history.back()->replies.empty(); guard++) {
@@ -152,7 +152,7 @@ TEST_F(PhoneConversation, TheFathersFirstThreadPaysAndHandsTheChallengeOverOnceA
   frame();
   EXPECT_TRUE(father.history.back()->replies.empty());
   EXPECT_EQ(state().finance.usd, cash + 2000);
-  EXPECT_EQ(challengesOfType(challengeMineOne), 1);
+  EXPECT_EQ(challengesOfType(goalMineOneBitcoin), 1);
   EXPECT_EQ(father.all[27]->text, "Pops gave you a challenge: Mine one Bitcoin.");
 
   world->saveSlot = 1;
@@ -166,9 +166,9 @@ TEST_F(PhoneConversation, TheFathersFirstThreadPaysAndHandsTheChallengeOverOnceA
   openConversation(contact(0));
   for (int i = 0; i < 30; i++) frame();
   EXPECT_EQ(state().finance.usd, cash + 2000);
-  EXPECT_EQ(challengesOfType(challengeMineOne), 1);
+  EXPECT_EQ(challengesOfType(goalMineOneBitcoin), 1);
   for (const auto& record : state().scenario.challenges) {
-    if (record->id != challengeMineOne) continue;
+    if (record->id != goalMineOneBitcoin) continue;
     EXPECT_EQ(record->giver, &contact(0));
   }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "objects/company/GlobalState.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/WorldTestSupport.h"
 
@@ -107,8 +108,8 @@ TEST_F(PhoneDelivery, AThreadMarkedToCutTheFirstContactEndsItsPendingStoryAndMar
   EXPECT_TRUE(open->replies.empty());
   EXPECT_TRUE(boss.events.empty());
   EXPECT_EQ(boss.getNumberOfUnreadMessages(), 0);
-  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(57), 1u);
-  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(58), 1u);
+  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(goalProfitable), 1u);
+  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(goalHeir), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 
 namespace {
@@ -179,8 +180,8 @@ TEST_F(PhoneStories, MiddleEastTheFatherPaysAndTheDoctorFreezesHisThread) {
   EXPECT_TRUE(doctor.active);
   EXPECT_EQ(doctor.history, std::vector<PhoneMessage*>{node(doctor, 1)});
   EXPECT_EQ(father.history.back(), node(father, 26));
-  EXPECT_EQ(state().scenario.challengeCompleted.count(58), 1u);
-  EXPECT_EQ(state().scenario.challengeCompleted.count(57), 1u);
+  EXPECT_EQ(state().scenario.challengeCompleted.count(goalHeir), 1u);
+  EXPECT_EQ(state().scenario.challengeCompleted.count(goalProfitable), 1u);
   read(doctor);
   EXPECT_EQ(doctor.history.back(), node(doctor, 37));
   EXPECT_TRUE(handedOut(53));
@@ -198,8 +199,8 @@ TEST_F(PhoneStories, MiddleEastAFatherNotReadByTheDoctorsCallNeverPays) {
   EXPECT_TRUE(node(father, 2)->replies.empty());
   EXPECT_EQ(father.getNumberOfUnreadMessages(), 0);
   EXPECT_TRUE(father.events.empty());
-  EXPECT_EQ(state().scenario.challengeCompleted.count(58), 1u);
-  EXPECT_EQ(state().scenario.challengeCompleted.count(57), 1u);
+  EXPECT_EQ(state().scenario.challengeCompleted.count(goalHeir), 1u);
+  EXPECT_EQ(state().scenario.challengeCompleted.count(goalProfitable), 1u);
   openConversation(father);
   for (int i = 0; i < 50; i++) frame(kNowhere, 0.05f);
   EXPECT_EQ(father.history.back(), node(father, 2));

@@ -208,8 +208,8 @@ protected:
   void SetUp() override {
     state.datum = 1600000000.0;
     GlobalState::setCurrent(&state);
-    for (int id : {challengePutPSUintoPC, challengePutHDDintoPC, challengePutMOBOintoPC, challengePutCPUintoMobo,
-                   challengePutRAMintoMobo, challengePChugeHDD})
+    for (int id : {goalPsuIntoPc, goalHddIntoPc, goalMotherboardIntoPc, goalCpuIntoMotherboard,
+                   goalRamIntoMotherboard, goalHugeStorage})
       state.scenario.challenges.push_back(Challenge::createByType(id));
     PCParts parts;
     parts.board = "";
@@ -248,7 +248,7 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   ASSERT_EQ(placed, board);
   EXPECT_EQ(find(*rig, itMotherboard), board);
   EXPECT_EQ(garage.countItems(), 1) << "only the rig stays in the garage";
-  EXPECT_TRUE(completed(challengePutMOBOintoPC));
+  EXPECT_TRUE(completed(goalMotherboardIntoPc));
   EXPECT_FALSE(rig->backlog.isEmpty()) << "set-up work for a rig from the garage";
   EXPECT_TRUE(garage.build.dropEffect.active);
   EXPECT_EQ(lastLogLine().rfind("Dropped " + board->name + " into " + rig->name + " (x,y,h=", 0), 0u);
@@ -264,16 +264,16 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   Item fresh(typeOf(cpuKey));
   EXPECT_DOUBLE_EQ(cpu->price, fresh.setShopPriceUSD(state.datum, 0.5));
   EXPECT_DOUBLE_EQ(sample->price, cpu->price) << "the sample keeps the price it was sold at";
-  EXPECT_TRUE(completed(challengePutCPUintoMobo));
+  EXPECT_TRUE(completed(goalCpuIntoMotherboard));
 
   Item* ram = insert(shop.addItem(Shop::makeCatalogueItem(*typeOf("ram-ddr4-16gb")), false), heldFromShop);
   ASSERT_NE(ram, nullptr);
-  EXPECT_TRUE(completed(challengePutRAMintoMobo));
+  EXPECT_TRUE(completed(goalRamIntoMotherboard));
 
   // A supply sets every part's efficiency; a part added later takes it too.
   Item* psu = insert(shop.addItem(Shop::makeCatalogueItem(*typeOf("psu-700-80-18")), false), heldFromShop);
   ASSERT_NE(psu, nullptr);
-  EXPECT_TRUE(completed(challengePutPSUintoPC));
+  EXPECT_TRUE(completed(goalPsuIntoPc));
   const double efficiency = psu->type()->getPSUpowerEfficiency();
   rig->recursiveIterate([efficiency](Item& item) {
     EXPECT_DOUBLE_EQ(item.pe, efficiency) << item.name;
@@ -288,9 +288,9 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   ASSERT_NE(drive, nullptr);
   EXPECT_EQ(drive->customData.count("boot"), 1u);
   EXPECT_EQ(drive->customData["boot"], "");
-  EXPECT_TRUE(completed(challengePutHDDintoPC));
-  EXPECT_FALSE(completed(challengePChugeHDD));
-  EXPECT_FALSE(completed(challengeAustraliaHDD)) << "not running";
+  EXPECT_TRUE(completed(goalHddIntoPc));
+  EXPECT_FALSE(completed(goalHugeStorage));
+  EXPECT_FALSE(completed(goalAustraliaStorage)) << "not running";
 }
 
 TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
@@ -327,7 +327,7 @@ TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
 
 TEST_F(BuildInsertion, TheStorageGoalsCountTheRigsWholeDriveSpaceWhenADriveIsDropped) {
   // 37 needs 120,000 GB in one rig and 90 needs 200,000 GB; both are checked only when a drive goes in.
-  state.scenario.challenges.push_back(Challenge::createByType(challengeAustraliaHDD));
+  state.scenario.challenges.push_back(Challenge::createByType(goalAustraliaStorage));
   Object* dropped = typeOf("hdd-2TB");
   ASSERT_NE(dropped, nullptr);
   ASSERT_GT(dropped->capacity, 0);
@@ -344,12 +344,12 @@ TEST_F(BuildInsertion, TheStorageGoalsCountTheRigsWholeDriveSpaceWhenADriveIsDro
     Object padding = *dropped;
     padding.capacity = test.totalGB - dropped->capacity;
     Item* pad = rig->contents.push_back(std::make_unique<Item>(&padding));
-    EXPECT_FALSE(completed(challengePChugeHDD)) << "nothing is checked before a drop";
+    EXPECT_FALSE(completed(goalHugeStorage)) << "nothing is checked before a drop";
     Item* drive = insert(shop.addItem(Shop::makeCatalogueItem(*dropped), false), heldFromShop);
     ASSERT_NE(drive, nullptr);
     EXPECT_EQ(rig->getTotalHDDspaceGB(), test.totalGB);
-    EXPECT_EQ(completed(challengePChugeHDD), test.huge);
-    EXPECT_EQ(completed(challengeAustraliaHDD), test.australia);
+    EXPECT_EQ(completed(goalHugeStorage), test.huge);
+    EXPECT_EQ(completed(goalAustraliaStorage), test.australia);
     // Take both out again for the next case, wherever in the rig they went.
     for (Item* gone : {drive, pad}) {
       bool taken = false;

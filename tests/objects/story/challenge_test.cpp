@@ -8,6 +8,7 @@
 #include "core/Storage.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/StorySave.h"
 #include "objects/story/StoryTestSupport.h"
 
@@ -77,14 +78,14 @@ TEST_F(ChallengeTest, CatalogueRows) {
 
 TEST_F(ChallengeTest, MarkersAlwaysAndIfActive) {
   // "Always": a workstation bought before the goal is handed ends it at the first poll after.
-  state.completeChallenge(15);
+  state.completeChallenge(goalBuyWorkstation);
   // "If active": a PC placed in a room before the goal is handed leaves no marker.
-  state.completeChallengeIfActive(9);
+  state.completeChallengeIfActive(goalPcIntoRoom);
   handOverChallenge(state, 15, nullptr);
   handOverChallenge(state, 9, nullptr);
   updateChallenges(state, hooks);
   EXPECT_EQ(ids(), std::vector<int>{9});
-  state.completeChallengeIfActive(9);
+  state.completeChallengeIfActive(goalPcIntoRoom);
   updateChallenges(state, hooks);
   EXPECT_TRUE(ids().empty());
 }
@@ -98,12 +99,12 @@ TEST_F(ChallengeTest, TheEndLogLineTakesASubGoalsTitleWithoutItsLeadingBlank) {
 TEST_F(ChallengeTest, SuccessWinsOverFailureAndOnlyTheFinalsLose) {
   std::vector<int> lost;
   hooks.scenarioLost = [&lost](int mode) { lost.push_back(mode); };
-  add(challengeScenarioNA, true, true);
-  add(challengeScenarioWestEurope, false, true);
-  add(challengeScenarioNA, false, true);
+  add(goalNorthAmerica, true, true);
+  add(goalQuantumFinal, false, true);
+  add(goalNorthAmerica, false, true);
   add(3, false, true);
   updateChallenges(state, hooks);
-  EXPECT_EQ(ended, std::vector<int>{challengeScenarioNA});
+  EXPECT_EQ(ended, std::vector<int>{goalNorthAmerica});
   EXPECT_EQ(lost, (std::vector<int>{1, 0}));
   EXPECT_TRUE(ids().empty());
 }
@@ -138,7 +139,7 @@ TEST_F(ChallengeTest, EndingOpensTheGiverUnlessTheScenarioIsWon) {
   updateChallenges(state, hooks);
   EXPECT_EQ(shown, std::vector<PhoneContact*>{&giver});
 
-  state.scenario.challenges.push_back(Challenge::createByType(challengeScenarioNA));
+  state.scenario.challenges.push_back(Challenge::createByType(goalNorthAmerica));
   state.scenario.challenges.back()->isComplete = [](GlobalState&) { return true; };
   state.scenario.challenges.back()->giver = &giver;
   updateChallenges(state, hooks);
@@ -164,11 +165,11 @@ TEST_F(ChallengeTest, SaveAndRebuildKeepOrderAndGivers) {
   add(19, false).giver = state.scenario.contacts[1].get();
   add(1, false).giver = state.scenario.contacts[0].get();
   add(5, false);
-  state.completeChallenge(22);
+  state.completeChallenge(goalExpertPhysicists);
   Storage company;
   saveStory(state, company);
   // A giver that names no contact stays null.
-  std::unique_ptr<Storage> damaged = Challenge::createByType(6)->save();
+  std::unique_ptr<Storage> damaged = Challenge::createByType(goalMotherboardIntoPc)->save();
   damaged->setInt("giver", 9);
   company.getObject("challenges")->items.push_back(std::move(damaged));
 
@@ -184,7 +185,7 @@ TEST_F(ChallengeTest, SaveAndRebuildKeepOrderAndGivers) {
   EXPECT_EQ(list[2]->giver, nullptr);
   EXPECT_EQ(list[3]->giver, nullptr);
   EXPECT_EQ(list[0]->title, "Discover Tachyonic Antitelephone");  // the factory's record, onStart not run
-  EXPECT_EQ(loaded.scenario.challengeCompleted.count(22), 1u);
+  EXPECT_EQ(loaded.scenario.challengeCompleted.count(goalExpertPhysicists), 1u);
   EXPECT_EQ(loaded.scenario.region.id, 8);
 }
 

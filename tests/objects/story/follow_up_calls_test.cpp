@@ -8,6 +8,7 @@
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/FollowUpCalls.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
@@ -60,13 +61,13 @@ TEST_F(FollowUpCalls, EachFollowUpAddsItsThreadToItsContact) {
   };
   const double now = at(2019, 5, 4, 12);
   const Case cases[] = {
-      {"doctor 2", setupLatinAmericaContacts, {}, 34, 0, 13, {6, 6, {}, {35}}, -1},
-      {"doctor 3", setupLatinAmericaContacts, {34}, 35, 0, 17, {6, 10, {}, {39}}, -1},
-      {"Jonas Fish", setupWestEuropeContacts, {}, 42, 2, 17, {7, 10, {}, {}}, 604800},
-      {"Jonas Fish after the GPU", setupWestEuropeContacts, {42}, 43, 2, 26, {11, 14, {}, {44}}, 20},
-      {"website hack", setupEastEuropeContacts, {}, 60, 1, 18, {7, 8, {4000, 2000}, {61}}, 604800},
-      {"database hack", setupEastEuropeContacts, {60}, 61, 1, 20, {8, 9, {8000, 5000}, {62}}, 604800},
-      {"hacker friend", setupEastEuropeContacts, {}, 63, 0, 35, {15, 17, {}, {71, 70, 72}}, 86400},
+      {"doctor 2", setupLatinAmericaContacts, {}, goalGoLegal, 0, 13, {6, 6, {}, {goalSubstanceAnalysis}}, -1},
+      {"doctor 3", setupLatinAmericaContacts, {goalGoLegal}, goalSubstanceAnalysis, 0, 17, {6, 10, {}, {goalAntiDrug}}, -1},
+      {"Jonas Fish", setupWestEuropeContacts, {}, goalQuantumProcessor, 2, 17, {7, 10, {}, {}}, 604800},
+      {"Jonas Fish after the GPU", setupWestEuropeContacts, {goalQuantumProcessor}, goalQuantumComputing, 2, 26, {11, 14, {}, {goalQuantumAI}}, 20},
+      {"website hack", setupEastEuropeContacts, {}, goalWebsiteHack, 1, 18, {7, 8, {4000, 2000}, {goalDatabaseHack}}, 604800},
+      {"database hack", setupEastEuropeContacts, {goalWebsiteHack}, goalDatabaseHack, 1, 20, {8, 9, {8000, 5000}, {goalBlockchainHack}}, 604800},
+      {"hacker friend", setupEastEuropeContacts, {}, goalLaunchCoin, 0, 35, {15, 17, {}, {goalDoublePrice, goalCoinReserve, goalAudit}}, 86400},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -101,7 +102,7 @@ TEST_F(FollowUpCalls, EachFollowUpAddsItsThreadToItsContact) {
 
 TEST_F(FollowUpCalls, JonasFishIsANewListedContactWithAnEmptyHistory) {
   start(setupWestEuropeContacts, at(2015, 2, 3, 9));
-  ASSERT_TRUE(runFollowUpConversation(state, 42));
+  ASSERT_TRUE(runFollowUpConversation(state, goalQuantumProcessor));
   ASSERT_EQ(state.scenario.contacts.size(), 3u);
   const PhoneContact& fish = contact(2);
   EXPECT_EQ(fish.name, "Jonas Fish");
@@ -154,7 +155,7 @@ TEST_F(FollowUpCalls, AMissingContactAddsNothing) {
   }
   // The former boss needs no earlier contact: he is made new.
   state.scenario.contacts.clear();
-  EXPECT_TRUE(runFollowUpConversation(state, 42));
+  EXPECT_TRUE(runFollowUpConversation(state, goalQuantumProcessor));
   EXPECT_EQ(state.scenario.contacts.size(), 1u);
 }
 

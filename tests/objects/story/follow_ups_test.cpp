@@ -14,6 +14,7 @@
 #include "objects/story/Challenge.h"
 #include "objects/story/ConversationEffects.h"
 #include "objects/story/FollowUps.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
@@ -104,18 +105,18 @@ TEST_F(FollowUps, TheFathersGoalsHangTheirThreadsAfterTheConversationsEndAndPayW
 }
 
 TEST_F(FollowUps, TheTwoOpeningsOfTheSkillGoalsDiffer) {
-  complete(13);
+  complete(goalLearnLinux);
   const std::string hired = father().all[64]->text;
   newGame();
   state->findFounder()->addSkill(skillLinuxUserAdvanced);
-  complete(13);
+  complete(goalLearnLinux);
   EXPECT_NE(father().all[64]->text, hired);
   EXPECT_EQ(father().all[64]->text, "You learned to install Linux yourself. Great!");
   EXPECT_EQ(hired, "You hired someone who can install Linux. Fine.");
 }
 
 TEST_F(FollowUps, ChallengeTwoLogsItsSetUpAndNoContactMeansNoThread) {
-  complete(1);
+  complete(goalMineOneBitcoin);
   EXPECT_NE(story_test::loggedText().find("INFO: Setting up Dad Challenge 2"), std::string::npos);
   // A game without contacts (a damaged save, a mod's scenario): the actions leave it as it is.
   state->scenario.contacts.clear();

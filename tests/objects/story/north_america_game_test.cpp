@@ -11,6 +11,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
 #include "objects/items/ItemsTestSupport.h"
@@ -138,14 +139,14 @@ TEST_F(NorthAmericaGame, EveryFirstThreadBranchPaysAndListsTheSteps) {
   EXPECT_EQ(state.scenario.challenges.back()->giver, &contact(0));
 
   // A tutorial step ends at the next running frame once its marker is set, and not while paused.
-  state.completeChallengeIfActive(2);
+  state.completeChallengeIfActive(goalOpenShop);
   state.clock.speed = 0;
   runFrame();
-  EXPECT_TRUE(active(2));
+  EXPECT_TRUE(active(goalOpenShop));
   state.clock.speed = 1;
   runFrame();
-  EXPECT_FALSE(active(2));
-  EXPECT_TRUE(active(1));
+  EXPECT_FALSE(active(goalOpenShop));
+  EXPECT_TRUE(active(goalMineOneBitcoin));
   // Walking it again pays nothing more.
   walk(contact(0));
   EXPECT_EQ(state.finance.usd, 5000);
@@ -166,30 +167,30 @@ TEST_F(NorthAmericaGame, TheWinningTechnologyEndsTheScenario) {
   EXPECT_EQ(story_test::loggedText().find("my cat is called Tachyon"), std::string::npos);
 
   runFrame();
-  EXPECT_TRUE(active(18));
+  EXPECT_TRUE(active(goalNorthAmerica));
   state.knowledge.companyTechnologies[techTachyonAntiphone] = 1e12;
   // The deadline passes in the same frame: the scenario is still won.
   state.datum = at(2015, 3, 3, 10);
   runFrame();
-  EXPECT_FALSE(active(18));
+  EXPECT_FALSE(active(goalNorthAmerica));
   EXPECT_EQ(won, 1);
   EXPECT_EQ(achieved, std::vector<std::string>{"NA"});
   EXPECT_TRUE(lost.empty());
   EXPECT_EQ(state.scenario.scenarioCompleteTimer, 4.5f);
-  EXPECT_TRUE(active(19));  // never ends
+  EXPECT_TRUE(active(goalDiscoverTelegraph));  // never ends
 }
 
 TEST_F(NorthAmericaGame, AClockPastTheDeadlineFailsIt) {
   deliver(contact(1), 3);
   walk(contact(1));
-  ASSERT_TRUE(active(18));
+  ASSERT_TRUE(active(goalNorthAmerica));
   state.datum = at(2015, 3, 3, 9);
   runFrame();
   EXPECT_TRUE(lost.empty());
   state.datum = at(2015, 3, 3, 10);
   runFrame();
   EXPECT_EQ(lost, std::vector<int>{0});
-  EXPECT_FALSE(active(18));
+  EXPECT_FALSE(active(goalNorthAmerica));
   EXPECT_EQ(won, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUpCalls.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
@@ -169,7 +170,8 @@ TEST_F(RegionGame, EveryTypeOfTheOtherRegionsHasItsRowTitleParentAndAchievement)
     EXPECT_EQ(record->achievement, row.achievement);
   }
   // None of them is the default record any more: a fresh state completes none of the never-ending ones.
-  for (int never : {44, 49, 50, 56, 73, 74, 75, 83, 87, 89}) {
+  for (int never : {goalQuantumAI, goalCarbonNegative, goalDonations, goalHumanTesting, goalExchangeShare20, goalExchangeShare40,
+                    goalExchangeShare60, goalHalfMarket, goalVirusRna, goalVirusVaccine}) {
     SCOPED_TRACE(never);
     EXPECT_FALSE(Challenge::createByType(never)->isComplete(state));
   }
@@ -177,22 +179,22 @@ TEST_F(RegionGame, EveryTypeOfTheOtherRegionsHasItsRowTitleParentAndAchievement)
 
 TEST_F(RegionGame, LatinAmericaListsItsGoalsAndTheObjectiveComesBeforeTheAntiDrugGoal) {
   start(regionLatinAmerica);
-  hand(34);
-  EXPECT_EQ(ids(), (std::vector<int>{32, 33, 34}));
+  hand(goalGoLegal);
+  EXPECT_EQ(ids(), (std::vector<int>{goalSellPlants, goalStartMining, goalGoLegal}));
   // 33 is marked always: a target set before the hand-over counts; 32 only while it runs.
   state.scenario.challenges.clear();
   state.scenario.challengeCompleted.clear();
-  state.completeChallenge(33);
-  state.completeChallengeIfActive(32);
-  hand(34);
+  state.completeChallenge(goalStartMining);
+  state.completeChallengeIfActive(goalSellPlants);
+  hand(goalGoLegal);
   poll();
-  EXPECT_EQ(ids(), (std::vector<int>{32, 34}));
-  state.completeChallengeIfActive(32);
+  EXPECT_EQ(ids(), (std::vector<int>{goalSellPlants, goalGoLegal}));
+  state.completeChallengeIfActive(goalSellPlants);
   poll();
   EXPECT_TRUE(ids().empty()) << "34 ends in the pass in which both markers are there";
 
-  Challenge* chemistry = hand(35);
-  EXPECT_EQ(ids(), (std::vector<int>{38, 37, 36, 35}));
+  Challenge* chemistry = hand(goalSubstanceAnalysis);
+  EXPECT_EQ(ids(), (std::vector<int>{goalChemists, goalHugeStorage, goalMolecularSimulation, goalSubstanceAnalysis}));
   EXPECT_EQ(chemistry->giver, contact(0));
   for (int skill : {204, 104, 105, 106}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
   Coin* msim = state.coinMarket.getCoin("MSIM");
@@ -202,8 +204,8 @@ TEST_F(RegionGame, LatinAmericaListsItsGoalsAndTheObjectiveComesBeforeTheAntiDru
   EXPECT_EQ(msim->purpose, kPurposeWorkload);
 
   state.scenario.challenges.clear();
-  hand(39);
-  EXPECT_EQ(ids(), (std::vector<int>{40, 39}));
+  hand(goalAntiDrug);
+  EXPECT_EQ(ids(), (std::vector<int>{goalLatinAmerica, goalAntiDrug}));
   EXPECT_EQ(state.knowledge.scenarioSkills.count(techAntidrug), 1u);
   own(techAntidrug);
   poll();
@@ -214,24 +216,24 @@ TEST_F(RegionGame, LatinAmericaListsItsGoalsAndTheObjectiveComesBeforeTheAntiDru
 
 TEST_F(RegionGame, SubstanceAnalysisNeedsAnEmployeeNotOnlyTheCompanysTechnology) {
   start(regionLatinAmerica);
-  hand(35);
+  hand(goalSubstanceAnalysis);
   own(techSubstanceAnalysis);
   // Nobody works for the company: the technology alone does not end it.
   std::vector<std::unique_ptr<Person>> away;
   for (auto& person : facility().people) away.push_back(std::move(person));
   facility().people.clear();
   poll();
-  EXPECT_NE(find(35), nullptr);
+  EXPECT_NE(find(goalSubstanceAnalysis), nullptr);
   hire(1, 0);
   poll();
-  EXPECT_EQ(find(35), nullptr);
+  EXPECT_EQ(find(goalSubstanceAnalysis), nullptr);
 }
 
 TEST_F(RegionGame, WesternEuropesQuantumGoalsReleasesContactsAndTheDeadline) {
   start(regionWestEurope);
   ASSERT_EQ(state.scenario.contacts.size(), 2u);
-  Challenge* quantum = hand(43);
-  EXPECT_EQ(ids(), (std::vector<int>{41, 45, 42, 46, 43}));
+  Challenge* quantum = hand(goalQuantumComputing);
+  EXPECT_EQ(ids(), (std::vector<int>{goalQuantumLogic, goalQuantumFabricators, goalQuantumProcessor, goalQuantumGPU, goalQuantumComputing}));
   EXPECT_EQ(quantum->giver, nullptr);
   for (int skill : {206, 207, 208}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
 
@@ -250,7 +252,7 @@ TEST_F(RegionGame, WesternEuropesQuantumGoalsReleasesContactsAndTheDeadline) {
   EXPECT_EQ(releasesOf("quantumGPU", t + 86400), 1u);
   EXPECT_EQ(contact(2)->events.size(), 2u);
   EXPECT_EQ(contact(2)->events[1].datum, t + 20);
-  EXPECT_EQ(ids(), (std::vector<int>{45})) << "the fabricators wait for a purchase";
+  EXPECT_EQ(ids(), (std::vector<int>{goalQuantumFabricators})) << "the fabricators wait for a purchase";
 }
 
 TEST_F(RegionGame, QuantumAISetsTheDeadlineAndTheSimulatorTickerStaysEnglish) {
@@ -258,9 +260,9 @@ TEST_F(RegionGame, QuantumAISetsTheDeadlineAndTheSimulatorTickerStaysEnglish) {
   // A translation of the simulator's name changes its display name only, never the ticker saves key it by.
   gTranslator.translations[{"Universal Simulator", "computer simulation of everything"}] = "Simulateur universel";
   gTranslator.translations[{"Artificial intelligence", ""}] = "Intelligence artificielle";
-  hand(44, 1);
+  hand(goalQuantumAI, 1);
   gTranslator.translations.clear();
-  EXPECT_EQ(ids(), (std::vector<int>{47, 44}));
+  EXPECT_EQ(ids(), (std::vector<int>{goalQuantumFinal, goalQuantumAI}));
   Coin* usim = state.coinMarket.getCoinByNick("Usim");
   ASSERT_NE(usim, nullptr);
   EXPECT_EQ(usim->ticker, "Universal Simulator");
@@ -280,24 +282,24 @@ TEST_F(RegionGame, TheQuantumObjectiveFailsOnlyOnceItsDateIsSetAndPast) {
   const double now = state.datum;
   for (const Case& test : {Case{0, false, false}, Case{10, true, false}, Case{0, true, false}, Case{-1, true, true}}) {
     SCOPED_TRACE(test.failDate);
-    std::unique_ptr<Challenge> objective = Challenge::createByType(47);
+    std::unique_ptr<Challenge> objective = Challenge::createByType(goalQuantumFinal);
     state.scenario.quantumFailDate = test.set ? now + test.failDate : 0;
     EXPECT_EQ(objective->isFailed(state), test.failed);
   }
   // Played: the deadline passes first and the game is lost in mode 1.
   state.scenario.challenges.clear();
-  hand(44, 1);
+  hand(goalQuantumAI, 1);
   state.datum = state.scenario.quantumFailDate + 1;
   poll();
   EXPECT_EQ(lost, (std::vector<int>{1}));
-  EXPECT_EQ(ids(), (std::vector<int>{44}));
+  EXPECT_EQ(ids(), (std::vector<int>{goalQuantumAI}));
 }
 
 TEST_F(RegionGame, AfricaOpensTheSolarResearchAndWinsOnlyBelowZeroWithTheDonations) {
   start(regionAfrica);
-  hand(49);
-  hand(50);
-  EXPECT_EQ(ids(), (std::vector<int>{51, 48, 49, 50}));
+  hand(goalCarbonNegative);
+  hand(goalDonations);
+  EXPECT_EQ(ids(), (std::vector<int>{goalAfrica, goalSolar, goalCarbonNegative, goalDonations}));
   for (int skill : {210, 211, 212, 101, 102, 103}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
   EXPECT_EQ(releasesOf("solar0", static_cast<double>(makeTime(2019, 4, 4, 9, 41, 0))), 1u);
   EXPECT_EQ(releasesOf("solar1", static_cast<double>(makeTime(2026, 5, 16, 9, 42, 0))), 1u);
@@ -308,32 +310,32 @@ TEST_F(RegionGame, AfricaOpensTheSolarResearchAndWinsOnlyBelowZeroWithTheDonatio
   const double bill = state.getCurrentPowerBill();
   state.finance.totalPower = 0 - bill;
   poll();
-  EXPECT_NE(find(51), nullptr);
+  EXPECT_NE(find(goalAfrica), nullptr);
   state.finance.totalPower = -0.01 - bill;
   state.finance.donationsUSD = state.getCurrentDonationTargetUSD() - 0.01;
   poll();
-  EXPECT_NE(find(51), nullptr) << "donations behind the target";
+  EXPECT_NE(find(goalAfrica), nullptr) << "donations behind the target";
   state.finance.donationsUSD = state.getCurrentDonationTargetUSD();
   poll();
-  EXPECT_EQ(find(51), nullptr);
+  EXPECT_EQ(find(goalAfrica), nullptr);
   EXPECT_EQ(achieved, (std::vector<std::string>{"AFRICA"}));
-  EXPECT_EQ(ids(), (std::vector<int>{48, 49, 50}));
+  EXPECT_EQ(ids(), (std::vector<int>{goalSolar, goalCarbonNegative, goalDonations}));
 }
 
 TEST_F(RegionGame, MiddleEastBiologyTestSubjectsAndTheirCount) {
   start(regionMiddleEast);
   ASSERT_GE(state.scenario.contacts.size(), 2u);
-  hand(53, 1);
-  EXPECT_EQ(ids(), (std::vector<int>{52, 54, 53}));
+  hand(goalAgingSuppressant, 1);
+  EXPECT_EQ(ids(), (std::vector<int>{goalElixir, goalBiologists, goalAgingSuppressant}));
   Coin* msim = state.coinMarket.getCoin("MSIM");
   ASSERT_NE(msim, nullptr);
   EXPECT_EQ(msim->start, state.datum + 600) << "ten minutes in the Middle East";
   for (int skill : {104, 105, 106, 107, 108, 109, 213}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
 
   const size_t before = state.workforce.workforceMarket.size();
-  Challenge* subjects = hand(55, 1);
+  Challenge* subjects = hand(goalTestSubjects, 1);
   EXPECT_EQ(subjects->giver, nullptr);
-  EXPECT_EQ(ids(), (std::vector<int>{52, 54, 53, 59, 55}));
+  EXPECT_EQ(ids(), (std::vector<int>{goalElixir, goalBiologists, goalAgingSuppressant, goalMiddleEast, goalTestSubjects}));
   ASSERT_EQ(state.workforce.workforceMarket.size(), before + 100);
   for (size_t i = before; i < state.workforce.workforceMarket.size(); i++) {
     const Person& candidate = *state.workforce.workforceMarket[i];
@@ -346,17 +348,17 @@ TEST_F(RegionGame, MiddleEastBiologyTestSubjectsAndTheirCount) {
   // 39 hired test subjects are not enough, 40 are.
   hire(39, skillTestSubject);
   poll();
-  EXPECT_NE(find(55), nullptr);
+  EXPECT_NE(find(goalTestSubjects), nullptr);
   hire(1, skillTestSubject);
   poll();
-  EXPECT_EQ(find(55), nullptr);
+  EXPECT_EQ(find(goalTestSubjects), nullptr);
 
   // The aging research ends 52 and 53 in one pass and starts the doctor's next thread.
   const size_t events = contact(1)->events.size();
   own(techAgingDrug);
   poll();
-  EXPECT_EQ(find(52), nullptr);
-  EXPECT_EQ(find(53), nullptr);
+  EXPECT_EQ(find(goalElixir), nullptr);
+  EXPECT_EQ(find(goalAgingSuppressant), nullptr);
   EXPECT_GT(contact(1)->events.size() + contact(1)->history.size(), events);
 }
 
@@ -366,7 +368,7 @@ TEST_F(RegionGame, EastEuropeNeedsAllFourConditionsOfTheObjectiveInOneFrame) {
   ASSERT_NE(coin, nullptr);
   coin->source = "BTC";
   ASSERT_EQ(state.coinMarket.getCustomCoin(), coin);
-  std::unique_ptr<Challenge> objective = Challenge::createByType(69);
+  std::unique_ptr<Challenge> objective = Challenge::createByType(goalPublicConfidence);
   struct Case {
     bool audit, price, reserve, coin;
   };
@@ -384,7 +386,7 @@ TEST_F(RegionGame, EastEuropeNeedsAllFourConditionsOfTheObjectiveInOneFrame) {
 
 TEST_F(RegionGame, EastEuropeAuditorsAndTheBlockchainHacksEnd) {
   start(regionEastEurope);
-  Challenge* audit = hand(72);
+  Challenge* audit = hand(goalAudit);
   EXPECT_EQ(audit->giver, nullptr);
   for (int skill : {111, 219}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
   // An empty market is filled first; the auditors come after its candidates.
@@ -398,13 +400,13 @@ TEST_F(RegionGame, EastEuropeAuditorsAndTheBlockchainHacksEnd) {
     for (int skill : {skillAuditor, skillWindowsUser, skillLinuxUser}) EXPECT_TRUE(candidate.hasSkill(skill)) << skill;
     EXPECT_NEAR(candidate.hourlyWageGross, 30, 30 * 0.06);
   }
-  hand(71);
-  EXPECT_EQ(ids(), (std::vector<int>{72, 69, 71}));
+  hand(goalDoublePrice);
+  EXPECT_EQ(ids(), (std::vector<int>{goalAudit, goalPublicConfidence, goalDoublePrice}));
   // The blockchain hack's end cancels the boss's pending threads.
   ASSERT_GE(state.scenario.contacts.size(), 2u);
   contact(1)->setupAfterDatabaseHack(state.datum + 100);
   ASSERT_FALSE(contact(1)->events.empty());
-  hand(62, 1);
+  hand(goalBlockchainHack, 1);
   own(techHackBlockchain);
   poll();
   EXPECT_TRUE(contact(1)->events.empty());
@@ -420,9 +422,9 @@ TEST_F(RegionGame, AsiaDealsSetThePartnersShareAndTheWinLowersIt) {
     SCOPED_TRACE(deal.type);
     state.scenario.challenges.clear();
     Challenge* handed = hand(deal.type);
-    EXPECT_EQ(ids(), (std::vector<int>{76, 77, 79, 78, 80, 81, deal.type}));
+    EXPECT_EQ(ids(), (std::vector<int>{goalLaunchExchange, goalWebApp, goalWebServer, goalDatabase, goalDeposit, goalSupport, deal.type}));
     EXPECT_EQ(handed->giver, nullptr);
-    EXPECT_EQ(find(76)->giver, contact(0));
+    EXPECT_EQ(find(goalLaunchExchange)->giver, contact(0));
     EXPECT_DOUBLE_EQ(state.finance.exchangeWeiCut, deal.cut);
   }
   for (int skill : {220, 221, 222, 223}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
@@ -432,13 +434,13 @@ TEST_F(RegionGame, AsiaDealsSetThePartnersShareAndTheWinLowersIt) {
   state.scenario.challengeCompleted.clear();
   state.finance.exchangeDepositUSD = 1;
   state.getMarketShare();
-  EXPECT_EQ(state.scenario.challengeCompleted.count(80), 1u);
-  state.completeChallengeIfActive(82);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(82), 0u);
-  hand(83);
-  EXPECT_EQ(ids(), (std::vector<int>{82, 83}));
-  EXPECT_EQ(find(83)->giver, nullptr);
-  state.completeChallengeIfActive(82);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalDeposit), 1u);
+  state.completeChallengeIfActive(goalAsiaFinal);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalAsiaFinal), 0u);
+  hand(goalHalfMarket);
+  EXPECT_EQ(ids(), (std::vector<int>{goalAsiaFinal, goalHalfMarket}));
+  EXPECT_EQ(find(goalHalfMarket)->giver, nullptr);
+  state.completeChallengeIfActive(goalAsiaFinal);
   poll();
   EXPECT_DOUBLE_EQ(state.finance.exchangeWeiCut, 0.02);
   EXPECT_EQ(achieved, (std::vector<std::string>{"ASIA"}));
@@ -446,28 +448,29 @@ TEST_F(RegionGame, AsiaDealsSetThePartnersShareAndTheWinLowersIt) {
 
 TEST_F(RegionGame, AustraliaPutsTheHandedGoalsFirstUnderTheirParents) {
   start(regionAustralasia);
-  Challenge* samples = hand(86);
-  EXPECT_EQ(ids(), (std::vector<int>{86, 85, 87}));
+  Challenge* samples = hand(goalVirusSamples);
+  EXPECT_EQ(ids(), (std::vector<int>{goalVirusSamples, goalVirusAnalysis, goalVirusRna}));
   EXPECT_EQ(samples->giver, nullptr);
-  EXPECT_EQ(find(85)->giver, contact(0));
+  EXPECT_EQ(find(goalVirusAnalysis)->giver, contact(0));
   for (int skill : {224, 225}) EXPECT_EQ(state.knowledge.scenarioSkills.count(skill), 1u) << skill;
   // 91 is marked always, before its hand-over.
-  state.completeChallenge(91);
-  Challenge* storage = hand(90);
-  EXPECT_EQ(ids(), (std::vector<int>{90, 86, 85, 87, 88, 91, 89}));
+  state.completeChallenge(goalAustraliaSimulation);
+  Challenge* storage = hand(goalAustraliaStorage);
+  EXPECT_EQ(ids(), (std::vector<int>{goalAustraliaStorage, goalVirusSamples, goalVirusAnalysis, goalVirusRna, goalAustralia,
+                                     goalAustraliaSimulation, goalVirusVaccine}));
   EXPECT_EQ(storage->giver, nullptr);
   Coin* msim = state.coinMarket.getCoin("MSIM");
   ASSERT_NE(msim, nullptr);
   EXPECT_EQ(msim->start, state.datum + 3600);
   poll();
-  EXPECT_EQ(find(91), nullptr);
+  EXPECT_EQ(find(goalAustraliaSimulation), nullptr);
   own(techVirusSamples);
   poll();
-  EXPECT_EQ(find(86), nullptr);
-  EXPECT_NE(find(87), nullptr) << "never ends";
+  EXPECT_EQ(find(goalVirusSamples), nullptr);
+  EXPECT_NE(find(goalVirusRna), nullptr) << "never ends";
   own(techVirusVaccine);
   poll();
-  EXPECT_EQ(find(88), nullptr);
+  EXPECT_EQ(find(goalAustralia), nullptr);
   EXPECT_EQ(achieved, (std::vector<std::string>{"AU"}));
 }
 

@@ -179,14 +179,14 @@ protected:
     for (int i = 0; i < 200000 && world->globalState.datum < until; i++) {
       world->update(0.036);
       if (world->isPhoneShown() || world->globalState.clock.speed != kGameSpeeds[speedIndex]) {
-        putPhoneAway();
+        closePhone();
         world->onButtonSpeed(speedIndex);
       }
     }
   }
   // Escape back to the phone's home screen and off it; the phone slides away over the next frames and keeps
   // the pointer until it is gone.
-  void putPhoneAway() {
+  void closePhone() {
     for (int i = 0; i < 10 && world->isPhoneShown() && world->phone.closeProgress <= 0; i++) world->esc();
     for (int i = 0; i < 100 && world->isPhoneShown(); i++) moveTo(kNowhere);
     ASSERT_FALSE(world->isPhoneShown()) << "the phone went away";
@@ -205,7 +205,7 @@ TEST_F(SoftwareNewUser, InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   // The founder sets the placed things up while the game runs; then the desk's menu starts the PC.
   runGameSeconds(3600, 3);
   world->onButtonSpeed(0);
-  putPhoneAway();
+  closePhone();
   world->popContextMenuForItem(desk, nullptr, originFacility);
   ASSERT_TRUE(chooseMenuEntry([](const ContextMenuItem& item) { return item.label == "Start up the computer"; }));
   EXPECT_FALSE(world->mouseHints.emphasised) << world->mouseHints.message;
@@ -279,7 +279,7 @@ TEST_F(SoftwareNewUser, InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   const double before = coin->wallet;
   runGameSeconds(7 * 86400, 4);
   world->onButtonSpeed(0);
-  putPhoneAway();
+  closePhone();
   EXPECT_GT(coin->wallet, before) << "the week's mining reached the wallet";
   EXPECT_GT(coin->totalMined, 0);
 

@@ -6,6 +6,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
+#include "objects/story/GoalIds.h"
 
 using namespace world_test;
 
@@ -96,7 +97,7 @@ TEST_F(WorldCart, ADeskCompletesItsChallengeWhenBought) {
   line("desk", 100);
   overPurchase();
   world.shopWindow.onCartPointer(&cart(), 1, context());
-  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(15), 1u);
+  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(goalBuyWorkstation), 1u);
 }
 
 TEST_F(WorldCart, LineButtonsChangeAndRemoveLines) {

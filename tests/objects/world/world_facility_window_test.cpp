@@ -7,14 +7,12 @@
 #include "objects/facility/FacilityStats.h"
 #include "objects/items/Backlog.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 
 using namespace mining_test;
 
 namespace {
 
-// The challenge a first target of the coin nicknamed "Batica" completes; the one a WinOS install completes.
-constexpr int kBaticaTargetChallenge = 11;
-constexpr int kWinOSInstallChallenge = 10;
 
 class FacilityWindow : public MiningWorld {
 protected:
@@ -189,14 +187,14 @@ TEST_F(FacilityWindow, AnInstallAndANewTargetCompleteTheirChallenges) {
     });
   state.scenario.challenges.clear();
   state.scenario.challengeCompleted.clear();
-  state.scenario.challenges.push_back(Challenge::createByType(kWinOSInstallChallenge));
-  state.scenario.challenges.push_back(Challenge::createByType(kBaticaTargetChallenge));
+  state.scenario.challenges.push_back(Challenge::createByType(goalInstallWinOS));
+  state.scenario.challenges.push_back(Challenge::createByType(goalMiningTargetOnCpu));
   open(hall);
   window().ticks = [] { return 0.0; };
   press(facilityWidgetInstallWinOS);
   for (int i = 0; i < 5 && window().task.isProcessing(); i++) world.update(0.016);
   EXPECT_EQ(window().task.infos.count("Installation task started"), 1u);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(kWinOSInstallChallenge), 1u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalInstallWinOS), 1u);
 
   Coin* batica = nullptr;
   for (Coin& coin : state.coinMarket.coins)
@@ -216,5 +214,5 @@ TEST_F(FacilityWindow, AnInstallAndANewTargetCompleteTheirChallenges) {
   window().task.chooseCoin(choice);
   for (int i = 0; i < 5 && window().task.isProcessing(); i++) world.update(0.016);
   EXPECT_EQ(window().task.infos.count("New mining target set"), 1u) << FacilityTask::countedLines(window().task.warnings);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(kBaticaTargetChallenge), 1u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalMiningTargetOnCpu), 1u);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MiningTestSupport.h"
+#include "objects/story/GoalIds.h"
 
 using namespace mining_test;
 
@@ -152,7 +153,7 @@ TEST_F(MiningMenus, TargetMenuOfOneDevice) {
   EXPECT_EQ(cpuRow.device->mining.miningTarget, chosen.ticker);
   EXPECT_GT(facilityRate(chosen.ticker), 0);
   EXPECT_DOUBLE_EQ(facilityRate(chosen.ticker), itemsRate(chosen.ticker));
-  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(33), 1u);
+  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(goalStartMining), 1u);
   world.popContextCoin(cpuRow);
   EXPECT_EQ(labels().front(), "Stop mining");
   EXPECT_TRUE(click("Stop mining"));
@@ -234,7 +235,7 @@ TEST_F(MiningMenus, AHallOfPcsSetToOneCoinAndOneOverclocked) {
   EXPECT_GT(allMining, 0);
   EXPECT_DOUBLE_EQ(allMining, itemsRate(ticker));
   EXPECT_EQ(world.software.getErrorString(), "") << "nothing failed";
-  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(33), 1u);
+  EXPECT_EQ(world.globalState.scenario.challengeCompleted.count(goalStartMining), 1u);
 
   const SoftwareRow one = rowsOf(itGPU).front();
   world.popContextOverclock(&one, nullptr);

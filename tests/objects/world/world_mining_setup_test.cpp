@@ -228,13 +228,13 @@ TEST_F(MassSetUp, MoreThanThirtyFiveGpuMinersCompleteTheSeriousChallenge) {
   rackOf(std::move(pcs));
   auto gpus = rowsOf(itGPU);
   ASSERT_EQ(gpus.size(), 36u);
-  state.scenario.challenges.push_back(Challenge::createByType(challengeSeriousNA));
+  state.scenario.challenges.push_back(Challenge::createByType(goalGettingSerious));
   for (size_t i = 0; i < 35; i++) gpus[i].device->mining.miningTarget = "ETH";
   world.checkMiningChallenge("Monika", "Ethash", stNone);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(challengeSeriousNA), 0u) << "35 miners are not enough";
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalGettingSerious), 0u) << "35 miners are not enough";
   gpus[35].device->mining.miningTarget = "ETH";
   world.checkMiningChallenge("Monika", "Ethash", stNone);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(challengeSeriousNA), 1u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalGettingSerious), 1u);
 }
 
 TEST_F(MassSetUp, TheSummaryCountsSetFailedAndAlreadySetDevices) {

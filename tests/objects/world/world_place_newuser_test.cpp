@@ -8,6 +8,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
+#include "objects/story/GoalIds.h"
 
 using namespace world_test;
 
@@ -101,7 +102,7 @@ TEST_F(WorldPlaceNewUser, RackFilledWithCtrlAndAPCOnADesk) {
   world.placeObjectIntoFacility(room, world.manipulatedObject.getSelector(), ontoDesk);
   ASSERT_EQ(desk->contents.size(), 1u);
   EXPECT_EQ(desk->contents[0], onDesk);
-  EXPECT_TRUE(world.globalState.scenario.challengeCompleted.count(16));
+  EXPECT_TRUE(world.globalState.scenario.challengeCompleted.count(goalPcOntoWorkstation));
   EXPECT_EQ(world.manipulatedObject.get(), nullptr);
 
   // Every placed PC waits for its set-up; the founder gets to work as the game runs.

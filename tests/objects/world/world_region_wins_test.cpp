@@ -14,6 +14,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/WorldTestSupport.h"
@@ -116,10 +117,10 @@ protected:
 TEST_F(RegionWin, LatinAmericaGoesLegalAnalysesTheSubstanceAndWinsWithTheAntiDrug) {
   startGame(regionLatinAmerica);
   playToWin({
-      {32, [this] { state().completeChallenge(32); }},
-      {33, [this] { state().completeChallenge(33); }},
-      {35, [this] { own(techSubstanceAnalysis); }},
-      {40, [this] { own(techAntidrug); }},
+      {goalSellPlants, [this] { state().completeChallenge(goalSellPlants); }},
+      {goalStartMining, [this] { state().completeChallenge(goalStartMining); }},
+      {goalSubstanceAnalysis, [this] { own(techSubstanceAnalysis); }},
+      {goalLatinAmerica, [this] { own(techAntidrug); }},
   });
   // The doctor's second and third threads each handed the next goal.
   EXPECT_TRUE(metGoal(35));
@@ -130,10 +131,10 @@ TEST_F(RegionWin, LatinAmericaGoesLegalAnalysesTheSubstanceAndWinsWithTheAntiDru
 TEST_F(RegionWin, WesternEuropeResearchesQuantumAIBeforeTheDeadline) {
   startGame(regionWestEurope);
   playToWin({
-      {41, [this] { own(techQuantumLogic); }},
-      {42, [this] { own(techQuantumCPU); }},
-      {46, [this] { own(techQuantumGPU); }},
-      {47, [this] { own(techQuantumAI); }},
+      {goalQuantumLogic, [this] { own(techQuantumLogic); }},
+      {goalQuantumProcessor, [this] { own(techQuantumCPU); }},
+      {goalQuantumGPU, [this] { own(techQuantumGPU); }},
+      {goalQuantumFinal, [this] { own(techQuantumAI); }},
   });
   EXPECT_TRUE(metGoal(47)) << "the former boss's thread after the quantum GPU handed the AI goal";
   EXPECT_EQ(state().scenario.contacts.size(), 3u);
@@ -143,7 +144,7 @@ TEST_F(RegionWin, WesternEuropeResearchesQuantumAIBeforeTheDeadline) {
 TEST_F(RegionWin, AfricaGoesCarbonNegativeAndKeepsUpTheDonations) {
   startGame(regionAfrica);
   playToWin({
-      {48, [this] { own(techSolarBasic); }},
+      {goalSolar, [this] { own(techSolarBasic); }},
       {51,
        [this] {
          state().finance.totalPower = -100 - state().getCurrentPowerBill();
@@ -158,9 +159,9 @@ TEST_F(RegionWin, AfricaGoesCarbonNegativeAndKeepsUpTheDonations) {
 TEST_F(RegionWin, MiddleEastResearchesTheElixirHiresTestSubjectsAndTestsOnHumans) {
   startGame(regionMiddleEast);
   playToWin({
-      {53, [this] { own(techAgingDrug); }},
-      {55, [this] { hire(40, skillTestSubject); }},
-      {59, [this] { own(techHumanTesting); }},
+      {goalAgingSuppressant, [this] { own(techAgingDrug); }},
+      {goalTestSubjects, [this] { hire(40, skillTestSubject); }},
+      {goalMiddleEast, [this] { own(techHumanTesting); }},
   });
   EXPECT_TRUE(metGoal(55)) << "the doctor's second thread handed the test subjects";
   expectWon("ME");
@@ -170,9 +171,9 @@ TEST_F(RegionWin, EastEuropeHacksLaunchesItsCoinAndMakesItCredible) {
   startGame(regionEastEurope);
   // The boss's three jobs first, each handed by the follow-up of the one before.
   const std::map<int, std::function<void()>> hacks = {
-      {60, [this] { own(techHackWebsite); }},
-      {61, [this] { own(techHackDatabase); }},
-      {62, [this] { own(techHackBlockchain); }},
+      {goalWebsiteHack, [this] { own(techHackWebsite); }},
+      {goalDatabaseHack, [this] { own(techHackDatabase); }},
+      {goalBlockchainHack, [this] { own(techHackBlockchain); }},
   };
   playToWin(hacks);
   EXPECT_EQ(order, (std::vector<int>{60, 61, 62}));
@@ -201,8 +202,8 @@ TEST_F(RegionWin, EastEuropeHacksLaunchesItsCoinAndMakesItCredible) {
 TEST_F(RegionWin, AsiaLaunchesTheExchangeAndReachesHalfTheMarket) {
   startGame(regionAsia);
   playToWin({
-      {76, [this] { state().completeChallenge(76); }},
-      {82, [this] { state().completeChallengeIfActive(82); }},
+      {goalLaunchExchange, [this] { state().completeChallenge(goalLaunchExchange); }},
+      {goalAsiaFinal, [this] { state().completeChallengeIfActive(goalAsiaFinal); }},
   });
   EXPECT_TRUE(metGoal(82)) << "the partner's second thread handed the market-share goal";
   expectWon("ASIA");
@@ -212,10 +213,10 @@ TEST_F(RegionWin, AsiaLaunchesTheExchangeAndReachesHalfTheMarket) {
 TEST_F(RegionWin, AustraliaGathersAndAnalysesSamplesAndDevelopsTheVaccine) {
   startGame(regionAustralasia);
   playToWin({
-      {86, [this] { own(techVirusSamples); }},
-      {85, [this] { own(techVirusAnalysis); }},
-      {90, [this] { state().completeChallengeIfActive(90); }},
-      {88, [this] { own(techVirusVaccine); }},
+      {goalVirusSamples, [this] { own(techVirusSamples); }},
+      {goalVirusAnalysis, [this] { own(techVirusAnalysis); }},
+      {goalAustraliaStorage, [this] { state().completeChallengeIfActive(goalAustraliaStorage); }},
+      {goalAustralia, [this] { own(techVirusVaccine); }},
   });
   EXPECT_TRUE(metGoal(88)) << "Sandra's second thread handed the storage goal and with it the objective";
   expectWon("AU");

@@ -468,9 +468,9 @@ namespace {
 TEST_F(WorldShopPointer, DroppingAPcCaseOnABuildTabTicksTheTutorialStep) {
   GlobalState& state = world.globalState;
   auto stepActive = [&] {
-    state.scenario.challengeCompleted.erase(challengePutPCintoBuild);
+    state.scenario.challengeCompleted.erase(goalPcIntoBuild);
     state.scenario.challenges.clear();
-    appendChallenge(state, challengePutPCintoBuild);
+    appendChallenge(state, goalPcIntoBuild);
   };
   struct Case {
     const char* where;
@@ -487,10 +487,10 @@ TEST_F(WorldShopPointer, DroppingAPcCaseOnABuildTabTicksTheTutorialStep) {
     if (c.garage) hand().takeItem(garageItem("caseBlack"), heldFromGarage);
     else hand().takeItem(shopItem("caseBlack"), heldFromShop);
     EXPECT_TRUE(world.shopWindow.onDropIntoBuild(&panel.build, 0, context()));
-    EXPECT_EQ(state.scenario.challengeCompleted.count(challengePutPCintoBuild), 0u) << "a hover pass drops nothing";
+    EXPECT_EQ(state.scenario.challengeCompleted.count(goalPcIntoBuild), 0u) << "a hover pass drops nothing";
     EXPECT_TRUE(world.shopWindow.onDropIntoBuild(&panel.build, 1, context()));
     ASSERT_NE(panel.build.getCurrentItem(), nullptr);
-    EXPECT_EQ(state.scenario.challengeCompleted.count(challengePutPCintoBuild), 1u);
+    EXPECT_EQ(state.scenario.challengeCompleted.count(goalPcIntoBuild), 1u);
   }
 
   stepActive();
@@ -503,7 +503,7 @@ TEST_F(WorldShopPointer, DroppingAPcCaseOnABuildTabTicksTheTutorialStep) {
     if (entry.label == "Edit components") edited = entry.onLeftClick(world);
   ASSERT_TRUE(edited);
   EXPECT_EQ(garage().build.getCurrentItem(), garageCase);
-  EXPECT_EQ(state.scenario.challengeCompleted.count(challengePutPCintoBuild), 0u);
+  EXPECT_EQ(state.scenario.challengeCompleted.count(goalPcIntoBuild), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
+#include "objects/story/GoalIds.h"
 #include "objects/windows/goals/GoalsDrawing.h"
 
 using namespace goals_draw;
@@ -23,14 +24,14 @@ struct TechGoal {
   int technology;
 };
 const TechGoal kTechGoals[] = {
-    {regionNorthAmerica, 18, techTachyonAntiphone},
-    {regionLatinAmerica, 40, techAntidrug},
-    {regionWestEurope, 47, techQuantumAI},
-    {regionMiddleEast, 59, techHumanTesting},
-    {regionAustralasia, 88, techVirusVaccine},
+    {regionNorthAmerica, goalNorthAmerica, techTachyonAntiphone},
+    {regionLatinAmerica, goalLatinAmerica, techAntidrug},
+    {regionWestEurope, goalQuantumFinal, techQuantumAI},
+    {regionMiddleEast, goalMiddleEast, techHumanTesting},
+    {regionAustralasia, goalAustralia, techVirusVaccine},
 };
 
-enum GoalsGate : int { challengeAfricaObjective = 51, challengeEastEuropeObjective = 69, testSubjectsShown = 40 };
+enum GoalsGate : int { testSubjectsShown = 40 };
 
 // The technology card's bar.
 enum CardBar : int { cardBarWidth = 250, cardBarHeight = 25, cardBarValueGap = 260, cardBarInset = 2 };
@@ -82,10 +83,10 @@ int ScenarioGoalsUI::draw() {
     if (goal.region == region) return ops + drawProgressTech(y, goal.challengeType, goal.technology);
   if (region == regionEastEurope) {
     // Until the player has a coin of its own there are no figures to show (its ticker, price and wallet).
-    if (challengeRuns(challengeEastEuropeObjective) && company->coinMarket.getCustomCoin()) return ops + drawEastEurope(y);
+    if (challengeRuns(goalPublicConfidence) && company->coinMarket.getCustomCoin()) return ops + drawEastEurope(y);
     return ops + drawNotYet(y);
   }
-  if (region == regionAfrica) return ops + (challengeRuns(challengeAfricaObjective) ? drawAfrica(y) : drawNotYet(y));
+  if (region == regionAfrica) return ops + (challengeRuns(goalAfrica) ? drawAfrica(y) : drawNotYet(y));
   shownBody = goalsBodySandbox;
   return ops + drawText(sandboxText, x, y);
 }

@@ -6,6 +6,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
+#include "objects/story/GoalIds.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/widgets/MouseActionHints.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr float kCartRefusalPulse = 1.3f;
-// Challenges a purchase completes whether or not they run.
-enum CartChallenge : int { challengeBuyWorkstation = 15, challengeBuyQuantumFabricators = 45 };
 
 // The verbs the cart shows.
 void addCartVerb(MouseActionHints& hints, int input, const std::string& verb) { hints.setVerb(input, verb); }
@@ -134,8 +133,8 @@ void ShopWindow::purchaseCart(Cart& cart, WindowContext& context) {
   cart.purchase(*company.shop, *company.garage, company.datum, [&company](const Item& bought) {
     const Object* type = bought.type();
     if (!type) return;
-    if (type->subtype == stDesk) company.completeChallenge(challengeBuyWorkstation);
-    if (type->isQuantum()) company.completeChallenge(challengeBuyQuantumFabricators);
+    if (type->subtype == stDesk) company.completeChallenge(goalBuyWorkstation);
+    if (type->isQuantum()) company.completeChallenge(goalQuantumFabricators);
   });
 }
 

@@ -72,7 +72,7 @@ bool ShopWindow::onDropIntoBuild(BuildPC* build, int button, WindowContext& cont
       setSlotPlain(hints, translate("Drop into the build area to add/remove components.", note));
     if (button == 1) {
       if (context.assets) context.assets->playSoundObjectPlace();
-      if (type->subtype == stPC) company.completeChallengeIfActive(challengePutPCintoBuild);
+      if (type->subtype == stPC) company.completeChallengeIfActive(goalPcIntoBuild);
       if (hand.source == heldFromShop) priceNow(company, *held);
       // A rig the hand owns (lifted off the shop's build screen) is copied like a shop item: the hand's goes.
       const bool handOwned = hand.ownedCopy && hand.ownedCopy.get() == held;

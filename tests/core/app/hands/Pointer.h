@@ -1,8 +1,9 @@
 // The hands' shared pointer moves: clicking at a place a window reports it drew once the drawing marks it
-// hovered, the wheel over a list, and waiting a bounded number of frames for a window to settle.
+// hovered, the wheel over a list, typing into an entry, and waiting a bounded number of frames for a window to
+// settle; the verbs on the game itself (pause, the phone put away, save and continue) come with them (Game.h).
 #pragma once
 
-#include "core/app/PlayThroughRig.h"
+#include "core/app/hands/Game.h"
 
 #include <SDL.h>
 
@@ -78,11 +79,6 @@ inline std::string typedNumber(double value) {
     if (dot) break;
   }
   return typed;
-}
-
-// Pauses the game (Space) when it runs: a careful player stops the clock before working in the windows.
-inline void pause(PlayThroughRig& rig) {
-  if (rig.world().globalState.clock.speed != 0) rig.key(SDLK_SPACE);
 }
 
 }  // namespace hands

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
+#include "core/app/hands/Game.h"
 
 #include <string>
 
@@ -48,12 +49,6 @@ inline bool openMenuOn(PlayThroughRig& rig, Item& item) {
       if (rig.world().contextMenu.isVisible()) return true;
     }
   return rig.openMenuOf(item);
-}
-
-// Pauses with Space (a message meanwhile would open the phone over the shop) unless already paused.
-inline void pause(PlayThroughRig& rig) {
-  if (rig.world().isPhoneShown()) rig.closePhone();
-  if (rig.world().globalState.clock.speed != 0) rig.key(SDLK_SPACE);
 }
 
 // From the open shop's top tab, the first item of the type into the cart, then paid; the garage opens.
@@ -119,7 +114,7 @@ inline bool placeHeldOnDesk(PlayThroughRig& rig, Facility& room, const Item& des
 // One PC's parts bought, built in the garage and put onto the desk; the PC, or null when the cash does not reach.
 inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, Facility& room, const Item& desk) {
   using namespace shop_points;
-  pause(rig);
+  hands::putPhoneAway(rig);
   rig.clickHud("Shop");
   if (!rig.shop().isVisible()) return nullptr;
   rig.clickAt(topTab(rig.shop(), topTabComponents));
@@ -157,7 +152,7 @@ constexpr SystemChoice kManualLinux{2, "LinuxOS", jobInstallLinux};
 // the system her skills allow.
 inline void startAndInstall(PlayThroughRig& rig, Facility& room, Item& desk, Item& pc, SystemChoice system) {
   ASSERT_TRUE(rig.runUntil([&] { return !PlayThroughRig::awaitsSetUp(room, pc); }, 600)) << "the PC is never set up";
-  pause(rig);
+  hands::putPhoneAway(rig);
   if (pc.getPowered() == 0) {
     ASSERT_TRUE(openMenuOn(rig, desk));
     ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Start up the computer"))) << "no way to start the PC";
@@ -183,7 +178,7 @@ inline void startAndInstall(PlayThroughRig& rig, Facility& room, Item& desk, Ite
       },
       1200))
       << "the system is never installed";
-  pause(rig);
+  hands::putPhoneAway(rig);
   closeMenu(rig);
   ASSERT_FALSE(rig.world().contextMenu.isVisible());
 }
@@ -191,7 +186,7 @@ inline void startAndInstall(PlayThroughRig& rig, Facility& room, Item& desk, Ite
 // Through the menu of the item holding the device (a workstation, a PC), the software screen's "SET TARGET" of
 // the device and the coin's entry.
 inline void setTarget(PlayThroughRig& rig, Item& holder, Item& device, const std::string& coinName) {
-  pause(rig);
+  hands::putPhoneAway(rig);
   ASSERT_TRUE(openMenuOn(rig, holder));
   ASSERT_TRUE(rig.clickMenuEntry(rig.menuEntry("Software and mining")));
   rig.settleSoftware();

@@ -23,6 +23,7 @@
 #include "objects/company/Coin.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
@@ -39,19 +40,6 @@
 #include <vector>
 
 namespace asia_run {
-
-// The challenge types of the exchange story, as the goals list shows them.
-enum AsiaGoal : int {
-  asiaDealLargest = 75,
-  asiaLaunch = 76,
-  asiaWebApp = 77,
-  asiaDatabase = 78,
-  asiaWebServer = 79,
-  asiaDeposit = 80,
-  asiaSupport = 81,
-  asiaObjective = 82,
-  asiaHalfMarket = 83,
-};
 
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
 // the leg before it kept under its name.
@@ -169,8 +157,8 @@ protected:
          "asia_01_start"},
         {"Answer Chao, taking the largest deal ($90000 for a 60% share)", [this] { takeTheLargestDeal(); },
          [this] {
-           return running(asiaDealLargest) && running(asiaLaunch) && running(asiaWebApp) && running(asiaDatabase) &&
-                  running(asiaWebServer) && running(asiaDeposit) && running(asiaSupport) &&
+           return running(goalExchangeShare60) && running(goalLaunchExchange) && running(goalWebApp) && running(goalDatabase) &&
+                  running(goalWebServer) && running(goalDeposit) && running(goalSupport) &&
                   company().finance.exchangeWeiCut == 0.6 && cash() == cashBeforeDeal + 90000;
          },
          ""},
@@ -185,10 +173,10 @@ protected:
         {"Close the window and let the game run: the liquidity goal ends",
          [this] {
            closeGoals();
-           runUntil([this] { return !running(asiaDeposit); }, 200);
+           runUntil([this] { return !running(goalDeposit); }, 200);
            key(SDLK_SPACE);
          },
-         [this] { return !running(asiaDeposit) && running(asiaLaunch); }, "asia_05_funds_goal_done"},
+         [this] { return !running(goalDeposit) && running(goalLaunchExchange); }, "asia_05_funds_goal_done"},
     };
   }
 
@@ -227,7 +215,7 @@ protected:
   }
 
   void buyAndPlaceDesk() {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
     ASSERT_NO_FATAL_FAILURE(asau_hands::buyFromShop(*this, topTabFurniture, "desk"));
@@ -244,7 +232,7 @@ protected:
   }
   // Chao calls once the exchange earns; the phone opens on him by itself.
   void runUntilTheExchangeEarns() {
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(asiaLaunch); }, 20000))
+    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(goalLaunchExchange); }, 20000))
         << "the exchange never earns; share " << company().getMarketShare().total;
     for (int i = 0; i < 100 && !(world().isPhoneShown() && phone().openProgress == 0); i++) frames(1);
     ASSERT_TRUE(world().isPhoneShown());
@@ -256,12 +244,8 @@ protected:
     shot("asia_10_second_call");
     ASSERT_NO_FATAL_FAILURE(closePhone());
     // The objective is handed at the next running frame.
-    asau_hands::runPayingBills(*this, [this] { return running(asiaObjective); }, 20);
+    asau_hands::runPayingBills(*this, [this] { return running(goalAsiaFinal); }, 20);
     key(SDLK_SPACE);
-  }
-  void saveAndContinue() {
-    asau_hands::pause(*this);
-    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
   }
   void lowerTheFee() { ASSERT_TRUE(hands::setExchangeFee(*this, 1)); }
   // Plays on (the trades made on their days) until the application is developed.
@@ -342,7 +326,7 @@ protected:
   bool studyEnded() { return founder().currentResearch == 0 && nextStudy() != 0; }
   void studyNext() {
     const int study = nextStudy();
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(hands::setResearchTarget(*this, founder(), study)) << getSkillName(study);
     std::cout << "[asia] " << today().asString() << ": Mei Mei studies " << getSkillName(study) << "\n";
   }
@@ -363,7 +347,7 @@ protected:
   double reserve() { return std::max(20000.0, 4 * company().getLocalMonthCost()); }
   // The trade made on the coin market: all the cash but the reserve spent, or the whole holding sold.
   void makeTrade(const AsiaTrade& trade) {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     Coin& coin = *company().coinMarket.getCoin(trade.ticker);
     const double price = coin.getPrice(company().datum);
     if (trade.buy) {
@@ -395,7 +379,7 @@ protected:
       asau_hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded(); }, 500);
       spent += 500;
     }
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     return done();
   }
   void playTo(int year, int month, int day, int maxFrames) {
@@ -424,7 +408,7 @@ protected:
   // The real estate window opened and the offer the chooser picks among those listed then rented under the
   // name: it becomes the company's current facility.
   void rentChosen(const std::function<Facility*()>& choose, const std::string& name, const std::string& what) {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(hands::openRealEstate(*this));
     Facility* offer = choose();
     ASSERT_NE(offer, nullptr) << "no " << what << " the company can rent";
@@ -501,7 +485,7 @@ protected:
       return true;
     };
     ASSERT_TRUE(asau_hands::runPayingBills(*this, setUp, 20000)) << "the workstations are never set up";
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     std::vector<Item*> pcs;
     for (Item* workstation : placed) {
       ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, workstation->posX, workstation->posY));
@@ -511,7 +495,7 @@ protected:
       pcs.push_back(pc);
     }
     ASSERT_TRUE(asau_hands::runPayingBills(*this, setUp, 20000)) << "the PCs are never set up";
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     for (size_t i = 0; i < pcs.size(); i++) {
       if (middle_east_hands::startDeskComputer(*this, room, *placed[i], *pcs[i])) continue;
       std::string entries;
@@ -522,13 +506,13 @@ protected:
   }
   // WinOS on every PC of the office from the facility window; the staff there installs it.
   void installTheOffice() {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(hands::openFacilityWindow(*this, *office()));
     std::string messages;
     ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
     ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return officeInstalled(); }, 6000)) << "the systems are never installed";
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
   }
   bool officeInstalled() {
     for (Item* workstation : hands::desksIn(*office()))

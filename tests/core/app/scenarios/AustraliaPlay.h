@@ -66,7 +66,7 @@ inline double shopPriceLocal(PlayThroughRig& rig, const Object& type) {
 inline void sellEther(PlayThroughRig& rig) {
   Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
   if (!ether || ether->wallet < 0.001) return;
-  asau_hands::pause(rig);
+  hands::putPhoneAway(rig);
   ASSERT_TRUE(hands::openCoinMarket(rig));
   ASSERT_TRUE(hands::sellAll(rig, "ETH"));
   hands::closeCoinMarket(rig);
@@ -76,7 +76,7 @@ inline void sellEther(PlayThroughRig& rig) {
 inline bool moveTo(PlayThroughRig& rig, Person& sister, Facility& room) {
   for (const auto& there : room.people)
     if (there.get() == &sister) return true;
-  asau_hands::pause(rig);
+  hands::putPhoneAway(rig);
   return hands::relocate(rig, sister, room);
 }
 

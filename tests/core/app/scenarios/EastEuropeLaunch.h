@@ -153,7 +153,7 @@ protected:
   // --- the goals window ---
   // The Eastern Europe panel's three columns, their statuses read as the panel drew them.
   GoalsBody showGoals(const std::string& shotName) {
-    if (world().isPhoneShown()) stepPhoneBack();
+    if (world().isPhoneShown()) closePhone();
     hands::pause(*this);
     const GoalsBody shown = hands::shotGoals(*this, shotName);
     std::cout << "goals on " << today().asString() << ": audit " << company().getCompanyTechProgress(techAudit) * 100

@@ -18,6 +18,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/Coin.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/windows/MarketingUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
@@ -35,21 +36,6 @@
 
 namespace east_europe_run {
 
-enum EastEuropeGoal : int {
-  goalWebsiteHack = 60,
-  goalDatabaseHack = 61,
-  goalBlockchainHack = 62,
-  goalLaunchCoin = 63,
-  goalCreateCoin = 64,
-  goalMiningSoftware = 65,
-  goalSeedNetwork = 66,
-  goalMineOffering = 67,
-  goalSpreadAwareness = 68,
-  goalPublicConfidence = 69,
-  goalCoinReserve = 70,
-  goalDoublePrice = 71,
-  goalAudit = 72,
-};
 enum EastEuropeContact : int { contactFriend = 0, contactBoss = 1 };
 
 // The long run's legs in order (tests/CMakeLists.txt registers them): each but the first continues the save
@@ -108,7 +94,7 @@ protected:
   // The coin market from the HUD, its "Create yours" button, and the creation window's "Create" with the
   // ticker, name and algorithm the window proposes.
   void createTheCoin() {
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     clickHud("Coins");
     ASSERT_TRUE(world().coinMarketUI.isVisible());
     frames(30);
@@ -228,22 +214,9 @@ protected:
     EXPECT_EQ(phone().currentContact, &who);
     const int replies = answerConversation(who);
     for (int i = 0; i < 100 && contactTyping(who); i++) frames(1);
-    stepPhoneBack();
+    closePhone();
     moveTo(kNowhere);
     return replies;
-  }
-  // Escape on the phone until it has closed, each time its opening or closing has ended: news published meanwhile
-  // (goals completed at once, say) open it again on the news.
-  void stepPhoneBack() {
-    const size_t newsBefore = company().feed.news.size();
-    for (int i = 0; i < 900 && world().isPhoneShown(); i++) {
-      if (phone().openProgress == 0 && phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
-      frames(1);
-    }
-    const auto& news = company().feed.news;
-    for (size_t i = newsBefore; i < news.size(); i++) std::cout << "  news while the phone closed: '" << news[i].title << "'\n";
-    EXPECT_FALSE(world().isPhoneShown()) << "the phone stays open on screen " << phone().screen << "; " << news.size()
-                                         << " news, the last '" << (news.empty() ? std::string() : news.back().title) << "'";
   }
 
   // Bitcoin bought on the coin market with what the company can spare (all but kCashKeptUSD for the bills until
@@ -265,7 +238,7 @@ protected:
   // The first desk of the shop's furniture bought, taken from the garage and put on the room's floor.
   Item* buyAndPlaceDesk(Facility& room) {
     using namespace shop_points;
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     clickHud("Shop");
     EXPECT_TRUE(shop().isVisible());
     clickAt(topTab(shop(), topTabFurniture));
@@ -343,14 +316,14 @@ protected:
     EXPECT_GE(answerFromContactList(boss), 2) << "the boss's payday thread follows the job";
     EXPECT_GT(cash(), cashBefore) << "the boss pays the rest";
   }
-  // "Save and exit" from the pause menu, then "Play" and the saved slot, as a player continues a company; the
-  // pointers into the old company are looked up again.
-  void saveAndContinue() {
+  // "Save and exit" from the pause menu, then "Play" and the saved slot, as a player continues a company: the
+  // company comes back as it was, and the pointers into the old company are looked up again.
+  void saveContinueAndFindDesks() {
     const double savedAt = company().datum;
     const double savedCash = cash();
     const size_t goals = company().scenario.challenges.size();
     if (world().isPhoneShown()) closePhone();
-    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
+    ASSERT_TRUE(hands::saveAndContinue(*this));
     EXPECT_NEAR(company().datum, savedAt, 1.0);
     EXPECT_EQ(cash(), savedCash);
     EXPECT_EQ(company().scenario.challenges.size(), goals);

@@ -194,7 +194,7 @@ protected:
         clicked = true;
       }
     }
-    closeThePhone();
+    closePhone();
     return clicked;
   }
   // The largest loan the bank offers (the amount field starts at it) signed.
@@ -232,7 +232,7 @@ protected:
     ASSERT_NE(pay, nullptr) << "no payment offered";
     const double amount = pay->cash;
     if (cash() < amount + kReserveUSD && !coinHeld().empty()) {
-      closeThePhone();
+      closePhone();
       ASSERT_NO_FATAL_FAILURE(sellFor(coinHeld(), amount + kReserveUSD));
       ASSERT_TRUE(hands::openConversation(*this, detective));
     }
@@ -241,34 +241,13 @@ protected:
     EXPECT_NEAR(cash(), before - amount, 0.01) << "the demand was not paid: " << world().mouseHints.message;
     for (int i = 0; i < 200 && (contactTyping(detective) || detective.history.back()->fromPlayer); i++) frames(1);
     std::cout << "[latin_america] " << today().asString() << ": the detective paid " << amount << ", cash " << cash() << std::endl;
-    closeThePhone();
+    closePhone();
   }
 
   // The month's bills left to pay, in dollars (0 once paid).
   double billsDue() {
     const CompanyFinance& f = company().finance;
     return f.lastMonthPaid ? 0 : f.lastMonthPower + f.lastMonthWages + f.lastMonthRent + f.lastMonthLoan + f.hospitalBills;
-  }
-  // The phone put away and the clock stopped before the windows are used: the month's bills paid ("Pay now")
-  // when the cash covers them, Escape until the phone has closed (which gives the clock its speed back), Space.
-  void putPhoneAway() {
-    for (int i = 0; i < 60; i++) {
-      if (world().isPhoneShown()) {
-        if (phone().openProgress > 0 || phone().closeProgress > 0) {
-          frames(1);
-          continue;
-        }
-        if (phone().screen == screenBills && billsDue() > 0 && billsDue() < cash() && phone().payButton.w > 0)
-          clickAt(centreOf(phone().payButton));
-        else
-          key(SDLK_ESCAPE);
-        frames(1);
-      } else if (company().clock.speed != 0) {
-        hands::pause(*this);
-      } else {
-        return;
-      }
-    }
   }
 
   // --- the chemists' studies ---
@@ -291,9 +270,9 @@ protected:
     for (Person* chemist : chemistsNow()) {
       const int next = nextStudy(*chemist);
       if (chemist->currentResearch != skillNone || next == skillNone) continue;
-      putPhoneAway();
+      hands::putPhoneAway(*this);
       if (!hands::setResearchTarget(*this, *chemist, next)) {
-        putPhoneAway();
+        hands::putPhoneAway(*this);
         ASSERT_TRUE(hands::setResearchTarget(*this, *chemist, next)) << chemist->name << " " << next;
       }
     }
@@ -409,7 +388,7 @@ protected:
   void hireReturningChemists() {
     const int wanted = kChemistsWanted - static_cast<int>(chemistsNow().size());
     if (wanted <= 0 || chemistsOnTheMarket() == 0) return;
-    putPhoneAway();
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(hands::goToFacility(*this, *lab));
     const std::vector<Person*> hired = hands::hire(*this, {skillChemBasic}, wanted);
     for (Person* chemist : hired) {
@@ -437,7 +416,7 @@ protected:
     for (int i = 0; i < maxFrames; i++) {
       if (done()) {
         // Escape would close the scenario-complete page the win opens (it stands before the phone).
-        if (!world().settings.isVisible()) putPhoneAway();
+        if (!world().settings.isVisible()) hands::putPhoneAway(*this);
         return true;
       }
       if (::testing::Test::HasFatalFailure()) return false;
@@ -449,7 +428,7 @@ protected:
       if (phoneSettled && doctor.active && (playerToAnswer(doctor) || contactTyping(doctor))) {
         if (hands::openConversation(*this, doctor)) answerConversation(doctor);
         for (int t = 0; t < 100 && contactTyping(doctor); t++) frames(1);
-        closeThePhone();
+        closePhone();
         continue;
       }
       if (phoneSettled && chemistIdle()) {
@@ -458,7 +437,7 @@ protected:
       }
       const double bills = billsDue();
       if (phoneSettled && cash() < std::max(kReserveUSD / 3, bills + 1000) && !coinHeld().empty()) {
-        putPhoneAway();
+        hands::putPhoneAway(*this);
         sellFor(coinHeld(), kReserveUSD + bills);
         continue;
       }
@@ -474,7 +453,7 @@ protected:
       frames(1);
     }
     const bool reached = done();
-    putPhoneAway();
+    hands::putPhoneAway(*this);
     return reached;
   }
   bool playTo(int year, int month, int day, int hour = 12) {

@@ -13,6 +13,7 @@
 #include "objects/company/Coin.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,6 @@
 #include <vector>
 
 namespace latin_america_test {
-
-// The story's goals by type.
-enum LatinAmericaGoal : int {
-  goalSellPlants = 32,
-  goalStartMining = 33,
-  goalGoLegal = 34,
-  goalSubstanceAnalysis = 35,
-  goalMolecularSimulation = 36,
-  goalHugeStorage = 37,
-  goalChemists = 38,
-  goalAntiDrug = 39,
-  goalObjective = 40,
-};
 
 // The contacts in the order the region makes them.
 enum LatinAmericaContact : int { contactDoctor = 0, contactDetective = 1, contactScammer = 2 };
@@ -76,14 +64,6 @@ protected:
     }
     return done();
   }
-  // Escape until the phone has closed, again when a message or a news item opens it on the way.
-  void closeThePhone() {
-    for (int i = 0; i < 600 && world().isPhoneShown(); i++) {
-      if (phone().closeProgress == 0 && phone().openProgress <= 0) pushKey(SDLK_ESCAPE);
-      frames(1);
-    }
-    ASSERT_FALSE(world().isPhoneShown()) << "the phone stays open on screen " << phone().screen;
-  }
 
   // --- the player's steps ---
   void startLatinAmerica() {
@@ -112,8 +92,8 @@ protected:
   }
   // Right click on each illegal plant of the room, "Sell", then "Are you sure?".
   void sellThePlants() {
-    ASSERT_NO_FATAL_FAILURE(closeThePhone());
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+    hands::pause(*this);
     std::vector<Item*> plants;
     for (Item* item : room->items)
       if (item->type() && item->type()->subtype == stPlantIllegal) plants.push_back(item);
@@ -159,7 +139,7 @@ protected:
     EXPECT_EQ(phone().currentContact, &doctor);
     doctorReplies = answerConversation(doctor);
     for (int i = 0; i < 100 && contactTyping(doctor); i++) frames(1);
-    ASSERT_NO_FATAL_FAILURE(closeThePhone());
+    ASSERT_NO_FATAL_FAILURE(closePhone());
   }
 
   // Top speed until the detective's first demand has come (the phone opens on its contact list), then his row
@@ -192,12 +172,13 @@ protected:
       if (m->type == msgPayment) return m;
     return nullptr;
   }
-  // "Save and exit" from the pause menu; "Play" lists the slot, which continues the company.
-  void saveAndContinue() {
-    ASSERT_NO_FATAL_FAILURE(closeThePhone());
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+  // "Save and exit" from the pause menu with the phone closed and the game paused; "Play" lists the slot, which
+  // continues the company; the room of the new company looked up.
+  void saveContinueAndFindRoom() {
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+    hands::pause(*this);
     savedAt = company().datum;
-    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
+    ASSERT_TRUE(hands::saveAndContinue(*this));
     room = nullptr;
     for (const auto& facility : company().buildings.facilities)
       if (!facility->building.isJail) room = facility.get();
@@ -227,8 +208,8 @@ protected:
     ASSERT_NE(simulation, nullptr);
     const double starts = simulation->start;
     ASSERT_TRUE(runWatchingThePhone([&] { return company().datum > starts + 60; }, 400));
-    ASSERT_NO_FATAL_FAILURE(closeThePhone());
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    ASSERT_NO_FATAL_FAILURE(closePhone());
+    hands::pause(*this);
     Item* drive = miner->hasComponent(itHDD);
     ASSERT_NE(drive, nullptr);
     ASSERT_TRUE(openMenuOf(*miner));
@@ -258,8 +239,8 @@ protected:
   std::vector<Item*> buyAndPlaceDesks(int count) {
     using namespace shop_points;
     std::vector<Item*> placed;
-    closeThePhone();
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    closePhone();
+    hands::pause(*this);
     const Object* desk = world().registry.get("desk");
     EXPECT_NE(desk, nullptr);
     if (!desk) return placed;
@@ -313,7 +294,7 @@ protected:
   // workstation's menu and given its system on the software screen.
   void equipDesk(Item& desk) {
     using namespace shop_points;
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible()) << "software " << world().software.isOpen() << " menu " << world().contextMenu.isVisible()
                                     << " phone " << world().isPhoneShown() << " front " << (world().frontWindow() != nullptr);
@@ -399,7 +380,7 @@ protected:
          },
          "latin_america_unpaid_06_the_demand"},
         {"Save and exit from the pause menu; continue from the menu",
-         [&] { ASSERT_NO_FATAL_FAILURE(saveAndContinue()); },
+         [&] { ASSERT_NO_FATAL_FAILURE(saveContinueAndFindRoom()); },
          [&] {
            return std::abs(company().datum - savedAt) < 1.0 && demand() != nullptr && running(goalSubstanceAnalysis) &&
                   company().scenario.ramirezPaidYear == 0 && contact(contactDetective).active;
@@ -467,7 +448,7 @@ protected:
            ASSERT_NO_FATAL_FAILURE(openWhenItWrites(scammer));
            EXPECT_GT(answerRefusingToPay(scammer), 10);
            for (int i = 0; i < 200 && contactTyping(scammer); i++) frames(1);
-           ASSERT_NO_FATAL_FAILURE(closeThePhone());
+           ASSERT_NO_FATAL_FAILURE(closePhone());
          },
          [&] {
            const PhoneContact& scammer = contact(contactScammer);
@@ -479,7 +460,7 @@ protected:
         {"Save and exit in prison; continue from the menu: still in prison, the sentence kept",
          [&] {
            sentenceEnds = company().scenario.jailUntil;
-           ASSERT_NO_FATAL_FAILURE(saveAndContinue());
+           ASSERT_NO_FATAL_FAILURE(saveContinueAndFindRoom());
            frames(5);
          },
          [&] {
@@ -494,7 +475,7 @@ protected:
   // The facility shown from the side panel's facility list, as a player picks it (the founder key acts on the
   // room on screen).
   void showFacility(Facility* facility) {
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     const int width = World::getUIpanelWidth();
     std::vector<SDL_Point> column;
     for (int y = 4; y < kH; y += 5) column.push_back({kW - width / 2, y});

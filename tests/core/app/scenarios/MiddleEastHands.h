@@ -172,30 +172,9 @@ inline int nextToLearn(const Person& person, const std::vector<int>& course) {
   return skillNone;
 }
 
-// The phone put away and the clock stopped, as a player does before using the windows: the month's bills paid
-// when it shows them ("Pay now"), Escape until it has closed (which gives the clock back its speed), then Space;
-// an alert that came in between opens it again, and it is put away again.
-inline void putPhoneAway(PlayThroughRig& rig) {
-  World& world = rig.world();
-  for (int i = 0; i < 40; i++) {
-    if (world.isPhoneShown()) {
-      story_phone_hands::settlePhone(rig);
-      if (world.phone.screen == screenBills && !world.globalState.finance.lastMonthPaid && rig.phone().payButton.w > 0)
-        rig.clickAt(PlayThroughRig::centreOf(rig.phone().payButton));
-      else if (world.phone.closeProgress == 0)
-        rig.key(SDLK_ESCAPE);
-      rig.frames(2);
-    } else if (world.globalState.clock.speed != 0) {
-      hands::pause(rig);
-    } else {
-      return;
-    }
-  }
-}
-
 // Runs at top speed until the condition holds, paying each month's bills where the phone shows them and
 // stepping back from any other screen, as runPayingBills does; the phone left open at the end is put away with
-// the clock stopped (putPhoneAway), since closing it alone would give the clock its speed back. False when the
+// the clock stopped (hands::putPhoneAway), since closing it alone would give the clock its speed back. False when the
 // frames ran out.
 inline bool runAtTopSpeed(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
   World& world = rig.world();
@@ -213,7 +192,7 @@ inline bool runAtTopSpeed(PlayThroughRig& rig, const std::function<bool()>& done
     rig.frames(1);
   }
   const bool reached = done();
-  putPhoneAway(rig);
+  hands::putPhoneAway(rig);
   return reached;
 }
 
@@ -227,9 +206,9 @@ inline ::testing::AssertionResult tendStudies(PlayThroughRig& rig, const std::ve
     if (next == skillNone) continue;
     // A message or an alert may have opened the phone over the HUD: it is closed first, and a refused attempt is
     // tried once more.
-    putPhoneAway(rig);
+    hands::putPhoneAway(rig);
     if (!hands::setResearchTarget(rig, *person, next)) {
-      putPhoneAway(rig);
+      hands::putPhoneAway(rig);
       if (const ::testing::AssertionResult done = hands::setResearchTarget(rig, *person, next); !done) return done;
     }
     if (set) (*set)++;

@@ -107,7 +107,7 @@ inline int placeAsics(PlayThroughRig& rig, Facility& room, const Object& asic, i
 inline ::testing::AssertionResult sellEther(PlayThroughRig& rig) {
   Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
   if (!ether || ether->wallet < 0.01) return ::testing::AssertionSuccess();
-  middle_east_hands::putPhoneAway(rig);
+  hands::putPhoneAway(rig);
   if (!hands::openCoinMarket(rig)) return ::testing::AssertionFailure() << "the coin market does not open";
   const ::testing::AssertionResult sold = hands::sellAll(rig, "ETH");
   hands::closeCoinMarket(rig);

@@ -9,6 +9,7 @@
 
 #include "core/GameTime.h"
 #include "objects/company/CoinMarket.h"
+#include "objects/story/GoalIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ inline double bitcoinHeld(NorthAmericaRig& rig) {
 
 // Bitcoin bought with the cash above the reserve, in trades of at most the market's limit (the fee included).
 inline void buyBitcoinWithCash(NorthAmericaRig& rig, double reserve) {
-  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  ASSERT_TRUE(hands::quiet(rig));
   ASSERT_TRUE(hands::openCoinMarket(rig));
   for (int trade = 0; trade < 20; trade++) {
     const double price = bitcoinPrice(rig);
@@ -47,7 +48,7 @@ inline void buyBitcoinWithCash(NorthAmericaRig& rig, double reserve) {
 }
 // Bitcoin sold until the cash reaches the amount (all of it when the holding is worth less).
 inline void sellBitcoinFor(NorthAmericaRig& rig, double wanted) {
-  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  ASSERT_TRUE(hands::quiet(rig));
   ASSERT_TRUE(hands::openCoinMarket(rig));
   for (int trade = 0; trade < 20 && rig.cash() < wanted && bitcoinHeld(rig) >= 0.01; trade++) {
     const double price = bitcoinPrice(rig);
@@ -115,7 +116,7 @@ inline double rateOf(const Object& type, const std::string& algorithm) {
 // and the graphics card that simulate tachyons fastest of those the board takes, a RAM stick for the system and a
 // GPU miner, and the first power supply with room for both overclocked.
 inline Item* buildTachyonPc(NorthAmericaRig& rig) {
-  if (rig.company().clock.speed != 0) rig.key(SDLK_SPACE);
+  hands::pause(rig);
   if (!rig.shop().isVisible()) rig.clickHud("Shop");
   EXPECT_TRUE(rig.shop().isVisible());
   rig.clickAt(shop_points::topTab(rig.shop(), topTabComponents));
@@ -203,7 +204,7 @@ inline double tachyonRate(NorthAmericaRig& rig, Item& desk) {
 // A workstation bought and placed with a tachyon PC onto it, set up to simulate tachyons with its processor and
 // graphics card, both overclocked when the two fall short of the 500 H/s a physicist needs.
 inline void addLabWorkstation(NorthAmericaRig& rig) {
-  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  ASSERT_TRUE(hands::quiet(rig));
   if (!rig.shop().isVisible()) rig.clickHud("Shop");
   const Object* type = rig.findInShop(topTabFurniture, [](const Object& o) { return o.subtype == stDesk && !o.isQuantum() && o.name == "Deluxe Workstation"; });
   ASSERT_NE(type, nullptr);
@@ -259,7 +260,7 @@ inline bool setShift(NorthAmericaRig& rig, Person& person, int shift) {
 
 // A piece of furniture of the name bought from whichever top tab sells it and placed in the room.
 inline void placeFurniture(NorthAmericaRig& rig, const std::string& name) {
-  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  ASSERT_TRUE(hands::quiet(rig));
   if (!rig.shop().isVisible()) rig.clickHud("Shop");
   int top = -1;
   const Object* type = nullptr;
@@ -284,7 +285,7 @@ inline double billsDue(NorthAmericaRig& rig) {
 // The bills paid from the phone: the HUD's "Phone", its bills app, "Pay now".
 inline void payBills(NorthAmericaRig& rig) {
   if (!rig.world().isPhoneShown()) {
-    if (rig.company().clock.speed != 0) rig.key(SDLK_SPACE);
+    hands::pause(rig);
     rig.clickHud("Phone");
     for (int i = 0; i < 30 && rig.phone().openProgress > 0; i++) rig.frames(1);
   }
@@ -320,14 +321,14 @@ inline std::vector<Person*> physicists(NorthAmericaRig& rig) { return hands::emp
 inline void researchTechnology(NorthAmericaRig& rig, int tech) {
   for (Person* physicist : physicists(rig)) {
     if (physicist->currentResearch == tech) continue;
-    ASSERT_NO_FATAL_FAILURE(rig.quiet());
+    ASSERT_TRUE(hands::quiet(rig));
     ASSERT_TRUE(hands::setResearchTarget(rig, *physicist, tech)) << physicist->name;
   }
 }
 
 // The lab made the current facility (its row in the side panel) and the view centred on it.
 inline void goToLab(NorthAmericaRig& rig) {
-  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  ASSERT_TRUE(hands::quiet(rig));
   for (const auto& facility : rig.company().buildings.facilities)
     if (facility->building.name == "Lab") {
       ASSERT_TRUE(hands::goToFacility(rig, *facility));
@@ -339,7 +340,7 @@ inline void goToLab(NorthAmericaRig& rig) {
 // Expert physicists hired (those whose wage is at most the cap), each put in the shift with the fewest so far, and
 // workstations added until every shift has a workstation for each of its physicists.
 inline void staffLab(NorthAmericaRig& rig, int count, double wageCap) {
-  ASSERT_NO_FATAL_FAILURE(rig.quiet());
+  ASSERT_TRUE(hands::quiet(rig));
   const std::vector<Person*> hired =
       hands::hire(rig, {skillPhyExpert}, count, [wageCap](const Person& p) { return p.hourlyWageGross <= wageCap; });
   // The market may hold fewer: all of them then.
@@ -348,7 +349,7 @@ inline void staffLab(NorthAmericaRig& rig, int count, double wageCap) {
   // Round the shifts: the physicists hired before fill them in the same order.
   const int before = static_cast<int>(physicists(rig).size()) - count;
   for (int i = 0; i < count; i++) {
-    ASSERT_NO_FATAL_FAILURE(rig.quiet());
+    ASSERT_TRUE(hands::quiet(rig));
     ASSERT_TRUE(setShift(rig, *hired[i], (before + i) % 3 + 1)) << hired[i]->name;
   }
   if (hands::hiringWindow(rig).isVisible()) rig.key(SDLK_ESCAPE);
@@ -381,7 +382,7 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
          for (double wage : wages) std::cout << " " << wage;
          std::cout << "\n";
        },
-       [&rig] { return rig.noneRunning({26, 28}); }, "north_america_12_scouting_expert"},
+       [&rig] { return rig.noneRunning({goalLeadership, goalScoutingExpert}); }, "north_america_12_scouting_expert"},
       {"A bigger place rented for the lab (the bedroom holds no more workstations), the view on it",
        [&rig] {
          // Dust wears the hardware out (a concrete floor kills a processor in months): the least dusty floor of the
@@ -411,7 +412,7 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
        [&rig] { return rig.company().getCurrentFacility()->getResearchBonus() >= 0.19; }, ""},
       {"Expert physicists hired, spread over the three shifts, a workstation with a tachyon PC for each of a shift",
        [&rig, count, wageCap] { ASSERT_NO_FATAL_FAILURE(staffLab(rig, count, wageCap)); },
-       [&rig, count] { return rig.company().scenario.challengeCompleted.count(84) && static_cast<int>(physicists(rig).size()) == count; },
+       [&rig, count] { return rig.company().scenario.challengeCompleted.count(goalUsimTarget) && static_cast<int>(physicists(rig).size()) == count; },
        "north_america_13_lab"},
       {"Each physicist's research target: Superluminal Particles",
        [&rig] { ASSERT_NO_FATAL_FAILURE(researchTechnology(rig, techSuperliminalParticles)); }, nullptr, ""},

@@ -3,6 +3,7 @@
 
 #include "core/app/ScenarioPlan.h"
 #include "core/app/scenarios/NorthAmericaRig.h"
+#include "objects/story/GoalIds.h"
 
 namespace north_america_play {
 
@@ -26,7 +27,7 @@ inline ScenarioPlanTable openingPlan(NorthAmericaRig& rig) {
          EXPECT_DOUBLE_EQ(rig.cash(), before + 2000) << "the father's start-up cash";
          rig.closePhone();
        },
-       [&] { return rig.allRunning({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); }, "north_america_02_pops_answered"},
+       [&] { return rig.allRunning({goalMineOneBitcoin, goalOpenShop, goalPcIntoBuild, goalPsuIntoPc, goalHddIntoPc, goalMotherboardIntoPc, goalCpuIntoMotherboard, goalRamIntoMotherboard, goalPcIntoRoom, goalInstallWinOS, goalMiningTargetOnCpu}); }, "north_america_02_pops_answered"},
       {"One PC's parts bought in the shop, built in the garage and placed in the room",
        [&] {
          Facility* room = rig.company().getCurrentFacility();
@@ -47,12 +48,12 @@ inline ScenarioPlanTable openingPlan(NorthAmericaRig& rig) {
          ASSERT_NO_FATAL_FAILURE(rig.setUpMining(*rig.company().getCurrentFacility(), *rig.firstPc, mining));
          ASSERT_TRUE(mining);
        },
-       [&] { return rig.company().scenario.challengeCompleted.count(10) && rig.company().scenario.challengeCompleted.count(11); },
+       [&] { return rig.company().scenario.challengeCompleted.count(goalInstallWinOS) && rig.company().scenario.challengeCompleted.count(goalMiningTargetOnCpu); },
        "north_america_04_mining"},
       {"Top speed until the first Bitcoin is mined; Pops' reward thread answered: 8000, the Linux and overclocking goals",
        [&] {
          const double before = rig.cash();
-         ASSERT_TRUE(rig.playUntil([&] { return !rig.running(1) && rig.running(13) && rig.running(14) && !rig.playerToAnswer(rig.pops()) &&
+         ASSERT_TRUE(rig.playUntil([&] { return !rig.running(goalMineOneBitcoin) && rig.running(goalLearnLinux) && rig.running(goalOverclocking) && !rig.playerToAnswer(rig.pops()) &&
                                                 !rig.contactTyping(rig.pops()); },
                                    20000))
              << "running: " << rig.runningList() << " on " << rig.today().asString();
@@ -62,7 +63,7 @@ inline ScenarioPlanTable openingPlan(NorthAmericaRig& rig) {
          EXPECT_GE(bitcoin->totalMined, 1);
          EXPECT_NEAR(bitcoin->wallet, bitcoin->totalMined, 1e-9) << "nothing sold: the wallet holds all that was mined";
        },
-       [&] { return rig.noneRunning({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) && rig.allRunning({12, 13, 14, 15, 16, 17}); },
+       [&] { return rig.noneRunning({goalMineOneBitcoin, goalOpenShop, goalPcIntoBuild, goalPsuIntoPc, goalHddIntoPc, goalMotherboardIntoPc, goalCpuIntoMotherboard, goalRamIntoMotherboard, goalPcIntoRoom, goalInstallWinOS, goalMiningTargetOnCpu}) && rig.allRunning({goalCompetence, goalLearnLinux, goalOverclocking, goalBuyWorkstation, goalPcOntoWorkstation, goalSetResearchTarget}); },
        "north_america_05_first_bitcoin"},
   };
 }
@@ -83,7 +84,7 @@ inline ScenarioPlanTable workstationPlan(NorthAmericaRig& rig) {
          rig.closeGarage();
          rig.moveTo(PlayThroughRig::kNowhere);
        },
-       [&] { return rig.company().scenario.challengeCompleted.count(15) > 0; }, ""},
+       [&] { return rig.company().scenario.challengeCompleted.count(goalBuyWorkstation) > 0; }, ""},
       {"A second PC built in the garage and put onto the workstation, set up and mining",
        [&] {
          rig.deskPc = rig.buildHeldPc();
@@ -91,12 +92,12 @@ inline ScenarioPlanTable workstationPlan(NorthAmericaRig& rig) {
          ASSERT_TRUE(rig.placeHeldOnto(*rig.desk)) << rig.world().mouseHints.message;
          rig.closeGarage();
          rig.moveTo(PlayThroughRig::kNowhere);
-         ASSERT_TRUE(rig.company().scenario.challengeCompleted.count(16));
+         ASSERT_TRUE(rig.company().scenario.challengeCompleted.count(goalPcOntoWorkstation));
          bool mining = false;
          ASSERT_NO_FATAL_FAILURE(rig.setUpDeskMining(*rig.desk, *rig.deskPc, "Bitcoin", mining));
          ASSERT_TRUE(mining);
        },
-       [&] { return rig.playUntil([&] { return rig.noneRunning({15, 16}); }, 200); }, "north_america_06_workstation"},
+       [&] { return rig.playUntil([&] { return rig.noneRunning({goalBuyWorkstation, goalPcOntoWorkstation}); }, 200); }, "north_america_06_workstation"},
   };
 }
 
@@ -109,7 +110,7 @@ inline ScenarioPlanTable competencePlan(NorthAmericaRig& rig) {
          ASSERT_NO_FATAL_FAILURE(rig.learn(skillLinuxUser, 8000));
          ASSERT_NO_FATAL_FAILURE(rig.learn(skillLinuxUserAdvanced, 20000));
        },
-       [&] { return rig.company().scenario.challengeCompleted.count(17) && !rig.running(17) && !rig.running(13); },
+       [&] { return rig.company().scenario.challengeCompleted.count(goalSetResearchTarget) && !rig.running(goalSetResearchTarget) && !rig.running(goalLearnLinux); },
        "north_america_07_linux"},
       {"The founder's research: Basic Computer Hardware, then Basic Overclocking",
        [&] {
@@ -119,20 +120,20 @@ inline ScenarioPlanTable competencePlan(NorthAmericaRig& rig) {
        nullptr, ""},
       {"Pops' follow-ups answered: both rewards, and the management and scouting goals under \"Leadership\"",
        [&] {
-         ASSERT_TRUE(rig.playUntil([&] { return rig.allRunning({26, 27, 28}) && !rig.playerToAnswer(rig.pops()) && !rig.contactTyping(rig.pops()); }, 3000))
+         ASSERT_TRUE(rig.playUntil([&] { return rig.allRunning({goalLeadership, goalBasicManagement, goalScoutingExpert}) && !rig.playerToAnswer(rig.pops()) && !rig.contactTyping(rig.pops()); }, 3000))
              << "running: " << rig.runningList() << rig.storyState();
        },
-       [&] { return rig.noneRunning({12, 13, 14, 15, 16, 17}); }, "north_america_08_leadership"},
+       [&] { return rig.noneRunning({goalCompetence, goalLearnLinux, goalOverclocking, goalBuyWorkstation, goalPcOntoWorkstation, goalSetResearchTarget}); }, "north_america_08_leadership"},
       {"The founder's research: Basic Management, Basic Scouting, Advanced Scouting",
        [&] {
          ASSERT_NO_FATAL_FAILURE(rig.learn(skillManagementB, 8000));
          ASSERT_NO_FATAL_FAILURE(rig.learn(skillScoutingBasic, 8000));
          ASSERT_NO_FATAL_FAILURE(rig.learn(skillScoutingAdvanced, 20000));
        },
-       [&] { return !rig.running(27); }, ""},
+       [&] { return !rig.running(goalBasicManagement); }, ""},
       {"The founder's research target: Scouting Expert (an expert recruiter finds experts in other fields)",
        [&] {
-         ASSERT_NO_FATAL_FAILURE(rig.quiet());
+         ASSERT_TRUE(hands::quiet(rig));
          ASSERT_TRUE(hands::setResearchTarget(rig, *rig.founder(), skillScoutingExpert));
        },
        nullptr, ""},
@@ -145,19 +146,19 @@ inline ScenarioPlanTable futureSelfPlan(NorthAmericaRig& rig) {
   return {
       {"Top speed to May 2011: the tipster's threads answered (his proof is the player's secret); the last hands the research goal",
        [&] {
-         ASSERT_TRUE(rig.playUntil([&] { return rig.running(19) && !rig.playerToAnswer(rig.tipster()) && !rig.contactTyping(rig.tipster()); }, 30000))
+         ASSERT_TRUE(rig.playUntil([&] { return rig.running(goalDiscoverTelegraph) && !rig.playerToAnswer(rig.tipster()) && !rig.contactTyping(rig.tipster()); }, 30000))
              << "running: " << rig.runningList() << " on " << rig.today().asString();
        },
        [&] {
          GlobalState& company = rig.company();
-         return rig.allRunning({18, 19, 20, 21, 22, 23, 84}) && rig.tipster().all.at(13)->wasShown &&
+         return rig.allRunning({goalNorthAmerica, goalDiscoverTelegraph, goalSuperluminalParticles, goalTachyonicField, goalExpertPhysicists, goalGettingSerious, goalUsimTarget}) && rig.tipster().all.at(13)->wasShown &&
                 company.knowledge.scenarioSkills.count(techTachyonAntiphone) && company.coinMarket.getCoinByNick("Usim") != nullptr &&
                 rig.today().year() == 2011 && rig.today().month() == 5;
        },
        "north_america_09_future_self"},
       {"The goals window shows the Tachyon Antiphone's card",
        [&] {
-         ASSERT_NO_FATAL_FAILURE(rig.quiet());
+         ASSERT_TRUE(hands::quiet(rig));
          EXPECT_EQ(hands::shotGoals(rig, "north_america_10_goals"), goalsBodyTechCard);
        },
        nullptr, ""},
@@ -165,11 +166,11 @@ inline ScenarioPlanTable futureSelfPlan(NorthAmericaRig& rig) {
        [&] {
          const std::string before = rig.runningList();
          const double cash = rig.cash();
-         ASSERT_NO_FATAL_FAILURE(rig.saveAndContinue());
+         ASSERT_NO_FATAL_FAILURE(rig.saveContinueAndForget());
          EXPECT_EQ(rig.runningList(), before) << "the goals in their order";
          EXPECT_EQ(rig.cash(), cash);
        },
-       [&] { return rig.company().scenario.contacts.size() == 2 && rig.desks().size() == 1 && rig.running(18); }, "north_america_11_continued"},
+       [&] { return rig.company().scenario.contacts.size() == 2 && rig.desks().size() == 1 && rig.running(goalNorthAmerica); }, "north_america_11_continued"},
   };
 }
 
@@ -182,10 +183,10 @@ inline ScenarioPlanTable physicsPlan(NorthAmericaRig& rig, int physicists) {
          ASSERT_TRUE(rig.playUntil([&rig] { return rig.founder()->hasSkill(skillScoutingExpert); }, 40000))
              << "still no scouting expert on " << rig.today().asString();
        },
-       [&rig, physicists] { return rig.noneRunning({26, 28}); }, "north_america_12_scouting_expert"},
+       [&rig, physicists] { return rig.noneRunning({goalLeadership, goalScoutingExpert}); }, "north_america_12_scouting_expert"},
       {"Expert physicists hired from the job market (Physics Expert required in the hiring window)",
        [&rig, physicists] {
-         ASSERT_NO_FATAL_FAILURE(rig.quiet());
+         ASSERT_TRUE(hands::quiet(rig));
          const std::vector<Person*> hired = hands::hire(rig, {skillPhyExpert}, physicists);
          ASSERT_EQ(static_cast<int>(hired.size()), physicists)
              << rig.world().mouseHints.message << "; Physics Expert in the scenario: " << rig.company().isSkillInScenario(skillPhyExpert)
@@ -198,12 +199,12 @@ inline ScenarioPlanTable physicsPlan(NorthAmericaRig& rig, int physicists) {
        [&rig, physicists] {
          for (int i = 0; i < physicists; i++) ASSERT_NO_FATAL_FAILURE(rig.addWorkstation("Universal Simulator")) << "workstation " << i + 1;
        },
-       [&rig, physicists] { return rig.company().scenario.challengeCompleted.count(84) && static_cast<int>(rig.desks().size()) == physicists + 1; },
+       [&rig, physicists] { return rig.company().scenario.challengeCompleted.count(goalUsimTarget) && static_cast<int>(rig.desks().size()) == physicists + 1; },
        "north_america_13_workstations"},
       {"Each physicist's research target: Superluminal Particles",
        [&rig, physicists] {
          for (Person* physicist : hands::employeesWith(rig, skillPhyExpert)) {
-           ASSERT_NO_FATAL_FAILURE(rig.quiet());
+           ASSERT_TRUE(hands::quiet(rig));
            ASSERT_TRUE(hands::setResearchTarget(rig, *physicist, techSuperliminalParticles)) << physicist->name;
          }
        },

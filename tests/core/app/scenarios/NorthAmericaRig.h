@@ -4,6 +4,7 @@
 
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/Hiring.h"
+#include "core/app/hands/Phone.h"
 #include "core/app/scenarios/StoryPlayRig.h"
 
 #include "core/Paths.h"
@@ -39,7 +40,7 @@ public:
     if (world().isPhoneShown()) {
       ASSERT_NO_FATAL_FAILURE(closePhone());
     }
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     if (!shop().isVisible()) clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
     clickAt(topTab(shop(), top));
@@ -86,7 +87,7 @@ public:
   // algorithm: when given, the processor is the one that computes it fastest among those the first fitting
   // motherboard takes (a tachyon simulation needs a quick one).
   Item* buildHeldPc(const std::string& algorithm = "") {
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     clickHud("Shop");
     EXPECT_TRUE(shop().isVisible());
     // The shop opens on the tab it showed last.
@@ -214,7 +215,7 @@ public:
     ok = false;
     Facility& room = *company().getCurrentFacility();
     ASSERT_TRUE(playUntil([&] { return !awaitsSetUp(room, pc) && !awaitsSetUp(room, holder); }, 600)) << "the PC is never set up";
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     if (pc.getPowered() == 0) {
       ASSERT_TRUE(openHolderMenu(holder));
       ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
@@ -262,7 +263,7 @@ public:
   }
   // A new workstation bought and placed with a new PC onto it, set up to mine the coin.
   void addWorkstation(const std::string& coin) {
-    ASSERT_NO_FATAL_FAILURE(quiet());
+    ASSERT_TRUE(hands::quiet(*this));
     if (!shop().isVisible()) clickHud("Shop");
     const Object* type = findInShop(topTabFurniture, [](const Object& o) { return o.subtype == stDesk && !o.isQuantum() && o.name == "Deluxe Workstation"; });
     ASSERT_NE(type, nullptr);
@@ -292,41 +293,21 @@ public:
     for (int id : company().scenario.challengeCompleted) text += " " + std::to_string(id);
     return text;
   }
-  // The phone tended until it stays closed, the game paused and the pointer off every panel: a calm moment for
-  // the windows' hands.
-  void quiet() {
-    for (int i = 0; i < 200 && (world().isPhoneShown() || i < 3); i++)
-      if (!tendPhone()) frames(1);
-    ASSERT_FALSE(world().isPhoneShown());
-    if (company().clock.speed != 0) key(SDLK_SPACE);
-    moveTo(kNowhere);
-    // An open context menu takes the next click only to close.
-    if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
-    ASSERT_FALSE(world().contextMenu.isVisible());
-  }
   // The research target set for the person in the skills window, then top speed until it is learnt.
   void learn(int id, int maxFrames) {
     if (founder()->hasSkill(id)) return;
-    ASSERT_NO_FATAL_FAILURE(quiet());
+    ASSERT_TRUE(hands::quiet(*this));
     ASSERT_TRUE(hands::setResearchTarget(*this, *founder(), id)) << "research target " << id << ": " << world().mouseHints.message;
     ASSERT_TRUE(playUntil([&] { return founder()->hasSkill(id); }, maxFrames)) << "skill " << id << " never learnt; " << today().asString();
   }
-  // "Save and exit" from the pause menu, then "Play" and the saved slot: the game continued.
-  void saveAndContinue() {
+  // "Save and exit" from the pause menu with the phone closed, then "Play" and the saved slot: the game
+  // continued, the pointers into the old company forgotten.
+  void saveContinueAndForget() {
     if (world().isPhoneShown()) {
       ASSERT_NO_FATAL_FAILURE(closePhone());
     }
     frames(2);
-    openPauseMenu();
-    clickAt(pauseMenuButton(true, false));
-    ASSERT_EQ(main->current, &main->menu);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath(1)));
-    clickMenuItem("Play");
-    ASSERT_EQ(main->current, &main->menu) << "with a saved game, Play lists the slots";
-    ASSERT_FALSE(main->menu.getCurrentMenu().empty());
-    clickMenuItem(main->menu.getCurrentMenu()[0]->plainText);
-    ASSERT_EQ(main->current, &main->game);
-    ASSERT_EQ(company().loadError, "");
+    ASSERT_TRUE(hands::saveAndContinue(*this));
     firstPc = desk = deskPc = nullptr;
     moveTo(kNowhere);
   }

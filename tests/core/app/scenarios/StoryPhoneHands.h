@@ -155,23 +155,4 @@ inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& don
   return done();
 }
 
-// "Save and exit" from the pause menu, then "Play" and the first saved slot, as a player continues the company
-// (the game was saved in slot 1 by its start). Whether the game came back at the saved date.
-inline ::testing::AssertionResult saveAndContinue(PlayThroughRig& rig) {
-  rig.frames(2);
-  const double savedAt = rig.world().globalState.datum;
-  rig.openPauseMenu();
-  rig.clickAt(rig.pauseMenuButton(true, false));
-  if (rig.main->current != &rig.main->menu) return ::testing::AssertionFailure() << "the pause menu's save did not go back to the menu";
-  if (!std::filesystem::exists(getSavePath(1))) return ::testing::AssertionFailure() << "no save in slot 1";
-  rig.clickMenuItem("Play");
-  if (rig.main->menu.getCurrentMenu().empty()) return ::testing::AssertionFailure() << "Play lists no slot";
-  rig.clickMenuItem(rig.main->menu.getCurrentMenu()[0]->plainText);
-  if (rig.main->current != &rig.main->game) return ::testing::AssertionFailure() << "the slot did not continue the game";
-  if (!rig.world().globalState.loadError.empty())
-    return ::testing::AssertionFailure() << "load error: " << rig.world().globalState.loadError;
-  if (std::abs(rig.world().globalState.datum - savedAt) > 1.0) return ::testing::AssertionFailure() << "continued at another time";
-  return ::testing::AssertionSuccess();
-}
-
 }  // namespace story_phone_hands

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
+#include "core/app/hands/Game.h"
 
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
@@ -92,7 +93,7 @@ public:
   // With the phone closed, a conversation that waits is opened from the HUD's "Phone": its contact list.
   bool openWaitingConversation() {
     if (world().isPhoneShown() || !contactWaiting()) return false;
-    if (company().clock.speed != 0) key(SDLK_SPACE);
+    hands::pause(*this);
     clickHud("Phone");
     for (int i = 0; i < 30 && phone().openProgress > 0; i++) frames(1);
     return world().isPhoneShown();

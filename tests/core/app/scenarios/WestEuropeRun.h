@@ -18,6 +18,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/Coin.h"
 #include "objects/screens/GameOverScreen.h"
+#include "objects/story/GoalIds.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
@@ -35,16 +36,6 @@
 
 namespace west_europe_run {
 
-// The goals of the story by type, as the catalogue numbers them.
-enum WestEuropeGoal : int {
-  goalQuantumLogic = 41,
-  goalQuantumProcessor = 42,
-  goalQuantumComputing = 43,
-  goalQuantumAI = 44,
-  goalQuantumFabricators = 45,
-  goalQuantumGPU = 46,
-  goalQuantumFinal = 47,
-};
 enum WestEuropeContact : size_t { contactSister = 0, contactHrManager = 1, contactFormerBoss = 2 };
 
 // The long run's legs in order, each with the leg whose kept save it continues ("" for a new game). The loss and
@@ -157,7 +148,7 @@ protected:
 
   // Opens the goals window from the HUD, lets it draw, shoots it and closes it with Escape.
   void lookAtGoals(const std::string& shotName) {
-    if (world().isPhoneShown()) middle_east_hands::putPhoneAway(*this);
+    if (world().isPhoneShown()) hands::putPhoneAway(*this);
     clickHud("Scenario Target");
     ASSERT_TRUE(world().scenarioGoalsUI.isOpen());
     frames(20);
@@ -218,7 +209,7 @@ protected:
       frames(1);
     }
     const bool reached = done();
-    middle_east_hands::putPhoneAway(*this);
+    hands::putPhoneAway(*this);
     return reached;
   }
   // Plays to the date (ten in the morning), in slices that print where the company stands.
@@ -432,7 +423,7 @@ protected:
   int relocateAll(const std::vector<Person*>& people, Facility& to) {
     int moved = 0;
     for (Person* person : people) {
-      middle_east_hands::putPhoneAway(*this);
+      hands::putPhoneAway(*this);
       if (hands::relocate(*this, *person, to)) moved++;
       else ADD_FAILURE() << person->name << " is not relocated to " << to.building.name << ": " << world().mouseHints.message;
     }
@@ -442,7 +433,7 @@ protected:
   bool researchAll(const std::vector<Person*>& people, int tech) {
     bool all = true;
     for (Person* person : people) {
-      middle_east_hands::putPhoneAway(*this);
+      hands::putPhoneAway(*this);
       const ::testing::AssertionResult set = hands::setResearchTarget(*this, *person, tech);
       if (!set) {
         ADD_FAILURE() << person->name << ": " << set.message();

@@ -15,6 +15,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/CoinMarket.h"
 #include "objects/company/GlobalState.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/Region.h"
 #include "objects/facility/FacilityStats.h"
@@ -34,13 +35,6 @@
 namespace africa_run {
 
 using namespace story_phone_hands;
-
-enum AfricaGoal : int {
-  goalSolar = 48,
-  goalCarbonNegative = 49,
-  goalDonations = 50,
-  goalObjectives = 51,
-};
 
 constexpr double kStartCash = 10000;
 constexpr double kFirstDonation = 2500;
@@ -65,7 +59,7 @@ protected:
         {"Answer Azi's thread: the carbon goal and the community goal",
          [this] { EXPECT_EQ(readToTheEnd(*this, azi()), 9); },
          [this] {
-           return runs(goalCarbonNegative) && runs(goalDonations) && runs(goalObjectives) && runs(goalSolar) &&
+           return runs(goalCarbonNegative) && runs(goalDonations) && runs(goalAfrica) && runs(goalSolar) &&
                   world().globalState.isSkillInScenario(techSolarBasic) && world().globalState.isSkillInScenario(skillPhyBasic);
          },
          "africa_01_azi"},
@@ -191,7 +185,7 @@ protected:
                << "not discovered by " << today().asString() << ", progress "
                << world().globalState.getCompanyTechProgress(techSolarBasic) << ", " << physicist->error;
          },
-         [this] { return world().globalState.companyHasTech(techSolarBasic) && runs(goalObjectives); },
+         [this] { return world().globalState.companyHasTech(techSolarBasic) && runs(goalAfrica); },
          "africa_05_solar"},
         {"Buy solar panels and place them on the ground around the hut",
          [this] {
@@ -201,8 +195,11 @@ protected:
          nullptr,
          "africa_06_panels"},
         {"Save from the pause menu and continue the slot from the main menu",
-         [this] { ASSERT_TRUE(saveAndContinue(*this)); },
-         [this] { return runs(goalObjectives) && world().globalState.companyHasTech(techSolarBasic); },
+         [this] {
+           frames(2);
+           ASSERT_TRUE(hands::saveAndContinue(*this));
+         },
+         [this] { return runs(goalAfrica) && world().globalState.companyHasTech(techSolarBasic); },
          ""},
         {"Run until the power balance is below zero: carbon negative",
          [this] {
@@ -358,7 +355,7 @@ protected:
     return {
         {"Continue the company from the main menu",
          [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-         [this] { return runs(goalObjectives) && isCarbonNegative(world().globalState); },
+         [this] { return runs(goalAfrica) && isCarbonNegative(world().globalState); },
          ""},
         {"Run to the day the shop sells the Ether ASIC of the third generation (2016-07-17)",
          [this] {

@@ -2,6 +2,7 @@
 // funds deposited from the goals window (default run), and the long run's plans in legs, each continuing the
 // save the one before kept (the player and its hands: AsiaRun.h).
 #include "core/app/scenarios/AsiaRun.h"
+#include "objects/story/GoalIds.h"
 
 namespace asia_run {
 
@@ -18,7 +19,7 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
       {"Run until the website is developed: the database and web server workloads come to the market",
        [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
        [this] {
-         return !running(asiaWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
+         return !running(goalWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
                 company().coinMarket.getCoinByNick("WEBsim");
        },
        "asia_07_website"},
@@ -27,19 +28,22 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
          asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
          ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itHDD), "Database server"));
          ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itCPU), "Web server"));
-         asau_hands::runPayingBills(*this, [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, 20);
+         asau_hands::runPayingBills(*this, [this] { return !running(goalDatabase) && !running(goalWebServer); }, 20);
          key(SDLK_SPACE);
        },
-       [this] { return !running(asiaDatabase) && !running(asiaWebServer); }, ""},
+       [this] { return !running(goalDatabase) && !running(goalWebServer); }, ""},
       {"Set her research target to customer support", [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techSupport)); },
        [this] { return founder().currentResearch == techSupport; }, ""},
       {"Run until the exchange earns: the launch goal ends and Chao calls", [this] { runUntilTheExchangeEarns(); },
-       [this] { return !running(asiaSupport) && !running(asiaLaunch); }, "asia_09_chao_calls"},
+       [this] { return !running(goalSupport) && !running(goalLaunchExchange); }, "asia_09_chao_calls"},
       {"Answer Chao: the 50% market share objective", [this] { answerChaosSecondCall(); },
-       [this] { return running(asiaObjective) && running(asiaHalfMarket); }, ""},
-      {"Save and exit from the pause menu, continue from the main menu", [this] { saveAndContinue(); },
+       [this] { return running(goalAsiaFinal) && running(goalHalfMarket); }, ""},
+      {"Save and exit from the pause menu, continue from the main menu", [this] {
+         hands::putPhoneAway(*this);
+         ASSERT_TRUE(hands::saveAndContinue(*this));
+       },
        [this] {
-         return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+         return company().scenario.region.id == regionAsia && running(goalAsiaFinal) &&
                 company().finance.exchangeDepositUSD == 50000 && pcWorks() && founder().currentResearch == techSupport;
        },
        ""},
@@ -51,7 +55,7 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
          asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
          key(SDLK_SPACE);
        },
-       [this] { return running(asiaObjective) && company().getMarketShare().total > 0; }, ""},
+       [this] { return running(goalAsiaFinal) && company().getMarketShare().total > 0; }, ""},
       {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
        [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
       {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
@@ -65,7 +69,7 @@ ScenarioPlanTable AsiaScenario::mobileAppPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] {
-         return company().scenario.region.id == regionAsia && running(asiaObjective) &&
+         return company().scenario.region.id == regionAsia && running(goalAsiaFinal) &&
                 company().finance.conversionFee == 0.01 && pcWorks();
        },
        ""},
@@ -77,7 +81,7 @@ ScenarioPlanTable AsiaScenario::mobileAppPlan() {
        [this] { return founder().currentResearch == techMobileApp; }, ""},
       {"Play on until the mobile application is developed (the Ether bought in December 2018)",
        [this] { runUntilTheAppIsDeveloped(); },
-       [this] { return company().companyHasTech(techMobileApp) && running(asiaObjective); }, ""},
+       [this] { return company().companyHasTech(techMobileApp) && running(goalAsiaFinal); }, ""},
       {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
        [this] {
          return goals().shownBody == goalsBodyExchange && std::abs(company().getMarketShare().tech - 0.35) < 1e-9;
@@ -94,7 +98,7 @@ ScenarioPlanTable AsiaScenario::mobileAppPlan() {
 ScenarioPlanTable AsiaScenario::fortunePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && company().companyHasTech(techMobileApp); }, ""},
+       [this] { return running(goalAsiaFinal) && company().companyHasTech(techMobileApp); }, ""},
       {"Play to June 2020: Mei Mei studies, the Ether is sold at its 2019 peak and bought in the 2020 crash",
        [this] { playTo(2020, 6, 1, 120000); },
        [this] { return ether().wallet > 0 || cash() > 200000; }, "asia_16_fortune"},
@@ -107,7 +111,7 @@ ScenarioPlanTable AsiaScenario::fortunePlan() {
 ScenarioPlanTable AsiaScenario::richesPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective); }, ""},
+       [this] { return running(goalAsiaFinal); }, ""},
       {"Play to August 2022, trading on the calendar's days", [this] { playTo(2022, 8, 1, 120000); },
        [this] { return ether().wallet > 0; }, "asia_17_riches"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
@@ -119,7 +123,7 @@ ScenarioPlanTable AsiaScenario::richesPlan() {
 ScenarioPlanTable AsiaScenario::peakPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && ether().wallet > 0; }, ""},
+       [this] { return running(goalAsiaFinal) && ether().wallet > 0; }, ""},
       {"Play to April 2024: the Ether is sold in March", [this] { playTo(2024, 4, 1, 120000); },
        [this] { return ether().wallet == 0 && cash() > kAsiaHalfFundsUSD; }, "asia_18_peak"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
@@ -133,7 +137,7 @@ ScenarioPlanTable AsiaScenario::peakPlan() {
 ScenarioPlanTable AsiaScenario::developersPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && company().buildings.facilities.size() == 1; }, ""},
+       [this] { return running(goalAsiaFinal) && company().buildings.facilities.size() == 1; }, ""},
       {"Rent an office for the developers in the real estate window: the company's current facility",
        [this] { rentChosen([this] { return officeOffer(); }, kAsiaOfficeName, "an office"); },
        [this] { return office() && room() == office(); }, ""},
@@ -156,7 +160,7 @@ ScenarioPlanTable AsiaScenario::developersPlan() {
          ASSERT_TRUE(set) << set.message();
          const double until = company().datum + 2 * 86400.0;
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
-         asau_hands::pause(*this);
+         hands::putPhoneAway(*this);
        },
        [this] { return developersStudying() == static_cast<int>(developers().size()); }, "asia_20_office"},
       {"Last, once the office's PCs are built (the worn part goes into the garage), replace the parts of her workstation that the dust wore out, and start it again",
@@ -172,7 +176,7 @@ ScenarioPlanTable AsiaScenario::developersPlan() {
 ScenarioPlanTable AsiaScenario::scalablePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return running(asiaObjective) && office() && !developers().empty(); }, ""},
+       [this] { return running(goalAsiaFinal) && office() && !developers().empty(); }, ""},
       {"Play on, each developer going on to the course's next study, until the scalable website is developed",
        [this] {
          middle_east_hands::studyTheCourse(*this, developers(), kAsiaDeveloperCourse, 200000,
@@ -196,7 +200,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] {
-         return running(asiaObjective) && company().finance.conversionFee == 0.01 && cash() > kAsiaHalfFundsUSD &&
+         return running(goalAsiaFinal) && company().finance.conversionFee == 0.01 && cash() > kAsiaHalfFundsUSD &&
                 company().companyHasTech(techWebsiteScalable);
        },
        ""},
@@ -251,7 +255,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        [this] { return racked >= serverCount; }, "asia_28_racked"},
       {"Run until the staff has set everything up", [this] {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !setUpPending(); }, 20000));
-         asau_hands::pause(*this);
+         hands::putPhoneAway(*this);
        },
        nullptr, ""},
       {"Set every drive of the hall to the databases and every processor to the web server in the facility window",
@@ -378,7 +382,7 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
 
 std::vector<Item*> AsiaScenario::standRacks(Facility& hall, const Object& rack, int count) {
   std::vector<Item*> placed;
-  asau_hands::pause(*this);
+  hands::putPhoneAway(*this);
   if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), rack)) return placed;
   // The garage closed by its close button (the rack stays in the hand): the whole hall shows.
   closeGarage();
@@ -405,7 +409,7 @@ int AsiaScenario::fillRacks(const std::vector<Item*>& racks, const Object& serve
     for (Item* rack : racks) count += countOf(*rack, server);
     return count;
   };
-  asau_hands::pause(*this);
+  hands::putPhoneAway(*this);
   if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), server)) return 0;
   closeGarage();
   modifierKey(*this, SDLK_LCTRL, true);
@@ -466,7 +470,7 @@ void AsiaScenario::repairWorkstation() {
   }
   ASSERT_TRUE(hands::buy(*this, order));
   ASSERT_TRUE(hands::goToFacility(*this, home()));
-  asau_hands::pause(*this);
+  hands::putPhoneAway(*this);
   ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk()));
   // The desk's menu: a right click on the computer in its picture opens the computer's own menu.
   ContextMenu& menu = world().contextMenu;
@@ -568,7 +572,7 @@ TEST_P(AsiaDealChoice, EachDealPaysItsMoneySetsThePartnersCutAndLaunchesTheExcha
   EXPECT_EQ(company().finance.exchangeWeiCut, deal.partnerCut);
   int launches = 0;
   for (const auto& c : company().scenario.challenges) {
-    launches += c->id == asiaLaunch;
+    launches += c->id == goalLaunchExchange;
     if (c->id >= 73 && c->id <= 75) {
       EXPECT_EQ(c->id, deal.goal) << "only the chosen deal is handed";
     }

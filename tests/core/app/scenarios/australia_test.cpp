@@ -12,6 +12,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 #include "core/GameTime.h"
 #include "objects/facility/FacilityStats.h"
@@ -31,14 +32,6 @@
 #include <string>
 
 namespace australia_scenario_test {
-
-// The challenge types of the virus story, as the goals list shows them.
-enum AustraliaGoal : int {
-  australiaAnalysis = 85,
-  australiaSamples = 86,
-  australiaRna = 87,
-  australiaObjective = 88,
-};
 
 class AustraliaScenario : public PlayThroughRig {
 protected:
@@ -80,8 +73,8 @@ protected:
          "australia_01_start"},
         {"Answer Sandra: the samples goal, listed under the virus analysis", [this] { answerSandra(); },
          [this] {
-           return running(australiaSamples) && running(australiaAnalysis) && running(australiaRna) &&
-                  listPlace(australiaSamples) < listPlace(australiaRna) && company().isSkillInScenario(techVirusSamples) &&
+           return running(goalVirusSamples) && running(goalVirusAnalysis) && running(goalVirusRna) &&
+                  listPlace(goalVirusSamples) < listPlace(goalVirusRna) && company().isSkillInScenario(techVirusSamples) &&
                   company().isSkillInScenario(techVirusAnalysis) && !company().isSkillInScenario(techVirusVaccine);
          },
          ""},
@@ -125,7 +118,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *aliceRoom(), *desk, *pc, asau_hands::kManualWindows));
   }
   void buyAFreezer() {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     clickHud("Shop");
     ASSERT_TRUE(shop().isVisible());
     ASSERT_NO_FATAL_FAILURE(asau_hands::buyFromShop(*this, topTabInfrastructure, "freezer"));
@@ -133,10 +126,6 @@ protected:
         << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);
-  }
-  void saveAndContinue() {
-    asau_hands::pause(*this);
-    ASSERT_NO_FATAL_FAILURE(saveExitAndContinue());
   }
 
   // The samples research as far as the refrigerators let it go, one refrigerator more and the research on.
@@ -149,7 +138,7 @@ protected:
          [this] { return alice().currentResearch == techVirusSamples; }, ""},
         {"Run until the samples fill her two refrigerators (1%)",
          [this] { asau_hands::runPayingBills(*this, [this] { return samples() >= 2.0 / 200; }, 8000); key(SDLK_SPACE); },
-         [this] { return samples() >= 2.0 / 200 && running(australiaSamples); }, ""},
+         [this] { return samples() >= 2.0 / 200 && running(goalVirusSamples); }, ""},
         {"Run two weeks more: the research waits for refrigerators",
          [this] {
            capped = samples();
@@ -159,9 +148,12 @@ protected:
          },
          [this] { return samples() < capped + 0.002; }, "australia_05_refrigerators_full"},
         {"Buy a refrigerator and place it in Alice's room", [this] { buyAFreezer(); }, [this] { return freezers() == 3; }, ""},
-        {"Save and exit from the pause menu, continue from the main menu", [this] { saveAndContinue(); },
+        {"Save and exit from the pause menu, continue from the main menu", [this] {
+           hands::putPhoneAway(*this);
+           ASSERT_TRUE(hands::saveAndContinue(*this));
+         },
          [this] {
-           return company().scenario.region.id == regionAustralasia && freezers() == 3 && running(australiaSamples) &&
+           return company().scenario.region.id == regionAustralasia && freezers() == 3 && running(goalVirusSamples) &&
                   alice().currentResearch == techVirusSamples;
          },
          ""},
@@ -250,7 +242,7 @@ protected:
     for (Person* person : {&alice(), &sister()}) {
       if (!idle(*person)) continue;
       const int next = nextResearch(*person);
-      asau_hands::pause(*this);
+      hands::putPhoneAway(*this);
       const ::testing::AssertionResult set = hands::setResearchTarget(*this, *person, next);
       std::cout << "[australia] " << today().asString() << " " << person->name << " researches " << next << (set ? "" : " REFUSED ")
                 << (set ? "" : set.message()) << "\n";
@@ -331,7 +323,7 @@ protected:
   // Rents the cheapest offer of at least the tiles the cash allows whose floor raises at most the dust (percent),
   // named; when the list's button of an offer cannot be reached, the next cheapest.
   void rentPlace(int tiles, const std::string& name, int maxDust = 100) {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(hands::openRealEstate(*this));
     std::vector<Facility*> wanted;
     for (const auto& offer : company().buildings.realEstateOffers) {
@@ -358,7 +350,7 @@ protected:
     ASSERT_TRUE(hands::goToFacility(*this, mine()));
     work();
     if (::testing::Test::HasFatalFailure()) return;
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(australia_play::moveTo(*this, alice(), home())) << world().mouseHints.message;
     ASSERT_TRUE(hands::goToFacility(*this, home()));
   }
@@ -401,7 +393,7 @@ protected:
   // Takes an item of the type from the garage and places it with its corner on the first free indoor tile of the
   // room, away from the walls, that the pattern allows and where the game offers to place it.
   bool placeInRoom(Facility& room, const Object& type, const std::function<bool(int, int)>& pattern) {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), type)) return false;
     for (int y = 1; y + 1 < room.getHeight(); y++)
       for (int x = 1; x + 1 < room.getWidth(); x++) {
@@ -444,7 +436,7 @@ protected:
       for (int i = 0; i < count; i++) ASSERT_TRUE(placeAsic(*asic)) << "no tile of the mine takes ASIC " << i << ": " << world().mouseHints.message;
       ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !australia_play::awaitsAnySetUp(mine()); }, 3000))
           << "Alice never sets the ASICs up: " << alice().error;
-      asau_hands::pause(*this);
+      hands::putPhoneAway(*this);
       ASSERT_TRUE(hands::openFacilityWindow(*this, mine()));
       std::string messages;
       ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, "ETH", &messages)) << messages;
@@ -516,7 +508,7 @@ protected:
     moveTo(kNowhere);
     // Many drives and none to boot from: the facility window's install puts the system on it.
     ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(room, *pc); }, 600)) << "the PC is never set up";
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     if (pc->getPowered() == 0) {
       ASSERT_TRUE(asau_hands::openMenuOn(*this, *desk));
       ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
@@ -529,11 +521,11 @@ protected:
     ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
     ASSERT_TRUE(asau_hands::runPayingBills(*this, [&] { return hands::hasSystem(*pc); }, 3000)) << messages;
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
   }
   // Every drive of the room set to the molecular simulations in the facility window.
   void simulateIn(Facility& room) {
-    asau_hands::pause(*this);
+    hands::putPhoneAway(*this);
     ASSERT_TRUE(hands::openFacilityWindow(*this, room));
     std::string messages;
     ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowStorage, "MSIM", &messages)) << messages;
@@ -605,7 +597,7 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
   runPlan(*this, "australia_analysis", {
       {"Both sisters analyse the samples until the virus is mapped",
        [this] { ASSERT_TRUE(play([this] { return has(techVirusAnalysis); }, 600000, [this] { australia_play::sellEther(*this); })); },
-       [this] { return has(techVirusAnalysis) && !running(australiaAnalysis); }, ""},
+       [this] { return has(techVirusAnalysis) && !running(goalVirusAnalysis); }, ""},
       {"Sandra writes: a universal vaccine, with 200 TB of storage to simulate the strains",
        [this] {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return playerToAnswer(sandraContact()); }, 200));
@@ -619,14 +611,14 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
          }
          ASSERT_FALSE(world().isPhoneShown()) << "the phone stays open on screen " << phone().screen;
        },
-       [this] { return running(australiaObjective) && company().isSkillInScenario(techVirusVaccine); }, ""},
+       [this] { return running(goalAustralia) && company().isSkillInScenario(techVirusVaccine); }, ""},
       {"A deluxe workstation in each room with a PC of 200 TB of solid-state drives",
        [this] {
          ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
          ASSERT_NO_FATAL_FAILURE(storageWorkstation(home(), 4, 3));
          ASSERT_NO_FATAL_FAILURE(storageWorkstation(herRoom(), 2, 5));
        },
-       [this] { return !running(90); }, "australia_12_storage"},
+       [this] { return !running(goalAustraliaStorage); }, "australia_12_storage"},
       {"Every drive of both rooms runs the molecular simulations",
        [this] {
          ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoin("MSIM") != nullptr; }, 200));
@@ -636,10 +628,10 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
          ASSERT_NO_FATAL_FAILURE(simulateIn(herRoom()));
          // Setting the target marks the challenge at once; it ends at the first running frame after (the game is
          // paused here).
-         ASSERT_EQ(company().scenario.challengeCompleted.count(91), 1u) << "the molecular simulation target is not marked";
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(91); }, 200));
+         ASSERT_EQ(company().scenario.challengeCompleted.count(goalAustraliaSimulation), 1u) << "the molecular simulation target is not marked";
+         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(goalAustraliaSimulation); }, 200));
        },
-       [this] { return !running(91) && company().coinMarket.getCoin("MSIM") != nullptr; }, ""},
+       [this] { return !running(goalAustraliaSimulation) && company().coinMarket.getCoin("MSIM") != nullptr; }, ""},
   });
   report();
   if (!HasFailure()) saveExitAndKeep(kept("Analysis"));

@@ -54,7 +54,7 @@ ScenarioPlanTable EastEuropePlayer::hackingPlan() {
       {"Research the website hack; the boss pays the rest and offers the database job",
        [this] { researchTheJob(goalWebsiteHack, techHackWebsite); },
        [this] { return company().companyHasTech(techHackWebsite); }, "east_europe_10_website_hacked"},
-      {"Save and exit from the pause menu, then continue the saved company", [this] { saveAndContinue(); },
+      {"Save and exit from the pause menu, then continue the saved company", [this] { saveContinueAndFindDesks(); },
        [this] { return contact(contactBoss).active && ownCoin() != nullptr; }, "east_europe_11_continued"},
       {"Take the database job when the boss calls",
        [this] {

@@ -4,6 +4,7 @@
 // the research, the Litecoin sold at its peak; the substance analysis, the anti-drug drug, the third and fourth
 // demands and the win.
 #include "core/app/scenarios/LatinAmericaPaidPlayer.h"
+#include "objects/story/GoalIds.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ protected:
          [&] { return lab && today().year() == 2019; }, ""},
         {"Top speed until the substance is analysed: the doctor's third thread hands the anti-drug drug",
          [&] { ASSERT_TRUE(play([&] { return running(goalAntiDrug) && !chemistIdle(); }, 400000)); },
-         [&] { return company().companyHasTech(techSubstanceAnalysis) && running(goalObjective) && running(goalAntiDrug); },
+         [&] { return company().companyHasTech(techSubstanceAnalysis) && running(goalLatinAmerica) && running(goalAntiDrug); },
          "latin_america_2019_17_anti_drug"},
         {"The goals window: the anti-drug drug's card and the company's progress",
          [&] {
@@ -231,10 +232,10 @@ protected:
   ScenarioPlanTable year2020Plan() {
     return {
         {"Continue from the menu at the year's end", [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
-         [&] { return lab && running(goalObjective); }, ""},
+         [&] { return lab && running(goalLatinAmerica); }, ""},
         {"Month after month to the end of December 2020: the research goes on, the detective's fourth demand paid",
          [&] { ASSERT_TRUE(playMonthsTo(2020, 12, 28)); },
-         [&] { return company().scenario.ramirezPaidYear == 2020 && !company().isInJail() && running(goalObjective); },
+         [&] { return company().scenario.ramirezPaidYear == 2020 && !company().isInJail() && running(goalLatinAmerica); },
          "latin_america_2020_20_december"},
     };
   }
@@ -243,7 +244,7 @@ protected:
   ScenarioPlanTable curePlan() {
     return {
         {"Continue from the menu at the year's end", [&] { ASSERT_NO_FATAL_FAILURE(continueLeg()); },
-         [&] { return running(goalObjective); }, ""},
+         [&] { return running(goalLatinAmerica); }, ""},
         {"Top speed until the anti-drug drug is researched",
          [&] { ASSERT_TRUE(play([&] { return company().companyHasTech(techAntidrug); }, 600000)); },
          [&] { return company().companyHasTech(techAntidrug); },
@@ -255,7 +256,7 @@ protected:
          },
          [&] {
            return achievementStore->hasAchievement("LA") && world().settings.isVisible() &&
-                  world().settings.page() == PausePage::scenarioComplete && !running(goalObjective);
+                  world().settings.page() == PausePage::scenarioComplete && !running(goalLatinAmerica);
          },
          "latin_america_cure_21_won"},
     };

@@ -14,6 +14,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/FacilityStats.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"
@@ -30,18 +31,6 @@
 namespace middle_east_run {
 
 using namespace story_phone_hands;
-
-// The challenge types of the scenario, as the story hands them.
-enum MiddleEastGoal : int {
-  goalElixir = 52,
-  goalAgingSuppressant = 53,
-  goalBiologists = 54,
-  goalTestSubjects = 55,
-  goalHumanTesting = 56,
-  goalProfitable = 57,
-  goalHeir = 58,
-  goalObjective = 59,
-};
 
 constexpr double kStartCash = 1000000;
 constexpr double kFathersBudget = 250000;
@@ -94,7 +83,7 @@ protected:
            EXPECT_EQ(readToTheEnd(*this, doctor()), 16);
          },
          [this] {
-           return runs(goalAgingSuppressant) && runs(goalElixir) && runs(goalBiologists) && !runs(goalObjective) &&
+           return runs(goalAgingSuppressant) && runs(goalElixir) && runs(goalBiologists) && !runs(goalMiddleEast) &&
                   world().globalState.coinMarket.getCoin("MSIM") != nullptr &&
                   world().globalState.isSkillInScenario(skillBiologyExpert);
          },
@@ -454,7 +443,7 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
        },
        [this] {
          std::cout << "aging suppressant researched by " << today().asString() << "\n";
-         return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir) && !runs(goalObjective);
+         return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir) && !runs(goalMiddleEast);
        },
        "middle_east_13_aging_suppressant"},
   };
@@ -465,7 +454,7 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
 TEST_F(MiddleEastLegs, DISABLED_Testing) {
   const ScenarioPlanTable plan = {
       {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return company().companyHasTech(techAgingDrug) && !runs(goalObjective); }, ""},
+       [this] { return company().companyHasTech(techAgingDrug) && !runs(goalMiddleEast); }, ""},
       {"Answer the doctor's next thread: human testing, forty test subjects",
        [this] {
          middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
@@ -473,7 +462,7 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
          readToTheEnd(*this, doctor());
          closePhone();
        },
-       [this] { return runs(goalObjective) && runs(goalTestSubjects) && runs(goalHumanTesting) && !playerToAnswer(doctor()); },
+       [this] { return runs(goalMiddleEast) && runs(goalTestSubjects) && runs(goalHumanTesting) && !playerToAnswer(doctor()); },
        "middle_east_14_doctor"},
       {"Hire managers for the larger staff, then forty test subjects",
        [this] {
@@ -486,7 +475,7 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
          // The goal is tested at running frames only: the hiring left the game paused.
          middle_east_hands::runAtTopSpeed(*this, [this] { return !runs(goalTestSubjects); }, 300);
        },
-       [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects) && runs(goalObjective); },
+       [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects) && runs(goalMiddleEast); },
        ""},
       {"The goals window shows the objective: human testing with the test subjects counted",
        [this] { EXPECT_EQ(hands::shotGoals(*this, "middle_east_15_goals"), goalsBodyTechCard); }, nullptr, ""},
@@ -518,12 +507,12 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
   int bought = 0;
   const ScenarioPlanTable plan = {
       {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && runs(goalObjective); }, ""},
+       [this] { return company().getCompanyTechProgress(techHumanTesting) > 0 && runs(goalMiddleEast); }, ""},
       {"Rent a quiet place with a clean floor for an Ether mine, go there and hire a manager to set the ASICs up",
        [this] {
          // The test subjects' alerts (they have no beds) opened the phone at the load: it is put away first. Then
          // the cheapest offer the window lists, large enough, whose floor keeps the dust low.
-         middle_east_hands::putPhoneAway(*this);
+         hands::putPhoneAway(*this);
          ASSERT_TRUE(hands::openRealEstate(*this));
          const Facility* cheapest = nullptr;
          for (const auto& offer : company().buildings.realEstateOffers) {
@@ -583,7 +572,7 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
 TEST_F(MiddleEastLegs, DISABLED_Won) {
   const ScenarioPlanTable plan = {
       {"Continue the kept game from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
-       [this] { return runs(goalObjective) && company().getTotalPlayerHR("ETH") > 0; }, ""},
+       [this] { return runs(goalMiddleEast) && company().getTotalPlayerHR("ETH") > 0; }, ""},
       {"Mine and sell the Ether month by month to the last days of human testing",
        [this] {
          ASSERT_TRUE(middle_east_mine::mineAndSell(*this, [this] { return company().getCompanyTechProgress(techHumanTesting) >= kTestingAlmostDone; },
@@ -600,12 +589,12 @@ TEST_F(MiddleEastLegs, DISABLED_Won) {
          // The window's zoom ends before its page is drawn; its buttons come once the countdown has run down.
          ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown() && world().settings.buttonsActive(); }, 400));
          std::cout << "  tech " << company().companyHasTech(techHumanTesting) << ", objective ended "
-                   << !runs(goalObjective) << ", ME " << achievementStore->hasAchievement("ME")
+                   << !runs(goalMiddleEast) << ", ME " << achievementStore->hasAchievement("ME")
                    << ", page " << static_cast<int>(world().settings.page()) << "\n";
        },
        [this] {
          // The objective has ended and left the running goals; "Complete human testing" never ends.
-         return company().companyHasTech(techHumanTesting) && !runs(goalObjective) && runs(goalHumanTesting) &&
+         return company().companyHasTech(techHumanTesting) && !runs(goalMiddleEast) && runs(goalHumanTesting) &&
                 achievementStore->hasAchievement("ME") && world().settings.isVisible() &&
                 world().settings.page() == PausePage::scenarioComplete && world().settings.buttonsActive();
        },

@@ -52,7 +52,7 @@ TEST_F(WestEuropeRun, DISABLED_Fortune) {
               {"Every Bitcoin sold on the coin market",
                [this] {
                  const double before = cash();
-                 middle_east_hands::putPhoneAway(*this);
+                 hands::putPhoneAway(*this);
                  ASSERT_TRUE(hands::sellAll(*this, "BTC"));
                  shot("west_europe_09_bitcoin_sold");
                  hands::closeCoinMarket(*this);
@@ -74,7 +74,7 @@ TEST_F(WestEuropeRun, DISABLED_Scout) {
               {"Answer the HR manager's waiting thread and hire her",
                [this] {
                  answerAndHireHrManager();
-                 middle_east_hands::putPhoneAway(*this);
+                 hands::putPhoneAway(*this);
                },
                [this] { return hiredByPhone == 1 && company().getScoutingSkillLevel() == skillLevelExpert; }, "west_europe_10_hr_manager"},
               {"Rent a laboratory for the experts' workstations",
@@ -229,7 +229,7 @@ TEST_F(WestEuropeRun, DISABLED_Quantum) {
               {"Top speed until the quantum processor is discovered (the former boss's congratulations answered)",
                [this] {
                  ASSERT_TRUE(hands::playUntil(*this, [this] { return company().companyHasTech(techQuantumCPU); }, 60000));
-                 middle_east_hands::putPhoneAway(*this);
+                 hands::putPhoneAway(*this);
                  report("processor");
                },
                [this] { return company().scenario.contacts.size() == 3u && !running(goalQuantumProcessor); }, ""},
@@ -238,7 +238,7 @@ TEST_F(WestEuropeRun, DISABLED_Quantum) {
               {"Top speed until the quantum GPU is discovered and the former boss hands the race for the quantum AI",
                [this] {
                  ASSERT_TRUE(hands::playUntil(*this, [this] { return company().companyHasTech(techQuantumGPU) && company().scenario.quantumFailDate > 0 && !contactTyping(contact(contactFormerBoss)) && !playerToAnswer(contact(contactFormerBoss)); }, 40000));
-                 middle_east_hands::putPhoneAway(*this);
+                 hands::putPhoneAway(*this);
                  report("GPU");
                  std::cout << "[west europe] the quantum AI's deadline: " << GameTime(company().scenario.quantumFailDate).asString() << std::endl;
                },
@@ -303,7 +303,7 @@ TEST_F(WestEuropeRun, DISABLED_Win) {
               {"Top speed until the shop sells the quantum GPU (a day after its discovery)",
                [this] {
                  ASSERT_TRUE(hands::playUntil(*this, [this] { return hands::shopTypeByKey(*this, "quantumGPU") && hands::shopTypeByKey(*this, "quantumCPU"); }, 2000));
-                 middle_east_hands::putPhoneAway(*this);
+                 hands::putPhoneAway(*this);
                },
                nullptr, ""},
               {"Rent the AI laboratory; the HR manager and the experts relocated there",

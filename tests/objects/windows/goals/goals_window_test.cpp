@@ -15,6 +15,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
+#include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/windows/goals/GoalsWindowTestRig.h"
 
@@ -408,7 +409,7 @@ TEST_F(GoalsWindow, ANewPlayerTakesADealOpensTheGoalsDepositsAndSetsAFee) {
   clickAt(find("fee:3", [this] { return window().hover.feeOption == 3; }));
   EXPECT_DOUBLE_EQ(state().finance.conversionFee, 0.03);
   // The exchange earns from the next running frame on.
-  EXPECT_EQ(state().scenario.challengeCompleted.count(80), 1u);
+  EXPECT_EQ(state().scenario.challengeCompleted.count(goalDeposit), 1u);
 }
 
 }  // namespace

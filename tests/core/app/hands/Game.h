@@ -1,0 +1,70 @@
+// The hands' verbs on the game itself: the clock stopped, the phone closed or put away, and the company saved
+// from the pause menu and continued from the main menu.
+#pragma once
+
+#include "core/app/PlayThroughRig.h"
+
+#include "core/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace hands {
+
+// Pauses the game (Space) when it runs: a careful player stops the clock before working in the windows.
+inline void pause(PlayThroughRig& rig) {
+  if (rig.world().globalState.clock.speed != 0) rig.key(SDLK_SPACE);
+}
+
+// The phone put away and the clock stopped, as a player does before using the windows: the month's bills paid
+// where the phone shows them ("Pay now", when the cash covers them), Escape until it has closed (which gives the
+// clock its speed back), then Space; an alert that opens it again on the way is put away too.
+inline void putPhoneAway(PlayThroughRig& rig) {
+  World& world = rig.world();
+  const CompanyFinance& finance = world.globalState.finance;
+  for (int i = 0; i < 60; i++) {
+    if (world.isPhoneShown()) {
+      Phone& phone = rig.phone();
+      if (phone.openProgress > 0 || phone.closeProgress > 0) {
+        rig.frames(1);
+        continue;
+      }
+      const double due = finance.lastMonthPaid ? 0
+                                               : finance.lastMonthPower + finance.lastMonthWages + finance.lastMonthRent +
+                                                     finance.lastMonthLoan + finance.hospitalBills;
+      if (phone.screen == screenBills && due > 0 && due < rig.cash() && phone.payButton.w > 0)
+        rig.clickAt(PlayThroughRig::centreOf(phone.payButton));
+      else
+        rig.key(SDLK_ESCAPE);
+      rig.frames(1);
+    } else if (world.globalState.clock.speed != 0) {
+      pause(rig);
+    } else {
+      return;
+    }
+  }
+}
+
+// "Save and exit" from the pause menu, then "Play" and the first saved slot, as a player continues the company.
+// Whether the game came back without a load error at the saved time. The caller puts the phone away first.
+inline ::testing::AssertionResult saveAndContinue(PlayThroughRig& rig) {
+  rig.openPauseMenu();
+  if (!rig.world().settings.isVisible()) return ::testing::AssertionFailure() << "Escape did not open the pause menu";
+  // The pause menu has stopped the clock: the slot keeps this moment.
+  const double savedAt = rig.world().globalState.datum;
+  rig.clickAt(rig.pauseMenuButton(true, false));
+  if (rig.main->current != &rig.main->menu) return ::testing::AssertionFailure() << "the pause menu's save did not go back to the menu";
+  if (!std::filesystem::exists(getSavePath(1))) return ::testing::AssertionFailure() << "no save in slot 1";
+  rig.clickMenuItem("Play");
+  if (rig.main->menu.getCurrentMenu().empty()) return ::testing::AssertionFailure() << "Play lists no slot";
+  rig.clickMenuItem(rig.main->menu.getCurrentMenu()[0]->plainText);
+  if (rig.main->current != &rig.main->game) return ::testing::AssertionFailure() << "the slot did not continue the game";
+  if (!rig.world().globalState.loadError.empty())
+    return ::testing::AssertionFailure() << "load error: " << rig.world().globalState.loadError;
+  if (std::abs(rig.world().globalState.datum - savedAt) > 1.0) return ::testing::AssertionFailure() << "continued at another time";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace hands
