@@ -2,7 +2,7 @@
 #include "objects/facility/Facility.h"
 
 #include "core/Trace.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/company/GlobalState.h"
 
 namespace {
