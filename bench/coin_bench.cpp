@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameTime.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 
 namespace {
 

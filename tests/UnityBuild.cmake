@@ -12,8 +12,8 @@ set(VARNHOLLOW_UNITY_SKIPPED_TESTS
   objects/catalogue/miners_psu_test.cpp
   objects/catalogue/skill_test.cpp
   objects/catalogue/timeseries_test.cpp
-  objects/company/coin_rewards_test.cpp
-  objects/company/coin_test.cpp
+  objects/coins/coin_rewards_test.cpp
+  objects/coins/coin_test.cpp
   objects/company/marketing_campaign_test.cpp
   objects/items/item_save_test.cpp
   objects/items/item_test.cpp

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on small made-up trees: it passes a downward include and fails each upward one
 # (a sim file including a ui header, a window including the World, a sim test including a program header,
-# core including sim).
+# core including sim, an item including the facility above it in the sim folders' order), and passes a
+# pair of sim folders the table makes two-way.
 set -euo pipefail
 root=$1
 work=$(mktemp -d)
@@ -12,7 +13,7 @@ makeTree() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/src/platform" "$work/tree/src/core/menu" "$work/tree/src/objects/items" \
            "$work/tree/src/objects/widgets" "$work/tree/src/objects/windows" "$work/tree/src/objects/world" \
-           "$work/tree/tests/objects/items"
+           "$work/tree/tests/objects/items" "$work/tree/src/objects/facility" "$work/tree/src/objects/persons"
   cp "$root/src/layers.txt" "$work/tree/src/"
   echo '// platform' > "$work/tree/src/platform/Files.h"
   printf '#include "platform/Files.h"\n' > "$work/tree/src/core/Storage.h"
@@ -23,6 +24,8 @@ makeTree() {
   printf '#include "objects/widgets/Button.h"\n' > "$work/tree/src/core/menu/Menu.h"
   printf '#include "Item.h"\n#include "objects/items/Item.h"\n' > "$work/tree/src/objects/items/Item.cpp"
   printf '#include "objects/items/Item.h"\n' > "$work/tree/tests/objects/items/item_test.cpp"
+  printf '#include "objects/items/Item.h"\n' > "$work/tree/src/objects/facility/Facility.h"
+  printf '#include "objects/facility/Facility.h"\n' > "$work/tree/src/objects/persons/Person.h"
 }
 
 check() {
@@ -31,13 +34,17 @@ check() {
 
 makeTree
 check || { cat "$work/out"; echo "FAIL: a tree of downward includes was refused"; exit 1; }
+printf '#include "objects/persons/Person.h"\n' >> "$work/tree/src/objects/facility/Facility.h"
+check || { cat "$work/out"; echo "FAIL: the two-way pair facility and persons was refused"; exit 1; }
 
 for case in \
   "src/objects/items/Item.cpp|objects/widgets/Button.h" \
   "src/objects/windows/Window.h|objects/world/World.h" \
   "tests/objects/items/item_test.cpp|core/menu/Menu.h" \
   "src/core/Storage.h|objects/items/Item.h" \
-  "src/platform/Files.h|core/Storage.h"; do
+  "src/platform/Files.h|core/Storage.h" \
+  "src/objects/items/Item.h|objects/facility/Facility.h" \
+  "tests/objects/items/item_test.cpp|objects/persons/Person.h"; do
   makeTree
   file=${case%%|*}
   header=${case#*|}

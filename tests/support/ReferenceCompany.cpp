@@ -11,7 +11,7 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Job.h"

@@ -14,7 +14,7 @@
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/items/Backlog.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"

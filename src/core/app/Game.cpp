@@ -15,7 +15,7 @@
 #include "core/gfx/Recorder.h"
 #include "core/menu/AchievementManager.h"
 #include "core/gfx/DrawTiles.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/facility/Facility.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/mods/ModsFolder.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "platform/Memory.h"
 #include "platform/steam/SteamClient.h"
 

@@ -11,8 +11,8 @@
 #include "core/gfx/Prefetch.h"
 #include "core/menu/AchievementManager.h"
 #include "core/menu/Menu.h"
-#include "objects/company/CoinDataAhead.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinDataAhead.h"
+#include "objects/coins/CoinMarket.h"
 
 #include <SDL_mixer.h>
 

@@ -3,8 +3,8 @@
 
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/Coin.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/Coin.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "objects/company/Alert.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/context/Alert.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/company/SimulationLog.h"
 #include "objects/items/Mining.h"
 #include "objects/story/Challenge.h"

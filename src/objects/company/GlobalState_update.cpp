@@ -5,6 +5,7 @@
 #include "core/CircularLog.h"
 #include "core/GameTime.h"
 #include "core/Trace.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
@@ -77,12 +78,13 @@ bool GlobalState::advance(double frameSeconds) {
   }
   mining.reset();
 
+  const SimContext context = makeSimContext(*this);
   for (const auto& held : buildings.facilities) {
     Facility& facility = *held;
     double t = datum;
     long long steps = 0;
     while (target > t) {
-      double reached = facility.update(t, target, *this);
+      double reached = facility.update(t, target, context);
       steps++;
       // Each step must move on; a facility that does not would hold the game in this loop forever.
       if (!(reached > t)) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Trace.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/catalogue/Skill.h"
 
 namespace {

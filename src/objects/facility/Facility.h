@@ -21,8 +21,8 @@
 #include "objects/items/Mining.h"
 #include "objects/persons/Person.h"
 
-class CoinMarket;
 class GlobalState;
+struct SimContext;
 class ObjectRegistry;
 class Storage;
 
@@ -97,6 +97,8 @@ public:
   HeatUpdater heatUpdater;
   // Dies with the facility: a window that shows it without owning it watches this (never saved).
   LifeToken life;
+  // The context of the step running now (set by update for its duration, null between steps; not owned).
+  const SimContext* runningStep = nullptr;
 
   // --- record (Facility.cpp) ----------------------------------------------------------------------
   // Writes every tile, the people and the wear schedule to the log.
@@ -110,25 +112,27 @@ public:
 
   // --- simulation step (Facility_update.cpp) ------------------------------------------------------
   // Simulates from t0 to t1 or to an earlier wake-up time inside the interval; returns the time reached.
-  double update(double t0, double t1, GlobalState& company);
+  double update(double t0, double t1, const SimContext& context);
   // The company state's calling contract: steps from t until target (each step ends at target or at a
   // wake-up time inside), then writes "Facility <name>, simulated steps: <n>" and a line end to stepLog.
   // Returns the number of steps.
-  int simulateUntil(double t, double target, GlobalState& company, std::ostream& stepLog);
+  int simulateUntil(double t, double target, const SimContext& context, std::ostream& stepLog);
   void updateAutoInstall(double t0, double t1);
-  void updateWearOut(GlobalState& company);
-  void updatePeople(double t0, double t1);
+  void updateWearOut(const SimContext& context);
+  void updatePeople(double t0, double t1, const SimContext& context);
+  // The context of the running step; between steps an empty one (no company: no alerts, nothing researched).
+  const SimContext& stepContext() const;
   // Removes the item tree's old mining figures, recomputes them into the facility's and refreshes its heat and noise.
   void recomputeHashRate(Item* item, bool requeueTargets);
   // Wages owed to the people paid for work; reset clears their counted time.
   double wagesMonthPassed(bool reset);
   // Checks the floor item tree of one tile at now, collects what broke and reschedules the tile.
   void updateWearOutForTile(GridLocation location, double now, std::map<Item*, std::map<Item*, double>>& worn);
-  void alertWornOut(GlobalState& company, const std::map<Item*, std::map<Item*, double>>& worn, double now);
+  void alertWornOut(const SimContext& context, const std::map<Item*, std::map<Item*, double>>& worn, double now);
 
   // --- mining (Facility_mining.cpp) ---------------------------------------------------------------
   // Credits the coins mined and the energy used over [t0, t1].
-  void reapMining(double t0, double t1, GlobalState& company);
+  void reapMining(double t0, double t1, const SimContext& context);
 
   // --- jobs and floor (Facility_jobs.cpp) ---------------------------------------------------------
   // Enters the work needed in the item's backlog, moves its jobs to the job's tile and adds a job for
@@ -246,7 +250,7 @@ public:
 
   // --- wear-out alerts (Facility_wear.cpp) ----------------------------------------------------------
   // The phone alert text of one floor item's worn items (worn: item -> its temperature when it broke).
-  std::string getWornOutText(const GlobalState& company, const Item* floorItem, const std::map<Item*, double>& worn) const;
+  std::string getWornOutText(const SimContext& context, const Item* floorItem, const std::map<Item*, double>& worn) const;
 
   // Appends the person (owned from now on) and sets its facility.
   Person* addPerson(std::unique_ptr<Person> person);

@@ -3,7 +3,7 @@
 
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/facility/FacilityStats.h"
 
 // Named, not anonymous: the unity build compiles this file together with others.

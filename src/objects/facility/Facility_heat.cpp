@@ -9,6 +9,7 @@
 
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/FacilityStepTimer.h"
 #include "objects/facility/Pathfinding.h"
@@ -219,7 +220,7 @@ void Facility::refreshChangedTiles() {
       }
       if (state) updateWearOutForTile(GridLocation{x, y}, now, worn);
     }
-  if (state && !worn.empty()) alertWornOut(*state, worn, now);
+  if (state && !worn.empty()) alertWornOut(makeSimContext(*state), worn, now);
 }
 
 void Facility::spreadHeat(Tile& source, int x, int y) {
@@ -369,5 +370,5 @@ void Facility::setItemDustOnTile(int x, int y) {
   if (!state) return;
   std::map<Item*, std::map<Item*, double>> worn;
   updateWearOutForTile(GridLocation{x, y}, state->datum, worn);
-  if (!worn.empty()) alertWornOut(*state, worn, state->datum);
+  if (!worn.empty()) alertWornOut(makeSimContext(*state), worn, state->datum);
 }

@@ -2,8 +2,8 @@
 #include "objects/facility/Facility.h"
 
 #include "core/Trace.h"
-#include "objects/company/CoinMarket.h"
-#include "objects/company/GlobalState.h"
+#include "objects/coins/CoinMarket.h"
+#include "objects/context/SimContext.h"
 
 namespace {
 
@@ -11,12 +11,12 @@ constexpr double kSecondsPerHour = 3600;
 
 }  // namespace
 
-void Facility::reapMining(double t0, double t1, GlobalState& company) {
+void Facility::reapMining(double t0, double t1, const SimContext& context) {
   TRACE("Facility::reapMining");
   for (const auto& [ticker, rate] : mining.hashRateCoinTHs) {
-    Coin* coin = company.coinMarket.getCoin(ticker);
+    Coin* coin = context.coins ? context.coins->getCoin(ticker) : nullptr;
     if (!coin || rate <= 0) continue;
-    double companyRate = company.getTotalPlayerHR(ticker);
+    double companyRate = context.hooks.companyHashRate ? context.hooks.companyHashRate(ticker) : 0;
     double share = coin->getMinerShare(t0, t1, rate, companyRate);
     coin->addMinedAmount(share);
     mining.mined[ticker] += share;

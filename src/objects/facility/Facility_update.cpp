@@ -4,34 +4,59 @@
 
 #include "core/Trace.h"
 #include "objects/facility/FacilityStepTimer.h"
-#include "objects/company/GlobalState.h"
+#include "objects/context/SimContext.h"
 #include "objects/items/Item.h"
 
 FacilityStepTimers* gFacilityStepTimers = nullptr;
 
-double Facility::update(double t0, double t1, GlobalState& company) {
+namespace {
+
+// The context of a facility without a running step: no company to alert or ask.
+const SimContext kNoStep;
+
+// Marks a facility's step as running with a context, for the people's task rules deep inside it.
+class RunningStep {
+public:
+  RunningStep(Facility& facility, const SimContext& context) : facility(facility), before(facility.runningStep) {
+    facility.runningStep = &context;
+  }
+  ~RunningStep() { facility.runningStep = before; }
+  RunningStep(const RunningStep&) = delete;
+  RunningStep& operator=(const RunningStep&) = delete;
+
+private:
+  Facility& facility;
+  const SimContext* before;
+};
+
+}  // namespace
+
+const SimContext& Facility::stepContext() const { return runningStep ? *runningStep : kNoStep; }
+
+double Facility::update(double t0, double t1, const SimContext& context) {
   TRACE("Facility::update");
+  RunningStep running(*this, context);
   if (mustUpdateOn != 0 && t0 < mustUpdateOn && mustUpdateOn < t1) t1 = mustUpdateOn;
   mustUpdateOn = 0;
   {
     FacilityStepTimer timer(&FacilityStepTimers::wearMs);
     updateAutoInstall(t0, t1);
-    updateWearOut(company);
+    updateWearOut(context);
   }
   {
     FacilityStepTimer timer(&FacilityStepTimers::miningMs);
-    reapMining(t0, t1, company);
+    reapMining(t0, t1, context);
   }
   FacilityStepTimer timer(&FacilityStepTimers::peopleMs);
-  updatePeople(t0, t1);
+  updatePeople(t0, t1, context);
   return t1;
 }
 
-int Facility::simulateUntil(double t, double target, GlobalState& company, std::ostream& stepLog) {
+int Facility::simulateUntil(double t, double target, const SimContext& context, std::ostream& stepLog) {
   TRACE("Facility::simulateUntil");
   int steps = 0;
   while (t < target) {
-    t = update(t, target, company);
+    t = update(t, target, context);
     steps++;
   }
   stepLog << "Facility " << building.name << ", simulated steps: " << steps << "\n";
@@ -44,16 +69,16 @@ void Facility::updateAutoInstall(double t0, double t1) {
   jobs.updateAutoInstall(t0, t1, jobInstallWinOS);
 }
 
-void Facility::updateWearOut(GlobalState& company) {
+void Facility::updateWearOut(const SimContext& context) {
   TRACE("Facility::updateWearOut");
   // The company's time at the frame's start, not the end of this step.
-  double now = company.datum;
+  double now = context.now;
   std::map<Item*, std::map<Item*, double>> worn;
   while (!wear.empty() && wear.front().dt <= now) {
     const WearOutEntry& due = wear.front();
     updateWearOutForTile(GridLocation{due.x, due.y}, now, worn);
   }
-  if (!worn.empty()) alertWornOut(company, worn, now);
+  if (!worn.empty()) alertWornOut(context, worn, now);
 }
 
 void Facility::updateWearOutForTile(GridLocation location, double now, std::map<Item*, std::map<Item*, double>>& worn) {
@@ -72,14 +97,14 @@ void Facility::updateWearOutForTile(GridLocation location, double now, std::map<
   wear.set(location, next > now ? next : 0);
 }
 
-void Facility::updatePeople(double t0, double t1) {
+void Facility::updatePeople(double t0, double t1, const SimContext& context) {
   TRACE("Facility::updatePeople");
   // People not using an item first (decided as each is reached), then the others.
   std::vector<Person*> list;
   for (const auto& person : people) list.push_back(person.get());
   std::vector<bool> updated(list.size(), false);
   auto step = [&](size_t i) {
-    list[i]->update(t0, t1, *this);
+    list[i]->update(t0, t1, *this, context);
     setMustUpdate(mustUpdateOn, list[i]->mustUpdateOn);
     updated[i] = true;
   };

@@ -7,7 +7,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
+#include "objects/context/SimContext.h"
 #include "objects/items/Item.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr double kHotWornOutC = 80;
 
 }  // namespace
 
-std::string Facility::getWornOutText(const GlobalState& company, const Item* floorItem, const std::map<Item*, double>& worn) const {
+std::string Facility::getWornOutText(const SimContext& context, const Item* floorItem, const std::map<Item*, double>& worn) const {
   TRACE("Facility::getWornOutText");
   int n = static_cast<int>(worn.size());
   if (n < 1 || !floorItem) return "";
@@ -38,7 +38,7 @@ std::string Facility::getWornOutText(const GlobalState& company, const Item* flo
   }
   std::string details;
   if (firstHeat > kHotWornOutC) {
-    std::string degrees = company.getTemperatureAsString(firstHeat, 0);
+    std::string degrees = context.hooks.temperatureText ? context.hooks.temperatureText(firstHeat, 0) : "";
     details += translate("Temperature:") + " " + degrees + "\n";
   }
   details += translate("Dust") + ": " + toString(static_cast<int32_t>(first->dustFromTile01 * 100)) + "%";
@@ -65,7 +65,7 @@ std::string Facility::getWornOutText(const GlobalState& company, const Item* flo
   return text;
 }
 
-void Facility::alertWornOut(GlobalState& company, const std::map<Item*, std::map<Item*, double>>& worn, double now) {
+void Facility::alertWornOut(const SimContext& context, const std::map<Item*, std::map<Item*, double>>& worn, double now) {
   TRACE("Facility::alertWornOut");
   Alert alert;
   alert.facility = this;
@@ -84,7 +84,7 @@ void Facility::alertWornOut(GlobalState& company, const std::map<Item*, std::map
   for (const auto* group : groups) {
     if (group->second.empty()) continue;
     alert.item = group->first;
-    alert.text = getWornOutText(company, group->first, group->second);
-    company.insertAlert(alert);
+    alert.text = getWornOutText(context, group->first, group->second);
+    if (context.hooks.alert) context.hooks.alert(alert);
   }
 }

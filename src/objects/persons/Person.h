@@ -19,6 +19,7 @@ class MersenneTwister;
 class Person;
 class Sprite;
 class Storage;
+struct SimContext;
 
 // Person kinds; the save key is "type".
 enum PersonKind : int { personFounder = 0, personEmployee = 1, personTestSubject = 2, personAuditor = 3 };
@@ -233,7 +234,7 @@ public:
   // "SkillOK" or the translated reason the person may not start learning or researching the id.
   std::string isAllowedToLearn(int id) const;
   // Completes currentResearch and stops researching; a learned skill raises the company's alert.
-  void setSkillLearned();
+  void setSkillLearned(const SimContext& context);
 
   // --- tasks (Person_tasks.cpp) -------------------------------------------------------------------
   // Appends the default tasks of the kind to the empty list (shift workers also get their basic skills).
@@ -252,7 +253,7 @@ public:
 
   // --- day cycle (Person_day.cpp) -----------------------------------------------------------------
   // Simulates the slice [t0, t1) in that facility.
-  void update(double t0, double t1, Facility& where);
+  void update(double t0, double t1, Facility& where, const SimContext& context);
   static bool isHourInShift(double hour, int shift);
   static int getShiftStart(int shift) { return (8 * shift + 1) % 24; }
   static int getShiftEnd(int shift) { return (8 * shift + 9) % 24; }
@@ -288,7 +289,7 @@ public:
   // --- work search and warnings (Person_work.cpp) -------------------------------------------------
   // The first usable bed or workstation (or a setup job to do first); none after setting the warning.
   Job* findPossibleTaskJob(Facility& where, int jobType, int subType, double& now, double end);
-  bool canWorkAtDesk(int& status, int& deskX, int& deskY, Item* desk);
+  bool canWorkAtDesk(int& status, int& deskX, int& deskY, Item* desk, const SimContext& context);
   bool canWorkOnItemTile(int& status, int& deskX, int& deskY, const Item* item, const Facility& where, int subType) const;
   // Steps off the item onto a free tile around it.
   void exitItem(const Item* item, const Facility& where);

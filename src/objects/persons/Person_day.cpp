@@ -9,7 +9,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
+#include "objects/context/SimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Pathfinding.h"
 #include "objects/items/Item.h"
@@ -37,7 +37,7 @@ bool facilityHolds(Facility& where, const Item* wanted) {
 
 }  // namespace
 
-void Person::update(double t0, double t1, Facility& where) {
+void Person::update(double t0, double t1, Facility& where, const SimContext& context) {
   TRACE("Person::update");
   dropStaleWork(where);
   facility = &where;
@@ -56,12 +56,11 @@ void Person::update(double t0, double t1, Facility& where) {
   }
 
   if (timeSinceLastRest > kTiredAfter) {
-    GlobalState* company = GlobalState::get();
     if (timeSinceLastRest > kHospitalAfter) {
-      if (company) company->alertPersonHospitalized(&where, this);
+      if (context.hooks.personHospitalized) context.hooks.personHospitalized(&where, this);
       return;
     }
-    if (company) company->alertPersonTired(&where, this);
+    if (context.hooks.personTired) context.hooks.personTired(&where, this);
   }
 
   mustUpdateOn = 0;

@@ -8,6 +8,7 @@
 #include "core/Translator.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/context/SimContext.h"
 #include "objects/persons/Person.h"
 
 namespace {
@@ -113,11 +114,11 @@ std::string Person::isAllowedToLearn(int id) const {
   return "SkillOK";
 }
 
-void Person::setSkillLearned() {
+void Person::setSkillLearned(const SimContext& context) {
   TRACE("Person::setSkillLearned");
   int id = currentResearch;
   getSkillsOrTech(id)[id] = getLearningDuration(id);
   if (!isTechnology(id))
-    if (GlobalState* company = GlobalState::get()) company->alertPersonResearchComplete(facility, this, id);
+    if (context.hooks.researchComplete) context.hooks.researchComplete(facility, this, id);
   currentResearch = 0;
 }

@@ -92,7 +92,7 @@ bool executeWithFurniture(Task& task, Facility& where, Person& person, double& n
     int deskX = -1;
     int deskY = -1;
     bool usable = true;
-    if (subType == stDesk) usable = person.canWorkAtDesk(status, deskX, deskY, job->item);
+    if (subType == stDesk) usable = person.canWorkAtDesk(status, deskX, deskY, job->item, where.stepContext());
     if (usable && (subType == stBed || subType == stDesk))
       usable = person.canWorkOnItemTile(status, deskX, deskY, job->item, where, subType);
     if (!usable) {
@@ -181,7 +181,7 @@ Task createTaskResearch(int jobType, const std::string& name) {
     auto entry = known.find(research);
     return entry == known.end() || entry->second < getLearningDuration(research);
   };
-  task.onCompleteCallback = [](Facility&, Person& person, double) { person.setSkillLearned(); };
+  task.onCompleteCallback = [](Facility& where, Person& person, double) { person.setSkillLearned(where.stepContext()); };
   return task;
 }
 

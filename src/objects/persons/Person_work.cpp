@@ -6,7 +6,8 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
+#include "objects/coins/CoinMarket.h"
+#include "objects/context/SimContext.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
@@ -75,12 +76,6 @@ const DeskWarning kDeskWarnings[] = {
     {statusVirusSamples, "Need more virus RNA samples!", "employee warning.", 0},
 };
 
-int freezersInCompany(GlobalState& company) {
-  int count = 0;
-  for (const auto& facility : company.buildings.facilities) count += facility->items.getSubTypeCount(stFreezer);
-  return count;
-}
-
 }  // namespace
 
 std::string getWorkSearchWarning(int subType, int status) {
@@ -118,7 +113,7 @@ Job* Person::findPossibleTaskJob(Facility& where, int jobType, int subType, doub
     Job* existing = where.jobs.get(jobType, item);
     Person* holder = existing ? existing->getAssigned() : nullptr;
     bool candidate = !holder || holder == this;
-    if (candidate && subType == stDesk) candidate = canWorkAtDesk(status, foundX, foundY, item);
+    if (candidate && subType == stDesk) candidate = canWorkAtDesk(status, foundX, foundY, item, where.stepContext());
     if (candidate && (subType == stBed || subType == stDesk))
       candidate = canWorkOnItemTile(status, foundX, foundY, item, where, subType);
     if (candidate) {
@@ -148,7 +143,7 @@ Job* Person::findPossibleTaskJob(Facility& where, int jobType, int subType, doub
   return nullptr;
 }
 
-bool Person::canWorkAtDesk(int& status, int& deskX, int& deskY, Item* desk) {
+bool Person::canWorkAtDesk(int& status, int& deskX, int& deskY, Item* desk, const SimContext& context) {
   TRACE("Person::canWorkAtDesk");
   const int research = currentResearch;
   const bool quantum = desk->type() && desk->type()->isQuantum();
@@ -159,27 +154,27 @@ bool Person::canWorkAtDesk(int& status, int& deskX, int& deskY, Item* desk) {
   }
   if (quantum) return false;
   if (!desk->canWorkAtDesk(status, deskX, deskY)) return false;
-  GlobalState* company = GlobalState::get();
-  if (research == techHumanTesting && (!company || company->getExpertCount(skillTestSubject) < kTestSubjectsNeeded)) {
+  const SimHooks& company = context.hooks;
+  if (research == techHumanTesting && (!company.expertCount || company.expertCount(skillTestSubject) < kTestSubjectsNeeded)) {
     desk->upgradeDeskStatus(status, statusTestSubjects, deskX, deskY);
     return false;
   }
   if (research == techVirusSamples || research == techVirusAnalysis) {
-    double samples = company ? company->getCompanyTechProgress(techVirusSamples) : 0;
+    double samples = company.techProgress ? company.techProgress(techVirusSamples) : 0;
     if (research == techVirusSamples) {
-      double stored = company ? static_cast<double>(freezersInCompany(*company)) / GlobalState::getRequiredRefrigeratorCount() : 0;
+      double stored = company.sampleStorage ? company.sampleStorage() : 0;
       if (samples >= stored) {
         desk->upgradeDeskStatus(status, statusRefrigerators, deskX, deskY);
         return false;
       }
-    } else if (samples <= (company ? company->getCompanyTechProgress(techVirusAnalysis) : 0)) {
+    } else if (samples <= (company.techProgress ? company.techProgress(techVirusAnalysis) : 0)) {
       desk->upgradeDeskStatus(status, statusVirusSamples, deskX, deskY);
       return false;
     }
   }
   for (const HashRateNeed& need : kHashRateNeeds) {
     if (research < need.first || research > need.last) continue;
-    std::string coin = company ? company->coinMarket.getCoinForAlgo(need.algorithm) : std::string();
+    std::string coin = context.coins ? context.coins->getCoinForAlgo(need.algorithm) : std::string();
     auto rate = desk->mining.hashRateCoinTHs.find(coin);
     double ths = rate == desk->mining.hashRateCoinTHs.end() ? 0 : rate->second;
     if (!(ths >= need.minimumTHs)) {

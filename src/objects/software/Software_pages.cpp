@@ -9,7 +9,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/company/Alert.h"
+#include "objects/context/Alert.h"
 #include "objects/story/Region.h"
 
 class AssetManager;

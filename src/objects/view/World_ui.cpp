@@ -10,7 +10,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/InterfaceHelpers.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
 #include "objects/windows/shop/ShopDraw.h"

@@ -7,7 +7,7 @@
 
 #include "core/GameTime.h"
 #include "core/Trace.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/Translator.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/windows/CoinChart.h"
 

@@ -12,7 +12,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/windows/WindowText.h"

@@ -8,7 +8,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/items/Item.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/items/Backlog.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // world pays them (the founder's hospital bill with the wages), the exchange's income; the books balance at the end.
 #include <cmath>
 
-#include "objects/company/Alert.h"
+#include "objects/context/Alert.h"
 #include "objects/company/CompanyTestSupport.h"
 #include "objects/items/ItemsTestSupport.h"
 

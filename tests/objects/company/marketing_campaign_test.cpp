@@ -2,7 +2,7 @@
 // and starting a campaign with its 90-day block.
 #include <gtest/gtest.h>
 
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/MarketingCampaign.h"
 #include "objects/catalogue/Skill.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/CircularLog.h"
 #include "core/Storage.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/FacilityTestSupport.h"
@@ -85,7 +86,7 @@ TEST_F(FacilityTest, WakeUpTimesCutTheStep) {
   for (const Case& c : cases) {
     Facility f;
     f.mustUpdateOn = c.wakeUp;
-    EXPECT_EQ(f.update(100, 200, state), c.reached) << c.what;
+    EXPECT_EQ(f.update(100, 200, SimContext{}), c.reached) << c.what;
     EXPECT_EQ(f.mustUpdateOn, 0) << c.what;  // no people: nothing pending afterwards
   }
 }
@@ -97,14 +98,14 @@ TEST_F(FacilityTest, APersonWakeUpSplitsTheFrameInTwoSteps) {
   hire(2500);
   hire(1500);
   std::ostringstream stepLog;
-  EXPECT_EQ(facility.simulateUntil(0, 1000, state, stepLog), 1);
+  EXPECT_EQ(facility.simulateUntil(0, 1000, makeSimContext(state), stepLog), 1);
   EXPECT_EQ(facility.mustUpdateOn, 1500);  // the earliest non-zero wake-up of the people
-  EXPECT_EQ(facility.simulateUntil(1000, 2000, state, stepLog), 2);
+  EXPECT_EQ(facility.simulateUntil(1000, 2000, makeSimContext(state), stepLog), 2);
   EXPECT_EQ(stepLog.str(), "Facility Garage, simulated steps: 1\nFacility Garage, simulated steps: 2\n");
 
   for (const auto& person : facility.people) person->mustUpdateOn = 0;
   std::ostringstream again;
-  EXPECT_EQ(facility.simulateUntil(2000, 3000, state, again), 1);  // 1500 lies before the frame
+  EXPECT_EQ(facility.simulateUntil(2000, 3000, makeSimContext(state), again), 1);  // 1500 lies before the frame
   EXPECT_EQ(again.str(), "Facility Garage, simulated steps: 1\n");
   EXPECT_EQ(facility.mustUpdateOn, 0);
 }
@@ -132,7 +133,7 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   double expected = reference.getMinerShare(t0, t0 + 3600, rate, 0);
   double walletBefore = btc->wallet;
   facility.meter.kWhThisMonth = 5;
-  facility.update(t0, t0 + 3600, state);
+  facility.update(t0, t0 + 3600, makeSimContext(state));
   EXPECT_NEAR(btc->wallet - walletBefore, expected, std::abs(expected) * 1e-12);
   EXPECT_GT(expected, 0);
   EXPECT_NEAR(facility.mining.mined["BTC"], expected, std::abs(expected) * 1e-12);
@@ -143,7 +144,7 @@ TEST_F(FacilityTest, MiningSkipsUnknownCoinsAndIdleRatesButCountsEnergy) {
   facility.mining.hashRateCoinTHs["NOPE"] = 5;
   facility.mining.hashRateCoinTHs["ETH"] = 0;
   facility.mining.kWafterPER = 1;
-  facility.reapMining(0, 3600, state);
+  facility.reapMining(0, 3600, makeSimContext(state));
   EXPECT_TRUE(facility.mining.mined.empty());
   EXPECT_DOUBLE_EQ(facility.meter.kWhThisMonth, 1);
 }
@@ -182,7 +183,7 @@ TEST_F(FacilityTest, WearOutEntriesDueNowAreProcessedAndFutureOnesWait) {
   facility.wear.set({1, 1}, 1000);  // due exactly now, no item there: leaves the schedule
   facility.wear.set({2, 2}, 5000);  // later
   facility.wear.set({3, 3}, 0);     // 0: never scheduled
-  facility.update(900, 1100, state);
+  facility.update(900, 1100, makeSimContext(state));
   ASSERT_EQ(facility.wear.entries.size(), 1u);
   EXPECT_EQ(facility.wear.entries[0].x, 2);
 

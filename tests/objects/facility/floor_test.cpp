@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "core/Storage.h"
 #include "objects/catalogue/ObjectRegistry.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/FacilityTestSupport.h"
@@ -299,7 +300,7 @@ TEST_F(FloorTest, MiningSumStaysTheSumOverItemsAcrossPlacingPickingUpAndWearingO
       case 2: {  // it wears out
         state.datum += 86400.0 * 400;
         facility.wear.set(GridLocation{item->posX, item->posY}, state.datum);
-        facility.updateWearOut(state);
+        facility.updateWearOut(makeSimContext(state));
         facility.processHeatUpdate(0, {});
         break;
       }
@@ -337,12 +338,12 @@ TEST_F(FloorTest, WornOutTextsNameTheLocationTheDetailsAndTheHint) {
   Item* cpu = items_test::find(*pc, itCPU);
   cpu->name = "Chip";
   cpu->dustFromTile01 = 0.3;
-  std::string single = facility.getWornOutText(state, pc.get(), {{cpu, 85}});
+  std::string single = facility.getWornOutText(makeSimContext(state), pc.get(), {{cpu, 85}});
   EXPECT_EQ(single.substr(0, 20), "Location: Barn, Box\n");
   EXPECT_NE(single.find("\nDust: 30%\nWorn out: Chip"), std::string::npos);
   EXPECT_NE(single.find("Temperature:"), std::string::npos);
   Item* ram = items_test::find(*pc, itRAM);
-  std::string plural = facility.getWornOutText(state, pc.get(), {{cpu, 40}, {ram, 40}});
+  std::string plural = facility.getWornOutText(makeSimContext(state), pc.get(), {{cpu, 40}, {ram, 40}});
   EXPECT_EQ(plural.find("Temperature:"), std::string::npos);
   EXPECT_NE(plural.find("2 items in Box\n\nHint:"), std::string::npos);
 }

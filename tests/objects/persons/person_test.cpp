@@ -11,6 +11,7 @@
 #include "core/anim/Sprite.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/context/SimContext.h"
 #include "objects/persons/Person.h"
 
 namespace {
@@ -167,12 +168,21 @@ TEST_F(PersonTest, LearningRefusalsComeInOrder) {
 
 TEST_F(PersonTest, FinishedResearchLandsInTheRightMap) {
   Person person(personEmployee);
+  // A learned skill is the person's and alerts the company through the step's context; a technology
+  // is the company's and alerts nobody.
+  std::vector<int> alerted;
+  SimContext context;
+  context.hooks.researchComplete = [&alerted, &person](Facility*, Person* who, int skill) {
+    EXPECT_EQ(who, &person);
+    alerted.push_back(skill);
+  };
   person.currentResearch = skillMarketingBasic;
-  person.setSkillLearned();
+  person.setSkillLearned(context);
   EXPECT_TRUE(person.hasSkill(skillMarketingBasic));
   EXPECT_EQ(person.currentResearch, 0);
   person.currentResearch = techFPGAmining;
-  person.setSkillLearned();
+  person.setSkillLearned(context);
+  EXPECT_EQ(alerted, std::vector<int>{skillMarketingBasic});
   EXPECT_EQ(company.knowledge.companyTechnologies[techFPGAmining], getLearningDuration(techFPGAmining));
   EXPECT_EQ(person.skills.count(techFPGAmining), 0u);
   EXPECT_EQ(person.currentResearch, 0);
@@ -365,7 +375,7 @@ TEST(PersonWithoutCompany, TechnologiesReadAsUnknownAndWritesAreForgotten) {
   person.addSkill(skillLinuxUser);
   EXPECT_TRUE(person.hasSkill(skillLinuxUser));
   person.currentResearch = techFanRGB;
-  person.setSkillLearned();  // no company to keep it, nothing to alert
+  person.setSkillLearned(SimContext{});  // no company to keep it, nothing to alert
   EXPECT_EQ(person.currentResearch, 0);
   EXPECT_FALSE(person.hasSkill(techFanRGB));
 }

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/GameTime.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/windows/CoinChart.h"
 
 namespace {

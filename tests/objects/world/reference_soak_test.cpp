@@ -9,7 +9,7 @@
 #include "core/GameTime.h"
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModTestSupport.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/facility/Facility.h"
 #include "objects/world/PendingSave.h"
 #include "objects/world/World.h"

@@ -5,7 +5,7 @@
 
 #include "WorldTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/items/Item.h"
 
 using namespace world_test;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuTestSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/ManipulatedObject.h"
 
 using namespace menu_test;
@@ -224,7 +225,7 @@ TEST_F(WorldSell, MenuLetsGoOnEveryRemovalPath) {
   world.changePowered(ac, ac, true, false);
   world.popContextMenuForItem(ac, nullptr, originFacility);
   ac->wear = 1.0;
-  facility->update(now(), now() + 60, world.globalState);
+  facility->update(now(), now() + 60, makeSimContext(world.globalState));
   std::map<Item*, std::map<Item*, double>> worn;
   facility->updateWearOutForTile(GridLocation{5, 5}, now() + 60, worn);
   EXPECT_EQ(world.contextMenu.getTargetItem(), ac);

@@ -11,7 +11,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"

@@ -6,7 +6,7 @@
 
 #include "core/app/hands/Pointer.h"
 
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/windows/CoinMarketUI.h"
 

@@ -20,7 +20,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/RealEstateMarket.h"
 #include "objects/facility/FacilityStats.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/GoalIds.h"

@@ -16,7 +16,7 @@
 #include "core/menu/Menu.h"
 
 #include "objects/catalogue/Skill.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/GoalIds.h"
 #include "objects/story/Region.h"

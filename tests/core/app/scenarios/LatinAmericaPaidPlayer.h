@@ -16,7 +16,7 @@
 #include "core/app/scenarios/MiddleEastHands.h"
 
 #include "objects/catalogue/Skill.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/facility/Tile.h"
 #include "objects/windows/SettingsUI.h"
 

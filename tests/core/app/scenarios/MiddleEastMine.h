@@ -11,7 +11,7 @@
 #include "core/app/scenarios/MiddleEastHands.h"
 
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/facility/FacilityStats.h"
 #include "objects/facility/Tile.h"
 

@@ -8,7 +8,7 @@
 #include "core/app/scenarios/NorthAmericaPlay.h"
 
 #include "core/GameTime.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/story/GoalIds.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
 #include "objects/catalogue/Skill.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/items/Backlog.h"
 #include "objects/story/Challenge.h"

@@ -16,7 +16,7 @@
 
 #include "core/menu/Menu.h"
 #include "objects/catalogue/Skill.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/screens/GameOverScreen.h"
 #include "objects/story/GoalIds.h"
 #include "objects/windows/SettingsUI.h"

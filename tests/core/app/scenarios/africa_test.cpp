@@ -13,7 +13,7 @@
 #include "core/menu/AchievementManager.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/catalogue/Skill.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/GoalIds.h"
 #include "objects/story/GoalRules.h"

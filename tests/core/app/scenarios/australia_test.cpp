@@ -17,7 +17,7 @@
 #include "core/GameTime.h"
 #include "objects/facility/FacilityStats.h"
 #include "objects/facility/Tile.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "core/app/hands/Phone.h"
 #include "core/app/hands/Workstation.h"
 #include "objects/windows/SettingsUI.h"

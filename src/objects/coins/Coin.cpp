@@ -1,5 +1,5 @@
 // A coin's price and hash rate at a time, the miner's share, mined amounts, hype cost and launch targets.
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "core/Paths.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/CoinDataAhead.h"
+#include "objects/coins/CoinDataAhead.h"
 
 std::function<void(const std::string& id)> Coin::achievementHook;
 

@@ -5,7 +5,7 @@
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 #include "objects/items/Mining.h"
 
 namespace {

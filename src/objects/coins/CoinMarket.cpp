@@ -1,5 +1,5 @@
 // The coin market: the built-in coins, adding coins, lookups by ticker, nick and algorithm, and the reset.
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 
 #include "core/CircularLog.h"
 #include "core/GameTime.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/CircularLog.h"
 #include "core/Paths.h"
-#include "objects/company/Coin.h"
-#include "objects/company/CoinDataAhead.h"
+#include "objects/coins/Coin.h"
+#include "objects/coins/CoinDataAhead.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A coin's reward schedules (reward per 10 minutes by nick or kind) and its total supply up to a time.
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 
 #include <algorithm>
 #include <cmath>

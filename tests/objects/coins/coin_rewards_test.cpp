@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GameTime.h"
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The coin market in a saved game: one child per coin, read back onto the coins found by ticker.
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 // The coins' data files read ahead on a worker once the first menu frame is shown, for the first game's coin market.
-#include "objects/company/CoinDataAhead.h"
+#include "objects/coins/CoinDataAhead.h"
 
 #include <future>
 #include <map>
@@ -7,7 +7,7 @@
 
 #include "core/Paths.h"
 #include "core/Trace.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/catalogue/SafePath.h"
 #include "objects/catalogue/TimeSeriesReader.h"
 

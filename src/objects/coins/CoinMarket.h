@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/company/Coin.h"
+#include "objects/coins/Coin.h"
 
 class Storage;
 

@@ -9,7 +9,7 @@
 
 #include "core/GameTime.h"
 #include "core/Storage.h"
-#include "objects/company/CoinMarket.h"
+#include "objects/coins/CoinMarket.h"
 
 namespace {
 

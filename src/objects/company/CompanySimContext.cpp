@@ -1,0 +1,33 @@
+// The company's side of the lower simulation's context: the values handed down and the hooks bound to it.
+#include "objects/company/CompanySimContext.h"
+
+#include "core/Trace.h"
+#include "objects/catalogue/ObjectKinds.h"
+#include "objects/company/GlobalState.h"
+#include "objects/facility/Facility.h"
+
+SimContext makeSimContext(GlobalState& company) {
+  TRACE("makeSimContext");
+  SimContext context;
+  GlobalState* state = &company;
+  context.now = company.datum;
+  context.random = &company.random;
+  context.coins = &company.coinMarket;
+  SimHooks& hooks = context.hooks;
+  hooks.alert = [state](const Alert& alert) { state->insertAlert(alert); };
+  hooks.personHospitalized = [state](Facility* facility, Person* person) { state->alertPersonHospitalized(facility, person); };
+  hooks.personTired = [state](Facility* facility, Person* person) { state->alertPersonTired(facility, person); };
+  hooks.researchComplete = [state](Facility* facility, Person* person, int skill) {
+    state->alertPersonResearchComplete(facility, person, skill);
+  };
+  hooks.temperatureText = [state](double celsius, int decimals) { return state->getTemperatureAsString(celsius, decimals); };
+  hooks.companyHashRate = [state](const std::string& coin) { return state->getTotalPlayerHR(coin); };
+  hooks.expertCount = [state](int skill) { return state->getExpertCount(skill); };
+  hooks.sampleStorage = [state]() {
+    int freezers = 0;
+    for (const auto& facility : state->buildings.facilities) freezers += facility->items.getSubTypeCount(stFreezer);
+    return static_cast<double>(freezers) / GlobalState::getRequiredRefrigeratorCount();
+  };
+  hooks.techProgress = [state](int tech) { return state->getCompanyTechProgress(tech); };
+  return context;
+}
