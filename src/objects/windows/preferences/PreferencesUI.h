@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -14,7 +13,7 @@ class Person;
 
 // Opened for the founder at a new game and by the hiring window for any person; a row of the World's window
 // table that takes every pointer event while it is open. Every change applies at once; closing undoes nothing.
-class PreferencesUI : public WindowFrame, public GameWindow {
+class PreferencesUI : public FramedWindow {
 public:
   // What the pointer is over, as the drawing found it.
   enum Widget : int {
@@ -43,10 +42,10 @@ public:
   void init(GlobalState* state, AssetManager* manager);
   // Opens the window for the person growing out of origin; newGame: the founder at a new game.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin, Person* shown, bool newGame);
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The company's settings, the name and, for a person with a figure, the look; the currency list while open.
-  int draw();
-  bool close();
+  int draw() override;
+  bool close() override;
   void reset();
   void resetMouse();
   Widget hovered() const;
@@ -55,10 +54,7 @@ public:
 
   // --- the window table's row (PreferencesUI_pointer.cpp) ---
   bool isOpen() const override { return person != nullptr; }
-  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  void closeForScreens() override;
   void resetForNewGame() override;
 
   Person* person = nullptr;  // not owned; the window is open while set

@@ -1,4 +1,4 @@
-// The preferences window as a row of the World's window table: drawing in front, Escape, the resets and its
+// The preferences window as a row of the World's window table: the new-game reset and its
 // pointer handling (names, currency, rate, units, the look).
 #include "objects/windows/preferences/PreferencesUI.h"
 
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPreferencesDim = 180;
 // Names have at least one character.
 constexpr int kMinNameLength = 1;
 
@@ -31,20 +30,6 @@ Person* stillEmployed(GlobalState& company, const Person* person) {
 }
 
 }  // namespace
-
-int PreferencesUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
-  TRACE("PreferencesUI::drawInFront");
-  if (!isOpen()) return 0;
-  return drawFramedWindow(*this, view, pointer, dt, context.assets, kPreferencesDim);
-}
-
-bool PreferencesUI::onEscape(WindowContext& context) {
-  TRACE("PreferencesUI::onEscape");
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  return close();
-}
-
-void PreferencesUI::closeForScreens() { close(); }
 
 void PreferencesUI::resetForNewGame() { reset(); }
 
