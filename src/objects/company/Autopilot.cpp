@@ -3,8 +3,6 @@
 
 #include "core/Trace.h"
 
-AutopilotChoices defaultAutopilotChoices() { return AutopilotChoices{}; }
-
 int32_t toggleAutopilotAction(int32_t bills, int action) {
   TRACE("toggleAutopilotAction");
   if (action == autopilotActionPayBills) return bills == autopilotOff ? autopilotPayBills : autopilotOff;

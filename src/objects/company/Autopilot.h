@@ -18,8 +18,6 @@ enum AutopilotBills : int32_t { autopilotOff = 0, autopilotPayBills = 1, autopil
 // The two automatic actions of the window's rows.
 enum AutopilotAction : int { autopilotActionNone = 0, autopilotActionPayBills = 1, autopilotActionSellCoins = 2 };
 
-// The choices of a new or loaded game.
-AutopilotChoices defaultAutopilotChoices();
 // The bills rule after a click on an action row: "Pay monthly bills" turns paying on from off and everything off
 // otherwise; "Sell crypto currency if not enough cash" turns selling (with paying) on, or back to paying only.
 int32_t toggleAutopilotAction(int32_t bills, int action);

@@ -120,7 +120,7 @@ void Phone::openAlertTarget(size_t index, WindowContext& context) {
   const Alert target = alert;
   if (target.type == alertReminder) {
     context.host.closeScreens();
-    context.host.openWindow(windowCoinMarket, SDL_Point{mouseX, mouseY});
+    context.host.open({.window = windowCoinMarket, .at = SDL_Point{mouseX, mouseY}});
     return;
   }
   Facility* facility = context.company.getSafeFacility(target.facility);
@@ -130,8 +130,8 @@ void Phone::openAlertTarget(size_t index, WindowContext& context) {
     for (const auto& p : facility->people)
       if (p.get() == target.person) person = p.get();
     if (!person) return;
-    context.host.showPerson(person);
+    context.host.open({.window = windowPerson, .person = person});
     return;
   }
-  context.host.showItem(facility, target.item);
+  context.host.open({.window = windowItem, .facility = facility, .item = target.item});
 }

@@ -116,6 +116,6 @@ void Phone::onPointerBills(int button, WindowContext& context) {
       context.assets->playSoundButtonMajor();
       context.assets->playSound(kEndGameSound, 0, 5);
     }
-    context.host.openWindow(windowBankruptcy, SDL_Point{mouseX, mouseY});
+    context.host.open({.window = windowBankruptcy, .at = SDL_Point{mouseX, mouseY}});
   }
 }

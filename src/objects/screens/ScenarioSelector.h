@@ -21,7 +21,7 @@ class CachedText;
 class Camera;
 class ModLoader;
 
-// What the pointer is over, for the hint bar to show (until the hint bar is built the game screen reads it).
+// What the pointer is over, for the hint bar to show (the game screen reads it into its hint bar).
 struct ScreenHints {
   std::string title;
   std::string leftAction;

@@ -41,7 +41,6 @@ void Software::resetMouse() {
   hoveredRow = -1;
   hoveredTargetButton = -1;
   hoveredSecondButton = -1;
-  pointerInsideGrid = false;
   std::fill(std::begin(buttonHover), std::end(buttonHover), false);
   hoveredInfoKind = infoNone;
 }

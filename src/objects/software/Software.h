@@ -241,7 +241,6 @@ public:
   Item* itemOnTile = nullptr;  // not owned
   SoftwareInstallTarget installTarget;
   ScrollBar scrollBar;
-  bool pointerInsideGrid = false;
   int32_t hoveredRow = -1;
   int32_t hoveredTargetButton = -1;
   int32_t hoveredSecondButton = -1;

@@ -23,7 +23,12 @@ void Software::closeScreen(WindowContext& context) {
   TRACE("Software::closeScreen");
   Item* item = getOpenedItem();
   if (item && isOpen())
-    context.host.itemMenu(item, getOpenedParent(), originFacility, SDL_Point{savedMenuX, savedMenuY});
+    context.host.open({.window = windowItemMenu,
+                       .at = SDL_Point{savedMenuX, savedMenuY},
+                       .item = item,
+                       .parent = getOpenedParent(),
+                       .origin = originFacility,
+                       .placed = true});
   close();
 }
 

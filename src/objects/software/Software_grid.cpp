@@ -108,7 +108,6 @@ int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& con
   Uint32 mouseButtons = 0;
   const SDL_Point mouse = camera.getMousePosition(&mouseButtons);
   if (!Camera::isMouseDownLeft(mouseButtons)) screen.scrollBar.dragging = false;
-  if (SDL_PointInRect(&mouse, &content)) screen.pointerInsideGrid = true;
 
   CachedTextCollection* body = context.assets ? context.assets->getCachedTexts("thin16silver", false) : nullptr;
   CachedTextCollection* bold = context.assets ? context.assets->getCachedTexts("twentyone0", false) : nullptr;
@@ -157,7 +156,7 @@ int Software::drawRigs(Camera* view, const SDL_Rect& content, WindowContext& con
     count += background;
     if (background) {
       camera.zoom = static_cast<float>(item.type()->shopImageZoom);
-      count += context.host.drawItemPicture(&camera, &item, square, 1);
+      count += context.host.drawItemPicture(&camera, &item, square);
       camera.zoom = zoom;
     }
 

@@ -135,9 +135,9 @@ bool Software::onPointer(SDL_Point position, int button, WindowContext& context)
       if (!context.company.companyHasSkill(skill)) {
         context.host.requireSkill(skill, button);
       } else if (left) {
-        context.host.deviceMenu(deviceMenuOverclock, action, nullptr);
+        context.host.open({.window = windowDeviceMenu, .deviceMenu = deviceMenuOverclock, .row = action});
       } else if (right) {
-        context.host.deviceMenu(deviceMenuOverclock, nullptr, device.type());
+        context.host.open({.window = windowDeviceMenu, .deviceMenu = deviceMenuOverclock, .type = device.type()});
       }
     }
     return true;
@@ -152,12 +152,12 @@ bool Software::onPointer(SDL_Point position, int button, WindowContext& context)
       context.assets->playSoundButtonClick();
       context.assets->playSoundPopContextMenu();
     }
-    context.host.deviceMenu(deviceMenuMiningTarget, nullptr, device.type());
+    context.host.open({.window = windowDeviceMenu, .deviceMenu = deviceMenuMiningTarget, .type = device.type()});
   } else if (!coinRow->computer || coinRow->computer->state < osStateUsable) {
     context.hints.set(translate("No OS. Operating system is required."), button);
   } else if (left) {
     if (context.assets) context.assets->playSoundButtonClick();
-    context.host.deviceMenu(deviceMenuMiningTarget, coinRow, nullptr);
+    context.host.open({.window = windowDeviceMenu, .deviceMenu = deviceMenuMiningTarget, .row = coinRow});
   }
   return true;
 }

@@ -12,8 +12,9 @@ bool Software::onEscape(WindowContext& context) {
   return true;
 }
 
+// The open screen takes the wheel wherever the pointer is (nothing behind it zooms).
 bool Software::onWheel(int, int pixels, WindowContext&) {
-  if (!isOpen() || !pointerInsideGrid) return false;
+  if (!isOpen()) return false;
   scrollBar.scroll(pixels);
   return true;
 }

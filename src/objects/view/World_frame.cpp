@@ -19,9 +19,6 @@ namespace {
 // frames; it stands still only while no frame is drawn.
 constexpr double kEffectClockRate = 1.0;
 
-// Dimming of the screen behind the message box (the windows dim their own).
-enum DimAlpha : int { dimMessageBox = 100 };
-
 // A text of the collection centred across the view at the height y; wrapped at three quarters of the view
 // so that a long failure text stays on screen.
 int drawCentredLine(Camera* camera, AssetManager* assets, const char* collection, const std::string& text, int y) {
@@ -51,7 +48,7 @@ int World::draw(Camera* view, float dt) {
   } else if (bankruptcyTimer != 0) {
     ops += drawBankrupt(view, dt);
   } else if (windows.gameOverMode >= 0) {
-    // The game-over screen is drawn by the game screen, which holds it until the World does.
+    // The game-over screen is drawn by the game screen, which holds it.
   } else if (screenMode == 0) {
     Facility* facility = globalState.getCurrentFacility();
     ops += drawFacility(view, dt, facility);
@@ -59,7 +56,8 @@ int World::draw(Camera* view, float dt) {
     if (facility && !facilityUI.taskProcessing()) ops += drawHeatUpdate(view, facility);
     ops += drawUI(view, pointer, dt);
     ops += drawPersonInfo(view, pointer, facility);
-    // The window in front: the first of the table that is open is drawn, no other; else the garage.
+    // The window in front: the first open row of the table that is not a front row, no other; else the
+    // garage. Then every open front row over it, the last row first.
     WindowContext context = windowContext();
     if (GameWindow* front = frontWindow()) {
       ops += front->drawInFront(view, pointer, dt, context);
@@ -68,26 +66,8 @@ int World::draw(Camera* view, float dt) {
       ops += shopWindow.drawGarage(view, dt, context);
       drawnShop = globalState.garage.get();
     }
-    // The skills window over the window in front.
-    if (skillUI.isOpen()) {
-      WindowContext context = windowContext();
-      ops += skillUI.drawInFront(view, pointer, dt, context);
-    }
-    // Until the World holds its context menu, the menu's drawing finds out itself whether it has entries.
-    ops += drawContextMenu(view, pointer, dt);
-    if (messageBox.isVisible()) {
-      ops += drawBlackscreen(view, dimMessageBox);
-      messageBox.prepare(view, pointer, dt);
-      ops += messageBox.drawMainPanel();
-      if (messageBox.zoom.finished()) {
-        ops += messageBox.draw();
-        ops += messageBox.drawCloseButton();
-      }
-    }
-    if (settings.isVisible()) {
-      WindowContext context = windowContext();
-      ops += settings.drawInFront(view, pointer, dt, context);
-    }
+    for (auto row = windowTable.rbegin(); row != windowTable.rend(); ++row)
+      if ((*row)->drawnOverFront() && (*row)->isOpen()) ops += (*row)->drawInFront(view, pointer, dt, context);
   }
   // Screen mode 1, the scenario selection, is drawn by the game screen, which holds it.
   // The text entry; while none is open the story's secret entry opens (once the player has answered, the

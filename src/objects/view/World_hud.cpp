@@ -1,6 +1,5 @@
 // The HUD buttons: the window buttons, the speeds and the display layers, what each click does, and the layer numbers.
 #include "objects/world/World.h"
-#include "objects/story/GoalIds.h"
 
 #include <cmath>
 
@@ -227,50 +226,23 @@ void World::onButtonSettings(bool withSound) {
   settings.show(&globalState, assets, origin, hasSaveSlot());
 }
 
-void World::onButtonShop() {
-  TRACE("World::onButtonShop");
-  if (assets) assets->playSoundWindowOpen();
-  if (globalState.shop) globalState.shop->showBuildAndCart();
-  globalState.completeChallengeIfActive(goalOpenShop);
-  manipulatedObject.reset();
-}
+// The window buttons open their windows as every window does: through the host's open request.
 
-void World::onButtonGarage() {
-  TRACE("World::onButtonGarage");
-  if (assets) assets->playSoundWindowOpen();
-  if (globalState.garage) {
-    globalState.garage->showBuildAndCart();
-    globalState.garage->closeBuildScreen();
-  }
-  coinMarketUI.close();
-}
+void World::onButtonShop() { windowHost.open({.window = windowShop}); }
 
-void World::onButtonCoinmarket() {
-  TRACE("World::onButtonCoinmarket");
-  if (assets) assets->playSoundWindowOpen();
-  coinMarketUI.show(&globalState, assets);
-}
+void World::onButtonGarage() { windowHost.open({.window = windowGarage}); }
+
+void World::onButtonCoinmarket() { windowHost.open({.window = windowCoinMarket}); }
 
 void World::onButtonPhone() {
   TRACE("World::onButtonPhone");
   showPhone(7, 0);
 }
 
-void World::onButtonHR() {
-  TRACE("World::onButtonHR");
-  hrUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0}, false);
-}
+void World::onButtonHR() { windowHost.open({.window = windowHiring, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}}); }
 
 void World::onButtonMarketing() {
-  TRACE("World::onButtonMarketing");
-  if (assets) assets->playSoundWindowOpen();
-  marketingUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0});
+  windowHost.open({.window = windowMarketing, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}});
 }
 
-void World::onButtonTarget() {
-  TRACE("World::onButtonTarget");
-  if (assets) assets->playSoundWindowOpen();
-  const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-  scenarioGoalsUI.show(&globalState, assets, origin);
-  goalsOpened = true;
-}
+void World::onButtonTarget() { windowHost.open({.window = windowGoals, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}}); }

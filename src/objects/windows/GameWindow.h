@@ -5,10 +5,10 @@
 #include <SDL.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "objects/company/CompanyEvents.h"
+#include "objects/company/SkillChoice.h"
 #include "objects/shop/HardwareReplacement.h"
 
 class AssetManager;
@@ -23,83 +23,98 @@ class ScrollBar;
 class TextInput;
 struct MouseActionHints;
 struct SoftwareRow;
+// Where a menu's item lives (objects/items/Item.h).
+enum ItemOrigin : int;
 
-// The windows another window may ask the game screen to open.
-// windowBankruptcy is the end screen of a player who gave up.
+// What a window may ask the game screen to open, and what each shows (the request's fields it reads).
 enum WindowId : int {
-  windowShop = 0,
-  windowGarage = 1,
-  windowCoinMarket = 2,
-  windowPause = 3,
-  windowBankruptcy = 4,
-  windowFacility = 5,
+  windowShop = 0,            // the shop
+  windowGarage = 1,          // the garage
+  windowCoinMarket = 2,      // the coin market
+  windowPause = 3,           // the pause window
+  windowBankruptcy = 4,      // the end screen of a player who gave up
+  windowFacility = 5,        // the facility window of facility (null: the one shown), growing out of at
+  windowSkills = 6,          // the skills window over the window in front: skillMode, requiredId (0 none),
+                             // person (whose research target is chosen; null none or every listed person)
+  windowPreferences = 7,     // the preferences window for person (an employee's dress code, the founder's
+                             // company settings)
+  windowPerson = 8,          // an alert's person: every screen closed, the hiring window showing person
+  windowItem = 9,            // an alert's item of facility: every screen closed, the facility centred on it and
+                             // its software screen or its menu (or that of its worn-out part) opened
+  windowFacilityView = 10,   // facility shown (the held object settled first) with the camera centred on it
+  windowItemMenu = 11,       // the context menu of item (in parent) from origin; at the point when placed
+  windowDeviceMenu = 12,     // a device menu of the software screen: deviceMenu of row, or, without a row, of
+                             // every device of type on the screen
+  windowRelocationMenu = 13, // an employee's relocation menu: the company's other facilities for person
+  windowHiring = 14,         // the hiring window with every employee, growing out of at
+  windowMarketing = 15,      // the marketing window, growing out of at
+  windowGoals = 16,          // the scenario goals window, growing out of at
+  windowRealEstate = 17,     // the real-estate market, growing out of at
+  windowAutopilot = 18,      // the autopilot window, growing out of at
 };
 
 // The menus the software screen opens for its devices: overclocking and the mining target.
 enum DeviceMenu : int { deviceMenuOverclock = 0, deviceMenuMiningTarget = 1 };
 
+// A request to open a window: which one, the point it grows out of and what it shows (see WindowId).
+struct OpenRequest {
+  WindowId window = windowShop;
+  SDL_Point at{0, 0};
+  Person* person = nullptr;
+  Facility* facility = nullptr;
+  Item* item = nullptr;
+  Item* parent = nullptr;
+  ItemOrigin origin{};  // originStorage
+  // A menu shows at the point (where it stood before a window opened from it), not where the game places it.
+  bool placed = false;
+  SkillUIMode skillMode = skillModeHidden;
+  int requiredId = 0;
+  DeviceMenu deviceMenu = deviceMenuOverclock;
+  const SoftwareRow* row = nullptr;
+  const Object* type = nullptr;
+};
+
 // Whose remembered speed comes back.
 enum ResumeFrom : int { resumeFromPause = 0, resumeFromPhone = 1 };
 
-// What only the game screen can do for a window; kept to a handful of verbs.
+// The pause window's saves: "Save game" now, and the save before leaving.
+enum SaveMoment : int { saveNow = 0, saveBeforeLeaving = 1 };
+
+// What only the game screen can do for a window: these verbs, no others.
 class WindowHost {
 public:
   virtual ~WindowHost() = default;
-  // Opens another window (a WindowId) growing out of the point.
-  virtual void openWindow(int window, SDL_Point at) = 0;
-  // Closes every window, the phone and the context menu; the context menu's close result.
+  // Opens a window, a menu or a view of the game screen (every window reaches another by this one route).
+  virtual void open(const OpenRequest& request) = 0;
+  // Closes every window, the phone and the context menu; true.
   virtual bool closeScreens() = 0;
   // A label rising from the point in the text collection.
   virtual void floatingText(SDL_Point at, const std::string& text, const std::string& font) = 0;
   // The missing-skill refusal in the hint bar; a left click also opens the skills window.
   virtual void requireSkill(int skill, int button) = 0;
-  // Goes back to the speed that ran before the pause window or the phone opened (a ResumeFrom).
-  virtual void resumeSpeed(int from) = 0;
+  // "SkillOK" when the person may research the id now (0 stops the research), else the refusal; apply carries an
+  // allowed choice out.
+  virtual std::string tryResearch(Person* person, int skill, bool apply) = 0;
+  // Goes back to the speed that ran before the pause window or the phone opened.
+  virtual void resumeSpeed(ResumeFrom from) = 0;
   // Runs the game at one of the five speeds (a speed button's index); the speed buttons follow.
   virtual void setSpeed(int index) = 0;
-  // The pause window's saves: "Save game" now, and the save before leaving, which gives the slot whose save
-  // failed (0 when it was saved or the game has no slot to save to).
-  virtual void quickSave() = 0;
-  virtual int saveBeforeExit() = 0;
-  // Clears the context menu and fills it for the item (origin: an ItemOrigin); the menu shows afterwards, where
-  // the game places it, or at the point when one is given (where it stood before a window opened from it).
-  virtual void itemMenu(Item* item, Item* parent, int origin, std::optional<SDL_Point> at) = 0;
-  // A device menu (a DeviceMenu) of the software screen's row, or, without a row, of every device of the type
-  // on the screen.
-  virtual void deviceMenu(int menu, const SoftwareRow* row, const Object* type) = 0;
-  // What an alert points at: a person of the company (closes the screens and shows the person), or an item of a
-  // facility (closes the screens, shows the facility centred on it and opens its software screen or its menu,
-  // or that of its worn-out part).
-  virtual void showPerson(Person* person) = 0;
-  virtual void showItem(Facility* facility, Item* item) = 0;
+  // Saves now, or before leaving: then the slot whose save failed (0 when it was saved or the game has no
+  // slot to save to).
+  virtual int save(SaveMoment moment) = 0;
   // What the pointer holds (an object of the facility, the garage, the shop or a rig's part).
   virtual ManipulatedObject& heldObject() = 0;
-  // The game screen's object drawing: an item's picture fitted into the box (mode: an ObjectDrawMode), and the
-  // slots of a case or a motherboard at (x, y) with the build screen's hit-test at the pointer; render operations.
-  virtual int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) = 0;
-  virtual int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) = 0;
   // The held object back into the garage (it leaves the facility or the rig it came from); with turn it is
   // turned instead, as the garage's right click does.
   virtual void storeHeldObject(bool turn) = 0;
+  // The game screen's object drawing: an item's picture fitted into the box as the lists show it, and
+  // the slots of a case or a motherboard at (x, y) with the build screen's hit-test at the pointer; render
+  // operations.
+  virtual int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box) = 0;
+  virtual int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) = 0;
   // What a bulk hardware replacement works on, with the game screen's part (the registry, letting go of a sold
   // item, the floor-tile check).
   virtual ReplacementContext replacementContext() = 0;
-  // Opens the facility window for the facility, growing out of the point (the window-open sound plays).
-  virtual void openFacilityWindow(Facility*, SDL_Point) {}
-  // The skills window over the window in front, in a mode (a SkillUIMode of objects/company/SkillChoice.h) with the
-  // required id (0 none) and the person whose research target is chosen (null: none, or every listed person).
-  virtual void openSkillWindow(int, int, Person*, SDL_Point) {}
-  // The relocation menu of an employee: the company's other facilities.
-  virtual void relocationMenu(Person*) {}
-  // "SkillOK" when the person may research the id now (0 stops the research), else the refusal; apply carries an
-  // allowed choice out.
-  virtual std::string tryResearch(Person*, int, bool) { return std::string(); }
-  // Makes the company's facility the one shown (the held object settled first) and centres the camera on it.
-  virtual void showFacility(Facility* facility) = 0;
-  // Opens the preferences window for the person growing out of the point (an employee's dress code, the founder's
-  // company settings); newGame: the founder at a new game (every part of the look may change and no wardrobe is
-  // needed).
-  virtual void openPreferences(Person* person, bool newGame, SDL_Point at) = 0;
 };
 
 // What the World hands a window for one call: the running company, the assets (null in headless tests), the
@@ -115,12 +130,16 @@ struct WindowContext {
   double realTime;
 };
 
-// One row of the World's window table. The World asks the rows in table order: the first open row is drawn
-// in front, the first that takes the pointer gets the event, the first open row closes on Escape.
+// One row of the World's window table. The World asks the rows in table order: the first that takes the pointer
+// gets the event, the first open row closes on Escape, the first that uses the wheel has it. The front rows
+// (those drawn over the window in front) come first and every open one is drawn; of the other rows only the
+// first open one is drawn, the window in front.
 class GameWindow {
 public:
   virtual ~GameWindow() = default;
   virtual bool isOpen() const = 0;
+  // A front row: drawn over the window in front, not in its place.
+  virtual bool drawnOverFront() const { return false; }
   // Whether the pointer event at the point is this window's (an open modal window takes every point).
   virtual bool takesPointer(SDL_Point) const { return isOpen(); }
   // The window in front with its own dimming layer; render operations.

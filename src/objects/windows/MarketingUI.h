@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -20,7 +19,7 @@ int marketingLevel(const GlobalState& company);
 // Opened by the HUD's marketing button; a row of the World's window table that takes every pointer event
 // while it is open. Its drawing leaves the tickers under its buttons, which its pointer handling reads in the
 // same frame.
-class MarketingUI : public WindowFrame, public GameWindow {
+class MarketingUI : public FramedWindow {
 public:
   static constexpr int kPanelWidth = 480;
   static constexpr int kPanelHeight = 530;
@@ -36,22 +35,16 @@ public:
   // Opens the window with its zoom out of origin; every planned change is discarded. The opener plays the sound.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin);
   // Stores the frame's camera, pointer and time, makes the row texts on first use and places the panel.
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The title, the description and one row per coin; its render operations. Grows the panel to fit.
-  int draw();
+  int draw() override;
   // Hides the window and clears its pointer state; true.
-  bool close();
+  bool close() override;
   void resetMouse();
 
-  // --- the window table's row (MarketingUI_window.cpp, MarketingUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
-  // The dimming layer, the zooming panel and, once open, the content and the close button.
-  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  // --- the window table's row (MarketingUI_pointer.cpp; the framed window's defaults for the rest) ---
   // Always true: the close button, the hype steps of a coin's plan and the campaign start.
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  void closeForScreens() override;
-  void resetForNewGame() override;
   // Charges the local cost, starts the coin's campaign of the planned change and publishes its news;
   // nothing happens when the coin's row offers no campaign now.
   void startCampaign(Coin& coin, double plan, double localCost, WindowContext& context);

@@ -7,8 +7,7 @@
 #include <functional>
 
 #include "objects/widgets/ScrollBar.h"
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -16,9 +15,9 @@ class CachedText;
 // The page the pause window shows, chosen again at every frame.
 enum class PausePage { pause, saveFailure, scenarioComplete };
 
-// The pause window is not a row of the window table: the World asks it before the table (it stands in front of
-// every window), through the same interface.
-class SettingsUI : public WindowFrame, public GameWindow {
+// The pause window is the first front row of the window table: asked before every other row and drawn over
+// every window; "close every screen" leaves it open.
+class SettingsUI : public FramedWindow {
 public:
   SettingsUI();
   ~SettingsUI() override;
@@ -28,16 +27,16 @@ public:
   // Opens the window with its zoom out of origin; withSaveButtons: the game has a save slot. Plays no sound.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin, bool withSaveButtons);
   // Stores the frame's camera, pointer and time, steps the scenario-complete countdown and places the panel.
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The page and the menu buttons; the render operations.
-  int draw();
+  int draw() override;
   // Hides the window and clears the pointer state; volumes still to be written are written first.
-  bool close();
+  bool close() override;
   void startNewGame();
   void resetMouse();
 
-  // --- as a window of the game screen (SettingsUI_window.cpp, SettingsUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
+  // --- as the first front row of the game screen's window table (SettingsUI_window.cpp, SettingsUI_pointer.cpp) ---
+  bool drawnOverFront() const override { return true; }
   // The dimming layer, the zooming panel and, once open, the page and, while the scenario-complete countdown
   // is below 1, the close button.
   int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;

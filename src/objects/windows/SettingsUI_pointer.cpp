@@ -35,7 +35,7 @@ bool SettingsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       mouseHints.setVerb(hintLeftButton, translate("Save and exit", "imperative"));
       if (left) {
         if (assets) assets->playSoundButtonClick();
-        if (const int failed = context.host.saveBeforeExit()) {
+        if (const int failed = context.host.save(saveBeforeLeaving)) {
           // The notice page shows the file's path; the player may retry or leave without saving.
           settings.failedSaveSlot = failed;
           return true;
@@ -50,15 +50,13 @@ bool SettingsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         if (assets) assets->playSoundButtonClick();
         settings.close();
         mouseHints.clear();
-        context.host.quickSave();
+        context.host.save(saveNow);
       }
       return true;
     }
   }
   ScrollBar& slider = settings.musicSlider.isMouseInside() ? settings.musicSlider : settings.sfxSlider;
+  // Pressing a knob starts its drag.
   offerSlider(slider, button, mouseHints);
-  // Pressing a knob starts its drag; the shared slider routine does the same once it is built, so a slider
-  // already dragged is left alone.
-  if (left && slider.isMouseInside() && !slider.dragging) slider.click();
   return true;
 }

@@ -6,16 +6,10 @@
 #include "core/gfx/AssetManager.h"
 #include "objects/company/GlobalState.h"
 
-namespace {
-
-constexpr int kPauseWindowDim = 180;
-
-}  // namespace
-
 int SettingsUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
   TRACE("SettingsUI::drawInFront");
   // No close button while the scenario-complete page still counts down.
-  return drawFramedWindow(*this, view, pointer, dt, context.assets, kPauseWindowDim,
+  return drawFramedWindow(*this, view, pointer, dt, context.assets, kDimAlpha,
                           context.company.scenario.scenarioCompleteTimer < 1.0f);
 }
 

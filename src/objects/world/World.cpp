@@ -10,9 +10,11 @@ World::World(uint32_t seed) {
   TRACE("World::World");
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
-  // phone, shop, real estate, software, person, hiring, marketing, facility, autopilot, goals, coin market
-  windowTable = {&phone,       &shopWindow,  &realEstateUI, &software,        &preferencesUI, &hrUI,
-                 &marketingUI, &facilityUI, &autopilotUI,  &scenarioGoalsUI, &coinMarketUI};
+  // The front rows: pause, message box, context menu, skills; then the windows in front: phone, shop, real
+  // estate, software, person, hiring, marketing, facility, autopilot, goals, coin market.
+  windowTable = {&settings,   &messageBoxRow, &contextMenuRow, &skillUI,     &phone,           &shopWindow,
+                 &realEstateUI, &software,    &preferencesUI,  &hrUI,        &marketingUI,     &facilityUI,
+                 &autopilotUI,  &scenarioGoalsUI, &coinMarketUI};
   skillUI.hiring = &hrUI;
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.
@@ -53,17 +55,12 @@ void World::resetUI() {
   TRACE("World::resetUI");
   autopilot.mutedAlertKinds.clear();
   manipulatedObject.reset();
-  contextMenu.reset();
-  contextMenu.close();
-  skillUI.resetForNewGame();
   for (GameWindow* window : windowTable) window->resetForNewGame();
   autopilot.autopilotBills = 0;
   autopilot.phonePopOut = true;
   windows = OpenWindows();
-  messageBox.close();
   textInput.stop();
   floatingTexts.clear();
-  settings.startNewGame();
   saveMessages = SaveMessages();
   bankruptcyTimer = 0;
   goalsOpened = false;
@@ -77,18 +74,8 @@ bool World::esc() {
   if (screenMode == 1) return false;
   if (globalState.scenario.scenarioCompleteTimer > 1.0f) return true;
   WindowContext context = windowContext();
-  if (settings.isVisible()) return settings.onEscape(context);
-  if (messageBox.isVisible()) {
-    if (assets) assets->playSoundWindowClose(false);
-    return messageBox.close();
-  }
-  if (!contextMenu.entries.empty()) {
-    if (assets) assets->playSoundWindowClose(false);
-    return contextMenu.close();
-  }
-  // The skills window stands over the window that opened it, then the table.
-  if (skillUI.isOpen()) return skillUI.onEscape(context);
-  if (GameWindow* front = frontWindow()) return front->onEscape(context);
+  for (GameWindow* window : windowTable)
+    if (window->isOpen()) return window->onEscape(context);
   if (manipulatedObject.item) {
     if (assets) assets->playSoundReleaseObject();
     manipulatedObject.reset();
@@ -103,10 +90,8 @@ bool World::closeScreens() {
   TRACE("World::closeScreens");
   textInput.stop();
   manipulatedObject.reset();
-  messageBox.close();
-  skillUI.closeForScreens();
   for (GameWindow* window : windowTable) window->closeForScreens();
-  return contextMenu.close();
+  return true;
 }
 
 bool World::closeGame() {
@@ -133,7 +118,7 @@ WindowContext World::windowContext() {
 
 GameWindow* World::frontWindow() const {
   for (GameWindow* window : windowTable)
-    if (window->isOpen()) return window;
+    if (window->isOpen() && !window->drawnOverFront()) return window;
   return nullptr;
 }
 

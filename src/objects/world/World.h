@@ -190,14 +190,18 @@ public:
   void resume(int speed);
   // The world's company view of the running game: hooks the company's rules call back into.
   CompanyEventHooks eventHooks();
-  // The windows in front, in the order in which they take the pointer, are drawn in front and close on
-  // Escape (World.cpp builds it; rows not owned). The rules around the table stay the World's own lines.
+  // The windows in front, in the order in which they take the pointer, close on Escape and take the wheel:
+  // first the front rows drawn over the window in front (the pause window, the message box, the context menu,
+  // the skills window), then the windows of which the first open one is drawn (World.cpp builds it; rows not
+  // owned). The rules around the table stay the World's own lines.
   std::vector<GameWindow*> windowTable;
   // What a window is handed for one call.
   WindowContext windowContext();
-  // The first open window of the table (null when none is open).
+  // The window in front: the first open row of the table that is not a front row (null when none is open).
   GameWindow* frontWindow() const;
   WorldWindowHost windowHost{*this};
+  MessageBoxRow messageBoxRow{*this};
+  ContextMenuRow contextMenuRow{*this};
 
   // --- per frame (World_update.cpp) ---
   void update(double dt);
@@ -369,7 +373,6 @@ public:
   bool onMouseActionTextInput(SDL_Point position, int button);
   bool onMouseActionStarfield(SDL_Point position, int button);
   bool onMouseActionScrollbar(ScrollBar& bar, int button);
-  bool onMouseActionSlider(ScrollBar& bar, int button);
   bool onKeyDown(SDL_Keycode key);
   bool onControllerInput(int code);
   bool isPhoneShown() const;
@@ -472,7 +475,7 @@ public:
   void sellMultipleFromGarage(const Object* type, const std::string& quantity);
 
   // --- overclock, facility menus, mass mining set-up and mining targets, text-entry callbacks
-  //     (world/World_overclock.cpp, world/World_facilityMenu.cpp, world/World_mining*.cpp, world/World_entries.cpp) ---
+  //     (world/World_overclock.cpp, world/World_facilityMenu.cpp, world/World_mining*.cpp) ---
   // row: the software screen's row (component and rig) or null; type: a component type for every such part.
   void popContextOverclock(const SoftwareRow* row, const Object* type);
   void popContextFacility(Facility* facility);
@@ -495,16 +498,6 @@ public:
   // (world/WorldWindows.cpp).
   void openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition);
   ContextMenuTexts contextMenuTexts;
-  // The text-entry callbacks of the exchange rate and the scenario goals' deposits: a check gives the
-  // refusal (empty when acceptable), an accept stores only a value the check allows.
-  static std::string checkExchangeRate(const std::string& text);
-  void acceptExchangeRate(const std::string& text);
-  void acceptMoneyDeposit(const std::string& text);
-  // The entries' "Set MAX" buttons: fill the entry's text with all that can be deposited.
-  void fillMaxMoneyDeposit(TextInput& entry) const;
-  // inMoney: the amount is typed in the player's currency, else in coins. A coin the market lacks does nothing.
-  void acceptCoinDeposit(const std::string& ticker, bool inMoney, const std::string& text);
-  void fillMaxCoinDeposit(const std::string& ticker, bool inMoney, TextInput& entry);
   // The phone's worn-out item walk over a tree: the last worn-out item found (null when none) and
   // whether any worn-out item is an ASIC.
   static Item* findWornOutItem(Item& root, double now, bool& asic);
@@ -533,7 +526,7 @@ public:
   //     the window table ---
   CoinMarketUI coinMarketUI;
 
-  // --- the pause window (windows/SettingsUI*): asked before the window table ---
+  // --- the pause window (windows/SettingsUI*): the first front row of the window table ---
   // The pause window (menu, save failure, scenario complete), drawn over every other window.
   SettingsUI settings;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
@@ -558,7 +551,7 @@ public:
   // --- the hiring window (windows/hiring/HRUI*): a row of the window table ---
   // Opened by the HR button, the facility's employees, people clicked in the facility and a phone alert's person.
   HRUI hrUI;
-  // --- the skills and research window (windows/skills/SkillUI*): asked before the window table ---
+  // --- the skills and research window (windows/skills/SkillUI*): the last front row of the window table ---
   // Opens over the hiring window (filters, research targets) and on a missing skill's left click.
   SkillUI skillUI;
   // Opens the hiring window's employee list with these persons, the first selected.

@@ -1,4 +1,5 @@
-// The game screen's host verbs for its windows, and opening the software screen for an item.
+// The game screen's host verbs for its windows, the worn-out item walk an alert's item is shown by, and opening
+// the software screen for an item.
 #include "objects/world/WorldWindows.h"
 
 #include "core/CircularLog.h"
@@ -10,18 +11,63 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"
+#include "objects/story/GoalIds.h"
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/world/World.h"
 
-void WorldWindowHost::openWindow(int window, SDL_Point at) {
-  TRACE("WorldWindowHost::openWindow");
-  (void)at;
-  if (window == windowShop) world.onButtonShop();
-  if (window == windowGarage) world.onButtonGarage();
-  if (window == windowCoinMarket) world.onButtonCoinmarket();
-  if (window == windowPause) world.onButtonSettings(true);
-  if (window == windowBankruptcy) world.bankruptcyTimer = 1.0f;
-  if (window == windowFacility) world.openFacilityWindow(world.globalState.getCurrentFacility(), at);
+void WorldWindowHost::open(const OpenRequest& request) {
+  TRACE("WorldWindowHost::open");
+  const SDL_Point at = request.at;
+  GlobalState& company = world.globalState;
+  AssetManager* assets = world.assets;
+  switch (request.window) {
+    case windowShop:
+      if (assets) assets->playSoundWindowOpen();
+      if (company.shop) company.shop->showBuildAndCart();
+      company.completeChallengeIfActive(goalOpenShop);
+      world.manipulatedObject.reset();
+      return;
+    case windowGarage:
+      if (assets) assets->playSoundWindowOpen();
+      if (company.garage) {
+        company.garage->showBuildAndCart();
+        company.garage->closeBuildScreen();
+      }
+      world.coinMarketUI.close();
+      return;
+    case windowCoinMarket:
+      if (assets) assets->playSoundWindowOpen();
+      world.coinMarketUI.show(&company, assets);
+      return;
+    case windowHiring: world.hrUI.show(&company, assets, at, false); return;
+    case windowMarketing:
+      if (assets) assets->playSoundWindowOpen();
+      world.marketingUI.show(&company, assets, at);
+      return;
+    case windowGoals:
+      if (assets) assets->playSoundWindowOpen();
+      world.scenarioGoalsUI.show(&company, assets, at);
+      world.goalsOpened = true;
+      return;
+    case windowRealEstate: world.realEstateUI.show(&company, assets, at, world.registry); return;
+    case windowAutopilot: world.autopilotUI.show(&company, assets, &world.autopilot, at); return;
+    case windowPause: world.onButtonSettings(true); return;
+    case windowBankruptcy: world.bankruptcyTimer = 1.0f; return;
+    case windowFacility:
+      world.openFacilityWindow(request.facility ? request.facility : world.globalState.getCurrentFacility(), at);
+      return;
+    case windowSkills:
+      world.skillUI.show(&world.globalState, world.assets, at, request.skillMode, request.requiredId, request.person);
+      return;
+    case windowPreferences: world.openPreferences(request.person, at, false); return;
+    case windowPerson: showPerson(request.person); return;
+    case windowItem: showItem(request.facility, request.item); return;
+    case windowFacilityView: showFacility(request.facility); return;
+    case windowItemMenu: itemMenu(request); return;
+    case windowDeviceMenu: deviceMenu(request); return;
+    case windowRelocationMenu: world.popContextFacilityList(request.person); return;
+  }
+  gAppLog.log("ERROR: a window asked to open an unknown window " + std::to_string(request.window));
 }
 
 bool WorldWindowHost::closeScreens() { return world.closeScreens(); }
@@ -34,32 +80,26 @@ void WorldWindowHost::floatingText(SDL_Point at, const std::string& text, const 
 
 void WorldWindowHost::requireSkill(int skill, int button) { world.requireSkill(skill, button); }
 
-void WorldWindowHost::resumeSpeed(int from) {
+void WorldWindowHost::resumeSpeed(ResumeFrom from) {
   world.resume(from == resumeFromPhone ? world.speeds.speedBeforePhone : world.speeds.speedBeforePause);
 }
 
-void WorldWindowHost::quickSave() { world.quickSave(); }
-
-int WorldWindowHost::saveBeforeExit() {
-  TRACE("WorldWindowHost::saveBeforeExit");
+int WorldWindowHost::save(SaveMoment moment) {
+  TRACE("WorldWindowHost::save");
+  if (moment == saveNow) {
+    world.quickSave();
+    return 0;
+  }
   if (world.saveSlot >= 1 && world.hasSaveSlot() && !world.save(false)) return world.saveSlot;
   return 0;
 }
 
-void WorldWindowHost::itemMenu(Item* item, Item* parent, int origin, std::optional<SDL_Point> at) {
-  world.popContextMenuForItem(item, parent, origin);
-  if (!at) return;
-  world.contextMenu.x = at->x;
-  world.contextMenu.y = at->y;
+void WorldWindowHost::itemMenu(const OpenRequest& request) {
+  world.popContextMenuForItem(request.item, request.parent, request.origin);
+  if (!request.placed) return;
+  world.contextMenu.x = request.at.x;
+  world.contextMenu.y = request.at.y;
 }
-
-void WorldWindowHost::openSkillWindow(int mode, int required, Person* person, SDL_Point at) {
-  world.skillUI.show(&world.globalState, world.assets, at, mode, required, person);
-}
-
-void WorldWindowHost::relocationMenu(Person* person) { world.popContextFacilityList(person); }
-
-void WorldWindowHost::openPreferences(Person* person, bool newGame, SDL_Point at) { world.openPreferences(person, at, newGame); }
 
 void WorldWindowHost::showFacility(Facility* facility) {
   TRACE("WorldWindowHost::showFacility");
@@ -72,12 +112,10 @@ std::string WorldWindowHost::tryResearch(Person* person, int skill, bool apply) 
   return world.tryResearch(person, skill, apply ? 1 : 0);
 }
 
-void WorldWindowHost::openFacilityWindow(Facility* facility, SDL_Point at) { world.openFacilityWindow(facility, at); }
-
 ManipulatedObject& WorldWindowHost::heldObject() { return world.manipulatedObject; }
 
-int WorldWindowHost::drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) {
-  return world.drawItemInRect(camera, item, box, mode);
+int WorldWindowHost::drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box) {
+  return world.drawItemInRect(camera, item, box, shopPictureMode);
 }
 
 int WorldWindowHost::drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) {
@@ -123,14 +161,14 @@ void WorldWindowHost::storeHeldObject(bool turn) {
   world.dropManipulatedIntoGarage(world.manipulatedObject.get());
 }
 
-void WorldWindowHost::deviceMenu(int menu, const SoftwareRow* row, const Object* type) {
+void WorldWindowHost::deviceMenu(const OpenRequest& request) {
   TRACE("WorldWindowHost::deviceMenu");
-  if (menu == deviceMenuOverclock)
-    world.popContextOverclock(row, type);
-  else if (row)
-    world.popContextCoin(*row);
+  if (request.deviceMenu == deviceMenuOverclock)
+    world.popContextOverclock(request.row, request.type);
+  else if (request.row)
+    world.popContextCoin(*request.row);
   else
-    world.popContextCoinMulti(type);
+    world.popContextCoinMulti(request.type);
 }
 
 void WorldWindowHost::setSpeed(int index) { world.onButtonSpeed(index); }
@@ -146,6 +184,7 @@ void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
   Camera* camera = world.camera;
   AssetManager* assets = world.assets;
   Item* item = nullptr;
+  if (!facility) return;
   for (Item* floorItem : facility->items)
     if (floorItem == wanted) item = floorItem;
   if (!item || !item->type()) return;
@@ -179,6 +218,19 @@ void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
   }
   if (assets) assets->playSoundPopContextMenu();
   world.popContextMenuForItem(item, nullptr, originFacility);
+}
+
+Item* World::findWornOutItem(Item& root, double now, bool& asic) {
+  TRACE("World::findWornOutItem");
+  Item* worn = nullptr;
+  root.recursiveIterate([&worn, &asic, now](Item& item) {
+    if (item.getCurrentWear(now) >= 1) {
+      worn = &item;
+      if (item.type() && item.type()->subtype == stASIC) asic = true;
+    }
+    return true;
+  });
+  return worn;
 }
 
 // --- the software screen ---

@@ -1,37 +1,69 @@
-// The game screen's side of the window table: the host verbs a window may use.
+// The game screen's side of the window table: the host verbs a window may use, and the message box and the
+// context menu as front rows.
 #pragma once
 
 #include "objects/windows/GameWindow.h"
 
 class World;
 
-// The handful of verbs a window may ask of the game screen.
+// The verbs a window may ask of the game screen (the list is WindowHost's).
 class WorldWindowHost final : public WindowHost {
 public:
   explicit WorldWindowHost(World& world) : world(world) {}
-  void openWindow(int window, SDL_Point at) override;
+  void open(const OpenRequest& request) override;
   bool closeScreens() override;
   void floatingText(SDL_Point at, const std::string& text, const std::string& font) override;
   void requireSkill(int skill, int button) override;
-  void resumeSpeed(int speed) override;
-  void quickSave() override;
-  int saveBeforeExit() override;
-  void itemMenu(Item* item, Item* parent, int origin, std::optional<SDL_Point> at) override;
-  void setSpeed(int index) override;
-  void showPerson(Person* person) override;
-  void showItem(Facility* facility, Item* item) override;
-  void deviceMenu(int menu, const SoftwareRow* row, const Object* type) override;
-  ManipulatedObject& heldObject() override;
-  int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box, int mode) override;
-  int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) override;
-  void storeHeldObject(bool turn) override;
-  ReplacementContext replacementContext() override;
-  void openFacilityWindow(Facility* facility, SDL_Point at) override;
-  void openSkillWindow(int mode, int required, Person* person, SDL_Point at) override;
-  void relocationMenu(Person* person) override;
   std::string tryResearch(Person* person, int skill, bool apply) override;
-  void showFacility(Facility* facility) override;
-  void openPreferences(Person* person, bool newGame, SDL_Point at) override;
+  void resumeSpeed(ResumeFrom from) override;
+  void setSpeed(int index) override;
+  int save(SaveMoment moment) override;
+  ManipulatedObject& heldObject() override;
+  void storeHeldObject(bool turn) override;
+  int drawItemPicture(Camera* camera, Item* item, const SDL_Rect& box) override;
+  int drawItemSlots(Camera* camera, int x, int y, Item* item, SDL_Point pointer) override;
+  ReplacementContext replacementContext() override;
+
+private:
+  // The parts of open that take more than a line.
+  void showPerson(Person* person);
+  void showItem(Facility* facility, Item* item);
+  void showFacility(Facility* facility);
+  void itemMenu(const OpenRequest& request);
+  void deviceMenu(const OpenRequest& request);
+
+  World& world;
+};
+
+// The message box as a front row of the window table: it takes every pointer event while shown, its close
+// button and Escape close it, it is drawn over a dimming layer.
+class MessageBoxRow final : public GameWindow {
+public:
+  explicit MessageBoxRow(World& world) : world(world) {}
+  bool isOpen() const override;
+  bool drawnOverFront() const override { return true; }
+  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  bool onEscape(WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
+
+private:
+  World& world;
+};
+
+// The item and facility context menu as a front row of the window table: it takes every pointer event while it
+// has entries (a click beside it closes it), Escape closes it.
+class ContextMenuRow final : public GameWindow {
+public:
+  explicit ContextMenuRow(World& world) : world(world) {}
+  bool isOpen() const override;
+  bool drawnOverFront() const override { return true; }
+  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  bool onEscape(WindowContext& context) override;
+  void closeForScreens() override;
+  void resetForNewGame() override;
 
 private:
   World& world;

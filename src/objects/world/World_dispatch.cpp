@@ -47,11 +47,6 @@ bool World::onMouseAction(SDL_Point position, int button) {
   if ((gameOverScreen && gameOverScreen->isActive()) || windows.gameOverMode >= 0 || bankruptcyTimer != 0)
     return onMouseActionStarfield(position, button);
   WindowContext context = windowContext();
-  if (settings.isVisible()) return settings.onPointer(position, button, context);
-  if (messageBox.isVisible()) return onMouseActionMessageBox(position, button);
-  if (contextMenu.isVisible()) return onMouseActionContextMenu(position, button);
-  // The skills window over the window that opened it, then the windows of the table in their order.
-  if (skillUI.takesPointer(position)) return skillUI.onPointer(position, button, context);
   for (GameWindow* window : windowTable)
     if (window->takesPointer(position)) return window->onPointer(position, button, context);
   if (shopWindow.onGaragePointer(button, context)) return true;

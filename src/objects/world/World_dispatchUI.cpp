@@ -48,7 +48,7 @@ bool World::onMouseActionUI(int button) {
     }
     if (button == hintLeftClick) {
       if (assets) assets->playSoundButtonClick();
-      realEstateUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0}, registry);
+      windowHost.open({.window = windowRealEstate, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}});
     }
     return true;
   }
@@ -56,7 +56,7 @@ bool World::onMouseActionUI(int button) {
     mouseHints.setVerb(hintLeftButton, translate("Autopilot settings"));
     if (button == hintLeftClick) {
       if (assets) assets->playSoundButtonClick();
-      autopilotUI.show(&globalState, assets, &autopilot, camera ? camera->getMousePosition() : SDL_Point{0, 0});
+      windowHost.open({.window = windowAutopilot, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}});
     }
     return true;
   }
@@ -86,11 +86,6 @@ bool World::onMouseActionUI(int button) {
 bool World::onMouseActionScrollbar(ScrollBar& bar, int button) {
   TRACE("World::onMouseActionScrollbar");
   return offerScrollBar(bar, button, mouseHints);
-}
-
-bool World::onMouseActionSlider(ScrollBar& bar, int button) {
-  TRACE("World::onMouseActionSlider");
-  return offerSlider(bar, button, mouseHints);
 }
 
 bool World::onMouseActionTextInput(SDL_Point, int button) {

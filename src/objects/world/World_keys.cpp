@@ -82,14 +82,9 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // First the windows of the table that scroll under the pointer, in their order; then, once each is built,
-  // the skills window; then the facility list, the garage's panel and the shop's cart.
+  // The rows of the window table in their order; then the facility list, the garage's panel and the shop's
+  // cart; else the facility zooms.
   WindowContext context = windowContext();
-  // The skills window stands over the hiring window: its list scrolls first, and nothing under it while it is open.
-  if (skillUI.isOpen()) {
-    skillUI.onWheel(steps, d, context);
-    return;
-  }
   for (GameWindow* window : windowTable)
     if (window->onWheel(steps, d, context)) return;
   if (facilityList.pointerInList) {

@@ -72,6 +72,8 @@ void World::showPhone(int screen, int kind) {
   bool muted = kind != phoneEventAlways && autopilot.mutedAlertKinds.count(kind) > 0;
   if (!autopilot.phonePopOut && muted) return;
   contextMenu.close();
+  // The phone comes up in front: the skills window, which would stand before it, goes.
+  skillUI.close();
   phone.show(&globalState, assets);
   if (!muted) phone.setScreen(screen);
   speeds.speedBeforePhone = static_cast<int32_t>(globalState.clock.speed);
@@ -109,6 +111,7 @@ void World::setChallengeHooks() {
     onButtonSpeed(0);
     textInput.stop();
     scenarioGoalsUI.close();
+    autopilotUI.close();
     speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
     const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
     settings.show(&globalState, assets, origin, hasSaveSlot());

@@ -6,7 +6,7 @@
 namespace autopilot_rules_test {
 
 TEST(AutopilotRules, DefaultsAndTheActionRowsFromEveryLevel) {
-  const AutopilotChoices choices = defaultAutopilotChoices();
+  const AutopilotChoices choices;
   EXPECT_TRUE(choices.mutedAlertKinds.empty());
   EXPECT_EQ(choices.autopilotBills, autopilotOff);
   EXPECT_TRUE(choices.phonePopOut);

@@ -1,6 +1,7 @@
 // The pointer dispatch: which layer takes an event by priority, the message box, the HUD and side panel, list
 // scroll bars, the text entry and the end screens.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "WorldPointerSupport.h"
@@ -220,15 +221,18 @@ TEST_F(Dispatch, SidePanelButtonsAndTheFacilityList) {
 TEST_F(Dispatch, ScrollBarAndSliderActOnlyUnderThePointer) {
   ScrollBar bar;
   bar.maxPosition = 1000;
-  for (auto handler : {&World::onMouseActionScrollbar, &World::onMouseActionSlider}) {
+  const std::function<bool(ScrollBar&, int)> handlers[] = {
+      [this](ScrollBar& b, int button) { return world.onMouseActionScrollbar(b, button); },
+      [this](ScrollBar& b, int button) { return offerSlider(b, button, hints()); }};
+  for (const auto& handler : handlers) {
     hints().clear();
     bar.mouseTarget = -1;
     const int before = bar.pos();
-    EXPECT_TRUE((world.*handler)(bar, hintLeftClick));
+    EXPECT_TRUE(handler(bar, hintLeftClick));
     EXPECT_EQ(bar.pos(), before);
     EXPECT_TRUE(hints().actionVerbs.empty());
     bar.mouseTarget = 300;
-    EXPECT_TRUE((world.*handler)(bar, hintHover));
+    EXPECT_TRUE(handler(bar, hintHover));
     EXPECT_EQ(details(hintLeftButton), "click and drag");
     EXPECT_EQ(bar.pos(), before);
   }

@@ -163,13 +163,13 @@ TEST_F(FacilityWindow, SellingTheShownFacilityClosesTheWindow) {
   EXPECT_FALSE(window().isVisible());
 }
 
-TEST_F(FacilityWindow, TheHostOpensTheWindowForAFacilityTheCompanyHolds) {
-  world.windowHost.openFacilityWindow(hall, SDL_Point{10, 10});
+TEST_F(FacilityWindow, TheWindowOpensForAFacilityTheCompanyHolds) {
+  world.openFacilityWindow(hall, SDL_Point{10, 10});
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(window().facility(), hall);
   window().close();
   Facility stranger;
-  world.windowHost.openFacilityWindow(&stranger, SDL_Point{10, 10});
+  world.openFacilityWindow(&stranger, SDL_Point{10, 10});
   EXPECT_FALSE(window().isVisible());
 }
 

@@ -1,6 +1,9 @@
 // The world screen's keys, the wheel's routing and the controller on the scenario selection.
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
+
 #include "WorldPointerSupport.h"
 #include "core/KeyBindings.h"
 #include "core/gfx/Camera.h"
@@ -122,6 +125,55 @@ TEST_F(Keys, WheelScrollsTheListUnderThePointerElseZooms) {
     EXPECT_EQ(camera.zoom, 4);
     EXPECT_EQ(camera.viewX, x);
     EXPECT_EQ(camera.viewY, y);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// A modal window with a list takes the wheel wherever the pointer is on it: its list scrolls and the facility
+// behind never zooms, also with the pointer beside the list.
+TEST_F(Keys, WheelOverAModalWindowScrollsItsListAndNeverZooms) {
+  std::unique_ptr<Item> pc = world.setupPC();
+  struct Row {
+    const char* name;
+    std::function<ScrollBar&(World&)> open;
+    std::function<void(World&)> close;
+  };
+  const Row rows[] = {
+      {"hiring",
+       [](World& w) -> ScrollBar& {
+         w.hrUI.show(&w.globalState, nullptr, SDL_Point{200, 200}, false);
+         w.hrUI.scrollBarShown = true;
+         return w.hrUI.scrollBar;
+       },
+       [](World& w) { w.hrUI.close(); }},
+      {"real estate",
+       [](World& w) -> ScrollBar& {
+         w.realEstateUI.show(&w.globalState, nullptr, SDL_Point{200, 200}, w.registry);
+         return w.realEstateUI.scrollBar;
+       },
+       [](World& w) { w.realEstateUI.close(); }},
+      {"software",
+       [&pc](World& w) -> ScrollBar& {
+         w.software.setItem(pc.get(), nullptr, nullptr);
+         return w.software.scrollBar;
+       },
+       [](World& w) { w.software.close(); }},
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Camera camera(renderer, 800, 600);
+    camera.zoom = 2;
+    world.phone.visible = false;
+    ScrollBar& bar = row.open(world);
+    bar.maxPosition = 1000;
+    bar.position = 100;
+    world.onMouseWheel(&camera, -2);
+    EXPECT_EQ(bar.pos(), 100 + 2 * sounds.wheelSpeed);
+    EXPECT_EQ(camera.zoom, 2) << "the facility behind does not zoom";
+    row.close(world);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

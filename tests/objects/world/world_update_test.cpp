@@ -7,6 +7,7 @@
 #include "objects/company/CompanyEvents.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
+#include "objects/story/GoalIds.h"
 #include "objects/world/WorldTestSupport.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(WorldUpdate, AGoalWaitingOnATechnologyEndsInTheFrameTheTechnologyComes) {
   state.knowledge.discoveredTechnologies.erase(techSolarBasic);
   state.knowledge.companyTechnologies.erase(techSolarBasic);
   state.scenario.challenges.clear();
-  state.scenario.challenges.push_back(Challenge::createByType(48));
+  state.scenario.challenges.push_back(Challenge::createByType(goalSolar));
   const std::string title = state.scenario.challenges.back()->title;
   state.datum = getTechnologyPublicDate(techSolarBasic) - 0.25;
   state.finance.lastMonthPaid = true;
@@ -185,6 +186,36 @@ TEST_F(WorldUpdate, AGoalWaitingOnATechnologyEndsInTheFrameTheTechnologyComes) {
   world.update(0.5);
   ASSERT_TRUE(state.knowledge.discoveredTechnologies.count(techSolarBasic));
   EXPECT_TRUE(state.scenario.challenges.empty()) << title << " ends a frame after its technology";
+}
+
+// The phone comes up in front of every window: a new alert while the skills window is open closes it, or the
+// skills window would go on taking the pointer over the phone.
+TEST_F(WorldUpdate, AnAlertClosesTheSkillsWindowOverWhichThePhoneWouldOpen) {
+  startGame(0);
+  world.skillUI.show(&world.globalState, nullptr, SDL_Point{300, 200}, skillModeResearchTarget, 0, nullptr);
+  ASSERT_TRUE(world.skillUI.isOpen());
+  Alert alert;
+  alert.type = alertReminder;
+  alert.datum = world.globalState.datum - 5;
+  alert.severity = 2;
+  alert.status = alertNew;
+  world.globalState.feed.alerts.push_back(alert);
+  world.updateAlerts();
+  EXPECT_TRUE(world.phone.visible);
+  EXPECT_FALSE(world.skillUI.isOpen());
+}
+
+// A won scenario leaves only the scenario-complete page: the goals and the autopilot windows close under it.
+TEST_F(WorldUpdate, AWonScenarioClosesTheGoalsAndTheAutopilotWindows) {
+  startGame(0);
+  world.scenarioGoalsUI.show(&world.globalState, nullptr, SDL_Point{200, 200});
+  world.autopilotUI.show(&world.globalState, nullptr, &world.autopilot, SDL_Point{200, 200});
+  ASSERT_TRUE(world.scenarioGoalsUI.isOpen());
+  ASSERT_TRUE(world.autopilotUI.isOpen());
+  world.globalState.scenario.challengeHooks.scenarioWon(true);
+  EXPECT_FALSE(world.scenarioGoalsUI.isOpen());
+  EXPECT_FALSE(world.autopilotUI.isOpen());
+  EXPECT_TRUE(world.settings.isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The order of the game screen's windows, over every pair of open windows: which one takes a click, which one
-// is drawn in front and which one Escape closes (the phone, the shop, the real estate, the software screen, the
-// preferences, the hiring window, the marketing window, the facility window, the autopilot, the scenario goals
-// window, the coin market; the coin creation window over its coin market; the skills window before every row).
+// is drawn in front and which one Escape closes (the front rows: the pause window, the message box, the context
+// menu, the skills window; then the phone, the shop, the real estate, the software screen, the preferences, the
+// hiring window, the marketing window, the facility window, the autopilot, the scenario goals window, the coin
+// market; the coin creation window over its coin market).
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct WindowRow {
   std::function<bool(World&)> closed;
   std::function<void(World&)> clearDrawMark;
   std::function<bool(World&)> drawn;
+  // A front row is drawn over the window in front, not in its place.
+  bool overFront = false;
 };
 
 constexpr int kUnset = -9999;
@@ -44,6 +47,43 @@ Person& dressedPerson() {
 // In front-to-back order.
 std::vector<WindowRow> windowRows() {
   return {
+      {"pause",
+       [](World& w) { w.settings.show(&w.globalState, w.assets, SDL_Point{200, 200}, true); },
+       [](World& w) { w.settings.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.settings.isVisible(); },
+       [](World& w) { return !w.settings.isVisible(); },
+       [](World& w) { w.settings.camera = nullptr; },
+       [](World& w) { return w.settings.camera != nullptr; },
+       true},
+      {"message box",
+       [](World& w) { w.showMessageBox("Delivery", "The parcel has arrived.", ""); },
+       [](World& w) { w.messageBox.closeHovered = true; },
+       [](World& w) { return !w.messageBox.isVisible(); },
+       [](World& w) { return !w.messageBox.isVisible(); },
+       [](World& w) { w.messageBox.camera = nullptr; },
+       [](World& w) { return w.messageBox.camera != nullptr; },
+       true},
+      {"context menu",
+       [](World& w) {
+         ContextMenuItem entry;
+         entry.label = "Rename";
+         w.contextMenu.addItem(entry);
+       },
+       // A click beside the menu closes it.
+       [](World& w) { w.contextMenu.mouseInside = false; },
+       [](World& w) { return !w.contextMenu.isVisible(); },
+       [](World& w) { return !w.contextMenu.isVisible(); },
+       [](World& w) { w.contextMenu.menuWidth = kUnset; },
+       [](World& w) { return w.contextMenu.menuWidth != kUnset; },
+       true},
+      {"skills",
+       [](World& w) { w.skillUI.show(&w.globalState, nullptr, SDL_Point{300, 200}, skillModeResearchTarget, 0, nullptr); },
+       [](World& w) { w.skillUI.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.skillUI.isOpen(); },
+       [](World& w) { return !w.skillUI.isOpen(); },
+       [](World& w) { w.skillUI.camera = nullptr; },
+       [](World& w) { return w.skillUI.camera != nullptr; },
+       true},
       {"phone",
        [](World& w) {
          w.globalState.profile.playerSecret = "a rig in the attic";
@@ -160,6 +200,8 @@ protected:
   // Opens the two windows (the back one first) and arms both for a click.
   void openPair(const WindowRow& front, const WindowRow& back) {
     world.closeScreens();
+    // "Close every screen" leaves the pause window open.
+    world.settings.close();
     // The phone closes with an animation that the frames would play: here it is gone at once.
     world.phone.visible = false;
     world.phone.closeProgress = 0;
@@ -187,8 +229,10 @@ TEST_F(WindowOrder, OfTwoOpenWindowsTheFrontOneTakesTheClickAndEscape) {
   });
 }
 
-TEST_F(WindowOrder, TheSkillsWindowStandsBeforeEveryRowOfTheTable) {
+// (The front rows among themselves: the pairs above.)
+TEST_F(WindowOrder, TheSkillsWindowStandsBeforeEveryWindowInFront) {
   for (const WindowRow& row : windowRows()) {
+    if (row.overFront) continue;
     SCOPED_TRACE(row.name);
     world.closeScreens();
     world.phone.visible = false;
@@ -236,7 +280,7 @@ TEST_F(WindowOrder, TheCoinMarketTakesOnlyPointsInsideItsPanel) {
   EXPECT_FALSE(world.coinMarketUI.isVisible());
 }
 
-TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawn) {
+TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawnUnlessItIsAFrontRow) {
   forEachPair([](const WindowRow& front, const WindowRow& back) {
     view_test::ViewRig rig;
     rig.makeFacility(6, 6);
@@ -250,7 +294,11 @@ TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawn) {
     world.skillUI.camera = nullptr;
     world.draw(&rig.camera(), 0.016f);
     EXPECT_TRUE(front.drawn(world)) << "the window in front is drawn";
-    EXPECT_FALSE(back.drawn(world)) << "the one behind is not";
+    if (front.overFront) {
+      EXPECT_TRUE(back.drawn(world)) << "a front row is drawn over the one behind";
+    } else {
+      EXPECT_FALSE(back.drawn(world)) << "the one behind is not";
+    }
     EXPECT_NE(world.skillUI.camera, nullptr) << "the skills window is drawn over the window in front";
     world.skillUI.close();
     world.software.close();

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "objects/company/Autopilot.h"
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -34,7 +33,7 @@ inline constexpr AutopilotAlertRow kAutopilotAlertRows[] = {
 
 // Opened by the side panel's "Idle autopilot" button; a row of the World's window table that takes every pointer
 // event while it is open. The choices belong to the World; the window changes them through the pointer it is given.
-class AutopilotUI : public WindowFrame, public GameWindow {
+class AutopilotUI : public FramedWindow {
 public:
   // What the pointer is over, as the drawing found it.
   enum Widget : int { widgetNone = 0, widgetClose, widgetGoBack, widgetKnowWhatIDo, widgetAlertRow, widgetAction, widgetPhoneRow };
@@ -49,20 +48,16 @@ public:
   void init(GlobalState* state, AssetManager* manager);
   // Opens the window on the World's choices growing out of origin.
   void show(GlobalState* state, AssetManager* manager, AutopilotChoices* choices, SDL_Point origin);
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The title, then the warning page or the settings page; records what the pointer is over.
-  int draw();
-  bool close();
+  int draw() override;
+  bool close() override;
   void resetMouse();
   Widget hovered() const;
 
   // --- the window table's row (AutopilotUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
-  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   // Always true: close and "Go back", "I know what I'm doing", the rows' check boxes.
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  void closeForScreens() override;
   // The warning page stays passed for the World's life; a new game only closes the window.
   void resetForNewGame() override;
 

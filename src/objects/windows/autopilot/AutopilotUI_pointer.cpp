@@ -1,5 +1,4 @@
-// The autopilot window as a row of the World's window table: drawing in front, Escape, the resets and its pointer
-// handling (close and "Go back", passing the warning, toggling a row).
+// The autopilot window's pointer handling (close and "Go back", passing the warning, toggling a row).
 #include "objects/windows/autopilot/AutopilotUI.h"
 
 #include "core/Trace.h"
@@ -7,26 +6,7 @@
 #include "core/gfx/AssetManager.h"
 #include "objects/widgets/MouseActionHints.h"
 
-namespace {
-
-constexpr int kAutopilotDim = 180;
-
-}  // namespace
-
-int AutopilotUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
-  TRACE("AutopilotUI::drawInFront");
-  if (!isVisible()) return 0;
-  return drawFramedWindow(*this, view, pointer, dt, context.assets, kAutopilotDim);
-}
-
-bool AutopilotUI::onEscape(WindowContext& context) {
-  TRACE("AutopilotUI::onEscape");
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  return close();
-}
-
-void AutopilotUI::closeForScreens() { close(); }
-
+// A new game closes the window and keeps the warning page passed.
 void AutopilotUI::resetForNewGame() { close(); }
 
 bool AutopilotUI::onPointer(SDL_Point, int button, WindowContext& context) {

@@ -14,8 +14,7 @@
 #include "core/LifeToken.h"
 #include "objects/facility/FacilityStats.h"
 #include "objects/facility/FacilityTask.h"
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -53,7 +52,7 @@ struct FacilityPointer {
 // which it watches without owning: once the facility is gone the window shows and touches nothing of it.
 // A row of the World's window table taking every pointer event while open. The task it starts is stepped
 // by the game screen's frame (stepTask), drawn or not.
-class FacilityUI : public WindowFrame, public GameWindow {
+class FacilityUI : public FramedWindow {
 public:
   static constexpr int kPanelWidth = 480;
   static constexpr int kPanelHeight = 530;
@@ -80,10 +79,10 @@ public:
   // Opens the window for the facility, growing out of origin; the task is reset, the rows counted and the
   // facility's heat-touched tiles forgotten. The opener plays the sound.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin, Facility* shown, const FacilityTaskHooks& taskHooks);
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The idle view or the task view; render operations.
-  int draw();
-  bool close();
+  int draw() override;
+  bool close() override;
   void resetMouse();
 
   // The facility shown while it exists; null once it is gone (or none was given).
@@ -99,14 +98,10 @@ public:
   bool taskProcessing() const { return visible && task.isProcessing(); }
 
   // --- the window table's row (FacilityUI_window.cpp, FacilityUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
   int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
   // The wheel does nothing behind the window while it is open.
   bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
-  void resetForNewGame() override;
 
   int osBoxHeight = kOSBoxStartHeight;
   FacilityRows rows;

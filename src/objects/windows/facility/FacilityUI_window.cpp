@@ -1,17 +1,9 @@
-// The facility window as a row of the World's window table: drawing in front, Escape, the wheel and the resets.
+// The facility window as a row of the World's window table: drawing in front (closed once its facility went)
+// and the wheel (the framed window's defaults for the rest).
 #include "objects/windows/facility/FacilityUI.h"
 
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
-
-// Named, not anonymous: the unity build compiles this file together with others.
-namespace facility_ui_window {
-
-constexpr int kFacilityWindowDim = 180;
-
-}  // namespace facility_ui_window
-
-using namespace facility_ui_window;
 
 int FacilityUI::drawInFront(Camera* view, SDL_Point at, float dt, WindowContext& context) {
   TRACE("FacilityUI::drawInFront");
@@ -21,17 +13,7 @@ int FacilityUI::drawInFront(Camera* view, SDL_Point at, float dt, WindowContext&
     close();
     return 0;
   }
-  return drawFramedWindow(*this, view, at, dt, context.assets, kFacilityWindowDim);
-}
-
-bool FacilityUI::onEscape(WindowContext& context) {
-  TRACE("FacilityUI::onEscape");
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  return close();
+  return FramedWindow::drawInFront(view, at, dt, context);
 }
 
 bool FacilityUI::onWheel(int, int, WindowContext&) { return isVisible(); }
-
-void FacilityUI::closeForScreens() { close(); }
-
-void FacilityUI::resetForNewGame() { close(); }

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 struct AtlasImage;
 class ButtonDraw3D;
@@ -83,7 +82,7 @@ struct GoalsHover {
 
 // Opened by the HUD's target button; a row of the World's window table that takes every pointer event while it is
 // open. Nothing of it is saved.
-class ScenarioGoalsUI : public WindowFrame, public GameWindow {
+class ScenarioGoalsUI : public FramedWindow {
 public:
   static constexpr int kPanelWidth = 480;
   static constexpr int kPanelHeight = 400;
@@ -105,23 +104,19 @@ public:
   // counted and the amount field will show the missing reserve. The opener plays the sound.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin);
   // Stores the frame's camera, pointer and time and places the panel (its title never above the screen's top).
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The heading and the region's body; its render operations. Grows the panel to fit.
-  int draw();
+  int draw() override;
   // Hides the window and ends the sub-modes; true.
-  bool close();
+  bool close() override;
   void reset();
   void resetMouse();
   // The widget the pointer is on, as the last frame's drawing left it (the close button first).
   GoalsWidget hoveredWidget() const;
 
   // --- the window table's row (ScenarioGoalsUI_window.cpp, ScenarioGoalsUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
-  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   // Always true: close, the amount field, the exchange's buttons, fee options and portfolio cells, Donate.
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  void closeForScreens() override;
   void resetForNewGame() override;
 
   // --- parts of the drawing (ScenarioGoalsUI_draw.cpp and one GoalsPanel_*.cpp per panel) ---

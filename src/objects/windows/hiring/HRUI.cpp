@@ -105,7 +105,6 @@ void HRUI::startNewGame() {
 
 void HRUI::resetMouse() {
   hoveredRow = -1;
-  pointerInList = false;
   hovered = hrNone;
   hoveredFilterSkill = 0;
   hoveredSkill = 0;
@@ -144,10 +143,6 @@ void HRUI::addPerson(Person* person) {
   failedResearch.erase(person->serial.get());
   shown.push_back(person->serial.get());
   live[person->serial.get()] = person;
-}
-
-void HRUI::addPersonIfMatchingSkill(Person* person) {
-  if (person && hasEverySkill(*person, skillFilter)) addPerson(person);
 }
 
 void HRUI::removePerson(const Person* person) {

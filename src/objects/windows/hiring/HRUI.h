@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "objects/widgets/ScrollBar.h"
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -45,7 +44,7 @@ enum HRWidget : int {
 // of every frame and every pointer event (refresh): a person who has gone meanwhile (laid off, hired away from
 // the market, a new market, a new or loaded game) leaves the list, and the selection follows its person or is
 // cleared when that person is gone.
-class HRUI : public WindowFrame, public GameWindow {
+class HRUI : public FramedWindow {
 public:
   static constexpr int kCandidatesWidth = 670;
   static constexpr int kEmployeesWidth = 840;
@@ -67,9 +66,9 @@ public:
   // Employees mode with these persons listed and the first selected (the facility's list, people under the
   // pointer, a phone alert's person).
   void showPersons(GlobalState* state, AssetManager* manager, SDL_Point origin, const std::vector<Person*>& persons);
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
-  int draw();
-  bool close();
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
+  int draw() override;
+  bool close() override;
   void startNewGame();
   void resetMouse();
 
@@ -79,7 +78,6 @@ public:
   // Appends every employee that has all filter skills (the list is not emptied first).
   void filterEmployeeList();
   void addPerson(Person* person);
-  void addPersonIfMatchingSkill(Person* person);
   // Drops the person's row; the selection is cleared.
   void removePerson(const Person* person);
   // The person of a row (null outside the list or when gone); without an index, the selected row's.
@@ -110,12 +108,9 @@ public:
   void moveTask(int index, int direction);
 
   // --- the window table's row (HRUI_window.cpp, HRUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
   int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
   bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
   void resetForNewGame() override;
 
   // Mode and list state.
@@ -141,7 +136,6 @@ public:
 
   // Pointer state of this frame, filled by the drawing.
   int hoveredRow = -1;
-  bool pointerInList = false;
   HRWidget hovered = hrNone;
   int hoveredFilterSkill = 0;
   int hoveredSkill = 0;

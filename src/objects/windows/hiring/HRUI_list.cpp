@@ -216,7 +216,6 @@ int HRUI::drawList() {
     camera->getMousePosition(&held);
     if (!Camera::isMouseDownLeft(held)) scrollBar.dragging = false;
   }
-  pointerInList = inside(mouse, listRect);
   if (camera) camera->setCropRect(nullptr);
   return ops;
 }

@@ -70,7 +70,8 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
       }
       if (left) {
         if (sound) sound->playSoundButtonClick();
-        context.host.openSkillWindow(candidatesMode ? skillModeRequiredSkill : skillModeSearchCriteria, 0, nullptr, position);
+        context.host.open({.window = windowSkills, .at = position,
+                           .skillMode = candidatesMode ? skillModeRequiredSkill : skillModeSearchCriteria});
       }
       return true;
     }
@@ -102,7 +103,7 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
         sound->playSoundButtonClick();
         sound->playSoundPopContextMenu();
       }
-      context.host.relocationMenu(selected);
+      context.host.open({.window = windowRelocationMenu, .person = selected});
     }
     return true;
   }
@@ -132,7 +133,7 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
     hints.setVerb(hintLeftButton, translate("Set research target", "imperative."));
     if (left) {
       if (sound) sound->playSoundButtonClick();
-      context.host.openSkillWindow(skillModeResearchTarget, 0, selected, position);
+      context.host.open({.window = windowSkills, .at = position, .person = selected, .skillMode = skillModeResearchTarget});
     }
     return true;
   }
@@ -140,7 +141,7 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
     hints.setVerb(hintLeftButton, translate("Set research target", "imperative."));
     if (left) {
       if (sound) sound->playSoundButtonClick();
-      context.host.openSkillWindow(skillModeResearchTarget, 0, nullptr, position);
+      context.host.open({.window = windowSkills, .at = position, .skillMode = skillModeResearchTarget});
     }
     return true;
   }
@@ -153,14 +154,14 @@ bool HRUI::onPointer(SDL_Point position, int button, WindowContext& context) {
     hints.setVerb(hintLeftButton, translate("Set dress code", "imperative. change what the person is wearing"));
     if (left) {
       if (sound) sound->playSoundButtonClick();
-      context.host.openPreferences(selected, false, position);
+      context.host.open({.window = windowPreferences, .at = position, .person = selected});
     }
     return true;
   }
   if (hovered == hrCompanySettings && state.findFounder()) {
     hints.titlePart1 = state.findFounder()->name;
     hints.setVerb(hintLeftButton, translate("Founder and company settings"));
-    if (left) context.host.openPreferences(state.findFounder(), false, position);
+    if (left) context.host.open({.window = windowPreferences, .at = position, .person = state.findFounder()});
     return true;
   }
   if (hovered == hrContract && selected) {

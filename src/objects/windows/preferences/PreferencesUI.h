@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -19,7 +18,7 @@ class Person;
 // The window owns no person: it keeps the person's serial and looks it up in the company before every frame and
 // every pointer event. A person who has gone meanwhile (laid off, or the whole company replaced by a load)
 // closes the window.
-class PreferencesUI : public WindowFrame, public GameWindow {
+class PreferencesUI : public FramedWindow {
 public:
   // What the pointer is over, as the drawing found it.
   enum Widget : int {
@@ -48,10 +47,10 @@ public:
   void init(GlobalState* state, AssetManager* manager);
   // Opens the window for the person growing out of origin; newGame: the founder at a new game.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin, Person* shown, bool newGame);
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The company's settings, the name and, for a person with a figure, the look; the currency list while open.
-  int draw();
-  bool close();
+  int draw() override;
+  bool close() override;
   void reset();
   void resetMouse();
   Widget hovered() const;
@@ -60,10 +59,9 @@ public:
 
   // --- the window table's row (PreferencesUI_pointer.cpp) ---
   bool isOpen() const override { return personSerial != 0; }
+  // Finds the person first: the framed window's drawing once they are still there.
   int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  void closeForScreens() override;
   void resetForNewGame() override;
 
   // Looks the person up by serial; closes the window when they are no longer with the company or on the market.

@@ -1,4 +1,4 @@
-// The preferences window as a row of the World's window table: drawing in front, Escape, the resets and its
+// The preferences window as a row of the World's window table: the new-game reset and its
 // pointer handling (names, currency, rate, units, the look).
 #include "objects/windows/preferences/PreferencesUI.h"
 
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPreferencesDim = 180;
 // Names have at least one character.
 constexpr int kMinNameLength = 1;
 
@@ -33,16 +32,8 @@ Person* stillThere(const GlobalState& company, uint64_t serial) {
 int PreferencesUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
   TRACE("PreferencesUI::drawInFront");
   if (!findPerson()) return 0;
-  return drawFramedWindow(*this, view, pointer, dt, context.assets, kPreferencesDim);
+  return FramedWindow::drawInFront(view, pointer, dt, context);
 }
-
-bool PreferencesUI::onEscape(WindowContext& context) {
-  TRACE("PreferencesUI::onEscape");
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  return close();
-}
-
-void PreferencesUI::closeForScreens() { close(); }
 
 void PreferencesUI::resetForNewGame() { reset(); }
 

@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "objects/widgets/ScrollBar.h"
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -21,7 +20,7 @@ int realEstateRowHeight(int fontScale);
 // Opened by the side panel's "Add facility" button (never in the Africa scenario); a row of the World's window
 // table that takes every pointer event while it is open. Its drawing leaves the offer under each button, which
 // its pointer handling reads in the same frame.
-class RealEstateUI : public WindowFrame, public GameWindow {
+class RealEstateUI : public FramedWindow {
 public:
   // What the pointer is over, as the drawing found it.
   enum Widget : int { widgetNone = 0, widgetClose, widgetRent, widgetBuy, widgetScrollBar, widgetList };
@@ -43,28 +42,24 @@ public:
   // the setting in percent (the asset manager's when it has one).
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin, ObjectRegistry& registry, int fontScale = 100);
   // Stores the frame's camera, pointer and time, makes the row texts on first use and places the panel.
-  void prepare(Camera* view, SDL_Point pointer, float seconds);
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
   // The title and the list of offers with the scroll bar; records what the pointer is over.
-  int draw();
+  int draw() override;
   // One offer's floor plan: a 6 x 6 grid of the floor's tile, centred at centreX, from top.
   int drawThumbnail(const Facility& offer, int centreX, int top);
   // Whether the plan of the size class and shape shows the cell (row, column).
   static bool isThumbnailCell(int sizeClass, int shape, int row, int column);
-  bool close();
+  bool close() override;
   void startNewGame();
   void resetMouse();
   // What the pointer is over in this frame.
   Widget hovered() const;
 
-  // --- the window table's row (RealEstateUI_window.cpp, RealEstateUI_pointer.cpp) ---
-  bool isOpen() const override { return isVisible(); }
-  int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
+  // --- the window table's row (RealEstateUI_pointer.cpp) ---
   // Always true: the close button, "Rent" and "Buy" of an offer, the list's scroll bar.
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
-  // The wheel scrolls the list while the pointer is over it.
+  // The wheel scrolls the list wherever the pointer is on the window.
   bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override;
   void resetForNewGame() override;
 
   // Layout: spacing between parts, the gap below the title, the row height and the buttons' width (grown to fit).

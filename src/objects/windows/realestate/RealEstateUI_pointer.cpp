@@ -1,5 +1,5 @@
-// The real-estate window as a row of the World's window table: drawing in front, Escape, the wheel, the resets,
-// and its pointer handling (the close button, renting or buying an offer, the list's scroll bar).
+// The real-estate window as a row of the World's window table: the wheel, the new-game reset and its pointer
+// handling (the close button, renting or buying an offer, the list's scroll bar).
 #include "objects/windows/realestate/RealEstateUI.h"
 
 #include "core/Trace.h"
@@ -14,31 +14,17 @@
 
 namespace {
 
-constexpr int kRealEstateDim = 180;
 // A facility name has at least this many characters.
 constexpr int kMinFacilityName = 1;
 
 }  // namespace
 
-int RealEstateUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) {
-  TRACE("RealEstateUI::drawInFront");
-  if (!isVisible()) return 0;
-  return drawFramedWindow(*this, view, pointer, dt, context.assets, kRealEstateDim);
-}
-
-bool RealEstateUI::onEscape(WindowContext& context) {
-  TRACE("RealEstateUI::onEscape");
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  return close();
-}
-
+// The open window takes the wheel wherever the pointer is on it (nothing behind it zooms).
 bool RealEstateUI::onWheel(int, int pixels, WindowContext&) {
-  if (!isVisible() || !pointerOverList) return false;
+  if (!isVisible()) return false;
   scrollBar.scroll(pixels);
   return true;
 }
-
-void RealEstateUI::closeForScreens() { close(); }
 
 void RealEstateUI::resetForNewGame() { startNewGame(); }
 
@@ -77,7 +63,7 @@ bool RealEstateUI::onPointer(SDL_Point, int button, WindowContext& context) {
   Facility* taken = takeOffer(company, offer, deal, context.hooks.addMoney);
   if (!taken) return true;
   close();
-  context.host.showFacility(taken);
+  context.host.open({.window = windowFacilityView, .facility = taken});
   TextInput& entry = context.textInput;
   entry.start(translate("Enter a new name:"), TextTarget(), getRenameText(), taken->building.name);
   entry.minLength = kMinFacilityName;

@@ -95,7 +95,7 @@ void ShopDraw::drawItems(WindowContext& context) {
     }
     renderCount += 1;
     camera->zoom = static_cast<float>(type.shopImageZoom);
-    renderCount += context.host.drawItemPicture(camera, item, cell, shopPictureMode);
+    renderCount += context.host.drawItemPicture(camera, item, cell);
   }
   if (arrivalsDone) shop->arrivals.clear();
   camera->zoom = savedZoom;
@@ -144,7 +144,7 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
     renderCount += fillRect(*camera, picture, kComponentBoxColour);
   }
   camera->zoom = fittedZoom(&type, item->ori, picture.w, picture.h, static_cast<float>(type.shopImageZoom * 2));
-  renderCount += context.host.drawItemPicture(camera, item, picture, shopPictureMode);
+  renderCount += context.host.drawItemPicture(camera, item, picture);
   camera->zoom = savedZoom;
 
   CachedTextCollection* bold = assets->getCachedTexts("twentyone0", false);

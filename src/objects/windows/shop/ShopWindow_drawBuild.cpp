@@ -122,7 +122,7 @@ int ShopWindow::drawBuild(Camera* view, Shop* shop, const SDL_Rect& panel, SDL_P
         count += drawDropZone(mouse, camera, square, hover.itemSquareHovered);
         const float zoom = camera.zoom;
         camera.zoom = static_cast<float>(type->shopImageZoom);
-        count += context.host.drawItemPicture(view, item, square, shopPictureMode);
+        count += context.host.drawItemPicture(view, item, square);
         camera.zoom = zoom;
         if (!widgets.buildName) widgets.buildName = std::make_unique<CachedText>(view, bold->font, bold->color, "");
         widgets.buildName->setText(item->name);

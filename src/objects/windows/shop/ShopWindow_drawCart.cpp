@@ -120,7 +120,7 @@ int ShopWindow::drawCart(Camera* view, Shop* shop, const SDL_Rect& panel, Window
         if (pictureBox) {
           count += 1;
           if (type) camera.zoom = static_cast<float>(type->shopImageZoom);
-          count += context.host.drawItemPicture(view, item, box, shopPictureMode);
+          count += context.host.drawItemPicture(view, item, box);
           camera.zoom = zoom;
         }
         count += drawAtlasImage(camera, hover.hoveredMinus == i ? minusHover : minus, minusRect.x, minusRect.y);

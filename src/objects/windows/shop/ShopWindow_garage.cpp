@@ -75,7 +75,7 @@ bool ShopWindow::onStoragePointer(int button, WindowContext& context) {
     hand.takeItem(item, heldFromGarage);
   } else if (button == 2) {
     if (context.assets) context.assets->playSoundPopContextMenu();
-    context.host.itemMenu(item, nullptr, originStorage, std::nullopt);
+    context.host.open({.window = windowItemMenu, .item = item, .origin = originStorage});
   }
   return true;
 }

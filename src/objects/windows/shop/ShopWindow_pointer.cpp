@@ -130,7 +130,7 @@ bool ShopWindow::onPanelPointer(Shop* shop, int button, WindowContext& context) 
     hints.setVerb(hintLeftButton, translate("Open shop", "imperative"));
     hints.setPlain(translate("Opens the same section in the shop", "action description"));
     if (button == 1 && company.shop) {
-      context.host.openWindow(windowShop, SDL_Point{0, 0});
+      context.host.open({.window = windowShop});
       Shop& catalogue = *company.shop;
       catalogue.topTab = shop->topTab;
       if (shop->topTab == topTabComponents) catalogue.sideTab = shop->sideTab;

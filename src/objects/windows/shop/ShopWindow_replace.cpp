@@ -62,7 +62,7 @@ int ShopWindow::drawReplacementItem(Camera* view, Item* item, int x, int y, SDL_
     }
     const float zoom = camera.zoom;
     camera.zoom = static_cast<float>(type->shopImageZoom);
-    count += context.host.drawItemPicture(view, item, inner, shopPictureMode);
+    count += context.host.drawItemPicture(view, item, inner);
     camera.zoom = zoom;
     return count;
   }

@@ -63,8 +63,8 @@ bool ShopWindow::onReplacePointer(Shop* shop, int button, WindowContext& context
       hints.setVerb(hintLeftButton, translate("Software and mining"));
       hints.setDetails(hintLeftButton, translate("for the current facility"));
       if (button == hintLeftClick) {
-        if (assets) assets->playSoundWindowOpen();
-        context.host.openWindow(windowFacility, centreOf(replaceRects[replaceSoftwareButton]));
+        // The facility window plays its own opening sound.
+        context.host.open({.window = windowFacility, .at = centreOf(replaceRects[replaceSoftwareButton])});
         closeShop();
       }
     } else if (info.doneHovered) {

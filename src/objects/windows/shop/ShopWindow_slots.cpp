@@ -170,7 +170,7 @@ bool ShopWindow::onBuildSlot(Shop* shop, BuildPC* build, int button, WindowConte
     }
     if (button == 2 && (!shop->isShop || rgbFan)) {
       if (context.assets) context.assets->playSoundPopContextMenu();
-      context.host.itemMenu(child, owner, shop->isShop ? originShop : originBuild, std::nullopt);
+      context.host.open({.window = windowItemMenu, .item = child, .parent = owner, .origin = shop->isShop ? originShop : originBuild});
       return true;
     }
     if (button == 1) {

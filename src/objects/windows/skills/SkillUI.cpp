@@ -1,5 +1,5 @@
 // The skills window's life cycle and its place before the World's window table: showing in a mode, placing,
-// drawing in front over its own dimming layer, Escape and the wheel.
+// drawing in front over its own dimming layer and the wheel.
 #include "objects/windows/skills/SkillUI.h"
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kSkillWindowDim = 180;
 constexpr int kTechFirst = 151;
 constexpr int kTechLast = 226;
 
@@ -87,7 +86,7 @@ void SkillUI::refresh() {
   if (found != persons.end()) personNow = found->second;
 }
 
-void SkillUI::prepareSkills(Camera* view, SDL_Point pointer, float seconds) {
+void SkillUI::prepare(Camera* view, SDL_Point pointer, float seconds) {
   camera = view;
   mouse = pointer;
   frameTime = seconds;
@@ -106,16 +105,23 @@ int SkillUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContex
   TRACE("SkillUI::drawInFront");
   if (!isOpen()) return 0;
   refresh();
-  int ops = dimBehindWindow(view, context.assets, kSkillWindowDim);
-  prepareSkills(view, pointer, dt);
+  int ops = dimBehindWindow(view, context.assets, kDimAlpha);
+  prepare(view, pointer, dt);
   SDL_Rect shown = panel;
   updateZoomAnimation(zoom, shown, dt);
   ops += hiring_ui::fill(camera, shown, kPanelFill);
   if (!contentShown()) return ops + drawList(true);
+  ops += draw();
+  return ops + drawCloseButton();
+}
+
+int SkillUI::draw() {
+  TRACE("SkillUI::draw");
+  int ops = 0;
   listScroll.resetMouse();
-  if (view) {
+  if (camera) {
     Uint32 held = 0;
-    view->getMousePosition(&held);
+    camera->getMousePosition(&held);
     if (!Camera::isMouseDownLeft(held)) listScroll.dragging = false;
   }
   listHovered = hiring_ui::inside(mouse, listRect);
@@ -123,17 +129,11 @@ int SkillUI::drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContex
   if (camera)
     ops += ::drawScrollBar(*camera, listRect.x + listRect.w - 17, listRect.y + 4, listContentHeight, listRect.h, listScroll,
                            mouse.x, mouse.y);
-  ops += drawSkillCard();
-  return ops + drawCloseButton();
-}
-
-bool SkillUI::onEscape(WindowContext& context) {
-  if (context.assets) context.assets->playSoundWindowClose(false);
-  return close();
+  return ops + drawSkillCard();
 }
 
 bool SkillUI::onWheel(int, int pixels, WindowContext&) {
-  if (!isOpen() || !listHovered) return false;
-  listScroll.scroll(pixels);
+  if (!isOpen()) return false;
+  if (listHovered) listScroll.scroll(pixels);
   return true;
 }

@@ -11,8 +11,7 @@
 
 #include "objects/company/SkillChoice.h"
 #include "objects/widgets/ScrollBar.h"
-#include "objects/windows/GameWindow.h"
-#include "objects/windows/WindowFrame.h"
+#include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
 class CachedText;
@@ -27,7 +26,7 @@ struct AtlasImage;
 // The person whose research target is chosen is kept by serial and looked up in the company every frame and
 // every pointer event: a person who has gone meanwhile closes nothing and is simply no longer there (the
 // research-for-one confirmation then does nothing).
-class SkillUI : public WindowFrame, public GameWindow {
+class SkillUI : public FramedWindow {
 public:
   static constexpr int kPanelWidth = 780;
   static constexpr int kPanelHeight = 555;
@@ -45,21 +44,23 @@ public:
   // Opens in the mode (a SkillUIMode) with the required id (0 none) and the person (null none); a missing-
   // requirement notice does nothing once the player switched it off. Plays the window-open sound.
   void show(GlobalState* state, AssetManager* manager, SDL_Point origin, int newMode, int requiredId, Person* person);
-  bool close();
+  bool close() override;
   void resetMouse();
-  bool isVisibleNow() const { return mode != skillModeHidden; }
   // The person the window holds, if still with the company.
   Person* person() const;
 
-  // --- the window's place before the World's table (SkillUI_window.cpp, SkillUI_pointer.cpp) ---
+  // --- a front row of the World's window table (SkillUI.cpp, SkillUI_pointer.cpp) ---
   bool isOpen() const override { return mode != skillModeHidden; }
+  bool drawnOverFront() const override { return true; }
   int drawInFront(Camera* view, SDL_Point pointer, float dt, WindowContext& context) override;
   bool onPointer(SDL_Point position, int button, WindowContext& context) override;
-  bool onEscape(WindowContext& context) override;
+  // Takes the wheel while open (nothing under it scrolls or zooms); its list scrolls under the pointer.
   bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override { close(); }
-  // The notice switch lasts as long as the World: a new game keeps it.
-  void resetForNewGame() override { close(); }
+  // (A new game only closes the window: the notice switch lasts as long as the World.)
+  // Stores the frame's camera, pointer and time and places the panel.
+  void prepare(Camera* view, SDL_Point pointer, float seconds) override;
+  // The list with its scroll bar and the chosen entry's card; its render operations.
+  int draw() override;
 
   // The hiring window the filter and the research results go to (not owned; set by the World).
   HRUI* hiring = nullptr;
@@ -101,7 +102,6 @@ private:
   AtlasImage* startedIcon = nullptr;
 
   void refresh();
-  void prepareSkills(Camera* view, SDL_Point pointer, float seconds);
   // SkillUI_draw.cpp
   int drawList(bool measureOnly);
   int drawSkillCard();

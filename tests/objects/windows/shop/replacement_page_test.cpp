@@ -126,7 +126,11 @@ TEST_F(ReplacementPage, SoftwareAndMiningOpensTheFacilityWindowAndClosesTheShop)
   click(replaceAllButton);
   for (int i = 0; i < 50 && info().state == 1; i++) frame(shop());
   ASSERT_EQ(info().state, 2);
+  int opened = 0;
+  assets->soundAsked = [&opened](const std::string& name) { opened += name == "UI_Animate_Noise_Glide_Appear_stereo.wav"; };
   click(replaceSoftwareButton);
+  assets->soundAsked = nullptr;
+  EXPECT_EQ(opened, 1) << "the window-open sound plays once";
   EXPECT_TRUE(world->facilityUI.isOpen());
   EXPECT_EQ(world->facilityUI.facility(), &here());
   EXPECT_FALSE(shop().isVisible());
