@@ -16,7 +16,7 @@
 #include "objects/company/SimulationLog.h"
 #include "objects/items/Mining.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 

@@ -11,7 +11,7 @@
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 const char* const kHireOK = "ALLOK";
 

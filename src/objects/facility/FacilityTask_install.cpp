@@ -9,7 +9,7 @@
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 // Named, not anonymous: the unity build compiles this file together with others.
 namespace facility_task_install {

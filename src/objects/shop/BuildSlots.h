@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "objects/shop/BuildPC.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 class Facility;
 class GlobalState;

@@ -11,7 +11,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
 #include "objects/software/Software.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/widgets/MouseActionHints.h"
 
 namespace {

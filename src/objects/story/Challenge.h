@@ -1,7 +1,7 @@
 // A goal of the running scenario: its record with four callbacks, construction by type id, saving and the per-frame poll.
 #pragma once
 
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 #include <functional>
 #include <memory>

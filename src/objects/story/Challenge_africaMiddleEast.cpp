@@ -6,7 +6,7 @@
 #include "objects/persons/Person.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUps.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/GoalRules.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUps.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 namespace {
 

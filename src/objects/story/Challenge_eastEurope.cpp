@@ -5,7 +5,7 @@
 #include "objects/persons/Person.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUpCalls.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/GoalRules.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/story/ChallengeCatalogue.h"
 #include "objects/story/FollowUpCalls.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUps.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/story/FollowUps.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 

@@ -5,7 +5,7 @@
 #include "core/Translator.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUps.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 

@@ -11,7 +11,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/shop/Shop.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/world/World.h"
 

@@ -7,7 +7,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/world/World.h"
 
 namespace {

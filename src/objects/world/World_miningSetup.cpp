@@ -1,5 +1,5 @@
 // Mass mining set-up over the software screen's devices, and the scenario challenges a chosen mining target completes.
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/world/World.h"
 
 #include <set>

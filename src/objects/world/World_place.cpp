@@ -9,7 +9,7 @@
 #include "objects/items/Item.h"
 #include "objects/items/OsInstall.h"
 #include "objects/shop/Shop.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/world/World.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/world/World.h"
 
 #include <gtest/gtest.h>

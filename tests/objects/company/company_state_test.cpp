@@ -6,7 +6,7 @@
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 
 namespace company_test {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "objects/company/GlobalState.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/WorldTestSupport.h"
 

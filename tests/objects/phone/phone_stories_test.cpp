@@ -13,7 +13,7 @@
 #include "core/Paths.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/Region.h"
 
 namespace {

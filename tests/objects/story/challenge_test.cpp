@@ -8,7 +8,7 @@
 #include "core/Storage.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/StorySave.h"
 #include "objects/story/StoryTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/FollowUpCalls.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 

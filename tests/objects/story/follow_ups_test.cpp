@@ -14,7 +14,7 @@
 #include "objects/story/Challenge.h"
 #include "objects/story/ConversationEffects.h"
 #include "objects/story/FollowUps.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"

@@ -11,7 +11,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"
 #include "objects/items/ItemsTestSupport.h"

@@ -17,7 +17,7 @@
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/FollowUpCalls.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/Scenario.h"
 #include "objects/story/ScenarioStart.h"

@@ -7,7 +7,7 @@
 #include "objects/facility/FacilityStats.h"
 #include "objects/items/Backlog.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 using namespace mining_test;
 

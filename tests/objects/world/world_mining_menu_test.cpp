@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "MiningTestSupport.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 using namespace mining_test;
 

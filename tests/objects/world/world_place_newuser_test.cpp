@@ -8,7 +8,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 using namespace world_test;
 

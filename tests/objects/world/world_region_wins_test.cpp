@@ -14,7 +14,7 @@
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/world/WorldTestSupport.h"

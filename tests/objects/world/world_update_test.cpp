@@ -7,7 +7,7 @@
 #include "objects/company/CompanyEvents.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/world/WorldTestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/windows/goals/GoalsDrawing.h"
 
 using namespace goals_draw;

@@ -6,7 +6,7 @@
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/widgets/MouseActionHints.h"

@@ -23,7 +23,7 @@
 #include "objects/coins/Coin.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"

@@ -9,7 +9,7 @@
 
 #include "core/GameTime.h"
 #include "objects/coins/CoinMarket.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "core/app/ScenarioPlan.h"
 #include "core/app/scenarios/NorthAmericaRig.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 namespace north_america_play {
 

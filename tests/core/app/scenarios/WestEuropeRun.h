@@ -18,7 +18,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/coins/Coin.h"
 #include "objects/screens/GameOverScreen.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"

@@ -15,7 +15,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/coins/CoinMarket.h"
 #include "objects/company/GlobalState.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/story/Region.h"
 #include "objects/facility/FacilityStats.h"

@@ -2,7 +2,7 @@
 // funds deposited from the goals window (default run), and the long run's plans in legs, each continuing the
 // save the one before kept (the player and its hands: AsiaRun.h).
 #include "core/app/scenarios/AsiaRun.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 namespace asia_run {
 

@@ -12,7 +12,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/Region.h"
 #include "core/GameTime.h"
 #include "objects/facility/FacilityStats.h"

@@ -4,7 +4,7 @@
 // the research, the Litecoin sold at its peak; the substance analysis, the anti-drug drug, the third and fourth
 // demands and the win.
 #include "core/app/scenarios/LatinAmericaPaidPlayer.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 
 #include <gtest/gtest.h>
 

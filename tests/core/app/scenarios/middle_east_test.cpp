@@ -14,7 +14,7 @@
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/FacilityStats.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/Region.h"
 #include "objects/windows/SettingsUI.h"
 #include "objects/windows/goals/ScenarioGoalsUI.h"

@@ -15,7 +15,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
 #include "objects/story/ConversationEffects.h"
-#include "objects/story/GoalIds.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/GoalRules.h"
 #include "objects/windows/goals/GoalsWindowTestRig.h"
 
