@@ -6,6 +6,7 @@
 #include "objects/company/CompanyTestSupport.h"
 #include "objects/company/Hiring.h"
 #include "objects/company/SkillChoice.h"
+#include "objects/context/GoalIds.h"
 
 namespace company_test {
 namespace {
@@ -196,11 +197,11 @@ TEST_F(HiringRules, AHireCopiesTheRecordWhichHandsOverItsFigureAndComesBackAsSom
 TEST_F(HiringRules, HiringMilestonesFireAboveTheirCounts) {
   fill(9, {skillPhyBasic});
   hireCandidate(state, marketCandidate({skillPhyBasic}), *home, nullptr);
-  EXPECT_TRUE(state.scenario.challengeCompleted.count(milestonePhysicistsChallenge)) << "the 10th physicist";
+  EXPECT_TRUE(state.scenario.challengeCompleted.count(goalExpertPhysicists)) << "the 10th physicist";
   fill(11, {skillChemExpert});
-  EXPECT_FALSE(state.scenario.challengeCompleted.count(milestoneChemistsChallenge));
+  EXPECT_FALSE(state.scenario.challengeCompleted.count(goalChemists));
   hireCandidate(state, marketCandidate({skillChemExpert}), *home, nullptr);
-  EXPECT_TRUE(state.scenario.challengeCompleted.count(milestoneChemistsChallenge));
+  EXPECT_TRUE(state.scenario.challengeCompleted.count(goalChemists));
 }
 
 TEST_F(HiringRules, LayingOffCostsUnpaidWageAndLayOffCostAndNeverTheFounder) {
