@@ -38,10 +38,12 @@ std::unique_ptr<Item>& softwarePC() {
   return pc;
 }
 
-// The person the preferences window shows (a world without a game has no founder).
-Person& dressedPerson() {
-  static Person person(personEmployee);
-  return person;
+// The person the preferences window shows: a candidate on the job market (a world without a game has no
+// founder), since the window shows only a person the company still knows.
+Person& dressedPerson(World& w) {
+  auto& market = w.globalState.workforce.workforceMarket;
+  market.push_back(std::make_unique<Person>(personEmployee));
+  return *market.back();
 }
 
 // In front-to-back order.
@@ -126,7 +128,7 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { w.software.panel.x = kUnset; },
        [](World& w) { return w.software.panel.x != kUnset; }},
       {"preferences",
-       [](World& w) { w.openPreferences(&dressedPerson(), SDL_Point{200, 200}, false); },
+       [](World& w) { w.openPreferences(&dressedPerson(w), SDL_Point{200, 200}, false); },
        [](World& w) { w.preferencesUI.closeButton.state = BUTTON_HOVER; },
        [](World& w) { return !w.preferencesUI.isOpen(); },
        [](World& w) { return !w.preferencesUI.isOpen(); },
