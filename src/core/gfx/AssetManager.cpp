@@ -4,6 +4,7 @@
 #include "core/Trace.h"
 #include "core/gfx/Recorder.h"
 #include "core/Translator.h"
+#include "core/gfx/UiPalette.h"
 
 AssetManager* gCurrentAssetManager = nullptr;
 
@@ -56,7 +57,7 @@ struct WarningColor {
 const WarningColor kWarningColors[] = {
     {{255, 0, 0, 255}, "red"},
     {{248, 200, 200, 255}, "pink"},
-    {{255, 215, 0, 255}, "yellow"},
+    {palette::kGold, "yellow"},
     {{255, 255, 255, 255}, "white"},
 };
 const WarningColor& warningColor(int value) { return kWarningColors[value >= 1 && value <= 3 ? value : 0]; }

@@ -4,6 +4,7 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
+#include "core/gfx/UiPalette.h"
 
 #include <SDL.h>
 
@@ -11,8 +12,8 @@ namespace {
 
 const SDL_Color kWhite{255, 255, 255, 255};
 const SDL_Color kBlack{0, 0, 0, 255};
-const SDL_Color kGold{255, 215, 0, 255};
-const SDL_Color kSilver{250, 250, 230, 255};
+const SDL_Color kGold = palette::kGold;
+const SDL_Color kSilver = palette::kLightText;
 const SDL_Color kGray{170, 170, 170, 255};
 const SDL_Color kRed{255, 0, 0, 255};
 

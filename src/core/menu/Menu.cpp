@@ -6,6 +6,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/mods/ModLoader.h"
+#include "core/gfx/UiPalette.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ MenuItem* Menu::addMenu(int page, int id, const std::string& text, const std::st
   }
   Font* font = assets ? assets->getFont(isSmallFontPage(page) ? "twentyone" : "main.ttf") : nullptr;
   MenuItem* item =
-      items.push_back(std::make_unique<MenuItem>(camera, font, SDL_Color{250, 250, 230, 255}, id, shown, shownValue));
+      items.push_back(std::make_unique<MenuItem>(camera, font, palette::kLightText, id, shown, shownValue));
   item->plainText = plain;
   return item;
 }

@@ -2,13 +2,14 @@
 #include "core/menu/MenuItem.h"
 
 #include "core/Translator.h"
+#include "core/gfx/UiPalette.h"
 
 MenuItem::MenuItem(Camera* camera, Font* font, SDL_Color color, int itemId, const std::string& itemText,
                    const std::string& value)
     : id(itemId),
       text(camera, font, color, itemText),
       shadowText(camera, font, SDL_Color{31, 31, 31, 255}, itemText),
-      highlightText(camera, font, SDL_Color{255, 215, 0, 255}, itemText),
+      highlightText(camera, font, palette::kGold, itemText),
       valueText(camera, font, color, "") {
   if (!value.empty()) setValue(value);
 }

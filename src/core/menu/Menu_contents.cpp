@@ -14,6 +14,7 @@
 #include "core/menu/MenuCredits.h"
 #include "core/menu/Menu_mods.h"
 #include "core/mods/ModLoader.h"
+#include "core/gfx/UiPalette.h"
 #include "platform/Files.h"
 
 #include <string>
@@ -86,12 +87,12 @@ void Menu::createFixedTexts() {
     gAppLog.log("Creating Loading text.");
     bool was = gTranslator.smallCaps;
     gTranslator.smallCaps = true;
-    loadingText = std::make_unique<CachedText>(camera, big, SDL_Color{250, 250, 230, 255}, translate("loading..."));
+    loadingText = std::make_unique<CachedText>(camera, big, palette::kLightText, translate("loading..."));
     gTranslator.smallCaps = was;
   }
   if (!versionText) {
     gAppLog.log("Creating Version text.");
-    versionText = std::make_unique<CachedText>(camera, small, SDL_Color{250, 250, 230, 255},
+    versionText = std::make_unique<CachedText>(camera, small, palette::kLightText,
                                  "v" + std::to_string(VARNHOLLOW_VERSION_MAJOR) + "." +
                                      std::to_string(VARNHOLLOW_VERSION_MINOR) + "." +
                                      std::to_string(VARNHOLLOW_VERSION_PATCH));

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/phone/MusicPlaylist.h"
@@ -190,9 +191,9 @@ public:
   CachedText* collectionText(const std::string& collection, const std::string& text, int wrapWidth = 0);
   // A text of the phone's own, made on first use from the font and colour (null without assets or camera).
   CachedText* ownedText(std::unique_ptr<CachedText>& slot, const std::string& font, SDL_Color colour);
-  static constexpr SDL_Color kOffWhite{250, 250, 230, 255};
+  static constexpr SDL_Color kOffWhite = palette::kLightText;
   static constexpr SDL_Color kGrey{170, 170, 170, 255};
-  static constexpr SDL_Color kGold{255, 215, 0, 255};
+  static constexpr SDL_Color kGold = palette::kGold;
 
   // --- members, in order ---
   XOGame game;                         // its pulse is counted down by prepare

@@ -13,12 +13,13 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/Texture.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/widgets/WorldOverlays.h"
 
 namespace {
 
-const SDL_Color kTitleColor{250, 250, 230, 255};
+const SDL_Color kTitleColor = palette::kLightText;
 // The details panel's backdrop: the map's deep blue, nearly opaque.
 const SDL_Color kBackdropShade{14, 26, 52, 225};
 

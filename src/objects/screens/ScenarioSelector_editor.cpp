@@ -10,11 +10,12 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/ButtonDraw3D.h"
 
 namespace {
 
-const SDL_Color kValueColor{250, 250, 230, 255};
+const SDL_Color kValueColor = palette::kLightText;
 
 // The editor's sizes in pixels.
 enum EditorLayout : int {

@@ -5,6 +5,7 @@
 
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "core/gfx/UiPalette.h"
 
 namespace {
 
@@ -26,10 +27,12 @@ const SideTabRow kSideTabs[] = {
     {7, itFAN, "Fans", "shop section. PC case fans."},
 };
 
-// Base colours of both panels; the shop tints them.
-const ShopColor kDarkBase{21, 38, 49, 255};
-const ShopColor kMediumBase{39, 72, 90, 255};
-const ShopColor kLightBase{61, 112, 146, 255};
+constexpr ShopColor shopColor(SDL_Color c) { return ShopColor{c.r, c.g, c.b, c.a}; }
+
+// Base colours of both panels (the interface's blues); the shop tints them.
+const ShopColor kDarkBase = shopColor(palette::kDarkBlue);
+const ShopColor kMediumBase = shopColor(palette::kMediumBlue);
+const ShopColor kLightBase = shopColor(palette::kLightBlue);
 // Fixed colours of the hardware replacement screen.
 const ShopColor kReplaceDark{18, 36, 30, 255};
 const ShopColor kReplaceMedium{40, 68, 58, 255};

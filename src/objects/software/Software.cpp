@@ -7,13 +7,14 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/items/Item.h"
 
 namespace {
 
-const SDL_Color kMiningPanelColour{255, 215, 0, 255};
-const SDL_Color kErrorColour{250, 250, 230, 255};
+const SDL_Color kMiningPanelColour = palette::kGold;
+const SDL_Color kErrorColour = palette::kLightText;
 
 // A text in the named font; headless (no assets or no such font) it keeps its string without glyphs.
 std::unique_ptr<CachedText> makeText(AssetManager* assets, const std::string& font, SDL_Color colour) {
@@ -183,8 +184,8 @@ void Software::sortComponents() {
 
 void Software::buildInfoTable(AssetManager* assets) {
   TRACE("Software::buildInfoTable");
-  const SDL_Color labelColour{250, 250, 230, 255};
-  const SDL_Color valueColour{255, 215, 0, 255};
+  const SDL_Color labelColour = palette::kLightText;
+  const SDL_Color valueColour = palette::kGold;
   Font* chat = assets ? assets->getFont("chat") : nullptr;
   Font* thin = assets ? assets->getFont("thin16") : nullptr;
   Camera* camera = assets ? assets->camera : nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include "core/gfx/UiPalette.h"
 
 class Coin;
 class Facility;
@@ -45,8 +46,8 @@ std::string softwareFacilitySummary(const GlobalState& state, const Facility& fa
 std::string softwareHintText(int kind, const Coin* coin, double now, bool wornOutIdle);
 
 // The garage's colours: panel, title bar, content area.
-constexpr SDL_Color kSoftwarePanelColour{61, 112, 146, 255};
-constexpr SDL_Color kSoftwareTitleBarColour{39, 72, 90, 255};
-constexpr SDL_Color kSoftwareContentColour{21, 38, 49, 255};
+constexpr SDL_Color kSoftwarePanelColour = palette::kLightBlue;
+constexpr SDL_Color kSoftwareTitleBarColour = palette::kMediumBlue;
+constexpr SDL_Color kSoftwareContentColour = palette::kDarkBlue;
 constexpr SDL_Color kSoftwareTooltipFill{61, 61, 31, 255};
 constexpr SDL_Color kSoftwareTooltipOutline{121, 121, 121, 255};

@@ -8,6 +8,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-constexpr SDL_Color kRowColour{39, 72, 90, 255};
-constexpr SDL_Color kRowHoverColour{61, 112, 146, 255};
-constexpr SDL_Color kPictureSquareColour{96, 90, 124, 255};
-constexpr SDL_Color kProgressFrameColour{20, 20, 20, 255};
+constexpr SDL_Color kRowColour = palette::kMediumBlue;
+constexpr SDL_Color kRowHoverColour = palette::kLightBlue;
+constexpr SDL_Color kPictureSquareColour = palette::kComponentPurple;
+constexpr SDL_Color kProgressFrameColour = palette::kBarFrame;
 constexpr SDL_Color kProgressFillColour{51, 212, 82, 255};
 constexpr SDL_Color kActivityFrameColour{200, 200, 200, 255};
 constexpr SDL_Color kActivityFillColour{43, 103, 65, 255};

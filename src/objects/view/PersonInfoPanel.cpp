@@ -5,11 +5,12 @@
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
+#include "core/gfx/UiPalette.h"
 
 namespace {
 
-constexpr SDL_Color kLabelColour{255, 215, 0, 255};
-constexpr SDL_Color kValueColour{250, 250, 230, 255};
+constexpr SDL_Color kLabelColour = palette::kGold;
+constexpr SDL_Color kValueColour = palette::kLightText;
 
 }  // namespace
 

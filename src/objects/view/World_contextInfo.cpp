@@ -9,6 +9,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/CachedTextAlign.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/persons/TaskVocabulary.h"
@@ -32,7 +33,7 @@ constexpr int kIconGap = 5;
 constexpr int kChallengeRightGap = 10;
 
 const SDL_Color kFanStrip{64, 64, 64, 255};
-const SDL_Color kComponentStrip{96, 90, 124, 255};
+const SDL_Color kComponentStrip = palette::kComponentPurple;
 const SDL_Color kItemStrip{200, 165, 130, 255};
 
 // The display form of a mining target: the two server workloads are words, coin tickers stay as they are.

@@ -5,6 +5,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/items/Item.h"
 
 #include <cmath>
@@ -21,8 +22,8 @@ constexpr double kBobSpeed = 12.9;
 constexpr int kArrowGap = 5;
 constexpr int kArrowTip = 3;
 
-const SDL_Color kMenuDark{21, 38, 49, 255};
-const SDL_Color kMenuLight{61, 112, 146, 255};
+const SDL_Color kMenuDark = palette::kDarkBlue;
+const SDL_Color kMenuLight = palette::kLightBlue;
 // Entry fills: normal, under the pointer.
 const SDL_Color kEntryGreen{10, 140, 10, 255};
 const SDL_Color kEntryGreenHover{20, 170, 20, 255};

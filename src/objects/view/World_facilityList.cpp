@@ -8,6 +8,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/facility/Facility.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/widgets/ScrollBar.h"
@@ -25,7 +26,7 @@ constexpr int kRowGap = 2;
 constexpr int kScrollBarRoom = 22;
 constexpr int kScrollBarFromRight = 17;
 constexpr int kScrollBarTop = 4;
-constexpr SDL_Color kListColour{21, 38, 49, 255};
+constexpr SDL_Color kListColour = palette::kDarkBlue;
 
 FacilityRowInputs rowInputs(const GlobalState& state, const Facility& facility) {
   FacilityRowInputs inputs;

@@ -7,6 +7,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/facility/Facility.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr uint32_t kHeatBudgetMs = 10;
 // The heat line's distance below the top bar's cash text (or the top of the screen).
 constexpr int kHeatLineX = 5;
 constexpr int kHeatLineGap = 8;
-const SDL_Color kHeatColour{250, 250, 230, 255};
+const SDL_Color kHeatColour = palette::kLightText;
 
 }  // namespace
 

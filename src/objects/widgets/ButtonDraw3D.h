@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL.h>
+#include "core/gfx/UiPalette.h"
 
 class Camera;
 class CachedText;
@@ -42,9 +43,9 @@ public:
   const SDL_Rect& clipRect;
   int mouseX = 0;
   int mouseY = 0;
-  SDL_Color faceColor{0, 120, 0, 255};
-  SDL_Color hoverColor{0, 170, 0, 255};
-  SDL_Color edgeColor{0, 220, 0, 255};
+  SDL_Color faceColor = palette::kGreenFace;
+  SDL_Color hoverColor = palette::kGreenHover;
+  SDL_Color edgeColor = palette::kGreenEdge;
   bool pressed = false;
   bool pressedInert = true;
   int textOffset = 0;

@@ -7,6 +7,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/ButtonDraw3D.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void MessageBoxUI::prepare(Camera* newCamera, SDL_Point mouse, float seconds) {
     if (chat && thin) {
       titleText = new CachedText(camera, chat, SDL_Color{255, 255, 255, 255}, static_cast<const char*>(nullptr));
       titleText->shadowOffset = 1;
-      messageText = new CachedText(camera, thin, SDL_Color{250, 250, 230, 255}, static_cast<const char*>(nullptr));
+      messageText = new CachedText(camera, thin, palette::kLightText, static_cast<const char*>(nullptr));
     }
   }
   if (titleText && messageText) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL.h>
+#include "core/gfx/UiPalette.h"
 
 class Camera;
 
@@ -25,7 +26,7 @@ public:
   bool dragging = false;
   bool visible = true;
   int maxPosition = 0;
-  SDL_Color trackColor{21, 38, 49, 255};
+  SDL_Color trackColor = palette::kDarkBlue;
 };
 
 // The bar's rectangles for one frame; drawn is false when the content fits the view.

@@ -6,6 +6,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/widgets/TextInput.h"
 #include "objects/widgets/WindowZoom.h"
@@ -89,7 +90,7 @@ int drawTextInput(TextInput& input, Camera& camera, AssetManager* assets, SDL_Po
 
   SDL_Renderer* r = camera.renderer;
   if (r) {
-    SDL_SetRenderDrawColor(r, 61, 112, 146, 255);
+    SDL_SetRenderDrawColor(r, palette::kLightBlue.r, palette::kLightBlue.g, palette::kLightBlue.b, palette::kLightBlue.a);
     SDL_RenderFillRect(r, &l.dialog);
   }
   ++count;
@@ -102,7 +103,7 @@ int drawTextInput(TextInput& input, Camera& camera, AssetManager* assets, SDL_Po
   }
   count += prompt->draw(l.prompt.x, l.prompt.y);
   if (r) {
-    SDL_SetRenderDrawColor(r, 21, 38, 49, 255);
+    SDL_SetRenderDrawColor(r, palette::kDarkBlue.r, palette::kDarkBlue.g, palette::kDarkBlue.b, palette::kDarkBlue.a);
     SDL_RenderFillRect(r, &l.field);
   }
   ++count;

@@ -9,13 +9,14 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/company/GlobalState.h"
 
 namespace {
 
 // The colours of the window's own texts and of the coin info labels.
-constexpr SDL_Color kTextColour{250, 250, 230, 255};
-constexpr SDL_Color kLabelColour{255, 215, 0, 255};
+constexpr SDL_Color kTextColour = palette::kLightText;
+constexpr SDL_Color kLabelColour = palette::kGold;
 
 // A fixed word of the collection, kept by the window: pinned so the collection never evicts it.
 CachedText* keptWord(AssetManager* assets, const char* collection, const std::string& text) {

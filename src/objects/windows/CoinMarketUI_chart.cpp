@@ -9,13 +9,14 @@
 #include "core/Translator.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/windows/CoinChart.h"
 
 namespace {
 
-constexpr SDL_Color kBandEdgeColour{70, 117, 154, 255};
+constexpr SDL_Color kBandEdgeColour = palette::kEdgeBlue;
 constexpr SDL_Color kBandMiddleColour{24, 68, 110, 255};
 constexpr SDL_Color kCrosshairColour{142, 126, 0, 255};
 constexpr SDL_Color kLabelBoxColour{25, 25, 25, 255};

@@ -11,6 +11,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/company/GlobalState.h"
 #include "objects/widgets/ButtonDraw3D.h"
 #include "objects/widgets/WindowZoom.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-constexpr SDL_Color kPanelColour{61, 112, 146, 255};
-constexpr SDL_Color kDarkColour{21, 38, 49, 255};
-constexpr SDL_Color kBoxEdgeColour{70, 117, 154, 255};
+constexpr SDL_Color kPanelColour = palette::kLightBlue;
+constexpr SDL_Color kDarkColour = palette::kDarkBlue;
+constexpr SDL_Color kBoxEdgeColour = palette::kEdgeBlue;
 // The panel's largest size and what it leaves free of the render size.
 enum PanelLayout : int { kPanelMaxWidth = 1450, kPanelMaxHeight = 800, kPanelSpareWidth = 280, kPanelSpareHeight = 130 };
 // The top bar's cash and coin holdings end above this line; the panel starts below it, keeping its bottom.

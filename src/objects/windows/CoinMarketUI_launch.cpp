@@ -12,6 +12,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/coins/Coin.h"
 #include "objects/company/GlobalState.h"
 #include "objects/widgets/ButtonDraw3D.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr SDL_Color kSeparatorColour{70, 117, 154, 255};
+constexpr SDL_Color kSeparatorColour = palette::kEdgeBlue;
 // The separator stands at least this far below the area's top, and this far below the trading box.
 constexpr int kSeparatorMinTop = 145;
 constexpr int kSeparatorBelowBox = 30;

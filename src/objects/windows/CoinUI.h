@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/windows/WindowFrame.h"
 
 class ButtonDraw3D;
@@ -38,7 +39,7 @@ public:
   // The fields' smallest widths before the insets.
   static constexpr int kNameFieldMinWidth = 150;
   static constexpr int kTickerFieldMinWidth = 70;
-  static constexpr SDL_Color kFieldTextColour{250, 250, 230, 255};
+  static constexpr SDL_Color kFieldTextColour = palette::kLightText;
 
   CoinUI();
   ~CoinUI() override;

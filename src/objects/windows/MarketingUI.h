@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/windows/FramedWindow.h"
 
 class ButtonDraw3D;
@@ -24,8 +25,8 @@ public:
   static constexpr int kPanelWidth = 480;
   static constexpr int kPanelHeight = 530;
   static constexpr int kDescriptionWrap = 600;
-  static constexpr SDL_Color kRowColour{21, 38, 49, 255};
-  static constexpr SDL_Color kNoticeColour{250, 250, 230, 255};
+  static constexpr SDL_Color kRowColour = palette::kDarkBlue;
+  static constexpr SDL_Color kNoticeColour = palette::kLightText;
 
   MarketingUI();
   ~MarketingUI() override;

@@ -12,6 +12,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/company/GlobalState.h"
 #include "objects/widgets/ButtonDraw3D.h"
 
@@ -188,9 +189,9 @@ int drawSlider(Camera* camera, const SDL_Rect& track, ScrollBar& slider, SDL_Poi
     if (slider.dragging) slider.set(slider.mouseTarget);
   }
   ButtonDraw3D knob(camera, rail, pointer.x, pointer.y);
-  knob.faceColor = SDL_Color{0, 120, 0, 255};
-  knob.hoverColor = SDL_Color{0, 170, 0, 255};
-  knob.edgeColor = SDL_Color{0, 220, 0, 255};
+  knob.faceColor = palette::kGreenFace;
+  knob.hoverColor = palette::kGreenHover;
+  knob.edgeColor = palette::kGreenEdge;
   ops += knob.draw(track.x + slider.position - knobSize / 2, track.y + track.h / 2 - knobSize / 2, knobSize, knobSize, valueText);
   return ops;
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/Button.h"
 #include "objects/widgets/WindowZoom.h"
 
@@ -33,7 +34,7 @@ class WindowFrame {
 public:
   static constexpr int kOuterMargin = 20;
   static constexpr int kUiPanelWidth = 240;
-  static constexpr SDL_Color kPanelColour{61, 112, 146, 255};
+  static constexpr SDL_Color kPanelColour = palette::kLightBlue;
 
   WindowFrame();
   virtual ~WindowFrame();

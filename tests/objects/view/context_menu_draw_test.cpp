@@ -2,6 +2,7 @@
 // arrow that picks a part of the picture, and the challenge list.
 #include "OverlayTestSupport.h"
 
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/story/Challenge.h"
@@ -10,8 +11,8 @@ using namespace overlay_test;
 
 namespace {
 
-const SDL_Color kDark{21, 38, 49, 255};
-const SDL_Color kLight{61, 112, 146, 255};
+const SDL_Color kDark = palette::kDarkBlue;
+const SDL_Color kLight = palette::kLightBlue;
 const SDL_Color kGreen{10, 140, 10, 255};
 const SDL_Color kGreenHover{20, 170, 20, 255};
 const SDL_Color kRed{140, 40, 40, 255};

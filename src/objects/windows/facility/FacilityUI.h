@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/LifeToken.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/facility/FacilityStats.h"
 #include "objects/facility/FacilityTask.h"
 #include "objects/windows/FramedWindow.h"
@@ -65,12 +66,12 @@ public:
   static constexpr int kRowHeight = 50;
   static constexpr int kRowPitch = 53;
   static constexpr int kIconWellWidth = 70;
-  static constexpr SDL_Color kBoxColour{31, 48, 59, 255};
+  static constexpr SDL_Color kBoxColour = palette::kBoxBlue;
   static constexpr SDL_Color kRowColour{35, 58, 70, 255};
-  static constexpr SDL_Color kIconWellColour{30, 30, 30, 255};
-  static constexpr SDL_Color kBarColour{22, 22, 22, 255};
-  static constexpr SDL_Color kBarFillColour{100, 180, 20, 255};
-  static constexpr SDL_Color kLineColour{250, 250, 230, 255};
+  static constexpr SDL_Color kIconWellColour = palette::kWellGrey;
+  static constexpr SDL_Color kBarColour = palette::kBarTrack;
+  static constexpr SDL_Color kBarFillColour = palette::kBarFill;
+  static constexpr SDL_Color kLineColour = palette::kLightText;
 
   FacilityUI();
   ~FacilityUI() override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/windows/FramedWindow.h"
 
 struct AtlasImage;
@@ -88,10 +89,10 @@ public:
   static constexpr int kPanelHeight = 400;
   static constexpr int kNotYetWrap = 400;
   static constexpr double kDefaultAmount = 100000.0;
-  static constexpr SDL_Color kBoxColour{31, 48, 59, 255};
-  static constexpr SDL_Color kBarBackground{22, 22, 22, 255};
-  static constexpr SDL_Color kBarFill{100, 180, 20, 255};
-  static constexpr SDL_Color kValueColour{250, 250, 230, 255};
+  static constexpr SDL_Color kBoxColour = palette::kBoxBlue;
+  static constexpr SDL_Color kBarBackground = palette::kBarTrack;
+  static constexpr SDL_Color kBarFill = palette::kBarFill;
+  static constexpr SDL_Color kValueColour = palette::kLightText;
   // The key of the fiat row of the portfolio.
   static constexpr const char* kFiatKey = "***fiat***";
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/FramedWindow.h"
 
@@ -53,8 +54,8 @@ public:
   static constexpr int kNameWrap = 380;
   static constexpr float kCandidateSearch = 3.2f;
   static constexpr float kEmployeeSearch = 0.8f;
-  static constexpr SDL_Color kWellColour{21, 38, 49, 255};
-  static constexpr SDL_Color kTextColour{250, 250, 230, 255};
+  static constexpr SDL_Color kWellColour = palette::kDarkBlue;
+  static constexpr SDL_Color kTextColour = palette::kLightText;
 
   HRUI();
   ~HRUI() override;

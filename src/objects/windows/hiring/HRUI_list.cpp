@@ -4,6 +4,7 @@
 
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
@@ -21,7 +22,7 @@ constexpr int kPlusIconWidth = 32;
 constexpr int kWelcomeWidth = 500;
 constexpr int kWelcomeImageTop = 150;
 constexpr int kTooltipWrap = 300;
-const SDL_Color kSearchTrack{30, 30, 30, 255};
+const SDL_Color kSearchTrack = palette::kWellGrey;
 const SDL_Color kSearchBar{160, 40, 30, 255};
 const SDL_Color kTooltipFill{255, 255, 222, 255};
 

@@ -12,6 +12,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/ImageManager.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
@@ -34,7 +35,7 @@ constexpr int kListDim = 120;
 // Room between a currency row's parts.
 constexpr int kCodeGap = 20;
 constexpr int kNameRoom = 30;
-constexpr SDL_Color kDoneColour{0, 120, 0, 255};
+constexpr SDL_Color kDoneColour = palette::kGreenFace;
 
 void setText(CachedText* text, const std::string& value, int wrap) {
   if (text) text->setTextWrapped(value, wrap);

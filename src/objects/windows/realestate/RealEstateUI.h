@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/FramedWindow.h"
 
@@ -30,9 +31,9 @@ public:
   static constexpr int kBoxWidth = 298;
   static constexpr int kBaseRowHeight = 154;
   static constexpr int kThumbnailCells = 6;
-  static constexpr SDL_Color kListColour{21, 38, 49, 255};
+  static constexpr SDL_Color kListColour = palette::kDarkBlue;
   static constexpr SDL_Color kBoxColour{9, 16, 22, 255};
-  static constexpr SDL_Color kLightText{250, 250, 230, 255};
+  static constexpr SDL_Color kLightText = palette::kLightText;
 
   RealEstateUI();
   ~RealEstateUI() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gfx/ImageManager.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/shop/Shop.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/shop/ShopHover.h"
@@ -41,7 +42,7 @@ enum ShopDrawLayout : int {
 constexpr int shopPictureMode = 1;
 
 // The colour of loose parts' and floor tiles' picture boxes.
-constexpr SDL_Color kComponentBoxColour{96, 90, 124, 255};
+constexpr SDL_Color kComponentBoxColour = palette::kComponentPurple;
 
 // The widgets of one shop-family panel, kept by the shop screen between frames.
 struct ShopPanelWidgets {

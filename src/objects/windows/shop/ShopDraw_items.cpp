@@ -9,6 +9,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/windows/shop/ShopDraw.h"
@@ -23,7 +24,7 @@ namespace {
 bool onPlainBox(const Object& type) { return type.isComponent(false) || type.subtype == stFloorTile; }
 
 // The gold of the detail lines.
-constexpr SDL_Color kDetailGold{255, 215, 0, 255};
+constexpr SDL_Color kDetailGold = palette::kGold;
 // Pixels between the description and the price and power column beside it.
 constexpr int kRightColumnGap = 10;
 

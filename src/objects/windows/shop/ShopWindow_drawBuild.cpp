@@ -6,6 +6,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/company/GlobalState.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr SDL_Color kDropGreen{0, 255, 0, 255};
 constexpr SDL_Color kRefusalRed{255, 0, 0, 255};
-constexpr SDL_Color kSlotGold{255, 215, 0, 255};
+constexpr SDL_Color kSlotGold = palette::kGold;
 constexpr SDL_Color kFrameFill{21, 20, 20, 255};
 // Height of the light upper part of the build area.
 constexpr int kBuildSkyHeight = 350;

@@ -7,6 +7,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Cart.h"
@@ -29,7 +30,7 @@ struct PurchaseLook {
   SDL_Color hover;
   SDL_Color edge;
 };
-constexpr PurchaseLook kPurchaseEnabled{{0, 120, 0, 255}, {0, 170, 0, 255}, {0, 220, 0, 255}};
+constexpr PurchaseLook kPurchaseEnabled{palette::kGreenFace, palette::kGreenHover, palette::kGreenEdge};
 constexpr PurchaseLook kPurchaseDisabled{{120, 0, 0, 255}, {170, 0, 0, 255}, {220, 0, 0, 255}};
 
 void drawCartLine(Camera& camera, int x1, int y1, int x2, int y2) {

@@ -9,6 +9,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/InterfaceHelpers.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/catalogue/Object.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
@@ -22,7 +23,7 @@ namespace {
 
 const char* const kReplaceComment = "replacing hardware";
 constexpr SDL_Color kItemBoxEdge{8, 8, 8, 255};
-constexpr SDL_Color kBarWell{20, 20, 20, 255};
+constexpr SDL_Color kBarWell = palette::kBarFrame;
 constexpr SDL_Color kBarRunning{115, 176, 4, 255};
 constexpr SDL_Color kBarDone{158, 196, 76, 255};
 // The "Replace all" button's colour while it may start.

@@ -9,6 +9,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/UiPalette.h"
 #include "objects/company/GlobalState.h"
 #include "objects/company/Hiring.h"
 #include "objects/persons/Person.h"
@@ -95,7 +96,7 @@ void SkillUI::prepare(Camera* view, SDL_Point pointer, float seconds) {
     panel.y = (view->renderHeight - 120) / 2 - panel.h / 2;
     if (!progressText && assets && !fontAsked) {
       fontAsked = true;
-      if (Font* font = assets->getFont("thin16")) progressText = std::make_unique<CachedText>(view, font, SDL_Color{250, 250, 230, 255}, "");
+      if (Font* font = assets->getFont("thin16")) progressText = std::make_unique<CachedText>(view, font, palette::kLightText, "");
     }
   }
   resetMouse();

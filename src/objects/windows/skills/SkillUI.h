@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/gfx/UiPalette.h"
 #include "objects/company/SkillChoice.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/FramedWindow.h"
@@ -32,10 +33,10 @@ public:
   static constexpr int kPanelHeight = 555;
   static constexpr int kListWidth = 200;
   static constexpr SDL_Color kPanelFill{118, 78, 37, 255};
-  static constexpr SDL_Color kListFill{21, 38, 49, 255};
+  static constexpr SDL_Color kListFill = palette::kDarkBlue;
   static constexpr SDL_Color kCardFill{60, 40, 20, 255};
-  static constexpr SDL_Color kTrackFill{22, 22, 22, 255};
-  static constexpr SDL_Color kBarFill{100, 180, 20, 255};
+  static constexpr SDL_Color kTrackFill = palette::kBarTrack;
+  static constexpr SDL_Color kBarFill = palette::kBarFill;
 
   SkillUI();
   ~SkillUI() override;
