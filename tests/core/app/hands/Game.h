@@ -1,5 +1,5 @@
-// The hands' verbs on the game itself: the clock stopped, the phone closed or put away, and the company saved
-// from the pause menu and continued from the main menu.
+// The hands' verbs on the game itself: the clock stopped, the phone closed or put away, the company saved from
+// the pause menu and continued from the main menu, and the message box closed.
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
@@ -64,6 +64,17 @@ inline ::testing::AssertionResult saveAndContinue(PlayThroughRig& rig) {
   if (!rig.world().globalState.loadError.empty())
     return ::testing::AssertionFailure() << "load error: " << rig.world().globalState.loadError;
   if (std::abs(rig.world().globalState.datum - savedAt) > 1.0) return ::testing::AssertionFailure() << "continued at another time";
+  return ::testing::AssertionSuccess();
+}
+
+// The message box's close button clicked where it was drawn, once its opening has ended. Whether the box closed.
+inline ::testing::AssertionResult closeMessageBox(PlayThroughRig& rig) {
+  MessageBoxUI& box = rig.world().messageBox;
+  for (int i = 0; i < 60 && box.zoom.zoomProgress < 1; i++) rig.frames(1);
+  const SDL_Point at = rig.findPoint(box.panel, 8, [&] { return box.closeHovered || box.closeButton.state != BUTTON_IDLE; });
+  if (at.x < 0) return ::testing::AssertionFailure() << "the message box's close button is never under the pointer";
+  rig.press(SDL_BUTTON_LEFT, at);
+  if (box.isVisible()) return ::testing::AssertionFailure() << "the message box stays open";
   return ::testing::AssertionSuccess();
 }
 

@@ -1,7 +1,8 @@
 // The phone's hands while a story runs: a conversation that waits opened from the HUD's "Phone" (the Messages
 // app, then the contact's row), the phone tended whenever it comes to the front (bills paid, conversations
-// answered with the first reply, the rest stepped back), play at top speed until a condition holds, a calm
-// moment for the windows' hands (quiet), and the view centred on the room again by its side panel row.
+// answered with the first reply, the rest stepped back), play at top speed until a condition holds (tending the
+// phone, or only paying the bills), a calm moment for the windows' hands (quiet), and the view centred on the
+// room again by its side panel row.
 #pragma once
 
 #include "core/app/hands/FacilityWindow.h"
@@ -18,6 +19,7 @@ namespace hands {
 struct PhoneTally {
   int billsPaid = 0;
   int replies = 0;
+  int paymentsRefused = 0;  // "Pay now" clicked and the bills still unpaid
 };
 
 // The first active contact whose conversation waits for the player or for its own next line; null when none.
@@ -108,6 +110,39 @@ inline bool playUntil(PlayThroughRig& rig, const std::function<bool()>& done, in
       continue;
     }
     if (rig.world().globalState.clock.speed < 28800) pushKey(SDLK_4);
+    rig.frames(1);
+  }
+  return done();
+}
+
+// Runs at top speed until the condition holds, paying each month's bills where the phone shows them ("Pay now",
+// once its opening has ended: unpaid bills stop the game on their due day) and stepping back from every other
+// screen the phone opens on; a refused payment is stepped back from too and counted. False when the frames ran
+// out. A phone left open by the last frame (an alert) is closed, so that the windows can be used next; the clock
+// keeps its speed (putPhoneAway stops it).
+inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames, PhoneTally* tally = nullptr) {
+  World& world = rig.world();
+  for (int i = 0; i < maxFrames; i++) {
+    if (done()) {
+      if (world.isPhoneShown()) rig.closePhone();
+      return true;
+    }
+    if (world.isPhoneShown()) {
+      Phone& phone = rig.phone();
+      if (phone.openProgress > 0 || phone.closeProgress > 0) {
+        rig.frames(1);
+        continue;
+      }
+      if (phone.screen == screenBills && phone.payButton.w > 0 && !world.globalState.finance.lastMonthPaid) {
+        rig.clickAt(PlayThroughRig::centreOf(phone.payButton));
+        const bool paid = world.globalState.finance.lastMonthPaid;
+        if (tally) (paid ? tally->billsPaid : tally->paymentsRefused)++;
+        if (paid) continue;
+      }
+      pushKey(SDLK_ESCAPE);
+    } else if (world.globalState.clock.speed < 28800) {
+      pushKey(SDLK_4);
+    }
     rig.frames(1);
   }
   return done();

@@ -10,11 +10,29 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace hands {
+
+// Every item of the room, its floor items and what they hold, until the visit answers false.
+inline void eachItem(Facility& room, const std::function<bool(Item&)>& visit) {
+  for (Item* floorItem : room.items)
+    if (!floorItem->recursiveIterate(visit)) return;
+}
+
+// Whether anything placed in the room still waits to be set up.
+inline bool awaitsAnySetUp(Facility& room) {
+  bool waiting = false;
+  eachItem(room, [&](Item& item) {
+    waiting = waiting || PlayThroughRig::awaitsSetUp(room, item);
+    return !waiting;
+  });
+  return waiting;
+}
 
 // Buys one PC's parts (the rig's shopping list), builds it on the garage's build screen and takes the finished
 // PC into the hand; the garage stays open. The held PC, or null (not enough cash, nothing to buy).

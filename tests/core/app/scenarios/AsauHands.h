@@ -1,10 +1,11 @@
 // The Asia and Australia runs' own hands over PlayThroughRig: furniture bought and placed, a PC built and put
-// onto a workstation, its system installed, a device's mining target chosen, the game run with the bills paid;
-// each through pushed events at the places the game's drawing reports.
+// onto a workstation, its system installed, a device's mining target chosen; each
+// through pushed events at the places the game's drawing reports.
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
 #include "core/app/hands/Game.h"
+#include "core/app/hands/Phone.h"
 
 #include <string>
 
@@ -193,35 +194,6 @@ inline void setTarget(PlayThroughRig& rig, Item& holder, Item& device, const std
   ASSERT_NO_FATAL_FAILURE(rig.chooseTarget(device, coinName));
   rig.key(SDLK_ESCAPE);
   closeMenu(rig);
-}
-
-}  // namespace asau_hands
-
-namespace asau_hands {
-
-// Runs at top speed until the condition holds, as runUntil does, and pays the month's bills when the phone
-// shows them (a careful player pays at once); other screens the phone opens are stepped back with Escape. False
-// when the frames ran out.
-inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
-  World& w = rig.world();
-  for (int i = 0; i < maxFrames; i++) {
-    if (done()) return true;
-    if (w.isPhoneShown()) {
-      if (w.phone.openProgress > 0 || w.phone.closeProgress > 0) {
-        rig.frames(1);
-        continue;
-      }
-      if (w.phone.screen == screenBills && w.phone.payButton.w > 0 && !w.globalState.finance.lastMonthPaid) {
-        rig.clickAt(PlayThroughRig::centreOf(w.phone.payButton));
-        continue;
-      }
-      pushKey(SDLK_ESCAPE);
-    } else if (w.globalState.clock.speed < 28800) {
-      pushKey(SDLK_4);
-    }
-    rig.frames(1);
-  }
-  return done();
 }
 
 }  // namespace asau_hands

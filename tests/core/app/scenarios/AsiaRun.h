@@ -232,7 +232,7 @@ protected:
   }
   // Chao calls once the exchange earns; the phone opens on him by itself.
   void runUntilTheExchangeEarns() {
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(goalLaunchExchange); }, 20000))
+    ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !running(goalLaunchExchange); }, 20000))
         << "the exchange never earns; share " << company().getMarketShare().total;
     for (int i = 0; i < 100 && !(world().isPhoneShown() && phone().openProgress == 0); i++) frames(1);
     ASSERT_TRUE(world().isPhoneShown());
@@ -244,7 +244,7 @@ protected:
     shot("asia_10_second_call");
     ASSERT_NO_FATAL_FAILURE(closePhone());
     // The objective is handed at the next running frame.
-    asau_hands::runPayingBills(*this, [this] { return running(goalAsiaFinal); }, 20);
+    hands::runPayingBills(*this, [this] { return running(goalAsiaFinal); }, 20);
     key(SDLK_SPACE);
   }
   void lowerTheFee() { ASSERT_TRUE(hands::setExchangeFee(*this, 1)); }
@@ -376,7 +376,7 @@ protected:
         if (HasFatalFailure()) return false;
         continue;
       }
-      asau_hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded(); }, 500);
+      hands::runPayingBills(*this, [&] { return done() || dueTrade() || studyEnded(); }, 500);
       spent += 500;
     }
     hands::putPhoneAway(*this);
@@ -484,7 +484,7 @@ protected:
       }
       return true;
     };
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, setUp, 20000)) << "the workstations are never set up";
+    ASSERT_TRUE(hands::runPayingBills(*this, setUp, 20000)) << "the workstations are never set up";
     hands::putPhoneAway(*this);
     std::vector<Item*> pcs;
     for (Item* workstation : placed) {
@@ -494,7 +494,7 @@ protected:
                              << world().mouseHints.message;
       pcs.push_back(pc);
     }
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, setUp, 20000)) << "the PCs are never set up";
+    ASSERT_TRUE(hands::runPayingBills(*this, setUp, 20000)) << "the PCs are never set up";
     hands::putPhoneAway(*this);
     for (size_t i = 0; i < pcs.size(); i++) {
       if (middle_east_hands::startDeskComputer(*this, room, *placed[i], *pcs[i])) continue;
@@ -511,7 +511,7 @@ protected:
     std::string messages;
     ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return officeInstalled(); }, 6000)) << "the systems are never installed";
+    ASSERT_TRUE(hands::runPayingBills(*this, [this] { return officeInstalled(); }, 6000)) << "the systems are never installed";
     hands::putPhoneAway(*this);
   }
   bool officeInstalled() {

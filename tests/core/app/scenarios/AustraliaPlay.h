@@ -10,6 +10,7 @@
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
+#include "core/app/hands/Workstation.h"
 #include "core/app/scenarios/AsauHands.h"
 
 #include "objects/catalogue/Skill.h"
@@ -24,28 +25,13 @@
 namespace australia_play {
 
 // Every item of the room: its floor items and what they hold.
-inline void eachItem(Facility& room, const std::function<bool(Item&)>& visit) {
-  for (Item* floorItem : room.items)
-    if (!floorItem->recursiveIterate(visit)) return;
-}
-
 inline int countSubtype(Facility& room, int subtype) {
   int n = 0;
-  eachItem(room, [&](Item& item) {
+  hands::eachItem(room, [&](Item& item) {
     n += item.type() && item.type()->subtype == subtype;
     return true;
   });
   return n;
-}
-
-// Whether anything placed in the room still waits to be set up.
-inline bool awaitsAnySetUp(Facility& room) {
-  bool waiting = false;
-  eachItem(room, [&](Item& item) {
-    waiting = waiting || PlayThroughRig::awaitsSetUp(room, item);
-    return !waiting;
-  });
-  return waiting;
 }
 
 // The list price in local money of one item of the type the shop sells now; 0 when it does not.

@@ -139,7 +139,7 @@ protected:
         continue;
       }
       int used = 0;
-      playUntil(
+      playPayingBills(
           [&] {
             used++;
             return done() || (campaignOpen() && ownPrice() < priceFloorUSD);

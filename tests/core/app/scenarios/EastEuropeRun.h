@@ -5,6 +5,7 @@
 
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/Phone.h"
 #include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/Shop.h"
@@ -153,39 +154,9 @@ protected:
   std::string logPath;
 
   // --- the long run's hands ---
-  // Top speed until the condition holds, as the rig's runUntil, but the month's bills are paid from the phone
-  // when it shows them (every other phone screen is stepped back). False when the frames ran out.
-  bool playUntil(const std::function<bool()>& done, int maxFrames) {
-    int phoneFrames = 0, payClicks = 0;
-    const double from = company().datum;
-    for (int i = 0; i < maxFrames; i++) {
-      if (done()) return true;
-      if (world().isPhoneShown()) {
-        phoneFrames++;
-        // The month's bills: the phone's opening is waited for, then "Pay now" (the game stops later in the
-        // month while they are unpaid).
-        if (phone().screen == screenBills && !company().finance.lastMonthPaid && phone().closeProgress == 0) {
-          if (phone().openProgress > 0 || phone().payButton.w == 0) {
-            frames(1);
-            if (phone().payButton.w > 0 || phone().openProgress > 0) continue;
-          } else {
-            clickAt(centreOf(phone().payButton));
-            payClicks++;
-            billsPaid += company().finance.lastMonthPaid;
-            EXPECT_TRUE(company().finance.lastMonthPaid) << "the bills were not paid: " << world().mouseHints.message;
-            continue;
-          }
-        }
-        if (phone().closeProgress == 0) pushKey(SDLK_ESCAPE);
-      } else if (company().clock.speed < 28800) {
-        pushKey(SDLK_4);
-      }
-      frames(1);
-    }
-    std::cout << "playUntil ran out: " << maxFrames << " frames for " << (company().datum - from) / 86400 << " game days, "
-              << phoneFrames << " with the phone shown, " << payClicks << " clicks on Pay now; speed "
-              << company().clock.speed << ", hint '" << world().mouseHints.message << "'\n";
-    return done();
+  // Top speed paying the month's bills from the phone (hands::runPayingBills), tallied for the legs' summaries.
+  bool playPayingBills(const std::function<bool()>& done, int maxFrames) {
+    return hands::runPayingBills(*this, done, maxFrames, &phoneTally);
   }
   // A scheduled thread of the boss has come: he types, or waits for the player's answer.
   bool bossWrites() { return contactTyping(contact(contactBoss)) || playerToAnswer(contact(contactBoss)); }
@@ -310,7 +281,7 @@ protected:
     Person* founder = company().findFounder();
     PhoneContact& boss = contact(contactBoss);
     const double cashBefore = cash();
-    ASSERT_TRUE(playUntil([&] { return !goalRuns(goal); }, 20000))
+    ASSERT_TRUE(playPayingBills([&] { return !goalRuns(goal); }, 20000))
         << "the job is never researched; " << today().asString() << ", progress "
         << company().getCompanyTechProgress(technology) << ", founder doing " << founder->currentResearch;
     EXPECT_GE(answerFromContactList(boss), 2) << "the boss's payday thread follows the job";
@@ -329,15 +300,6 @@ protected:
     EXPECT_EQ(company().scenario.challenges.size(), goals);
     ASSERT_NO_FATAL_FAILURE(findTheDesks());
     moveTo(kNowhere);
-  }
-  // The message box's close button, where it was drawn.
-  void closeMessageBox() {
-    MessageBoxUI& box = world().messageBox;
-    for (int i = 0; i < 60 && box.zoom.zoomProgress < 1; i++) frames(1);
-    const SDL_Point at = findPoint(box.panel, 8, [&] { return box.closeHovered || box.closeButton.state != BUTTON_IDLE; });
-    ASSERT_GE(at.x, 0);
-    press(SDL_BUTTON_LEFT, at);
-    ASSERT_FALSE(box.isVisible());
   }
   // The founder's card in the hiring window (the HUD's "Human Resources"), its "Relocate" and the room's entry.
   void relocateFounderHome() {
@@ -596,7 +558,7 @@ protected:
   void playOnResearching(const std::function<bool()>& done, const std::string& what) {
     const double from = company().datum;
     const double before = company().getCompanyTechProgress(techCustomCoin);
-    ASSERT_TRUE(playUntil(done, 400000)) << what << " never came; " << today().asString();
+    ASSERT_TRUE(playPayingBills(done, 400000)) << what << " never came; " << today().asString();
     const double days = (company().datum - from) / 86400;
     std::cout << what << ": " << days << " game days, the mining software from " << before * 100 << "% to "
               << company().getCompanyTechProgress(techCustomCoin) * 100 << "%\n";
@@ -607,7 +569,7 @@ protected:
   ScenarioPlanTable deskAndBossPlan();
   ScenarioPlanTable hackingPlan();
 
-  int billsPaid = 0;
+  hands::PhoneTally phoneTally;
   Facility* room = nullptr;
   Item* desk = nullptr;
   Item* pc = nullptr;

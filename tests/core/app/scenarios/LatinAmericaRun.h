@@ -184,16 +184,6 @@ protected:
       if (!facility->building.isJail) room = facility.get();
     ASSERT_NE(room, nullptr);
   }
-  // The message box's close button, where it was drawn.
-  void closeMessageBox() {
-    MessageBoxUI& box = world().messageBox;
-    for (int i = 0; i < 60 && box.zoom.zoomProgress < 1; i++) frames(1);
-    const SDL_Rect panel = box.panel;
-    const SDL_Point at = findPoint(panel, 8, [&] { return box.closeHovered || box.closeButton.state != BUTTON_IDLE; });
-    ASSERT_GE(at.x, 0);
-    press(SDL_BUTTON_LEFT, at);
-    ASSERT_FALSE(box.isVisible());
-  }
   Person* founder() { return company().findFounder(); }
   Facility* founderFacility() {
     for (const auto& facility : company().buildings.facilities)
@@ -403,7 +393,7 @@ protected:
          "latin_america_unpaid_08_arrested"},
         {"Close the message; the founder key cannot take the founder out of the prison",
          [&] {
-           ASSERT_NO_FATAL_FAILURE(closeMessageBox());
+           ASSERT_TRUE(hands::closeMessageBox(*this));
            ASSERT_NO_FATAL_FAILURE(showFacility(room));
            key(SDLK_r);
            frames(2);

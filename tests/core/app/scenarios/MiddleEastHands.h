@@ -172,26 +172,10 @@ inline int nextToLearn(const Person& person, const std::vector<int>& course) {
   return skillNone;
 }
 
-// Runs at top speed until the condition holds, paying each month's bills where the phone shows them and
-// stepping back from any other screen, as runPayingBills does; the phone left open at the end is put away with
-// the clock stopped (hands::putPhoneAway), since closing it alone would give the clock its speed back. False when the
-// frames ran out.
+// Runs at top speed paying the bills (hands::runPayingBills), then puts the phone away with the clock stopped
+// (hands::putPhoneAway), since closing it alone would give the clock its speed back. False when the frames ran out.
 inline bool runAtTopSpeed(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
-  World& world = rig.world();
-  for (int i = 0; i < maxFrames && !done(); i++) {
-    if (world.isPhoneShown() && world.phone.screen == screenBills && world.phone.closeProgress == 0 &&
-        !world.globalState.finance.lastMonthPaid) {
-      story_phone_hands::settlePhone(rig);
-      if (rig.phone().payButton.w > 0) rig.clickAt(PlayThroughRig::centreOf(rig.phone().payButton));
-    }
-    if (world.isPhoneShown()) {
-      if (world.phone.closeProgress == 0) pushKey(SDLK_ESCAPE);
-    } else if (world.globalState.clock.speed < 28800) {
-      pushKey(SDLK_4);
-    }
-    rig.frames(1);
-  }
-  const bool reached = done();
+  const bool reached = hands::runPayingBills(rig, done, maxFrames);
   hands::putPhoneAway(rig);
   return reached;
 }

@@ -8,6 +8,7 @@
 #include "core/app/hands/FacilityWindow.h"
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
+#include "core/app/hands/Workstation.h"
 #include "core/app/scenarios/MiddleEastHands.h"
 
 #include "objects/catalogue/ObjectKinds.h"
@@ -28,26 +29,13 @@ namespace middle_east_mine {
 // the quiet, low-power generations.
 constexpr double kMaxAsicKW = 1.0;
 // Every item of the room: its floor items and what they hold.
-inline void eachItem(Facility& room, const std::function<void(Item&)>& visit) {
-  for (Item* floorItem : room.items)
-    floorItem->recursiveIterate([&](Item& item) {
-      visit(item);
-      return true;
-    });
-}
-
 inline std::vector<Item*> asics(Facility& room) {
   std::vector<Item*> found;
-  eachItem(room, [&](Item& item) {
+  hands::eachItem(room, [&](Item& item) {
     if (item.type() && item.type()->subtype == stASIC) found.push_back(&item);
+    return true;
   });
   return found;
-}
-
-inline bool awaitsAnySetUp(Facility& room) {
-  bool waiting = false;
-  eachItem(room, [&](Item& item) { waiting = waiting || PlayThroughRig::awaitsSetUp(room, item); });
-  return waiting;
 }
 
 // The price in local money the shop asks now for one item of the type; 0 when it does not sell it.

@@ -65,7 +65,7 @@ inline void sellBitcoinFor(NorthAmericaRig& rig, double wanted) {
 
 // Top speed to the date (nothing done when it has passed); false when the frames ran out.
 inline bool playToDate(NorthAmericaRig& rig, double date, int maxFrames) {
-  return rig.playUntil([&] { return rig.company().datum >= date; }, maxFrames);
+  return hands::playUntil(rig, [&] { return rig.company().datum >= date; }, maxFrames);
 }
 
 // The tipster's tips as a player who believes them: Bitcoin bought with the spare cash at his first tip
@@ -75,7 +75,7 @@ inline ScenarioPlanTable firstTipPlan(NorthAmericaRig& rig, double reserve) {
   return {
       {"The tipster's first tip (6 October 2010, \"Bitcoin is going up\"): Bitcoin bought with the spare cash",
        [&rig, reserve] {
-         ASSERT_TRUE(rig.playUntil([&] { return rig.company().datum >= naDate(2010, 10, 6, 2) && !rig.playerToAnswer(rig.tipster()) &&
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return rig.company().datum >= naDate(2010, 10, 6, 2) && !rig.playerToAnswer(rig.tipster()) &&
                                                !rig.contactTyping(rig.tipster()); },
                                    20000));
          ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(rig, reserve));
@@ -95,7 +95,7 @@ inline ScenarioPlanTable tipsPlan(NorthAmericaRig& rig, double reserve) {
        nullptr, ""},
       {"The tipster's third tip (12 April 2011, \"Buy 100k now and sell on 9 June\"): the spare cash into Bitcoin",
        [&rig, reserve] {
-         ASSERT_TRUE(rig.playUntil([&] { return rig.company().datum >= naDate(2011, 4, 12, 11) && !rig.playerToAnswer(rig.tipster()) &&
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return rig.company().datum >= naDate(2011, 4, 12, 11) && !rig.playerToAnswer(rig.tipster()) &&
                                                !rig.contactTyping(rig.tipster()); },
                                    20000));
          ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(rig, reserve));
@@ -289,8 +289,8 @@ inline void payBills(NorthAmericaRig& rig) {
     rig.clickHud("Phone");
     for (int i = 0; i < 30 && rig.phone().openProgress > 0; i++) rig.frames(1);
   }
-  if (rig.phone().screen != screenBills) rig.clickPhone([&rig] { return rig.phone().hoveredApp == screenBills; });
-  for (int i = 0; i < 10 && billsDue(rig) > 0 && rig.world().isPhoneShown(); i++) rig.tendPhone();
+  if (rig.phone().screen != screenBills) hands::clickPhoneApp(rig, screenBills);
+  for (int i = 0; i < 10 && billsDue(rig) > 0 && rig.world().isPhoneShown(); i++) hands::tendPhone(rig);
   std::cout << "[plan] bills paid on " << rig.today().asString() << ": " << (billsDue(rig) == 0) << "\n";
 }
 
@@ -300,7 +300,7 @@ inline bool playFunded(NorthAmericaRig& rig, const std::function<bool()>& done, 
   const auto shortOfCash = [&] { return (rig.cash() < reserve || rig.cash() < billsDue(rig) + 1000) && bitcoinHeld(rig) > 0.01; };
   for (int used = 0; used < maxFrames;) {
     const int chunk = std::min(600, maxFrames - used);
-    if (rig.playUntil([&] { return done() || shortOfCash(); }, chunk)) {
+    if (hands::playUntil(rig, [&] { return done() || shortOfCash(); }, chunk)) {
       if (done()) return true;
       sellBitcoinFor(rig, std::max(2 * reserve, billsDue(rig) + reserve));
       if (::testing::Test::HasFatalFailure()) return false;
@@ -372,7 +372,7 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
        [&rig] { return bitcoinHeld(rig) < 0.01; }, ""},
       {"Top speed until the founder is a scouting expert: \"Leadership\" ends",
        [&rig] {
-         ASSERT_TRUE(rig.playUntil([&rig] { return rig.founder()->hasSkill(skillScoutingExpert); }, 40000))
+         ASSERT_TRUE(hands::playUntil(rig, [&rig] { return rig.founder()->hasSkill(skillScoutingExpert); }, 40000))
              << "still no scouting expert on " << rig.today().asString();
          std::vector<double> wages;
          for (const auto& person : rig.company().workforce.workforceMarket)
@@ -420,7 +420,7 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
        [&rig] {
          const double start = rig.company().datum;
          const double before = rig.company().getCompanyTechProgress(techSuperliminalParticles);
-         ASSERT_TRUE(rig.playUntil([&] { return rig.company().datum > start + 30 * 86400.0; }, 20000));
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return rig.company().datum > start + 30 * 86400.0; }, 20000));
          const double after = rig.company().getCompanyTechProgress(techSuperliminalParticles);
          for (Person* physicist : physicists(rig))
            std::cout << "[plan] " << physicist->name << " shift " << physicist->shift << " researches " << physicist->currentResearch

@@ -53,7 +53,7 @@ inline ScenarioPlanTable openingPlan(NorthAmericaRig& rig) {
       {"Top speed until the first Bitcoin is mined; Pops' reward thread answered: 8000, the Linux and overclocking goals",
        [&] {
          const double before = rig.cash();
-         ASSERT_TRUE(rig.playUntil([&] { return !rig.running(goalMineOneBitcoin) && rig.running(goalLearnLinux) && rig.running(goalOverclocking) && !rig.playerToAnswer(rig.pops()) &&
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return !rig.running(goalMineOneBitcoin) && rig.running(goalLearnLinux) && rig.running(goalOverclocking) && !rig.playerToAnswer(rig.pops()) &&
                                                 !rig.contactTyping(rig.pops()); },
                                    20000))
              << "running: " << rig.runningList() << " on " << rig.today().asString();
@@ -97,7 +97,7 @@ inline ScenarioPlanTable workstationPlan(NorthAmericaRig& rig) {
          ASSERT_NO_FATAL_FAILURE(rig.setUpDeskMining(*rig.desk, *rig.deskPc, "Bitcoin", mining));
          ASSERT_TRUE(mining);
        },
-       [&] { return rig.playUntil([&] { return rig.noneRunning({goalBuyWorkstation, goalPcOntoWorkstation}); }, 200); }, "north_america_06_workstation"},
+       [&] { return hands::playUntil(rig, [&] { return rig.noneRunning({goalBuyWorkstation, goalPcOntoWorkstation}); }, 200); }, "north_america_06_workstation"},
   };
 }
 
@@ -120,7 +120,7 @@ inline ScenarioPlanTable competencePlan(NorthAmericaRig& rig) {
        nullptr, ""},
       {"Pops' follow-ups answered: both rewards, and the management and scouting goals under \"Leadership\"",
        [&] {
-         ASSERT_TRUE(rig.playUntil([&] { return rig.allRunning({goalLeadership, goalBasicManagement, goalScoutingExpert}) && !rig.playerToAnswer(rig.pops()) && !rig.contactTyping(rig.pops()); }, 3000))
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return rig.allRunning({goalLeadership, goalBasicManagement, goalScoutingExpert}) && !rig.playerToAnswer(rig.pops()) && !rig.contactTyping(rig.pops()); }, 3000))
              << "running: " << rig.runningList() << rig.storyState();
        },
        [&] { return rig.noneRunning({goalCompetence, goalLearnLinux, goalOverclocking, goalBuyWorkstation, goalPcOntoWorkstation, goalSetResearchTarget}); }, "north_america_08_leadership"},
@@ -146,7 +146,7 @@ inline ScenarioPlanTable futureSelfPlan(NorthAmericaRig& rig) {
   return {
       {"Top speed to May 2011: the tipster's threads answered (his proof is the player's secret); the last hands the research goal",
        [&] {
-         ASSERT_TRUE(rig.playUntil([&] { return rig.running(goalDiscoverTelegraph) && !rig.playerToAnswer(rig.tipster()) && !rig.contactTyping(rig.tipster()); }, 30000))
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return rig.running(goalDiscoverTelegraph) && !rig.playerToAnswer(rig.tipster()) && !rig.contactTyping(rig.tipster()); }, 30000))
              << "running: " << rig.runningList() << " on " << rig.today().asString();
        },
        [&] {
@@ -180,7 +180,7 @@ inline ScenarioPlanTable physicsPlan(NorthAmericaRig& rig, int physicists) {
   return {
       {"Top speed until the founder is a scouting expert: \"Leadership\" ends",
        [&rig, physicists] {
-         ASSERT_TRUE(rig.playUntil([&rig] { return rig.founder()->hasSkill(skillScoutingExpert); }, 40000))
+         ASSERT_TRUE(hands::playUntil(rig, [&rig] { return rig.founder()->hasSkill(skillScoutingExpert); }, 40000))
              << "still no scouting expert on " << rig.today().asString();
        },
        [&rig, physicists] { return rig.noneRunning({goalLeadership, goalScoutingExpert}); }, "north_america_12_scouting_expert"},
@@ -220,7 +220,7 @@ inline ScenarioPlanTable researchPlan(NorthAmericaRig& rig) {
       {"A month at top speed: the company's progress on Superluminal Particles grows",
        [&rig] {
          const double start = rig.company().datum;
-         ASSERT_TRUE(rig.playUntil([&] { return rig.company().datum > start + 30 * 86400.0; }, 6000));
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return rig.company().datum > start + 30 * 86400.0; }, 6000));
          const auto& tech = rig.company().getCompanyTech();
          const auto found = tech.find(techSuperliminalParticles);
          ASSERT_NE(found, tech.end());

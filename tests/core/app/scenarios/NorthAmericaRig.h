@@ -214,7 +214,7 @@ public:
   void setUpDeskMining(Item& holder, Item& pc, const std::string& coin, bool& ok) {
     ok = false;
     Facility& room = *company().getCurrentFacility();
-    ASSERT_TRUE(playUntil([&] { return !awaitsSetUp(room, pc) && !awaitsSetUp(room, holder); }, 600)) << "the PC is never set up";
+    ASSERT_TRUE(hands::playUntil(*this, [&] { return !awaitsSetUp(room, pc) && !awaitsSetUp(room, holder); }, 600)) << "the PC is never set up";
     hands::pause(*this);
     if (pc.getPowered() == 0) {
       ASSERT_TRUE(openHolderMenu(holder));
@@ -229,7 +229,7 @@ public:
     settleSoftware();
     if (Item* drive = world().software.installTarget.drive) {
       ASSERT_NO_FATAL_FAILURE(orderWinOS(*drive));
-      ASSERT_TRUE(playUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
+      ASSERT_TRUE(hands::playUntil(*this, [&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
       key(SDLK_SPACE);
       ASSERT_TRUE(openHolderMenu(holder));
       ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
@@ -298,7 +298,7 @@ public:
     if (founder()->hasSkill(id)) return;
     ASSERT_TRUE(hands::quiet(*this));
     ASSERT_TRUE(hands::setResearchTarget(*this, *founder(), id)) << "research target " << id << ": " << world().mouseHints.message;
-    ASSERT_TRUE(playUntil([&] { return founder()->hasSkill(id); }, maxFrames)) << "skill " << id << " never learnt; " << today().asString();
+    ASSERT_TRUE(hands::playUntil(*this, [&] { return founder()->hasSkill(id); }, maxFrames)) << "skill " << id << " never learnt; " << today().asString();
   }
   // "Save and exit" from the pause menu with the phone closed, then "Play" and the saved slot: the game
   // continued, the pointers into the old company forgotten.

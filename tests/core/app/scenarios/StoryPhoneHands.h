@@ -1,8 +1,10 @@
-// The story hands the Middle East and Africa runs share: a contact's conversation opened from the phone's contact
-// list, the settings menu's fast typing, a region started from the selection screen, the running challenges read.
+// The story hands the Middle East and Africa runs share: a conversation read to its end (or answered with chosen
+// replies), the settings menu's fast typing, a region started from the selection screen, the running challenges
+// read. Opening a conversation and running while paying the bills are the hands library's (core/app/hands/Phone.h).
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
+#include "core/app/hands/Phone.h"
 
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
@@ -33,35 +35,6 @@ inline bool challengeRuns(PlayThroughRig& rig, int type) {
 inline void settlePhone(PlayThroughRig& rig) {
   for (int i = 0; i < 60 && rig.phone().openProgress > 0; i++) rig.frames(1);
   rig.frames(2);
-}
-
-// Opens the contact's conversation as a player does: the HUD's phone button when the phone is closed, the Messages
-// app on the home screen, then the contact's row of the list. Whether the conversation is shown.
-inline bool openConversation(PlayThroughRig& rig, PhoneContact& contact) {
-  if (!rig.world().isPhoneShown()) rig.clickHud("Phone");
-  settlePhone(rig);
-  if (!rig.world().isPhoneShown()) return false;
-  Phone& phone = rig.phone();
-  if (phone.screen == screenMessages && phone.currentContact == &contact) return true;
-  // From another contact's conversation Escape steps back to the list.
-  if (phone.screen == screenMessages) {
-    rig.key(SDLK_ESCAPE);
-    rig.frames(2);
-  }
-  if (phone.screen == screenHome) {
-    const SDL_Point app = rig.findAlong(PlayThroughRig::pointsNear(phone.screenRect, PlayThroughRig::centreOf(phone.screenRect), 12),
-                                        [&] { return phone.hoveredApp == screenContacts; });
-    if (app.x < 0) return false;
-    rig.press(SDL_BUTTON_LEFT, app);
-    rig.frames(2);
-  }
-  if (phone.screen != screenContacts) return false;
-  const SDL_Point row = rig.findAlong(PlayThroughRig::pointsNear(phone.screenRect, {phone.screenRect.x + 40, phone.screenRect.y}, 10),
-                                      [&] { return phone.hoveredContact == &contact; });
-  if (row.x < 0) return false;
-  rig.press(SDL_BUTTON_LEFT, row);
-  rig.frames(2);
-  return phone.screen == screenMessages && phone.currentContact == &contact;
 }
 
 // Answers the open conversation with the first reply each time and waits for the contact's last typed line.
@@ -124,35 +97,6 @@ inline void startRegion(PlayThroughRig& rig, int region) {
   rig.clickScenario(region, false);
   ASSERT_EQ(rig.world().screenMode, 0);
   ASSERT_EQ(rig.world().globalState.scenario.region.id, region);
-}
-
-// Runs at top speed until the condition holds, as runUntil does, but pays each month's bills where the phone shows
-// them ("Pay now" on the Expenses screen) instead of stepping back: unpaid bills stop the game on their due day.
-// The number of months paid is added to paid; false when the frames ran out. A phone left open by the last frame
-// (an alert) is closed, so that the windows can be used next.
-inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames, int* paid = nullptr) {
-  for (int i = 0; i < maxFrames; i++) {
-    if (done()) {
-      if (rig.world().isPhoneShown()) rig.closePhone();
-      return true;
-    }
-    World& world = rig.world();
-    if (world.isPhoneShown() && world.phone.screen == screenBills && world.phone.closeProgress == 0 &&
-        !world.globalState.finance.lastMonthPaid) {
-      settlePhone(rig);
-      if (rig.phone().payButton.w > 0) {
-        rig.clickAt(PlayThroughRig::centreOf(rig.phone().payButton));
-        if (paid && world.globalState.finance.lastMonthPaid) (*paid)++;
-      }
-    }
-    if (world.isPhoneShown()) {
-      if (world.phone.closeProgress == 0) pushKey(SDLK_ESCAPE);
-    } else if (world.globalState.clock.speed < 28800) {
-      pushKey(SDLK_4);
-    }
-    rig.frames(1);
-  }
-  return done();
 }
 
 }  // namespace story_phone_hands

@@ -8,6 +8,7 @@
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/Shop.h"
+#include "core/app/hands/Workstation.h"
 #include "core/app/scenarios/StoryPhoneHands.h"
 
 #include "core/menu/AchievementManager.h"
@@ -97,7 +98,7 @@ protected:
   double cashBeforeBanker = 0;
   Person* physicist = nullptr;
   Item* desk = nullptr;
-  int monthsPaid = 0;
+  hands::PhoneTally paidTally;
 
   // Moves the held PC over the desk's tiles until the hint bar offers to place it with the desk's tile under the
   // pointer, and clicks: whether the PC went onto the desk.
@@ -151,7 +152,7 @@ protected:
            ASSERT_TRUE(hands::buy(*this, {{type("deskred"), 1}}));
            desk = hands::placeFromGarage(*this, room(), *type("deskred"));
            ASSERT_NE(desk, nullptr) << world().mouseHints.message;
-           ASSERT_TRUE(runPayingBills(*this, [this] { return !awaitsSetUp(room(), *desk); }, 600));
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !awaitsSetUp(room(), *desk); }, 600));
          },
          nullptr,
          ""},
@@ -161,7 +162,7 @@ protected:
          "africa_04_workstation"},
         {"The PC started up from the desk's menu and its system installed from the facility window",
          [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return !awaitsSetUp(room(), *desk->contents.front()); }, 600));
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !awaitsSetUp(room(), *desk->contents.front()); }, 600));
            hands::pause(*this);
            ASSERT_TRUE(openMenuOf(*desk));
            ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
@@ -181,7 +182,7 @@ protected:
          ""},
         {"Run until solar panels are discovered: 'Research solar panel technology' ends, the panels come to the shop",
          [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return !runs(goalSolar); }, 8000, &monthsPaid))
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !runs(goalSolar); }, 8000, &paidTally))
                << "not discovered by " << today().asString() << ", progress "
                << world().globalState.getCompanyTechProgress(techSolarBasic) << ", " << physicist->error;
          },
@@ -203,7 +204,7 @@ protected:
          ""},
         {"Run until the power balance is below zero: carbon negative",
          [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return isCarbonNegative(world().globalState); }, 8000, &monthsPaid))
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return isCarbonNegative(world().globalState); }, 8000, &paidTally))
                << "still " << world().globalState.getCurrentPowerBill() + world().globalState.finance.totalPower << " on "
                << today().asString();
          },
@@ -219,14 +220,14 @@ protected:
         {"Run to the banker's first message (2016-07-02)",
          [this] {
            ASSERT_TRUE(hands::closeGoals(*this));
-           ASSERT_TRUE(runPayingBills(*this, [this] { return banker().active; }, 4000, &monthsPaid)) << today().asString();
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return banker().active; }, 4000, &paidTally)) << today().asString();
          },
          [this] { return today().month() == 7 && today().day() == 2 && world().globalState.scenario.contacts.size() == 2; },
          ""},
         {"Answer the banker: unmask him, refuse twice, take his last cent",
          [this] {
            cashBeforeBanker = world().globalState.getLocalCash();
-           ASSERT_TRUE(openConversation(*this, banker()));
+           ASSERT_TRUE(hands::openConversation(*this, banker()));
            // The refusals (options 59 and 64) and the last offer taken (66).
            answerPreferring(*this, banker(), {banker().all.at(58).get(), banker().all.at(63).get(), banker().all.at(65).get()});
          },
@@ -285,10 +286,7 @@ protected:
   double gapUSD() { return world().globalState.getCurrentDonationTargetUSD() - world().globalState.finance.donationsUSD; }
   double etherWorthUSD() { return ether().wallet * ether().getPrice(world().globalState.datum); }
   // Every item of the room, its floor items and what they hold.
-  void eachItem(const std::function<bool(Item&)>& visit) {
-    for (Item* floorItem : room().items)
-      if (!floorItem->recursiveIterate(visit)) return;
-  }
+  void eachItem(const std::function<bool(Item&)>& visit) { hands::eachItem(room(), visit); }
   std::vector<Item*> asics() {
     std::vector<Item*> found;
     eachItem([&](Item& item) {
@@ -342,14 +340,6 @@ protected:
     }
     return tileInView(x, y);
   }
-  bool awaitsAnySetUp() {
-    bool waiting = false;
-    eachItem([&](Item& item) {
-      waiting = waiting || awaitsSetUp(room(), item);
-      return !waiting;
-    });
-    return waiting;
-  }
 
   ScenarioPlanTable asicPlan() {
     return {
@@ -359,7 +349,7 @@ protected:
          ""},
         {"Run to the day the shop sells the Ether ASIC of the third generation (2016-07-17)",
          [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return hands::shopTypeByKey(*this, kAsicKey) != nullptr; }, 4000, &monthsPaid))
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return hands::shopTypeByKey(*this, kAsicKey) != nullptr; }, 4000, &paidTally))
                << today().asString();
          },
          [this] { return today().year() == 2016 && today().month() == 7; },
@@ -386,7 +376,7 @@ protected:
              }
            ASSERT_TRUE(showTile(2, 2));
            ASSERT_EQ(placed, kMorePanels);
-           ASSERT_TRUE(runPayingBills(*this, [this] { return !awaitsAnySetUp(); }, 3000, &monthsPaid)) << today().asString();
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !hands::awaitsAnySetUp(room()); }, 3000, &paidTally)) << today().asString();
          },
          [this] { return asics().size() == static_cast<size_t>(kAsics) && panels() == kPanels + kMorePanels; },
          "africa_10_asics_and_panels"},
@@ -403,7 +393,7 @@ protected:
         {"A week of mining: Ether in the wallet, the power balance still below zero",
          [this] {
            const double from = world().globalState.datum;
-           ASSERT_TRUE(runPayingBills(*this, [this, from] { return world().globalState.datum > from + 7 * 86400.0; }, 4000, &monthsPaid));
+           ASSERT_TRUE(hands::runPayingBills(*this, [this, from] { return world().globalState.datum > from + 7 * 86400.0; }, 4000, &paidTally));
            for (Item* asic : asics())
              std::cout << "[africa] ASIC at " << asic->heatFromTileC << " C, dust " << asic->dustFromTile01 << ", wears out "
                        << GameTime(asic->getWearOutDate()).asString() << "\n";
@@ -426,7 +416,7 @@ protected:
          ""},
         {"Mine to the new year: the goals window shows the power balance still negative",
          [this] {
-           ASSERT_TRUE(runPayingBills(*this, [this] { return today().year() == 2017; }, 40000, &monthsPaid)) << today().asString();
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return today().year() == 2017; }, 40000, &paidTally)) << today().asString();
            ASSERT_TRUE(hands::openGoals(*this));
            moveTo(kNowhere);
          },
@@ -435,7 +425,7 @@ protected:
         {"Mine until the Ether held is worth more than the community still needs",
          [this] {
            ASSERT_TRUE(hands::closeGoals(*this));
-           ASSERT_TRUE(runPayingBills(*this, [this] { return etherWorthUSD() > kMargin * gapUSD(); }, 60000, &monthsPaid))
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return etherWorthUSD() > kMargin * gapUSD(); }, 60000, &paidTally))
                << today().asString() << ": " << ether().wallet << " ETH worth " << etherWorthUSD() << " against " << gapUSD();
          },
          [this] { return isCarbonNegative(world().globalState) && asics().size() == static_cast<size_t>(kAsics); },
@@ -464,7 +454,7 @@ protected:
            // What is missing, rounded up to a thousand with a day's growth of the target to spare, within the cash.
            const double gift = std::min(std::floor(world().globalState.getLocalCash()), std::ceil(gapUSD() / 1000) * 1000 + 3000);
            ASSERT_TRUE(hands::donate(*this, gift)) << "cash " << world().globalState.getLocalCash() << ", gap " << gapUSD();
-           ASSERT_TRUE(runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
            // The window's zoom ends before its page is drawn.
            ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
          },

@@ -17,7 +17,7 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
          ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techWebsiteBasic)); },
        [this] { return founder().currentResearch == techWebsiteBasic; }, ""},
       {"Run until the website is developed: the database and web server workloads come to the market",
-       [this] { asau_hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
+       [this] { hands::runPayingBills(*this, [this] { return company().companyHasTech(techWebsiteBasic); }, 20000); },
        [this] {
          return !running(goalWebApp) && company().coinMarket.getCoinByNick("DBsim") &&
                 company().coinMarket.getCoinByNick("WEBsim");
@@ -25,10 +25,10 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
        "asia_07_website"},
       {"Dedicate the PC's drive to the databases and its processor to the web server",
        [this] {
-         asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
+         hands::runPayingBills(*this, [this] { return company().coinMarket.getCoinByNick("WEBsim")->active; }, 200);
          ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itHDD), "Database server"));
          ASSERT_NO_FATAL_FAILURE(asau_hands::setTarget(*this, *desk(), *part(itCPU), "Web server"));
-         asau_hands::runPayingBills(*this, [this] { return !running(goalDatabase) && !running(goalWebServer); }, 20);
+         hands::runPayingBills(*this, [this] { return !running(goalDatabase) && !running(goalWebServer); }, 20);
          key(SDLK_SPACE);
        },
        [this] { return !running(goalDatabase) && !running(goalWebServer); }, ""},
@@ -52,7 +52,7 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
       {"Close the window and run a month: the exchange earns", [this] {
          closeGoals();
          const double until = company().datum + 30 * 86400.0;
-         asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
+         hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
          key(SDLK_SPACE);
        },
        [this] { return running(goalAsiaFinal) && company().getMarketShare().total > 0; }, ""},
@@ -159,7 +159,7 @@ ScenarioPlanTable AsiaScenario::developersPlan() {
          const ::testing::AssertionResult set = middle_east_hands::tendStudies(*this, developers(), kAsiaDeveloperCourse);
          ASSERT_TRUE(set) << set.message();
          const double until = company().datum + 2 * 86400.0;
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
          hands::putPhoneAway(*this);
        },
        [this] { return developersStudying() == static_cast<int>(developers().size()); }, "asia_20_office"},
@@ -254,7 +254,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
       {"Fill the racks with the servers, CTRL held", [this] { racked = fillRacks(racks, *serverType); },
        [this] { return racked >= serverCount; }, "asia_28_racked"},
       {"Run until the staff has set everything up", [this] {
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !setUpPending(); }, 20000));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !setUpPending(); }, 20000));
          hands::putPhoneAway(*this);
        },
        nullptr, ""},
@@ -269,7 +269,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        nullptr, ""},
       {"Run: the drives serve the databases, every part of the exchange reaches half the market, the scenario is won",
        [this] {
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000))
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000))
              << "market share " << company().getMarketShare().total;
          ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
          printTheWalls();

@@ -137,13 +137,13 @@ protected:
          [this] { ASSERT_TRUE(hands::setResearchTarget(*this, alice(), techVirusSamples)); },
          [this] { return alice().currentResearch == techVirusSamples; }, ""},
         {"Run until the samples fill her two refrigerators (1%)",
-         [this] { asau_hands::runPayingBills(*this, [this] { return samples() >= 2.0 / 200; }, 8000); key(SDLK_SPACE); },
+         [this] { hands::runPayingBills(*this, [this] { return samples() >= 2.0 / 200; }, 8000); key(SDLK_SPACE); },
          [this] { return samples() >= 2.0 / 200 && running(goalVirusSamples); }, ""},
         {"Run two weeks more: the research waits for refrigerators",
          [this] {
            capped = samples();
            const double until = company().datum + 14 * 86400.0;
-           asau_hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000);
+           hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000);
            key(SDLK_SPACE);
          },
          [this] { return samples() < capped + 0.002; }, "australia_05_refrigerators_full"},
@@ -158,7 +158,7 @@ protected:
          },
          ""},
         {"Run until the samples fill three refrigerators (1.5%)",
-         [this] { asau_hands::runPayingBills(*this, [this] { return samples() >= 3.0 / 200; }, 8000); key(SDLK_SPACE); },
+         [this] { hands::runPayingBills(*this, [this] { return samples() >= 3.0 / 200; }, 8000); key(SDLK_SPACE); },
          [this] { return samples() >= 3.0 / 200; }, ""},
         {"Open the goals window: three refrigerators and the samples collected", [this] { openGoals(); },
          [this] { return goals().shownBody == goalsBodyVirus && goals().shownRatios[0] == 3.0 / 200; },
@@ -268,7 +268,7 @@ protected:
       }
       const double stop = nextMonth;
       int used = 0;
-      asau_hands::runPayingBills(*this, [&] {
+      hands::runPayingBills(*this, [&] {
         used++;
         return done() || company().datum >= stop || idle(alice()) || idle(sister());
       }, std::min(20000, maxFrames - spent));
@@ -278,7 +278,7 @@ protected:
   }
   bool allAsicsMineEther() {
     bool all = true;
-    australia_play::eachItem(mine(), [&](Item& item) {
+    hands::eachItem(mine(), [&](Item& item) {
       if (item.type() && item.type()->subtype == stASIC) all = all && item.mining.miningTarget == "ETH" && item.getPowered() > 0;
       return true;
     });
@@ -287,7 +287,7 @@ protected:
   int poweredAsics() {
     int n = 0;
     if (haveMine())
-      australia_play::eachItem(mine(), [&](Item& item) {
+      hands::eachItem(mine(), [&](Item& item) {
         n += item.type() && item.type()->subtype == stASIC && item.getPowered() > 0 && item.mining.miningTarget == "ETH";
         return true;
       });
@@ -296,7 +296,7 @@ protected:
   double hottestAsic() {
     double hottest = 0;
     if (haveMine())
-      australia_play::eachItem(mine(), [&](Item& item) {
+      hands::eachItem(mine(), [&](Item& item) {
         if (item.type() && item.type()->subtype == stASIC) hottest = std::max(hottest, item.heatFromTileC);
         return true;
       });
@@ -378,7 +378,7 @@ protected:
     for (const auto& facility : company().buildings.facilities) {
       if (facility->building.isPlayerRenting) monthUSD += facility->building.rentUSD;
       double kW = 0;
-      australia_play::eachItem(*facility, [&](Item& item) {
+      hands::eachItem(*facility, [&](Item& item) {
         if (item.type() && item.getPowered() > 0) kW += item.type()->kW;
         return true;
       });
@@ -434,7 +434,7 @@ protected:
     inTheMine([&] {
       ASSERT_TRUE(hands::buy(*this, {{asic, count}}));
       for (int i = 0; i < count; i++) ASSERT_TRUE(placeAsic(*asic)) << "no tile of the mine takes ASIC " << i << ": " << world().mouseHints.message;
-      ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !australia_play::awaitsAnySetUp(mine()); }, 3000))
+      ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !hands::awaitsAnySetUp(mine()); }, 3000))
           << "Alice never sets the ASICs up: " << alice().error;
       hands::putPhoneAway(*this);
       ASSERT_TRUE(hands::openFacilityWindow(*this, mine()));
@@ -520,7 +520,7 @@ protected:
     std::string messages;
     ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
-    ASSERT_TRUE(asau_hands::runPayingBills(*this, [&] { return hands::hasSystem(*pc); }, 3000)) << messages;
+    ASSERT_TRUE(hands::runPayingBills(*this, [&] { return hands::hasSystem(*pc); }, 3000)) << messages;
     hands::putPhoneAway(*this);
   }
   // Every drive of the room set to the molecular simulations in the facility window.
@@ -600,7 +600,7 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
        [this] { return has(techVirusAnalysis) && !running(goalVirusAnalysis); }, ""},
       {"Sandra writes: a universal vaccine, with 200 TB of storage to simulate the strains",
        [this] {
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return playerToAnswer(sandraContact()); }, 200));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return playerToAnswer(sandraContact()); }, 200));
          ASSERT_TRUE(hands::openConversation(*this, sandraContact()));
          answerConversation(sandraContact());
          for (int i = 0; i < 200 && contactTyping(sandraContact()); i++) frames(1);
@@ -621,15 +621,15 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
        [this] { return !running(goalAustraliaStorage); }, "australia_12_storage"},
       {"Every drive of both rooms runs the molecular simulations",
        [this] {
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return company().coinMarket.getCoin("MSIM") != nullptr; }, 200));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return company().coinMarket.getCoin("MSIM") != nullptr; }, 200));
          const double start = company().datum + 3700;
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this, start] { return company().datum >= start; }, 200));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this, start] { return company().datum >= start; }, 200));
          ASSERT_NO_FATAL_FAILURE(simulateIn(home()));
          ASSERT_NO_FATAL_FAILURE(simulateIn(herRoom()));
          // Setting the target marks the challenge at once; it ends at the first running frame after (the game is
          // paused here).
          ASSERT_EQ(company().scenario.challengeCompleted.count(goalAustraliaSimulation), 1u) << "the molecular simulation target is not marked";
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return !running(goalAustraliaSimulation); }, 200));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !running(goalAustraliaSimulation); }, 200));
        },
        [this] { return !running(goalAustraliaSimulation) && company().coinMarket.getCoin("MSIM") != nullptr; }, ""},
   });
@@ -646,7 +646,7 @@ TEST_F(AustraliaLegs, DISABLED_Vaccine) {
        [this] { return has(techVirusVaccine); }, ""},
       {"The scenario is won: its achievement and the scenario-complete window",
        [this] {
-         ASSERT_TRUE(asau_hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
          // The page shows once the panel has zoomed open, its close button once the countdown has run down.
          for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
        },

@@ -138,7 +138,8 @@ ScenarioPlanTable customScenarioPlan(CustomScenarioRig& rig) {
       {"Top speed to the month's end; its bills paid from the phone",
        [&] {
          const double before = rig.cash();
-         ASSERT_TRUE(rig.playUntil([&] { return rig.billsPaid > 0 && !rig.world().isPhoneShown(); }, 6000))
+         hands::PhoneTally tally;
+         ASSERT_TRUE(hands::playUntil(rig, [&] { return tally.billsPaid > 0 && !rig.world().isPhoneShown(); }, 6000, &tally))
              << "the bills never came; " << rig.today().asString();
          EXPECT_LT(rig.cash(), before) << "the bills were paid";
        },

@@ -35,7 +35,7 @@ ScenarioPlanTable EastEuropePlayer::deskAndBossPlan() {
        "east_europe_07b_bitcoin_kept"},
       {"Wait for the boss's call (2012-10-10) and take his website job",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return contact(contactBoss).active; }, 20000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return contact(contactBoss).active; }, 20000)) << today().asString();
          const double before = cash();
          EXPECT_GE(answerFromContactList(contact(contactBoss)), 5);
          EXPECT_NEAR(cash() - before, 2000, 0.01) << "the bonus and the money up front";
@@ -58,7 +58,7 @@ ScenarioPlanTable EastEuropePlayer::hackingPlan() {
        [this] { return contact(contactBoss).active && ownCoin() != nullptr; }, "east_europe_11_continued"},
       {"Take the database job when the boss calls",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return bossWrites(); }, 20000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return bossWrites(); }, 20000)) << today().asString();
          answerFromContactList(contact(contactBoss));
        },
        [this] { return goalRuns(goalDatabaseHack); }, ""},
@@ -67,7 +67,7 @@ ScenarioPlanTable EastEuropePlayer::hackingPlan() {
        [this] { return company().companyHasTech(techHackDatabase); }, "east_europe_12_database_hacked"},
       {"Take the blockchain job when the boss calls",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return bossWrites(); }, 20000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return bossWrites(); }, 20000)) << today().asString();
          answerFromContactList(contact(contactBoss));
        },
        [this] { return goalRuns(goalBlockchainHack); }, ""},
@@ -76,7 +76,7 @@ ScenarioPlanTable EastEuropePlayer::hackingPlan() {
        [this] {
          ASSERT_NO_FATAL_FAILURE(mineAtTheDesk({itGPU}, "Litecoin"));
          ASSERT_NO_FATAL_FAILURE(setFounderResearch(techHackBlockchain));
-         ASSERT_TRUE(playUntil([this] { return desk->mining.hashRateCoinTHs.count("LTC") > 0; }, 200));
+         ASSERT_TRUE(playPayingBills([this] { return desk->mining.hashRateCoinTHs.count("LTC") > 0; }, 200));
        },
        [this] {
          return company().findFounder()->currentResearch == techHackBlockchain && desk->mining.hashRateCoinTHs.at("LTC") > 0;
@@ -103,14 +103,14 @@ ScenarioPlanTable EastEuropePlayer::blockchainPlan() {
        [this] {
          ASSERT_NO_FATAL_FAILURE(setUpPcOn(*scriptDesk, *scriptPc));
          ASSERT_NO_FATAL_FAILURE(mineOn(*scriptDesk, *scriptPc, {itGPU}, "Litecoin"));
-         ASSERT_TRUE(playUntil([this] { return litecoinAt(*scriptDesk) >= kScriptJobMHs; }, 200))
+         ASSERT_TRUE(playPayingBills([this] { return litecoinAt(*scriptDesk) >= kScriptJobMHs; }, 200))
              << litecoinAt(*scriptDesk) << " MH/s of Script at the new desk";
        },
        [this] { return litecoinAt(*scriptDesk) >= kScriptJobMHs; }, "east_europe_16_script_mining"},
       {"Research the blockchain hack there: the job ends and the boss goes quiet",
        [this] {
          const double from = company().datum;
-         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalBlockchainHack); }, 20000))
+         ASSERT_TRUE(playPayingBills([this] { return !goalRuns(goalBlockchainHack); }, 20000))
              << "the blockchain hack is never researched; " << today().asString() << ", progress "
              << company().getCompanyTechProgress(techHackBlockchain) << ", founder doing "
              << company().findFounder()->currentResearch;
@@ -119,13 +119,13 @@ ScenarioPlanTable EastEuropePlayer::blockchainPlan() {
        [this] { return company().companyHasTech(techHackBlockchain) && !bossWrites(); }, "east_europe_17_blockchain_hacked"},
       {"The police come for the hacker: the message closed, sixty days in prison at top speed",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return world().messageBox.isVisible(); }, 400)) << "no arrest";
+         ASSERT_TRUE(playPayingBills([this] { return world().messageBox.isVisible(); }, 400)) << "no arrest";
          EXPECT_EQ(world().messageBox.title, "You have been arrested");
          EXPECT_TRUE(company().isInJail());
          shot("east_europe_18_arrested");
-         ASSERT_NO_FATAL_FAILURE(closeMessageBox());
+         ASSERT_TRUE(hands::closeMessageBox(*this));
          const double from = company().datum;
-         ASSERT_TRUE(playUntil([this] { return !company().isInJail(); }, 20000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return !company().isInJail(); }, 20000)) << today().asString();
          std::cout << "released after " << (company().datum - from) / 86400 << " game days\n";
        },
        [this] { return !company().isInJail() && founderFacility() && founderFacility()->building.isJail; }, ""},
@@ -156,7 +156,7 @@ ScenarioPlanTable EastEuropePlayer::miningSoftwarePlan() {
        [this] {
          const double from = company().datum;
          const double before = company().getCompanyTechProgress(techCustomCoin);
-         ASSERT_TRUE(playUntil([&] { return company().datum - from >= 120 * 86400.0; }, 40000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([&] { return company().datum - from >= 120 * 86400.0; }, 40000)) << today().asString();
          const double days = (company().datum - from) / 86400;
          // The company's progress is the done part of the research.
          const double done = company().getCompanyTechProgress(techCustomCoin);
@@ -184,12 +184,12 @@ ScenarioPlanTable EastEuropeRun::ownCoinMiningPlan() {
        [this] {
          ASSERT_NO_FATAL_FAILURE(mineOn(*desk, *pc, {itCPU, itGPU}, CoinUI::kDefaultTicker));
          ASSERT_NO_FATAL_FAILURE(mineOn(*scriptDesk, *scriptPc, {itCPU, itGPU}, CoinUI::kDefaultTicker));
-         ASSERT_TRUE(playUntil([this] { return ownCoin()->totalMined > 0; }, 2000));
+         ASSERT_TRUE(playPayingBills([this] { return ownCoin()->totalMined > 0; }, 2000));
        },
        [this] { return ownCoin()->totalMined > 0; }, "east_europe_23_own_coin_mined"},
       {"Play on to Bitcoin's peak of December 2017 and sell all of it on the coin market",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return company().datum >= bitcoinPeak(); }, 200000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return company().datum >= bitcoinPeak(); }, 200000)) << today().asString();
          hands::pause(*this);
          const double coins = bitcoin().wallet;
          const double price = bitcoin().getPrice(company().datum);
@@ -267,7 +267,7 @@ ScenarioPlanTable EastEuropeRun::seedNetworkPlan() {
          ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowASIC, CoinUI::kDefaultTicker, &messages));
          std::cout << "facility window: " << messages << "\n";
          hands::closeFacilityWindow(*this);
-         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalSeedNetwork); }, 2000))
+         ASSERT_TRUE(playPayingBills([this] { return !goalRuns(goalSeedNetwork); }, 2000))
              << company().getTotalPlayerHRcached(CoinUI::kDefaultTicker) << " TH/s on the own coin";
        },
        [this] { return !goalRuns(goalSeedNetwork); }, "east_europe_27_seed_network"},
@@ -322,13 +322,13 @@ ScenarioPlanTable EastEuropeRun::launchPlan() {
        [this] { return ownCoin()->isTradeable(); }, ""},
       {"Play on: the launch goal ends and the friend writes at once; answer him",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return !goalRuns(goalLaunchCoin) && friendWrites(); }, 400)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return !goalRuns(goalLaunchCoin) && friendWrites(); }, 400)) << today().asString();
          EXPECT_GE(answerFromContactList(contact(contactFriend)), 3);
        },
        [this] { return !goalRuns(goalLaunchCoin) && !playerToAnswer(contact(contactFriend)); }, ""},
       {"A day later the friend brings the government's three conditions: the price doubled, a coin reserve, an audit",
        [this] {
-         ASSERT_TRUE(playUntil([this] { return friendWrites(); }, 1000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([this] { return friendWrites(); }, 1000)) << today().asString();
          EXPECT_GE(answerFromContactList(contact(contactFriend)), 5);
        },
        [this] { return goalsRun({goalPublicConfidence, goalCoinReserve, goalDoublePrice, goalAudit}); }, ""},
@@ -406,7 +406,7 @@ ScenarioPlanTable EastEuropeRun::officePlan() {
        [this] {
          const double from = company().datum;
          const double before = company().getCompanyTechProgress(techAudit);
-         ASSERT_TRUE(playUntil([&] { return company().datum >= from + 7 * 86400.0; }, 4000)) << today().asString();
+         ASSERT_TRUE(playPayingBills([&] { return company().datum >= from + 7 * 86400.0; }, 4000)) << today().asString();
          const double perDay = (company().getCompanyTechProgress(techAudit) - before) / ((company().datum - from) / 86400);
          std::cout << "audit: " << perDay * 100 << "% a game day, " << company().getCompanyTechProgress(techAudit) * 100
                    << "% done; cash " << cash() << " USD\n";
@@ -474,7 +474,8 @@ TEST_F(EastEuropeRun, DISABLED_ToTheBlockchainJob) {
   for (PlanStep& step : hackingPlan()) plan.push_back(step);
   runPlan(*this, "east_europe", plan);
   for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
-  std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  std::cout << "Eastern Europe: bills paid " << phoneTally.billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  EXPECT_EQ(phoneTally.paymentsRefused, 0) << "the bills were not paid";
   ASSERT_FALSE(HasFailure());
   saveExitAndKeep(keptName("ToTheBlockchainJob"));
 }
@@ -482,7 +483,8 @@ TEST_F(EastEuropeRun, DISABLED_ToTheBlockchainJob) {
 TEST_F(EastEuropeRun, DISABLED_TheBlockchainHack) {
   runPlan(*this, "east_europe", blockchainPlan());
   for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
-  std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  std::cout << "Eastern Europe: bills paid " << phoneTally.billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  EXPECT_EQ(phoneTally.paymentsRefused, 0) << "the bills were not paid";
   ASSERT_FALSE(HasFailure());
   saveExitAndKeep(keptName("TheBlockchainHack"));
 }
@@ -490,7 +492,8 @@ TEST_F(EastEuropeRun, DISABLED_TheBlockchainHack) {
 TEST_F(EastEuropeRun, DISABLED_TheMiningSoftware) {
   runPlan(*this, "east_europe", miningSoftwarePlan());
   for (const std::string& line : errorLines()) ADD_FAILURE() << "the log has an error line: " << line;
-  std::cout << "Eastern Europe: bills paid " << billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  std::cout << "Eastern Europe: bills paid " << phoneTally.billsPaid << " times, cash " << cash() << ", " << today().asString() << "\n";
+  EXPECT_EQ(phoneTally.paymentsRefused, 0) << "the bills were not paid";
   ASSERT_FALSE(HasFailure());
   saveExitAndKeep(keptName("TheMiningSoftware"));
 }

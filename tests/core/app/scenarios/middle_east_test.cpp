@@ -79,7 +79,7 @@ protected:
          ""},
         {"Answer the doctor's thread: the aging suppressant research",
          [this] {
-           ASSERT_TRUE(openConversation(*this, doctor())) << "the doctor's conversation does not open";
+           ASSERT_TRUE(hands::openConversation(*this, doctor())) << "the doctor's conversation does not open";
            EXPECT_EQ(readToTheEnd(*this, doctor()), 16);
          },
          [this] {
@@ -458,7 +458,7 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
       {"Answer the doctor's next thread: human testing, forty test subjects",
        [this] {
          middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
-         ASSERT_TRUE(openConversation(*this, doctor())) << "the doctor's conversation does not open";
+         ASSERT_TRUE(hands::openConversation(*this, doctor())) << "the doctor's conversation does not open";
          readToTheEnd(*this, doctor());
          closePhone();
        },
@@ -546,7 +546,7 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
       {"The ASICs apart on the mine's floor; the manager sets them up",
        [&] {
          EXPECT_EQ(middle_east_mine::placeAsics(*this, room(), *asic, bought), bought) << world().mouseHints.message;
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return !middle_east_mine::awaitsAnySetUp(room()); }, 3000));
+         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return !hands::awaitsAnySetUp(room()); }, 3000));
        },
        [&] { return static_cast<int>(middle_east_mine::asics(room()).size()) == bought; }, "middle_east_17_mine"},
       {"Every ASIC mines Ether (the facility window)",
