@@ -11,6 +11,7 @@
 #include "core/gfx/Camera.h"
 #include "core/gfx/InterfaceHelpers.h"
 #include "objects/coins/Coin.h"
+#include "objects/context/GoalIds.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/Challenge.h"
 #include "objects/windows/shop/ShopDraw.h"
@@ -41,7 +42,9 @@ constexpr int kCoinsAfterCash = 30;
 constexpr int kCoinGap = 22;
 
 // Challenges whose goal the scenario target window explains: the target button wears a badge until opened.
-constexpr int kTargetBadgeChallenges[] = {18, 40, 47, 51, 59, 69, 76, 82, 85, 88};
+constexpr int kTargetBadgeChallenges[] = {goalNorthAmerica, goalLatinAmerica, goalQuantumFinal, goalAfrica, goalMiddleEast,
+                                          goalPublicConfidence, goalLaunchExchange, goalAsiaFinal, goalVirusAnalysis,
+                                          goalAustralia};
 
 struct Badge {
   int x = 0;

@@ -108,9 +108,9 @@ TEST_F(PhoneStories, AfricaTheFriendHandsOutBothGoalsAndTheScammerArrivesOnTheSe
   read(azi, {1, 1, 1});
   EXPECT_EQ(azi.history.back(), node(azi, 26));
   // Handing the carbon goal lists the objective and the solar research above it; those two have no giver.
-  EXPECT_EQ(challengeIds(), (std::vector<int>{51, 48, 49, 50}));
+  EXPECT_EQ(challengeIds(), (std::vector<int>{goalAfrica, goalSolar, goalCarbonNegative, goalDonations}));
   for (const auto& record : state().scenario.challenges)
-    EXPECT_EQ(record->giver, record->id == 49 || record->id == 50 ? &azi : nullptr) << record->id;
+    EXPECT_EQ(record->giver, record->id == goalCarbonNegative || record->id == goalDonations ? &azi : nullptr) << record->id;
 
   // Not listed before his date; at it, listed with his greeting.
   EXPECT_FALSE(scammer.active);

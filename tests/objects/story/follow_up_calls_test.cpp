@@ -86,7 +86,7 @@ TEST_F(FollowUpCalls, EachFollowUpAddsItsThreadToItsContact) {
     if (finalBefore) {
       // A thread that starts at once hangs after the end of the conversation as it stood.
       EXPECT_NE(std::find(finalBefore->replies.begin(), finalBefore->replies.end(), first), finalBefore->replies.end());
-    } else if (test.type == 42 || test.type == 43) {
+    } else if (test.type == goalQuantumProcessor || test.type == goalQuantumComputing) {
       EXPECT_TRUE(c.history.empty());  // the former boss: nothing shown before his event
     } else {
       EXPECT_EQ(c.history.at(0), first);  // an empty conversation starts with the thread
@@ -121,12 +121,12 @@ TEST_F(FollowUpCalls, TheHackJobsAreDueAtTheLaterOfTheirDateAndAWeekAfterTheComp
     double now;
     double due;
   } cases[] = {
-      {60, at(2012, 11, 1, 10), at(2013, 2, 17, 10)},
-      {60, at(2013, 2, 10, 10), at(2013, 2, 17, 10)},  // exactly a week before: both the same
-      {60, at(2013, 2, 10, 11), at(2013, 2, 17, 11)},
-      {60, at(2014, 1, 1, 0), at(2014, 1, 8, 0)},
-      {61, at(2013, 3, 1, 10), at(2013, 6, 3, 10)},
-      {61, at(2013, 7, 1, 10), at(2013, 7, 8, 10)},
+      {goalWebsiteHack, at(2012, 11, 1, 10), at(2013, 2, 17, 10)},
+      {goalWebsiteHack, at(2013, 2, 10, 10), at(2013, 2, 17, 10)},  // exactly a week before: both the same
+      {goalWebsiteHack, at(2013, 2, 10, 11), at(2013, 2, 17, 11)},
+      {goalWebsiteHack, at(2014, 1, 1, 0), at(2014, 1, 8, 0)},
+      {goalDatabaseHack, at(2013, 3, 1, 10), at(2013, 6, 3, 10)},
+      {goalDatabaseHack, at(2013, 7, 1, 10), at(2013, 7, 8, 10)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << test.type << " at " << GameTime(test.now).asString());
@@ -142,7 +142,11 @@ TEST_F(FollowUpCalls, AMissingContactAddsNothing) {
   struct Case {
     int type;
     size_t contacts;  // the story's list cut to this length
-  } cases[] = {{34, 0}, {35, 0}, {43, 2}, {43, 0}, {60, 1}, {61, 1}, {60, 0}, {63, 0}, {1, 3}, {53, 3}, {0, 3}};
+  } cases[] = {
+      {goalGoLegal, 0},     {goalSubstanceAnalysis, 0}, {goalQuantumComputing, 2}, {goalQuantumComputing, 0},
+      {goalWebsiteHack, 1}, {goalDatabaseHack, 1},      {goalWebsiteHack, 0},      {goalLaunchCoin, 0},
+      {goalMineOneBitcoin, 3}, {goalAgingSuppressant, 3}, {0, 3},  // 0: no goal's conversation
+  };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << "type " << test.type << " with " << test.contacts << " contacts");
     start(setupLatinAmericaContacts, at(2018, 1, 1, 10));

@@ -69,12 +69,14 @@ TEST_F(FollowUps, TheFathersGoalsHangTheirThreadsAfterTheConversationsEndAndPayW
     double paid;
     std::vector<int> handedOut;
   } cases[] = {
-      {"mine one Bitcoin", 1, 0, 19, 2, 8000, {12, 17, 15, 16, 13, 14}},
-      {"Linux, learnt by the founder", 13, skillLinuxUserAdvanced, 7, 3, 3000, {}},
-      {"Linux, by someone hired", 13, 0, 6, 2, 3000, {}},
-      {"overclocking, learnt by the founder", 14, skillOverclockBasic, 14, 2, 2000, {26, 27, 28}},
-      {"overclocking, by someone hired", 14, 0, 14, 2, 2000, {26, 27, 28}},
-      {"the rack", 23, 0, 11, 3, 1000, {}},
+      {"mine one Bitcoin", goalMineOneBitcoin, 0, 19, 2, 8000,
+       {goalCompetence, goalSetResearchTarget, goalBuyWorkstation, goalPcOntoWorkstation, goalLearnLinux, goalOverclocking}},
+      {"Linux, learnt by the founder", goalLearnLinux, skillLinuxUserAdvanced, 7, 3, 3000, {}},
+      {"Linux, by someone hired", goalLearnLinux, 0, 6, 2, 3000, {}},
+      {"overclocking, learnt by the founder", goalOverclocking, skillOverclockBasic, 14, 2, 2000,
+       {goalLeadership, goalBasicManagement, goalScoutingExpert}},
+      {"overclocking, by someone hired", goalOverclocking, 0, 14, 2, 2000, {goalLeadership, goalBasicManagement, goalScoutingExpert}},
+      {"the rack", goalGettingSerious, 0, 11, 3, 1000, {}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -95,11 +97,13 @@ TEST_F(FollowUps, TheFathersGoalsHangTheirThreadsAfterTheConversationsEndAndPayW
     // Read through the first thread (2000 and the tutorial goals) into the new one.
     walk(father());
     EXPECT_EQ(state->finance.usd, cash + 2000 + test.paid);
-    std::vector<int> expected{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1};
+    std::vector<int> expected{goalOpenShop,          goalPcIntoBuild,         goalPsuIntoPc,  goalHddIntoPc,
+                              goalMotherboardIntoPc, goalCpuIntoMotherboard, goalRamIntoMotherboard, goalPcIntoRoom,
+                              goalInstallWinOS,      goalMiningTargetOnCpu,  goalMineOneBitcoin};
     expected.insert(expected.end(), test.handedOut.begin(), test.handedOut.end());
     EXPECT_EQ(challengeIds(), expected);
     for (const auto& record : state->scenario.challenges)
-      EXPECT_TRUE(record->giver == &father() || (record->id != 13 && record->id != 14)) << record->id;
+      EXPECT_TRUE(record->giver == &father() || (record->id != goalLearnLinux && record->id != goalOverclocking)) << record->id;
     EXPECT_EQ(father().history.back(), father().all.back().get());
   }
 }
@@ -120,7 +124,7 @@ TEST_F(FollowUps, ChallengeTwoLogsItsSetUpAndNoContactMeansNoThread) {
   EXPECT_NE(story_test::loggedText().find("INFO: Setting up Dad Challenge 2"), std::string::npos);
   // A game without contacts (a damaged save, a mod's scenario): the actions leave it as it is.
   state->scenario.contacts.clear();
-  for (int type : {1, 13, 14, 23}) complete(type);
+  for (int type : {goalMineOneBitcoin, goalLearnLinux, goalOverclocking, goalGettingSerious}) complete(type);
   EXPECT_TRUE(state->scenario.contacts.empty());
 }
 
@@ -134,9 +138,10 @@ TEST_F(FollowUps, TheOtherRegionsThreadsHangAtOnceAndHandOutTheirGoals) {
     std::vector<int> handedOut;
   } cases[] = {
       // Each handed goal lists its objective above it (Australia's storage goal goes first under it).
-      {"Asia", [](Region& r) { r.setAsia(); }, 0, setupAsia2, 14, {82, 83}},
-      {"Middle East", [](Region& r) { r.setMiddleEast(); }, 1, setupDoctorMiddleEast2, 19, {59, 55, 56}},
-      {"Australia", [](Region& r) { r.setAustralia(); }, 0, setupSandra2, 18, {90, 88, 91, 89}},
+      {"Asia", [](Region& r) { r.setAsia(); }, 0, setupAsia2, 14, {goalAsiaFinal, goalHalfMarket}},
+      {"Middle East", [](Region& r) { r.setMiddleEast(); }, 1, setupDoctorMiddleEast2, 19, {goalMiddleEast, goalTestSubjects, goalHumanTesting}},
+      {"Australia", [](Region& r) { r.setAustralia(); }, 0, setupSandra2, 18,
+       {goalAustraliaStorage, goalAustralia, goalAustraliaSimulation, goalVirusVaccine}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

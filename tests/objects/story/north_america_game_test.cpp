@@ -129,7 +129,9 @@ TEST_F(NorthAmericaGame, EveryFirstThreadBranchPaysAndListsTheSteps) {
     EXPECT_EQ(other.finance.usd, 2000);
     std::vector<int> ids;
     for (const auto& record : other.scenario.challenges) ids.push_back(record->id);
-    EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}));
+    EXPECT_EQ(ids, (std::vector<int>{goalOpenShop, goalPcIntoBuild, goalPsuIntoPc, goalHddIntoPc, goalMotherboardIntoPc,
+                                     goalCpuIntoMotherboard, goalRamIntoMotherboard, goalPcIntoRoom, goalInstallWinOS,
+                                     goalMiningTargetOnCpu, goalMineOneBitcoin}));
   }
 
   walk(contact(0));

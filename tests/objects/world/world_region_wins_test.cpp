@@ -176,7 +176,7 @@ TEST_F(RegionWin, EastEuropeHacksLaunchesItsCoinAndMakesItCredible) {
       {goalBlockchainHack, [this] { own(techHackBlockchain); }},
   };
   playToWin(hacks);
-  EXPECT_EQ(order, (std::vector<int>{60, 61, 62}));
+  EXPECT_EQ(order, (std::vector<int>{goalWebsiteHack, goalDatabaseHack, goalBlockchainHack}));
   playToWin({
       {63,
        [this] {

@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/mods/ModLoader.h"
 #include "objects/company/GlobalState.h"
+#include "objects/context/GoalIds.h"
 #include "objects/facility/Facility.h"
 #include "objects/story/ConversationEffects.h"
 #include "objects/story/FollowUpCalls.h"
@@ -95,7 +96,7 @@ TEST_F(WorldStory, JonasFishsThreadArrivesOnlyAfterItsWeekAndOneThreadAFrame) {
   const double done = at(2015, 1, 5, 10);
   world.globalState.datum = done;
   contact(1).events.clear();
-  ASSERT_TRUE(runFollowUpConversation(world.globalState, 42));
+  ASSERT_TRUE(runFollowUpConversation(world.globalState, goalQuantumProcessor));
   PhoneContact& fish = contact(2);
   EXPECT_TRUE(fish.active);
   EXPECT_TRUE(fish.history.empty());
@@ -115,7 +116,7 @@ TEST_F(WorldStory, JonasFishsThreadArrivesOnlyAfterItsWeekAndOneThreadAFrame) {
   // After the quantum graphics card, his threat comes 20 seconds later.
   const double gpu = done + 700000;
   world.globalState.datum = gpu;
-  ASSERT_TRUE(runFollowUpConversation(world.globalState, 43));
+  ASSERT_TRUE(runFollowUpConversation(world.globalState, goalQuantumComputing));
   deliverAt(gpu + 20);
   EXPECT_EQ(fish.events.size(), 1u);
   deliverAt(gpu + 20.5);
@@ -128,7 +129,7 @@ TEST_F(WorldStory, TheHackerFriendsSecondThreadComesADayAfterTheLaunchReadOrNot)
   const double launch = at(2013, 4, 1, 12);
   world.globalState.datum = launch;
   PhoneContact& hackerFriend = contact(0);
-  ASSERT_TRUE(runFollowUpConversation(world.globalState, 63));
+  ASSERT_TRUE(runFollowUpConversation(world.globalState, goalLaunchCoin));
   deliverAt(launch + 86400);
   ASSERT_EQ(hackerFriend.events.size(), 1u);
   const PhoneMessage* second = hackerFriend.events[0].firstMessage;
@@ -155,21 +156,21 @@ TEST_F(WorldStory, AGameSavedMidThreadInEachRegionLoadsAndSavesToTheSameBytes) {
          showUntil(contact(1), 18);
          applyReplySpecial(world.globalState, *contact(1).history.back(), world.assets, world.eventHooks());
          showUntil(contact(0), 20);
-         ASSERT_TRUE(runFollowUpConversation(world.globalState, 34));
+         ASSERT_TRUE(runFollowUpConversation(world.globalState, goalGoLegal));
        }},
       {regionWestEurope,
        [this] {
          frameAt(at(2014, 10, 10, 10) + 1);
          showUntil(contact(1), 9);
          showUntil(contact(0), 38);
-         ASSERT_TRUE(runFollowUpConversation(world.globalState, 42));
+         ASSERT_TRUE(runFollowUpConversation(world.globalState, goalQuantumProcessor));
        }},
       {regionEastEurope,
        [this] {
          frameAt(at(2012, 10, 10, 10) + 1);
          showUntil(contact(1), 19);
-         ASSERT_TRUE(runFollowUpConversation(world.globalState, 60));
-         ASSERT_TRUE(runFollowUpConversation(world.globalState, 63));
+         ASSERT_TRUE(runFollowUpConversation(world.globalState, goalWebsiteHack));
+         ASSERT_TRUE(runFollowUpConversation(world.globalState, goalLaunchCoin));
        }},
   };
   for (const Case& test : cases) {
