@@ -107,7 +107,7 @@ int Software::drawOSselection(Camera* view, SDL_Point pointer, float, const SDL_
   const int cw = cancel->width + 60;
   const int ch = cancel->height + 30;
   ButtonDraw3D cancelButton(view, c, pointer.x, pointer.y);
-  cancelButton.setColor(0, 120, 0);
+  cancelButton.setGreenColor();
   ops += cancelButton.draw(c.x + c.w / 2 - cancel->width / 2 - 30, y0 + E + F + below->height + 140, cw, ch, cancel,
                            &buttonHover[swCancelOS]);
   return ops;
