@@ -5,6 +5,7 @@
 
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/Goals.h"
 #include "core/app/hands/Phone.h"
 #include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/Hiring.h"
@@ -116,17 +117,6 @@ protected:
     frames(2);
   }
 
-  // The HUD's target button opens the goals window; frames until its zoom has ended; then what it shows.
-  GoalsBody openGoals() {
-    clickHud("Scenario Target");
-    for (int i = 0; i < 60 && world().scenarioGoalsUI.shownBody == goalsBodyNone; i++) frames(1);
-    frames(3);
-    return world().scenarioGoalsUI.shownBody;
-  }
-  void closeGoals() {
-    key(SDLK_ESCAPE);
-    EXPECT_FALSE(world().scenarioGoalsUI.isVisible());
-  }
 
 
   // The program log written to a file of the run's own from now on; its error lines once the run is over.
@@ -591,9 +581,8 @@ protected:
          "east_europe_02_goals"},
         {"The goals window: the objective is not yet revealed",
          [this] {
-           EXPECT_EQ(openGoals(), goalsBodyNotYet);
-           shot("east_europe_03_goals_window");
-           closeGoals();
+           EXPECT_EQ(hands::shotGoals(*this, "east_europe_03_goals_window"), goalsBodyNotYet);
+           EXPECT_FALSE(world().scenarioGoalsUI.isVisible());
          },
          nullptr, ""},
         {"Create the coin on the coin market", [this] { createTheCoin(); },

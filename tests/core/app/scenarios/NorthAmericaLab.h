@@ -334,7 +334,7 @@ inline void goToLab(NorthAmericaRig& rig) {
       ASSERT_TRUE(hands::goToFacility(rig, *facility));
     }
   ASSERT_EQ(rig.company().getCurrentFacility()->building.name, "Lab");
-  rig.centreView();
+  hands::centreView(rig);
 }
 
 // Expert physicists hired (those whose wage is at most the cap), each put in the shift with the fewest so far, and
@@ -402,7 +402,7 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
          ASSERT_NE(lab, nullptr) << "no place to rent";
          ASSERT_EQ(rig.company().getCurrentFacility(), lab);
          std::cout << "[plan] the lab: " << lab->getWidth() << " x " << lab->getHeight() << " tiles\n";
-         rig.centreView();
+         hands::centreView(rig);
        },
        nullptr, ""},
       {"The room's research bonuses: a plant, a refrigerator and a bookcase",

@@ -160,19 +160,9 @@ public:
     }
     return false;
   }
-  // The facility's card in the side panel clicked ("Show on screen"): the view centred on the room again.
-  void centreView() {
-    Facility* room = company().getCurrentFacility();
-    const int panel = World::getUIpanelWidth();
-    std::vector<SDL_Point> points;
-    for (int y = 300; y < kH - 100; y += 12) points.push_back({kW - panel / 2, y});
-    const SDL_Point at = findAlong(points, [&] { return world().hoveredFacility == room; });
-    if (at.x >= 0) press(SDL_BUTTON_LEFT, at);
-    moveTo(kNowhere);
-  }
   // A right click on a tile the holder covers, until the menu that opens offers its PC's software.
   bool openHolderMenu(const Item& holder) {
-    centreView();
+    hands::centreView(*this);
     for (int dy : {0, 1, -1})
       for (int dx : {0, 1, -1}) {
         const SDL_Point at = tileCentre(holder.posX + dx, holder.posY + dy);

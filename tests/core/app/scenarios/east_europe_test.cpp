@@ -134,9 +134,8 @@ ScenarioPlanTable EastEuropePlayer::blockchainPlan() {
        [this] { return founderFacility() == room && company().getCurrentFacility() == room; }, "east_europe_19_home_again"},
       {"The goals window still shows the coin's steps ahead",
        [this] {
-         EXPECT_EQ(openGoals(), goalsBodyNotYet);
-         shot("east_europe_20_goals_window");
-         closeGoals();
+         EXPECT_EQ(hands::shotGoals(*this, "east_europe_20_goals_window"), goalsBodyNotYet);
+         EXPECT_FALSE(world().scenarioGoalsUI.isVisible());
        },
        [this] { return goalsRun({goalLaunchCoin, goalMiningSoftware, goalSeedNetwork, goalMineOffering, goalSpreadAwareness}); },
        ""},
