@@ -118,15 +118,12 @@ inline bool playUntil(PlayThroughRig& rig, const std::function<bool()>& done, in
 // Runs at top speed until the condition holds, paying each month's bills where the phone shows them ("Pay now",
 // once its opening has ended: unpaid bills stop the game on their due day) and stepping back from every other
 // screen the phone opens on; a refused payment is stepped back from too and counted. False when the frames ran
-// out. A phone left open by the last frame (an alert) is closed, so that the windows can be used next; the clock
-// keeps its speed (putPhoneAway stops it).
+// out. The phone is left as the last frame showed it (a call that opened it may be what the condition waited for):
+// closePhone or putPhoneAway before the windows.
 inline bool runPayingBills(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames, PhoneTally* tally = nullptr) {
   World& world = rig.world();
   for (int i = 0; i < maxFrames; i++) {
-    if (done()) {
-      if (world.isPhoneShown()) rig.closePhone();
-      return true;
-    }
+    if (done()) return true;
     if (world.isPhoneShown()) {
       Phone& phone = rig.phone();
       if (phone.openProgress > 0 || phone.closeProgress > 0) {

@@ -100,6 +100,14 @@ protected:
   Item* desk = nullptr;
   hands::PhoneTally paidTally;
 
+  // Top speed paying the bills (hands::runPayingBills); a phone the last frame left open (an alert) is closed once
+  // the condition holds, so that the windows can be used next.
+  bool playPayingBills(const std::function<bool()>& done, int maxFrames) {
+    const bool reached = hands::runPayingBills(*this, done, maxFrames, &paidTally);
+    if (reached && world().isPhoneShown()) closePhone();
+    return reached;
+  }
+
   // Moves the held PC over the desk's tiles until the hint bar offers to place it with the desk's tile under the
   // pointer, and clicks: whether the PC went onto the desk.
   bool placeHeldOnDesk(Item& pc) {
@@ -152,7 +160,7 @@ protected:
            ASSERT_TRUE(hands::buy(*this, {{type("deskred"), 1}}));
            desk = hands::placeFromGarage(*this, room(), *type("deskred"));
            ASSERT_NE(desk, nullptr) << world().mouseHints.message;
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !awaitsSetUp(room(), *desk); }, 600));
+           ASSERT_TRUE(playPayingBills([this] { return !awaitsSetUp(room(), *desk); }, 600));
          },
          nullptr,
          ""},
@@ -162,7 +170,7 @@ protected:
          "africa_04_workstation"},
         {"The PC started up from the desk's menu and its system installed from the facility window",
          [this] {
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !awaitsSetUp(room(), *desk->contents.front()); }, 600));
+           ASSERT_TRUE(playPayingBills([this] { return !awaitsSetUp(room(), *desk->contents.front()); }, 600));
            hands::pause(*this);
            ASSERT_TRUE(openMenuOf(*desk));
            ASSERT_TRUE(clickMenuEntry(menuEntry("Start up the computer"))) << "no way to start the PC";
@@ -182,7 +190,7 @@ protected:
          ""},
         {"Run until solar panels are discovered: 'Research solar panel technology' ends, the panels come to the shop",
          [this] {
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !runs(goalSolar); }, 8000, &paidTally))
+           ASSERT_TRUE(playPayingBills([this] { return !runs(goalSolar); }, 8000))
                << "not discovered by " << today().asString() << ", progress "
                << world().globalState.getCompanyTechProgress(techSolarBasic) << ", " << physicist->error;
          },
@@ -204,7 +212,7 @@ protected:
          ""},
         {"Run until the power balance is below zero: carbon negative",
          [this] {
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return isCarbonNegative(world().globalState); }, 8000, &paidTally))
+           ASSERT_TRUE(playPayingBills([this] { return isCarbonNegative(world().globalState); }, 8000))
                << "still " << world().globalState.getCurrentPowerBill() + world().globalState.finance.totalPower << " on "
                << today().asString();
          },
@@ -220,7 +228,7 @@ protected:
         {"Run to the banker's first message (2016-07-02)",
          [this] {
            ASSERT_TRUE(hands::closeGoals(*this));
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return banker().active; }, 4000, &paidTally)) << today().asString();
+           ASSERT_TRUE(playPayingBills([this] { return banker().active; }, 4000)) << today().asString();
          },
          [this] { return today().month() == 7 && today().day() == 2 && world().globalState.scenario.contacts.size() == 2; },
          ""},
@@ -349,7 +357,7 @@ protected:
          ""},
         {"Run to the day the shop sells the Ether ASIC of the third generation (2016-07-17)",
          [this] {
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return hands::shopTypeByKey(*this, kAsicKey) != nullptr; }, 4000, &paidTally))
+           ASSERT_TRUE(playPayingBills([this] { return hands::shopTypeByKey(*this, kAsicKey) != nullptr; }, 4000))
                << today().asString();
          },
          [this] { return today().year() == 2016 && today().month() == 7; },
@@ -376,7 +384,7 @@ protected:
              }
            ASSERT_TRUE(showTile(2, 2));
            ASSERT_EQ(placed, kMorePanels);
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return !hands::awaitsAnySetUp(room()); }, 3000, &paidTally)) << today().asString();
+           ASSERT_TRUE(playPayingBills([this] { return !hands::awaitsAnySetUp(room()); }, 3000)) << today().asString();
          },
          [this] { return asics().size() == static_cast<size_t>(kAsics) && panels() == kPanels + kMorePanels; },
          "africa_10_asics_and_panels"},
@@ -393,7 +401,7 @@ protected:
         {"A week of mining: Ether in the wallet, the power balance still below zero",
          [this] {
            const double from = world().globalState.datum;
-           ASSERT_TRUE(hands::runPayingBills(*this, [this, from] { return world().globalState.datum > from + 7 * 86400.0; }, 4000, &paidTally));
+           ASSERT_TRUE(playPayingBills([this, from] { return world().globalState.datum > from + 7 * 86400.0; }, 4000));
            for (Item* asic : asics())
              std::cout << "[africa] ASIC at " << asic->heatFromTileC << " C, dust " << asic->dustFromTile01 << ", wears out "
                        << GameTime(asic->getWearOutDate()).asString() << "\n";
@@ -416,7 +424,7 @@ protected:
          ""},
         {"Mine to the new year: the goals window shows the power balance still negative",
          [this] {
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return today().year() == 2017; }, 40000, &paidTally)) << today().asString();
+           ASSERT_TRUE(playPayingBills([this] { return today().year() == 2017; }, 40000)) << today().asString();
            ASSERT_TRUE(hands::openGoals(*this));
            moveTo(kNowhere);
          },
@@ -425,7 +433,7 @@ protected:
         {"Mine until the Ether held is worth more than the community still needs",
          [this] {
            ASSERT_TRUE(hands::closeGoals(*this));
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return etherWorthUSD() > kMargin * gapUSD(); }, 60000, &paidTally))
+           ASSERT_TRUE(playPayingBills([this] { return etherWorthUSD() > kMargin * gapUSD(); }, 60000))
                << today().asString() << ": " << ether().wallet << " ETH worth " << etherWorthUSD() << " against " << gapUSD();
          },
          [this] { return isCarbonNegative(world().globalState) && asics().size() == static_cast<size_t>(kAsics); },
@@ -454,7 +462,7 @@ protected:
            // What is missing, rounded up to a thousand with a day's growth of the target to spare, within the cash.
            const double gift = std::min(std::floor(world().globalState.getLocalCash()), std::ceil(gapUSD() / 1000) * 1000 + 3000);
            ASSERT_TRUE(hands::donate(*this, gift)) << "cash " << world().globalState.getLocalCash() << ", gap " << gapUSD();
-           ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+           ASSERT_TRUE(playPayingBills([this] { return world().settings.isVisible(); }, 400));
            // The window's zoom ends before its page is drawn.
            ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
          },
