@@ -36,12 +36,12 @@ TEST_F(HiringWindowDraw, TheHRButtonListsEveryoneAtOnceAndASearchRevealsThemOver
 }
 
 TEST_F(HiringWindowDraw, ResearchForAllShowsFromTwoListedPersonsAndLongNamesWrap) {
-  world->showHiringFor({founder()}, SDL_Point{300, 300});
+  world->windowHost.open({.window = windowEmployees, .at = SDL_Point{300, 300}, .persons = {founder()}});
   settle();
   EXPECT_FALSE(onHiringColumn(hrResearchForAll)) << "one listed person: no research-for-all button";
 
   Person& longName = employee("Maximiliana Theodora Wilhelmina Konstantinopoulou-Vanderbilt of the Northern Ridge Estates");
-  world->showHiringFor({founder(), &longName}, SDL_Point{300, 300});
+  world->windowHost.open({.window = windowEmployees, .at = SDL_Point{300, 300}, .persons = {founder(), &longName}});
   settle();
   EXPECT_TRUE(onHiringColumn(hrResearchForAll)) << "two listed persons";
   EXPECT_GT(hr().cachedRowHeight(longName), hr().cachedRowHeight(*founder())) << "the long name wraps into a taller row";
@@ -65,7 +65,7 @@ TEST_F(HiringWindowDraw, TheEmployeeCardWithItsTasksMatchesItsReference) {
   Person& ana = employee("Ana Ridge", {skillHardwareBasic, skillLinuxUser, skillManagementB}, false);
   ana.currentResearch = skillHardwareAdvanced;
   ana.skills[skillHardwareAdvanced] = getLearningDuration(skillHardwareAdvanced) / 4;
-  world->showHiringFor({&ana, founder()}, SDL_Point{300, 300});
+  world->windowHost.open({.window = windowEmployees, .at = SDL_Point{300, 300}, .persons = {&ana, founder()}});
   settle();
   frameAt(kNowhere);
   frameAt(kNowhere);
