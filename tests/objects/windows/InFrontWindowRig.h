@@ -1,9 +1,15 @@
 // Shared by the drawing tests of the windows the game screen shows in front: one frame of the World's window.
 #pragma once
 
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/view/ShopScreenTestSupport.h"
+#include "support/ScreenShots.h"
 
 namespace coin_window_test {
+
+using screen_shots::expectMatchesReference;
+using screen_shots::referencePath;
+using screen_shots::shotPath;
+using screen_shots::writePng;
 
 // `member` names the World's window, as in InFrontWindowRig<&World::autopilotUI>.
 template <auto member>

@@ -32,7 +32,7 @@ protected:
     ADD_FAILURE() << "nothing found on the panel";
     return {-1, -1};
   }
-  double now() const { return state().datum; }
+  double now() const { return company->datum; }
 };
 
 }  // namespace
