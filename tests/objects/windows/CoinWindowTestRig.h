@@ -7,9 +7,12 @@
 
 namespace coin_window_test {
 
-using namespace window_test;
+using window_test::expectMatchesReference;
+using window_test::referencePath;
+using window_test::shotPath;
+using window_test::writePng;
 
-class CoinWindowRig : public WindowCanvasRig {
+class CoinWindowRig : public window_test::WindowCanvasRig {
 protected:
   void SetUp() override {
     WindowCanvasRig::SetUp();

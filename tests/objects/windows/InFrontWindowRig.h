@@ -11,9 +11,9 @@ using screen_shots::referencePath;
 using screen_shots::shotPath;
 using screen_shots::writePng;
 
-// `member` names the World's window, as in InFrontWindowRig<&World::autopilotUI>.
+// `member` names the World's window, as in InFrontWorldWindowRig<&World::facilityUI>.
 template <auto member>
-class InFrontWindowRig : public shop_screen_test::ShopScreenRig {
+class InFrontWorldWindowRig : public shop_screen_test::ShopScreenRig {
 protected:
   auto& window() { return world.get()->*member; }
   // One frame of the window in front with the pointer at the point.

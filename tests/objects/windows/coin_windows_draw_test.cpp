@@ -254,7 +254,7 @@ TEST_F(CoinWindows, TheMarketPanelLeavesTheTopBarAndTheHintBarShown) {
   for (int i = 0; i < 4; i++) {
     clear();
     {
-      WindowContext context = context();
+      WindowContext context = this->context();
       market().drawInFront(camera.get(), kNowhere, 0.15f, context);
     }
   }
@@ -275,7 +275,7 @@ TEST_F(CoinWindows, SetMaxOnASaleShowsTheHoldingAsYouHaveShowsIt) {
     for (int i = 0; i < 4; i++) {
       clear();
       {
-      WindowContext context = context();
+      WindowContext context = this->context();
       market().drawInFront(camera.get(), kNowhere, 0.15f, context);
     }
     }
@@ -305,7 +305,7 @@ TEST_F(CoinWindows, TheExchangeBoxKeepsItsSizeWhileTheAmountsChange) {
     for (int i = 0; i < 4; i++) {
       clear();
       {
-      WindowContext context = context();
+      WindowContext context = this->context();
       market().drawInFront(camera.get(), kNowhere, 0.15f, context);
     }
     }
@@ -339,7 +339,7 @@ TEST_F(CoinWindows, TheExchangeBoxStaysPutClearOfTheCloseButton) {
         market().setOptionSell();
       for (int i = 0; i < 4; i++) {
         clear();
-        WindowContext context = context();
+        WindowContext context = this->context();
         market().drawInFront(camera.get(), kNowhere, 0.15f, context);
       }
       const SDL_Rect box = market().exchangeBox;

@@ -281,6 +281,10 @@ TEST_F(WindowOrder, TheGarageTakesOnlyPointsOverItsPanelAndOutlivesCloseEveryScr
   EXPECT_TRUE(world.shopWindow.garageRow.takesPointer(SDL_Point{5, 5}));
   world.closeScreens();
   EXPECT_TRUE(world.globalState.garage->isVisible());
+  // The phone closes with an animation that the frames would play: here it is gone at once.
+  world.phone.visible = false;
+  world.phone.closeProgress = 0;
+  world.pauseWindow.close();
   EXPECT_EQ(world.frontWindow(), &world.shopWindow.garageRow) << "alone, the garage is the window in front";
 }
 

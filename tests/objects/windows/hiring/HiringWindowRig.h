@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Random.h"
 #include "core/anim/Sprite.h"
 #include "objects/company/Hiring.h"
 #include "../WindowCanvasRig.h"
+#include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/windows/hiring/HRUI.h"

@@ -15,7 +15,7 @@ using namespace coin_window_test;
 
 namespace preferences_draw_test {
 
-class PreferencesWindow : public InFrontWindowRig<&World::preferencesUI> {
+class PreferencesWindow : public InFrontWorldWindowRig<&World::preferencesUI> {
 protected:
   void open() {
     Person* founder = world->globalState.findFounder();
