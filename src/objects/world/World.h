@@ -188,8 +188,8 @@ public:
   CompanyEventHooks eventHooks();
   // The windows in front, in the order in which they take the pointer, close on Escape and take the wheel:
   // first the front rows drawn over the window in front (the pause window, the message box, the context menu,
-  // the skills window), then the windows of which the first open one is drawn (World.cpp builds it; rows not
-  // owned). The rules around the table stay the World's own lines.
+  // the skills window), then the windows of which the first open one is drawn, the garage last (World.cpp
+  // builds it; rows not owned). The rules around the table stay the World's own lines.
   std::vector<GameWindow*> windowTable;
   // What a window is handed for one call.
   WindowContext windowContext();
@@ -513,8 +513,8 @@ private:
 
 public:
 
-  // --- the shop, garage, cart and build screens (windows/shop/ShopWindow*): a row of the window table; the
-  //     garage's panel is asked after the table ---
+  // --- the shop, garage, cart and build screens (windows/shop/ShopWindow*): the shop a row of the window
+  //     table, the garage (shopWindow.garageRow) its last row ---
   ShopWindow shopWindow{globalState};
 
   // --- the coin market window with its coin creation window (windows/CoinMarketUI*, windows/CoinUI*): a row of
