@@ -140,6 +140,8 @@ protected:
   Window shown;
 };
 
+inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
 using screen_shots::expectMatchesReference;
 using screen_shots::referencePath;
 using screen_shots::shotPath;

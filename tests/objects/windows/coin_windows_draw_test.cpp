@@ -146,7 +146,7 @@ TEST_F(CoinWindows, ChecklistButtonIsGreenOnlyWithAllFourConditions) {
     const int offset = static_cast<int>(0.382 * market().checklistSpareHeight);
     const int bottom = area.y + area.h + offset - market().checklistSpareHeight;
     const SDL_Color face = pixel(area.x + area.w / 2, bottom - 4);
-    EXPECT_TRUE(shop_screen_test::sameColour(face, c.face)) << c.hashRate << c.price << " got " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+    EXPECT_TRUE(window_test::sameColour(face, c.face)) << c.hashRate << c.price << " got " << int(face.r) << "," << int(face.g) << "," << int(face.b);
     drawChecklist(coin, area, SDL_Point{area.x + area.w / 2, bottom - 4});
     EXPECT_TRUE(market().hover.launch);
   }
@@ -175,7 +175,7 @@ TEST_F(CoinWindows, ChartHoverAndEmptyChart) {
     for (int y = r.y; y < r.y + r.h; y++)
       for (int x = r.x; x < r.x + r.w; x++) {
         const SDL_Color c = pixel(x, y);
-        n += shop_screen_test::sameColour(c, SDL_Color{158, 245, 158, 255}) || shop_screen_test::sameColour(c, SDL_Color{236, 131, 116, 255});
+        n += window_test::sameColour(c, SDL_Color{158, 245, 158, 255}) || window_test::sameColour(c, SDL_Color{236, 131, 116, 255});
       }
     return n;
   };
