@@ -21,8 +21,8 @@ double at(int year, int month, int day, int hour = 0) { return static_cast<doubl
 
 class CoinWindows : public CoinWindowRig {
 protected:
-  CoinUI& window() { return coinMarket.coinUI; }
-  CoinMarketUI& market() { return coinMarket; }
+  CoinUI& window() { return coinMarket().coinUI; }
+  CoinMarketUI& market() { return coinMarket(); }
 
   // A coin with a daily price that climbs, dips and climbs again, and the present a little after noon.
   Coin chartCoin() {
@@ -58,7 +58,7 @@ TEST_F(CoinWindows, NothingIsHoverableUntilTheZoomEnds) {
   coinFrame(name);
   EXPECT_TRUE(window().mouseOverName);
   // Opening again restarts the zoom: the content is not drawn, so the pointer finds nothing.
-  coinMarket.coinUI.show(&state(), assets.get(), SDL_Point{640, 360});
+  coinMarket().coinUI.show(&state(), assets.get(), SDL_Point{640, 360});
   coinFrame(name);
   EXPECT_FALSE(window().mouseOverName);
   EXPECT_EQ(window().closeButton.state, BUTTON_IDLE);
@@ -118,7 +118,7 @@ TEST_F(CoinWindows, LayoutFollowsTheTexts) {
   EXPECT_EQ(w.createButton.w, w.createText->width + 60);
   EXPECT_EQ(w.createButton.h, w.createText->height + 24);
   // A long name widens its field; the panel keeps its width.
-  coinMarket.coinUI.setName("The Exceptionally Long Name Of A Company Coin");
+  coinMarket().coinUI.setName("The Exceptionally Long Name Of A Company Coin");
   coinFrame(kNowhere);
   EXPECT_GT(w.nameField.w, 174);
   EXPECT_EQ(w.panel.w, 480);
