@@ -17,7 +17,7 @@ void Game::prepareScreens() {
 
 bool Game::drawScreens(Camera* c, float dt, unsigned& calls) {
   TRACE("Game::drawScreens");
-  if (world.windows.gameOverMode >= 0 && !gameOver.isActive()) gameOver.init(assets, c, world.windows.gameOverMode);
+  if (world.gameOverMode >= 0 && !gameOver.isActive()) gameOver.init(assets, c, world.gameOverMode);
   if (gameOver.isActive()) {
     calls += static_cast<unsigned>(gameOver.draw(dt));
     // The ending closes an open text entry.

@@ -47,7 +47,7 @@ int World::draw(Camera* view, float dt) {
     ops += drawCentredLine(view, assets, "twentyone1", globalState.modLoadError, height / 2);
   } else if (bankruptcyTimer != 0) {
     ops += drawBankrupt(view, dt);
-  } else if (windows.gameOverMode >= 0) {
+  } else if (gameOverMode >= 0) {
     // The game-over screen is drawn by the game screen, which holds it.
   } else if (screenMode == 0) {
     Facility* facility = globalState.getCurrentFacility();
@@ -56,15 +56,13 @@ int World::draw(Camera* view, float dt) {
     if (facility && !facilityUI.taskProcessing()) ops += drawHeatUpdate(view, facility);
     ops += drawUI(view, pointer, dt);
     ops += drawPersonInfo(view, pointer, facility);
-    // The window in front: the first open row of the table that is not a front row, no other; else the
-    // garage. Then every open front row over it, the last row first.
+    // The window in front: the first open row of the table that is not a front row, no other. Then every
+    // open front row over it, the last row first.
     WindowContext context = windowContext();
     if (GameWindow* front = frontWindow()) {
       ops += front->drawInFront(view, pointer, dt, context);
       if (front == &shopWindow) drawnShop = globalState.shop.get();
-    } else if (shopWindow.garageOpen()) {
-      ops += shopWindow.drawGarage(view, dt, context);
-      drawnShop = globalState.garage.get();
+      if (front == &shopWindow.garageRow) drawnShop = globalState.garage.get();
     }
     for (auto row = windowTable.rbegin(); row != windowTable.rend(); ++row)
       if ((*row)->drawnOverFront() && (*row)->isOpen()) ops += (*row)->drawInFront(view, pointer, dt, context);
@@ -81,7 +79,7 @@ int World::draw(Camera* view, float dt) {
   modifierHint = false;
   onMouseAction(pointer, hintHover);
   if (modifierHint) ops += drawModifierBox(view, pointer);
-  if (screenMode == 0 && windows.gameOverMode < 0) ops += drawManipulatedObjectOnTop(view, dt, drawnShop);
+  if (screenMode == 0 && gameOverMode < 0) ops += drawManipulatedObjectOnTop(view, dt, drawnShop);
   ops += drawMouseActions(view, dt);
   ops += drawFloatingTexts(view, dt);
   ops += saveWithMessage(view, dt, saveMessages.autosaveMessageTimer, true);

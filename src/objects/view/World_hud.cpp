@@ -219,11 +219,7 @@ void World::addLayerNumber(Facility* facility, Tile* tile, const SDL_Rect& tileR
 
 void World::onButtonSettings(bool withSound) {
   TRACE("World::onButtonSettings");
-  speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
-  onButtonSpeed(0);
-  if (withSound && assets) assets->playSoundWindowOpen();
-  const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-  settings.show(&globalState, assets, origin, hasSaveSlot());
+  windowHost.open({.window = windowPause, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}, .quiet = !withSound});
 }
 
 // The window buttons open their windows as every window does: through the host's open request.

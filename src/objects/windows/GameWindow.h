@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "objects/company/CompanyEvents.h"
 #include "objects/company/SkillChoice.h"
@@ -31,13 +32,14 @@ enum WindowId : int {
   windowShop = 0,            // the shop
   windowGarage = 1,          // the garage
   windowCoinMarket = 2,      // the coin market
-  windowPause = 3,           // the pause window
+  windowPause = 3,           // the pause window at at, the running speed remembered and the game paused (quiet:
+                             // without the window-open sound)
   windowBankruptcy = 4,      // the end screen of a player who gave up
   windowFacility = 5,        // the facility window of facility (null: the one shown), growing out of at
   windowSkills = 6,          // the skills window over the window in front: skillMode, requiredId (0 none),
                              // person (whose research target is chosen; null none or every listed person)
-  windowPreferences = 7,     // the preferences window for person (an employee's dress code, the founder's
-                             // company settings)
+  windowPreferences = 7,     // the preferences window for person, growing out of at (an employee's dress code,
+                             // the founder's company settings; newGame: the founder at a new game)
   windowPerson = 8,          // an alert's person: every screen closed, the hiring window showing person
   windowItem = 9,            // an alert's item of facility: every screen closed, the facility centred on it and
                              // its software screen or its menu (or that of its worn-out part) opened
@@ -51,6 +53,12 @@ enum WindowId : int {
   windowGoals = 16,          // the scenario goals window, growing out of at
   windowRealEstate = 17,     // the real-estate market, growing out of at
   windowAutopilot = 18,      // the autopilot window, growing out of at
+  windowPhone = 19,          // the phone on phoneScreen for a phoneEvent kind (a muted kind shows the phone only
+                             // while the autopilot lets it pop out, and leaves its screen)
+  windowSoftware = 20,       // the software screen of item (a PC, a rack or a desk holding a PC; in parent), its
+                             // menu to come back at at
+  windowEmployees = 21,      // the hiring window growing out of at with persons only (none when it is empty), the
+                             // first selected
 };
 
 // The menus the software screen opens for its devices: overclocking and the mining target.
@@ -72,6 +80,11 @@ struct OpenRequest {
   DeviceMenu deviceMenu = deviceMenuOverclock;
   const SoftwareRow* row = nullptr;
   const Object* type = nullptr;
+  bool quiet = false;
+  bool newGame = false;
+  std::vector<Person*> persons{};
+  int phoneScreen = 0;
+  int phoneEvent = 0;
 };
 
 // Whose remembered speed comes back.

@@ -11,10 +11,11 @@ World::World(uint32_t seed) {
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
   // The front rows: pause, message box, context menu, skills; then the windows in front: phone, shop, real
-  // estate, software, person, hiring, marketing, facility, autopilot, goals, coin market.
-  windowTable = {&settings,   &messageBoxRow, &contextMenuRow, &skillUI,     &phone,           &shopWindow,
-                 &realEstateUI, &software,    &preferencesUI,  &hrUI,        &marketingUI,     &facilityUI,
-                 &autopilotUI,  &scenarioGoalsUI, &coinMarketUI};
+  // estate, software, person, hiring, marketing, facility, autopilot, goals, coin market, garage.
+  windowTable = {&pauseWindow,  &messageBoxRow, &contextMenuRow, &skillUI,        &phone,
+                 &shopWindow,   &realEstateUI,  &software,       &preferencesUI,  &hrUI,
+                 &marketingUI,  &facilityUI,    &autopilotUI,    &scenarioGoalsUI, &coinMarketUI,
+                 &shopWindow.garageRow};
   skillUI.hiring = &hrUI;
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.
@@ -58,7 +59,7 @@ void World::resetUI() {
   for (GameWindow* window : windowTable) window->resetForNewGame();
   autopilot.autopilotBills = 0;
   autopilot.phonePopOut = true;
-  windows = OpenWindows();
+  gameOverMode = -1;
   textInput.stop();
   floatingTexts.clear();
   saveMessages = SaveMessages();
@@ -81,7 +82,6 @@ bool World::esc() {
     manipulatedObject.reset();
     return true;
   }
-  if (shopWindow.onGarageEscape(context)) return true;
   onButtonSettings(true);
   return true;
 }
@@ -96,7 +96,7 @@ bool World::closeScreens() {
 
 bool World::closeGame() {
   TRACE("World::closeGame");
-  if (screenMode == 0 && !settings.isVisible() && saveSlot != 0 && windows.gameOverMode < 0 && bankruptcyTimer == 0) {
+  if (screenMode == 0 && !pauseWindow.isVisible() && saveSlot != 0 && gameOverMode < 0 && bankruptcyTimer == 0) {
     onButtonSettings(true);
     return false;
   }
@@ -137,15 +137,4 @@ CompanyEventHooks World::eventHooks() {
   hooks.arrest = [this](int reason, double duration, const std::string& text) { arrestPlayer(reason, duration, text); };
   hooks.addMoney = [this](double amount) { addMoney(amount); };
   return hooks;
-}
-
-void World::showHiringFor(const std::vector<Person*>& persons, SDL_Point at) {
-  TRACE("World::showHiringFor");
-  hrUI.showPersons(&globalState, assets, at, persons);
-}
-
-void World::openPreferences(Person* person, SDL_Point at, bool newGame) {
-  TRACE("World::openPreferences");
-  if (!person) return;
-  preferencesUI.show(&globalState, assets, at, person, newGame);
 }

@@ -87,11 +87,6 @@ struct ContextMenuTexts {
   std::string title;
 };
 
-// The game-over screen's mode.
-struct OpenWindows {
-  int gameOverMode = -1;  // -1 no game-over screen
-};
-
 // The built-in scenarios the new games start from (their buttons, figures and lock states).
 struct ScenarioChoice {
   ScenarioSet scenarios;
@@ -134,7 +129,8 @@ public:
   const Item* placementTarget = nullptr;
   // The phone: the first row of the window table.
   Phone phone;
-  OpenWindows windows;
+  // The game-over screen's mode, set when a scenario is lost; -1 while there is no game-over screen.
+  int32_t gameOverMode = -1;
   ScenarioChoice scenarioSelector;
   // The bankruptcy screen's clock: 0 while the company runs, started at 1 by "End the game".
   float bankruptcyTimer = 0;
@@ -192,8 +188,8 @@ public:
   CompanyEventHooks eventHooks();
   // The windows in front, in the order in which they take the pointer, close on Escape and take the wheel:
   // first the front rows drawn over the window in front (the pause window, the message box, the context menu,
-  // the skills window), then the windows of which the first open one is drawn (World.cpp builds it; rows not
-  // owned). The rules around the table stay the World's own lines.
+  // the skills window), then the windows of which the first open one is drawn, the garage last (World.cpp
+  // builds it; rows not owned). The rules around the table stay the World's own lines.
   std::vector<GameWindow*> windowTable;
   // What a window is handed for one call.
   WindowContext windowContext();
@@ -205,6 +201,7 @@ public:
 
   // --- per frame (World_update.cpp) ---
   void update(double dt);
+  // The phone's open request (windowPhone): on the screen for an event kind.
   void showPhone(int screen, int kind);
   bool autoPayBillsNow();
   void updateAlerts();
@@ -494,9 +491,7 @@ public:
   // The screen, and the life of its rows' items as the menus see them (renewed when its rows change).
   Software software;
   LifeToken softwareItemsAlive;
-  // Opens the screen for a PC, a rack or a desk holding a PC from a menu that stood at menuPosition
-  // (world/WorldWindows.cpp).
-  void openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition);
+  // (Opened through the host's open request, windowSoftware.)
   ContextMenuTexts contextMenuTexts;
   // The phone's worn-out item walk over a tree: the last worn-out item found (null when none) and
   // whether any worn-out item is an ASIC.
@@ -518,8 +513,8 @@ private:
 
 public:
 
-  // --- the shop, garage, cart and build screens (windows/shop/ShopWindow*): a row of the window table; the
-  //     garage's panel is asked after the table ---
+  // --- the shop, garage, cart and build screens (windows/shop/ShopWindow*): the shop a row of the window
+  //     table, the garage (shopWindow.garageRow) its last row ---
   ShopWindow shopWindow{globalState};
 
   // --- the coin market window with its coin creation window (windows/CoinMarketUI*, windows/CoinUI*): a row of
@@ -528,7 +523,9 @@ public:
 
   // --- the pause window (windows/SettingsUI*): the first front row of the window table ---
   // The pause window (menu, save failure, scenario complete), drawn over every other window.
-  SettingsUI settings;
+  SettingsUI pauseWindow;
+  // Its former name, kept while the scripted player's hands and scenario runs still use it.
+  SettingsUI& settings = pauseWindow;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
   bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
 
@@ -540,7 +537,8 @@ public:
   // Opened from the facility's menu and the hardware replacement for one facility; its running task is
   // stepped by update, while the simulation waits.
   FacilityUI facilityUI;
-  // Opens the facility window for the facility (the window-open sound, the window growing out of at).
+  // The facility window's open request for the facility (nothing for a null one): the window-open sound, the
+  // window growing out of at.
   void openFacilityWindow(Facility* facility, SDL_Point at);
   // What the facility window's task asks of the game screen: install times, the licence price, the
   // challenge checks of a new mining target.
@@ -554,20 +552,16 @@ public:
   // --- the skills and research window (windows/skills/SkillUI*): the last front row of the window table ---
   // Opens over the hiring window (filters, research targets) and on a missing skill's left click.
   SkillUI skillUI;
-  // Opens the hiring window's employee list with these persons, the first selected.
-  void showHiringFor(const std::vector<Person*>& persons, SDL_Point at);
   // --- the real-estate, autopilot and preferences windows (windows/realestate, windows/autopilot,
   //     windows/preferences): rows of the window table ---
   // Opened by the side panel's "Add facility" button (never in the Africa scenario).
   RealEstateUI realEstateUI;
   // Opened by the side panel's "Idle autopilot" button; changes the World's autopilot choices.
   AutopilotUI autopilotUI;
-  // The company's preferences and one person's name and look: for the founder at a new game, and from the
-  // hiring window (dress code, founder and company settings) through openPreferences.
+  // The company's preferences and one person's name and look: for the founder at a new game (every part of
+  // the look may change, no wardrobe needed), and from the hiring window (dress code, founder and company
+  // settings), both through the open request windowPreferences.
   PreferencesUI preferencesUI;
-  // Opens the preferences window for the person growing out of the point; newGame: the founder at a new game
-  // (every part of the look may change, no wardrobe needed). Nothing for a null person.
-  void openPreferences(Person* person, SDL_Point at, bool newGame);
 
 private:
   void playSound(const std::string& name);

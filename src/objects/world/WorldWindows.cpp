@@ -1,5 +1,5 @@
-// The game screen's host verbs for its windows, the worn-out item walk an alert's item is shown by, and opening
-// the software screen for an item.
+// The game screen's host verbs for its windows: every window opens here, through the one open request; and the
+// worn-out item walk an alert's item is shown by.
 #include "objects/world/WorldWindows.h"
 
 #include "core/CircularLog.h"
@@ -40,6 +40,7 @@ void WorldWindowHost::open(const OpenRequest& request) {
       world.coinMarketUI.show(&company, assets);
       return;
     case windowHiring: world.hrUI.show(&company, assets, at, false); return;
+    case windowEmployees: world.hrUI.showPersons(&company, assets, at, request.persons); return;
     case windowMarketing:
       if (assets) assets->playSoundWindowOpen();
       world.marketingUI.show(&company, assets, at);
@@ -51,21 +52,23 @@ void WorldWindowHost::open(const OpenRequest& request) {
       return;
     case windowRealEstate: world.realEstateUI.show(&company, assets, at, world.registry); return;
     case windowAutopilot: world.autopilotUI.show(&company, assets, &world.autopilot, at); return;
-    case windowPause: world.onButtonSettings(true); return;
+    case windowPause: openPause(request); return;
     case windowBankruptcy: world.bankruptcyTimer = 1.0f; return;
-    case windowFacility:
-      world.openFacilityWindow(request.facility ? request.facility : world.globalState.getCurrentFacility(), at);
-      return;
+    case windowFacility: openFacility(request.facility ? request.facility : company.getCurrentFacility(), at); return;
     case windowSkills:
       world.skillUI.show(&world.globalState, world.assets, at, request.skillMode, request.requiredId, request.person);
       return;
-    case windowPreferences: world.openPreferences(request.person, at, false); return;
+    case windowPreferences:
+      if (request.person) world.preferencesUI.show(&company, assets, at, request.person, request.newGame);
+      return;
     case windowPerson: showPerson(request.person); return;
     case windowItem: showItem(request.facility, request.item); return;
     case windowFacilityView: showFacility(request.facility); return;
     case windowItemMenu: itemMenu(request); return;
     case windowDeviceMenu: deviceMenu(request); return;
     case windowRelocationMenu: world.popContextFacilityList(request.person); return;
+    case windowPhone: openPhone(request.phoneScreen, request.phoneEvent); return;
+    case windowSoftware: openSoftware(request.item, request.parent, at); return;
   }
   gAppLog.log("ERROR: a window asked to open an unknown window " + std::to_string(request.window));
 }
@@ -176,7 +179,7 @@ void WorldWindowHost::setSpeed(int index) { world.onButtonSpeed(index); }
 void WorldWindowHost::showPerson(Person* person) {
   TRACE("WorldWindowHost::showPerson");
   world.closeScreens();
-  world.showHiringFor({person}, world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0});
+  open({.window = windowEmployees, .at = world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0}, .persons = {person}});
 }
 
 void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
@@ -202,7 +205,7 @@ void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
       if (!item->findDescendant(worn, path)) return;
       for (Item* step : path) {
         if (step->type() && step->type()->subtype == stPC) {
-          world.openSoftwareScreen(step, item, centre);
+          openSoftware(step, item, centre);
           return;
         }
       }
@@ -213,7 +216,7 @@ void WorldWindowHost::showItem(Facility* facility, Item* wanted) {
     return;
   }
   if ((subType == stPC || subType == stRack) && !asic && item->getPowered() != 0) {
-    world.openSoftwareScreen(item, nullptr, centre);
+    openSoftware(item, nullptr, centre);
     return;
   }
   if (assets) assets->playSoundPopContextMenu();
@@ -233,12 +236,40 @@ Item* World::findWornOutItem(Item& root, double now, bool& asic) {
   return worn;
 }
 
-// --- the software screen ---
-
-void World::openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition) {
-  TRACE("World::openSoftwareScreen");
+void WorldWindowHost::openSoftware(Item* item, Item* parent, SDL_Point menuPosition) {
+  TRACE("WorldWindowHost::openSoftware");
+  Software& software = world.software;
   software.savedMenuX = menuPosition.x;
   software.savedMenuY = menuPosition.y;
-  const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-  software.setItem(item, parent, assets, pointer);
+  const SDL_Point pointer = world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0};
+  software.setItem(item, parent, world.assets, pointer);
+}
+
+void WorldWindowHost::openPause(const OpenRequest& request) {
+  TRACE("WorldWindowHost::openPause");
+  world.speeds.speedBeforePause = static_cast<int32_t>(world.globalState.clock.speed);
+  world.onButtonSpeed(0);
+  if (!request.quiet && world.assets) world.assets->playSoundWindowOpen();
+  world.pauseWindow.show(&world.globalState, world.assets, request.at, world.hasSaveSlot());
+}
+
+void WorldWindowHost::openPhone(int screen, int kind) {
+  TRACE("WorldWindowHost::openPhone");
+  const bool muted = kind != phoneEventAlways && world.autopilot.mutedAlertKinds.count(kind) > 0;
+  if (!world.autopilot.phonePopOut && muted) return;
+  world.contextMenu.close();
+  // The phone comes up in front: the skills window, which would stand before it, goes.
+  world.skillUI.close();
+  world.phone.show(&world.globalState, world.assets);
+  if (!muted) world.phone.setScreen(screen);
+  world.speeds.speedBeforePhone = static_cast<int32_t>(world.globalState.clock.speed);
+  if (!muted && world.globalState.clock.speed > 1) world.onButtonSpeed(1);
+}
+
+void WorldWindowHost::openFacility(Facility* facility, SDL_Point at) {
+  TRACE("WorldWindowHost::openFacility");
+  Facility* owned = world.globalState.getSafeFacility(facility);
+  if (!owned) return;
+  if (world.assets) world.assets->playSoundWindowOpen();
+  world.facilityUI.show(&world.globalState, world.assets, at, owned, world.facilityTaskHooks());
 }

@@ -31,6 +31,11 @@ private:
   void showFacility(Facility* facility);
   void itemMenu(const OpenRequest& request);
   void deviceMenu(const OpenRequest& request);
+  void openPause(const OpenRequest& request);
+  void openPhone(int screen, int kind);
+  void openFacility(Facility* facility, SDL_Point at);
+  // The software screen for a PC, a rack or a desk holding a PC from a menu that stood at menuPosition.
+  void openSoftware(Item* item, Item* parent, SDL_Point menuPosition);
 
   World& world;
 };

@@ -44,12 +44,11 @@ bool World::onMouseAction(SDL_Point position, int button) {
   if (textInput.active) return onMouseActionTextInput(position, button);
   if (screenMode == 1) return onMouseActionSelectScenario(position, button);
   // A not-a-number timer counts as running.
-  if ((gameOverScreen && gameOverScreen->isActive()) || windows.gameOverMode >= 0 || bankruptcyTimer != 0)
+  if ((gameOverScreen && gameOverScreen->isActive()) || gameOverMode >= 0 || bankruptcyTimer != 0)
     return onMouseActionStarfield(position, button);
   WindowContext context = windowContext();
   for (GameWindow* window : windowTable)
     if (window->takesPointer(position)) return window->onPointer(position, button, context);
-  if (shopWindow.onGaragePointer(button, context)) return true;
   if (onMouseActionUI(button)) return true;
   if (mouseOverSidePanel) return true;
   Facility* facility = globalState.getCurrentFacility();

@@ -130,7 +130,7 @@ void World::popContextFacility(Facility* f) {
     ContextMenuItem software;
     software.label = translate("Software and mining");
     software.onLeftClick = [f](World& world) {
-      if (Facility* owned = stillOwned(world.globalState, f)) world.openFacilityWindow(owned, world.menuPointer());
+      if (Facility* owned = stillOwned(world.globalState, f)) world.windowHost.open({.window = windowFacility, .at = world.menuPointer(), .facility = owned});
       return true;
     };
     contextMenu.addItem(software);
@@ -225,5 +225,5 @@ void World::showEmployees(Facility* facility) {
   std::vector<Person*> listed;
   if (facility)
     for (const auto& person : facility->people) listed.push_back(person.get());
-  showHiringFor(listed, menuPointer());
+  windowHost.open({.window = windowEmployees, .at = menuPointer(), .persons = listed});
 }

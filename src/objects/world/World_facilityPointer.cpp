@@ -41,7 +41,7 @@ bool World::onMouseActionFacilityPersons(int button) {
     if (person->stayHomeUntil <= globalState.datum) listed.push_back(person);
   for (Person* person : persons)
     if (person->stayHomeUntil > globalState.datum) listed.push_back(person);
-  showHiringFor(listed, camera ? camera->getMousePosition() : SDL_Point{0, 0});
+  windowHost.open({.window = windowEmployees, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}, .persons = listed});
   return true;
 }
 

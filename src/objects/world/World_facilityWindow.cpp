@@ -1,4 +1,4 @@
-// Opening the facility window for a facility, and what its task asks of the game screen.
+// The facility window's open request for a facility, and what its task asks of the game screen.
 #include "objects/world/World.h"
 
 #include "core/Trace.h"
@@ -7,10 +7,8 @@
 
 void World::openFacilityWindow(Facility* facility, SDL_Point at) {
   TRACE("World::openFacilityWindow");
-  Facility* owned = globalState.getSafeFacility(facility);
-  if (!owned) return;
-  if (assets) assets->playSoundWindowOpen();
-  facilityUI.show(&globalState, assets, at, owned, facilityTaskHooks());
+  // A null facility opens nothing here (the request itself would take the shown one).
+  if (facility) windowHost.open({.window = windowFacility, .at = at, .facility = facility});
 }
 
 FacilityTaskHooks World::facilityTaskHooks() {

@@ -25,8 +25,10 @@ void World::requireSkill(int skill, int button) {
   mouseHints.set(getRequiredSkillErrorText(skill) + ". " + learn, button);
   if (button != hintLeftClick) return;
   requiredSkillShown = skill;
-  skillUI.show(&globalState, assets, camera ? camera->getMousePosition() : SDL_Point{0, 0}, skillModeMissingRequirement, skill,
-               nullptr);
+  windowHost.open({.window = windowSkills,
+                   .at = camera ? camera->getMousePosition() : SDL_Point{0, 0},
+                   .skillMode = skillModeMissingRequirement,
+                   .requiredId = skill});
 }
 
 std::string World::tryResearch(Person* person, int skill, int apply) {

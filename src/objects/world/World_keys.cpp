@@ -82,8 +82,8 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // The rows of the window table in their order; then the facility list, the garage's panel and the shop's
-  // cart; else the facility zooms.
+  // The rows of the window table in their order; then the facility list and the shop's cart; else the
+  // facility zooms.
   WindowContext context = windowContext();
   for (GameWindow* window : windowTable)
     if (window->onWheel(steps, d, context)) return;
@@ -91,7 +91,7 @@ void World::onMouseWheel(Camera* view, int steps) {
     facilityListScroll.scroll(d);
     return;
   }
-  if (shopWindow.onWheelAfterTable(d)) return;
+  if (shopWindow.onCartWheel(d)) return;
   Facility* facility = globalState.getCurrentFacility();
   if (facility && view) adjustZoom(*facility, *view, steps, view->getMousePosition());
 }

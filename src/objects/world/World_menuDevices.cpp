@@ -87,7 +87,7 @@ void World::popPCoptions(Item* item, Item* parent, int origin) {
       if (!powered) software.disabledReason = translate("It's powered down. Please start it up first.", "IT = a mining rig or computer");
       software.onLeftClick = [item, parent](World& world) {
         if (item->getPowered() == 0) return false;
-        world.openSoftwareScreen(item, parent, {world.contextMenu.x, world.contextMenu.y});
+        world.windowHost.open({.window = windowSoftware, .at = {world.contextMenu.x, world.contextMenu.y}, .item = item, .parent = parent});
         return true;
       };
       contextMenu.addItem(software);
@@ -161,7 +161,7 @@ void World::popRackOptions(Item* rack, int origin) {
     software.sideText = toString(p) + of;
     if (p == 0) software.disabledReason = translate("All rigs are powered down. Start them up first.");
     software.onLeftClick = [rack](World& world) {
-      world.openSoftwareScreen(rack, nullptr, {world.contextMenu.x, world.contextMenu.y});
+      world.windowHost.open({.window = windowSoftware, .at = {world.contextMenu.x, world.contextMenu.y}, .item = rack});
       return true;
     };
     contextMenu.addItem(software);
@@ -198,7 +198,7 @@ void World::popDeskOption(Item* desk, int origin) {
     if (pc && pc->getPowered() == 0) software.disabledReason = translate("PC is powered down. Start it up first.");
     if (!pc) software.disabledReason = translate("No PC. Place a computer onto the desk first.");
     software.onLeftClick = [desk](World& world) {
-      world.openSoftwareScreen(desk, nullptr, {world.contextMenu.x, world.contextMenu.y});
+      world.windowHost.open({.window = windowSoftware, .at = {world.contextMenu.x, world.contextMenu.y}, .item = desk});
       return true;
     };
     contextMenu.addItem(software);

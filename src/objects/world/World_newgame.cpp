@@ -23,7 +23,7 @@ void World::startNewScenario(const ScenarioButton& scenario, const std::set<int>
   // The founder's name and look, and the company's preferences, at the pointer.
   if (Person* founder = globalState.findFounder()) {
     const SDL_Point at = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-    openPreferences(founder, at, true);
+    windowHost.open({.window = windowPreferences, .at = at, .person = founder, .newGame = true});
   }
 }
 

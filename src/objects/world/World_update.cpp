@@ -69,15 +69,7 @@ void World::update(double dt) {
 
 void World::showPhone(int screen, int kind) {
   TRACE("World::showPhone");
-  bool muted = kind != phoneEventAlways && autopilot.mutedAlertKinds.count(kind) > 0;
-  if (!autopilot.phonePopOut && muted) return;
-  contextMenu.close();
-  // The phone comes up in front: the skills window, which would stand before it, goes.
-  skillUI.close();
-  phone.show(&globalState, assets);
-  if (!muted) phone.setScreen(screen);
-  speeds.speedBeforePhone = static_cast<int32_t>(globalState.clock.speed);
-  if (!muted && globalState.clock.speed > 1) onButtonSpeed(1);
+  windowHost.open({.window = windowPhone, .phoneScreen = screen, .phoneEvent = kind});
 }
 
 bool World::autoPayBillsNow() {
@@ -112,13 +104,12 @@ void World::setChallengeHooks() {
     textInput.stop();
     scenarioGoalsUI.close();
     autopilotUI.close();
-    speeds.speedBeforePause = static_cast<int32_t>(globalState.clock.speed);
-    const SDL_Point origin = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-    settings.show(&globalState, assets, origin, hasSaveSlot());
+    // The pause window on its scenario-complete page, without the opening sound (the speed paused first).
+    windowHost.open({.window = windowPause, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}, .quiet = true});
   };
   hooks.scenarioLost = [this](int mode) {
     onButtonSpeed(0);
-    windows.gameOverMode = mode;
+    gameOverMode = mode;
   };
   hooks.showGiver = [this](PhoneContact* giver) {
     showPhone(6, phoneEventMessages);

@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(SoftwareDraw, ChoiceOptionsAndCancelAreHoverableOnceOpen) {
-  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
   ASSERT_TRUE(world.software.installTarget.isSet());
   // While the zoom runs, the content is not drawn and nothing can be hovered.
   world.software.drawInFront(&camera(), {0, 0}, 0.0f, context());
@@ -104,7 +104,7 @@ TEST_F(SoftwareDraw, ChoiceOptionsAndCancelAreHoverableOnceOpen) {
 }
 
 TEST_F(SoftwareDraw, InstallPageOffersAbortAndClose) {
-  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
   ASSERT_TRUE(world.software.checkOSinstall(0, 0, context())) << world.mouseHints.message;
   world.software.startOSinstall(0, context());
   drive->backlog.get(jobInstallWinOS)->spent = 300;
@@ -125,7 +125,7 @@ TEST_F(SoftwareDraw, InstallPageOffersAbortAndClose) {
 
 TEST_F(SoftwareDraw, PCWithoutDriveOffersStorage) {
   pc->contents.take(drive);
-  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
   drawOpen({0, 0});
   EXPECT_FALSE(world.software.buttonHover[swAddStorage]);
   const SDL_Rect p = world.software.panel;

@@ -3,24 +3,24 @@
 #include <cmath>
 #include <limits>
 
-#include "PhoneAppsTestSupport.h"
+#include "PhoneCanvasRig.h"
 #include "objects/company/GlobalState.h"
 
 namespace {
 
-using phone_test::PhoneAppsRig;
+using phone_test::PhoneCanvasRig;
 
-class PhoneBank : public PhoneAppsRig {
+class PhoneBank : public PhoneCanvasRig {
 protected:
   void SetUp() override {
-    PhoneAppsRig::SetUp();
+    PhoneCanvasRig::SetUp();
     state().finance.playerCurrency = "$";
     state().finance.exchangeRate = 1;
     state().finance.usd = 4000;
     state().finance.maxUSD = 10000;
   }
   void openBank() {
-    world->showPhone(screenHome, 0);
+    openPhone(screenHome);
     phone().setScreen(screenBank);
     settle();
   }

@@ -1,19 +1,19 @@
 // The Expenses app drawn on the phone: the previous month's rows and total, the pay button or the paid mark, the
 // bankruptcy block only from the 20th without enough cash, and the running month otherwise.
-#include "PhoneAppsTestSupport.h"
+#include "PhoneCanvasRig.h"
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
 
 namespace {
 
-using phone_test::PhoneAppsRig;
+using phone_test::PhoneCanvasRig;
 
 double at(int year, int month, int day) { return static_cast<double>(makeTime(year, month, day, 10, 0, 0)); }
 
-class PhoneBills : public PhoneAppsRig {
+class PhoneBills : public PhoneCanvasRig {
 protected:
   void SetUp() override {
-    PhoneAppsRig::SetUp();
+    PhoneCanvasRig::SetUp();
     CompanyFinance& f = state().finance;
     f.playerCurrency = "$";
     f.exchangeRate = 1;
@@ -25,7 +25,7 @@ protected:
     f.lastMonthPaid = false;
   }
   void openBills() {
-    world->showPhone(screenBills, 0);
+    openPhone(screenBills);
     settle();
   }
   std::string amount(int slot) {

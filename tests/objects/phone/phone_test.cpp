@@ -4,31 +4,48 @@
 #include <set>
 
 #include "core/Random.h"
+#include "core/mods/ModTestSupport.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/catalogue/PictureLookup.h"
 #include "objects/company/GlobalState.h"
 #include "objects/phone/Phone.h"
-#include "objects/world/WorldTestSupport.h"
+#include "objects/story/Scenario.h"
+#include "objects/story/ScenarioStart.h"
 
 namespace {
 
-using world_test::WorldTest;
-
 constexpr float kFrame = 1.0f / 60;
 
-class PhoneTest : public WorldTest {
+// A new North America game's company, started as the game starts it without a window, and its phone.
+class PhoneTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    startGame(0);
-    world.globalState.profile.playerSecret = "a rig in the attic";
+    company.seedRandom(20101u);
+    GlobalState::setCurrent(&company);
+    company.reset();
+    registry.init(namesOnlyPictures());
+    ScenarioSet scenarios;
+    scenarios.loadButtons(AchievementQueries{});
+    for (auto& button : scenarios.buttons)
+      if (button->region.id == 0) startScenarioGame(company, *button, registry, nullptr);
+    company.profile.playerSecret = "a rig in the attic";
   }
-  Phone& phone() { return world.phone; }
+  void TearDown() override {
+    if (GlobalState::get() == &company) GlobalState::setCurrent(nullptr);
+  }
+  Phone& phone() { return shown; }
   void frames(int count) {
     for (int i = 0; i < count; i++) phone().prepare(nullptr, SDL_Point{0, 0}, kFrame);
   }
+
+  modtest::TempUserHome home;
+  GlobalState company;
+  ObjectRegistry registry;
+  Phone shown;
 };
 
 TEST_F(PhoneTest, OpensInFourTenthsAndClosesInHalfASecond) {
-  phone().show(&world.globalState, nullptr);
+  phone().show(&company, nullptr);
   EXPECT_TRUE(phone().isVisible());
   EXPECT_EQ(phone().openProgress, 1.0f);
   frames(23);
@@ -45,11 +62,11 @@ TEST_F(PhoneTest, OpensInFourTenthsAndClosesInHalfASecond) {
   EXPECT_EQ(phone().closeProgress, 2.0f);
 
   // Opened again during its closing animation it opens normally.
-  phone().show(&world.globalState, nullptr);
+  phone().show(&company, nullptr);
   frames(10);
   EXPECT_TRUE(phone().closeCurrentScreen());
   frames(5);
-  phone().show(&world.globalState, nullptr);
+  phone().show(&company, nullptr);
   EXPECT_EQ(phone().closeProgress, 0.0f);
   frames(60);
   EXPECT_TRUE(phone().isVisible());
@@ -57,16 +74,16 @@ TEST_F(PhoneTest, OpensInFourTenthsAndClosesInHalfASecond) {
 }
 
 TEST_F(PhoneTest, BackGoesFromAConversationToTheContactsThenHomeThenCloses) {
-  phone().show(&world.globalState, nullptr);
+  phone().show(&company, nullptr);
   phone().setScreen(screenMessages);
-  phone().setCurrentContact(world.globalState.scenario.contacts.front().get());
+  phone().setCurrentContact(company.scenario.contacts.front().get());
   EXPECT_FALSE(phone().closeCurrentScreen());
   EXPECT_EQ(phone().screen, screenContacts);
   EXPECT_FALSE(phone().closeCurrentScreen());
   EXPECT_EQ(phone().screen, screenHome);
   EXPECT_TRUE(phone().closeCurrentScreen());
   for (int app : {screenBank, screenGame, screenNews, screenBills, screenAlerts}) {
-    phone().show(&world.globalState, nullptr);
+    phone().show(&company, nullptr);
     phone().setScreen(app);
     EXPECT_FALSE(phone().closeCurrentScreen()) << app;
     EXPECT_EQ(phone().screen, screenHome) << app;
@@ -78,9 +95,9 @@ TEST_F(PhoneTest, EveryOpeningStartsHomeWithANewTipAndNoContact) {
   std::set<int> seen;
   for (int i = 0; i < 40; i++) {
     phone().setScreen(screenMessages);
-    phone().currentContact = world.globalState.scenario.contacts.front().get();
+    phone().currentContact = company.scenario.contacts.front().get();
     const int before = phone().tipIndex;
-    phone().show(&world.globalState, nullptr);
+    phone().show(&company, nullptr);
     EXPECT_NE(phone().tipIndex, before);
     EXPECT_EQ(phone().screen, screenHome);
     EXPECT_EQ(phone().currentContact, nullptr);
@@ -93,7 +110,7 @@ TEST_F(PhoneTest, EveryOpeningStartsHomeWithANewTipAndNoContact) {
   // With one tip, neither an opening nor "Next" changes it.
   phone().tips.resize(1);
   phone().tipIndex = 0;
-  phone().show(&world.globalState, nullptr);
+  phone().show(&company, nullptr);
   phone().nextTip();
   EXPECT_EQ(phone().tipIndex, 0);
   // With more, "Next" goes round.
@@ -140,8 +157,8 @@ TEST_F(PhoneTest, ListsAskToOpenAtTheirEndAndJumpOnlyWhenTaller) {
 }
 
 TEST_F(PhoneTest, BadgesCountUnreadNewsMessagesUnpaidBillsAndNewAlerts) {
-  phone().show(&world.globalState, nullptr);
-  GlobalState& state = world.globalState;
+  phone().show(&company, nullptr);
+  GlobalState& state = company;
   state.feed.news.clear();
   state.feed.news.emplace_back(state.datum, "one");
   state.feed.news.emplace_back(state.datum, "two");
@@ -159,9 +176,9 @@ TEST_F(PhoneTest, BadgesCountUnreadNewsMessagesUnpaidBillsAndNewAlerts) {
 }
 
 TEST_F(PhoneTest, OpeningOffersTheLargestLoan) {
-  world.globalState.finance.maxUSD = 12000;
-  phone().show(&world.globalState, nullptr);
-  EXPECT_DOUBLE_EQ(phone().loanAmount, world.globalState.getLocalAmount(24000));
+  company.finance.maxUSD = 12000;
+  phone().show(&company, nullptr);
+  EXPECT_DOUBLE_EQ(phone().loanAmount, company.getLocalAmount(24000));
 }
 
 }  // namespace

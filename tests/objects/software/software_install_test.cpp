@@ -20,7 +20,7 @@ protected:
   Item* openOnEmptyDrive(const std::string& driveKey = "hdd-2TB", const mining_test::Parts& parts = mining_test::Parts()) {
     pc = placedPC({{driveKey}}, parts);
     EXPECT_NE(pc, nullptr);
-    world.openSoftwareScreen(pc, nullptr, {40, 50});
+    world.windowHost.open({.window = windowSoftware, .at = SDL_Point{40, 50}, .item = pc});
     EXPECT_TRUE(screen().installTarget.isSet());
     drive = screen().installTarget.drive;
     return drive;
@@ -74,7 +74,7 @@ TEST_F(SoftwareInstall, StartChecks) {
       if (part.type() && part.type()->type == itGPU) part.mining.miningTarget = "ETH";
       return true;
     });
-    world.openSoftwareScreen(pc, nullptr, {0, 0});
+    world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
     ASSERT_TRUE(screen().installTarget.isSet());
     if (c.paidLicence) screen().installTarget.drive->customData["windowsLicense"] = "paid";
     world.mouseHints.clear();
@@ -164,7 +164,7 @@ TEST_F(SoftwareInstall, JobLastsByDriveKind) {
 TEST_F(SoftwareInstall, DefaultBootDeviceMarksOneDrive) {
   pc = placedPC({{"hdd-2TB"}, {"ssd-1TB"}});
   ASSERT_NE(pc, nullptr);
-  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
   SoftwarePC& computer = *screen().getComputers().front();
   const std::vector<Item*> drives = drivesOf(*pc);
   EXPECT_EQ(computer.state, osStateNoBootSystem);
@@ -192,7 +192,7 @@ TEST_F(SoftwareInstall, DefaultBootDeviceMarksOneDrive) {
 TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
   pc = placedPC({{"hdd-2TB", "WinOS", true}});
   ASSERT_NE(pc, nullptr);
-  world.openSoftwareScreen(pc, nullptr, {123, 77});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{123, 77}, .item = pc});
   ASSERT_TRUE(world.software.isOpen());
   screen().closeScreen(context());
   EXPECT_FALSE(world.software.isOpen());
@@ -202,7 +202,7 @@ TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
   EXPECT_EQ(world.contextMenu.y, 77);
 
   world.contextMenu.close();  // as the click on the menu's entry does
-  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(world.software.isOpen()) << "Escape closes the screen";
 }
@@ -210,7 +210,7 @@ TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
 TEST_F(SoftwareInstall, PageChoiceOrder) {
   pc = placedPC({{"hdd-2TB"}});
   ASSERT_NE(pc, nullptr);
-  world.openSoftwareScreen(pc, nullptr, {0, 0});
+  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
   Software& s = screen();
   SoftwarePC& computer = *s.getComputers().front();
   Item* only = drivesOf(*pc).front();

@@ -1,13 +1,19 @@
 // Shared by the drawing tests of the windows the game screen shows in front: one frame of the World's window.
 #pragma once
 
-#include "objects/windows/CoinWindowTestRig.h"
+#include "objects/view/ShopScreenTestSupport.h"
+#include "support/ScreenShots.h"
 
 namespace coin_window_test {
 
-// `member` names the World's window, as in InFrontWindowRig<&World::autopilotUI>.
+using screen_shots::expectMatchesReference;
+using screen_shots::referencePath;
+using screen_shots::shotPath;
+using screen_shots::writePng;
+
+// `member` names the World's window, as in InFrontWorldWindowRig<&World::facilityUI>.
 template <auto member>
-class InFrontWindowRig : public shop_screen_test::ShopScreenRig {
+class InFrontWorldWindowRig : public shop_screen_test::ShopScreenRig {
 protected:
   auto& window() { return world.get()->*member; }
   // One frame of the window in front with the pointer at the point.

@@ -21,7 +21,7 @@ protected:
       return true;
     };
   }
-  SettingsUI& settings() { return world->settings; }
+  SettingsUI& settings() { return world->pauseWindow; }
   // Opens the pause window as its HUD button does and draws frames until its zoom has ended.
   void open(bool withSlot = true) {
     world->saveSlot = withSlot ? 4 : 999;

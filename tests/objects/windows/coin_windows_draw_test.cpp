@@ -21,8 +21,8 @@ double at(int year, int month, int day, int hour = 0) { return static_cast<doubl
 
 class CoinWindows : public CoinWindowRig {
 protected:
-  CoinUI& window() { return world->coinMarketUI.coinUI; }
-  CoinMarketUI& market() { return world->coinMarketUI; }
+  CoinUI& window() { return coinMarket().coinUI; }
+  CoinMarketUI& market() { return coinMarket(); }
 
   // A coin with a daily price that climbs, dips and climbs again, and the present a little after noon.
   Coin chartCoin() {
@@ -38,9 +38,9 @@ protected:
   }
   // The own coin with the research done and the coins mined, but without the seed network and the price.
   Coin& ownCoin() {
-    world->globalState.datum = at(2021, 4, 20, 12);
-    Coin* coin = createCustomCoin(world->globalState, "HOLW", "Hollow Mark", "Ethash", "ETH");
-    world->globalState.knowledge.companyTechnologies[techCustomCoin] = 1e12;
+    state().datum = at(2021, 4, 20, 12);
+    Coin* coin = createCustomCoin(state(), "HOLW", "Hollow Mark", "Ethash", "ETH");
+    state().knowledge.companyTechnologies[techCustomCoin] = 1e12;
     coin->totalMined = 1500000;
     return *coin;
   }
@@ -58,7 +58,7 @@ TEST_F(CoinWindows, NothingIsHoverableUntilTheZoomEnds) {
   coinFrame(name);
   EXPECT_TRUE(window().mouseOverName);
   // Opening again restarts the zoom: the content is not drawn, so the pointer finds nothing.
-  world->coinMarketUI.coinUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
+  coinMarket().coinUI.show(&state(), assets.get(), SDL_Point{640, 360});
   coinFrame(name);
   EXPECT_FALSE(window().mouseOverName);
   EXPECT_EQ(window().closeButton.state, BUTTON_IDLE);
@@ -118,7 +118,7 @@ TEST_F(CoinWindows, LayoutFollowsTheTexts) {
   EXPECT_EQ(w.createButton.w, w.createText->width + 60);
   EXPECT_EQ(w.createButton.h, w.createText->height + 24);
   // A long name widens its field; the panel keeps its width.
-  world->coinMarketUI.coinUI.setName("The Exceptionally Long Name Of A Company Coin");
+  coinMarket().coinUI.setName("The Exceptionally Long Name Of A Company Coin");
   coinFrame(kNowhere);
   EXPECT_GT(w.nameField.w, 174);
   EXPECT_EQ(w.panel.w, 480);
@@ -136,7 +136,7 @@ TEST_F(CoinWindows, ChecklistButtonIsGreenOnlyWithAllFourConditions) {
   };
   const Case cases[] = {{false, false, {120, 0, 0, 255}}, {true, false, {120, 0, 0, 255}}, {false, true, {120, 0, 0, 255}}, {true, true, {0, 120, 0, 255}}};
   for (const Case& c : cases) {
-    world->globalState.mining.hashRateCoinTHs["HOLW"] = c.hashRate ? 0.01 : 0;
+    state().mining.hashRateCoinTHs["HOLW"] = c.hashRate ? 0.01 : 0;
     coin.priceAdjustments.clear();
     if (c.price) coin.priceAdjustments.add(coin.start, 5);
     market().checklistSpareHeight = 0;
@@ -146,7 +146,7 @@ TEST_F(CoinWindows, ChecklistButtonIsGreenOnlyWithAllFourConditions) {
     const int offset = static_cast<int>(0.382 * market().checklistSpareHeight);
     const int bottom = area.y + area.h + offset - market().checklistSpareHeight;
     const SDL_Color face = pixel(area.x + area.w / 2, bottom - 4);
-    EXPECT_TRUE(shop_screen_test::sameColour(face, c.face)) << c.hashRate << c.price << " got " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+    EXPECT_TRUE(window_test::sameColour(face, c.face)) << c.hashRate << c.price << " got " << int(face.r) << "," << int(face.g) << "," << int(face.b);
     drawChecklist(coin, area, SDL_Point{area.x + area.w / 2, bottom - 4});
     EXPECT_TRUE(market().hover.launch);
   }
@@ -154,7 +154,7 @@ TEST_F(CoinWindows, ChecklistButtonIsGreenOnlyWithAllFourConditions) {
 
 TEST_F(CoinWindows, ChecklistSettlesFromTheSecondFrame) {
   Coin& coin = ownCoin();
-  market().show(&world->globalState, assets.get());
+  market().show(&state(), assets.get());
   EXPECT_EQ(market().checklistSpareHeight, 0);
   drawChecklist(coin, area, kNowhere);
   const int firstSpare = market().checklistSpareHeight;
@@ -166,7 +166,7 @@ TEST_F(CoinWindows, ChecklistSettlesFromTheSecondFrame) {
 }
 
 TEST_F(CoinWindows, ChartHoverAndEmptyChart) {
-  world->globalState.datum = at(2021, 3, 20, 14);
+  state().datum = at(2021, 3, 20, 14);
   Coin coin = chartCoin();
   const SDL_Rect chartArea{260, 100, 602, 500};
   // Pixels of the rising and the falling bars' colours inside the area.
@@ -175,7 +175,7 @@ TEST_F(CoinWindows, ChartHoverAndEmptyChart) {
     for (int y = r.y; y < r.y + r.h; y++)
       for (int x = r.x; x < r.x + r.w; x++) {
         const SDL_Color c = pixel(x, y);
-        n += shop_screen_test::sameColour(c, SDL_Color{158, 245, 158, 255}) || shop_screen_test::sameColour(c, SDL_Color{236, 131, 116, 255});
+        n += window_test::sameColour(c, SDL_Color{158, 245, 158, 255}) || window_test::sameColour(c, SDL_Color{236, 131, 116, 255});
       }
     return n;
   };
@@ -212,7 +212,7 @@ protected:
       window().setTicker("HOLW");
       coinFrame(centreOf(window().choiceRects[2]));
     } else if (name == "coin_chart") {
-      world->globalState.datum = at(2021, 3, 20, 14);
+      state().datum = at(2021, 3, 20, 14);
       Coin coin = chartCoin();
       clear(SDL_Color{61, 112, 146, 255});
       market().drawCoinGraph(camera.get(), SDL_Rect{260, 100, 602, 500}, SDL_Point{700, 400}, coin, 12);
@@ -254,7 +254,7 @@ TEST_F(CoinWindows, TheMarketPanelLeavesTheTopBarAndTheHintBarShown) {
   for (int i = 0; i < 4; i++) {
     clear();
     {
-      WindowContext context = world->windowContext();
+      WindowContext context = this->context();
       market().drawInFront(camera.get(), kNowhere, 0.15f, context);
     }
   }
@@ -275,7 +275,7 @@ TEST_F(CoinWindows, SetMaxOnASaleShowsTheHoldingAsYouHaveShowsIt) {
     for (int i = 0; i < 4; i++) {
       clear();
       {
-      WindowContext context = world->windowContext();
+      WindowContext context = this->context();
       market().drawInFront(camera.get(), kNowhere, 0.15f, context);
     }
     }
@@ -305,7 +305,7 @@ TEST_F(CoinWindows, TheExchangeBoxKeepsItsSizeWhileTheAmountsChange) {
     for (int i = 0; i < 4; i++) {
       clear();
       {
-      WindowContext context = world->windowContext();
+      WindowContext context = this->context();
       market().drawInFront(camera.get(), kNowhere, 0.15f, context);
     }
     }
@@ -339,7 +339,7 @@ TEST_F(CoinWindows, TheExchangeBoxStaysPutClearOfTheCloseButton) {
         market().setOptionSell();
       for (int i = 0; i < 4; i++) {
         clear();
-        WindowContext context = world->windowContext();
+        WindowContext context = this->context();
         market().drawInFront(camera.get(), kNowhere, 0.15f, context);
       }
       const SDL_Rect box = market().exchangeBox;

@@ -1,5 +1,5 @@
 // The marketing window drawn for real on a software canvas: its rows and notices, a hype step found and clicked
-// through the game's dispatch, the cooldown notice after a campaign, and a panel taller than the screen.
+// as the game screen hands the pointer on, the cooldown notice after a campaign, and a panel taller than the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,16 +8,17 @@
 
 #include "core/GameTime.h"
 #include "objects/company/MarketingCampaign.h"
-#include "objects/windows/InFrontWindowRig.h"
+#include "WindowCanvasRig.h"
+#include "objects/windows/MarketingUI.h"
 
-using namespace coin_window_test;
+using namespace window_test;
 
 namespace {
 
-class MarketingWindow : public InFrontWindowRig<&World::marketingUI> {
+class MarketingWindow : public InFrontWindowRig<MarketingUI> {
 protected:
   void open() {
-    world->marketingUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
+    window().show(&state(), assets.get(), SDL_Point{640, 360});
     for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
   }
   // Walks the panel until the drawing reports what is looked for.
@@ -31,19 +32,19 @@ protected:
     ADD_FAILURE() << "nothing found on the panel";
     return {-1, -1};
   }
-  double now() const { return world->globalState.datum; }
+  double now() const { return company->datum; }
 };
 
 }  // namespace
 
 TEST_F(MarketingWindow, RowsShowControlsOrTheirNoticeAndTheContentWaitsForTheZoom) {
-  world->marketingUI.show(&world->globalState, world->assets, SDL_Point{640, 360});
+  window().show(&state(), assets.get(), SDL_Point{640, 360});
   EXPECT_EQ(window().panel.w, std::max(MarketingUI::kPanelWidth, window().descriptionText ? window().descriptionText->width + 40 : 0));
   EXPECT_GT(frameAt(kNowhere, 0.01f), 0);
   EXPECT_EQ(window().costColumnX, 0) << "during the zoom no row is drawn";
   open();
   int invented = 0;
-  for (const Coin& coin : world->globalState.coinMarket.coins) {
+  for (const Coin& coin : state().coinMarket.coins) {
     if (coin.purpose == kPurposeWorkload) continue;
     const bool notYet = campaignBlockAt(coin, now()) == CampaignBlock::notYetInvented;
     invented += !notYet;
@@ -62,23 +63,23 @@ TEST_F(MarketingWindow, RowsShowControlsOrTheirNoticeAndTheContentWaitsForTheZoo
 }
 
 TEST_F(MarketingWindow, AHypeStepFoundOnThePanelAndTheCooldownNoticeAfterACampaign) {
-  world->globalState.finance.exchangeRate = 1;
-  world->globalState.setMoneyUSD(1e12);
+  state().finance.exchangeRate = 1;
+  state().setMoneyUSD(1e12);
   open();
-  const std::string ticker = world->globalState.coinMarket.coins.front().ticker;
-  ASSERT_EQ(campaignBlockAt(world->globalState.coinMarket.coins.front(), now()), CampaignBlock::none);
+  const std::string ticker = state().coinMarket.coins.front().ticker;
+  ASSERT_EQ(campaignBlockAt(state().coinMarket.coins.front(), now()), CampaignBlock::none);
   const SDL_Point up = find([this, ticker] { return window().coinUnderHypeUp == ticker; });
-  world->onMouseAction(up, 0);
-  EXPECT_EQ(world->mouseHints.actionVerbs[hintLeftButton], "Hype up");
-  world->onMouseAction(up, 1);
+  act(up, 0);
+  EXPECT_EQ(hints.actionVerbs[hintLeftButton], "Hype up");
+  act(up, 1);
   EXPECT_NEAR(window().plannedChange(ticker), 0.1, 1e-12);
 
   const SDL_Point start = find([this, ticker] { return window().coinUnderStart == ticker; });
-  world->onMouseAction(start, 1);
-  Coin& coin = *world->globalState.coinMarket.getCoin(ticker);
+  act(start, 1);
+  Coin& coin = *state().coinMarket.getCoin(ticker);
   ASSERT_DOUBLE_EQ(coin.campaign, now() + kCampaignCooldownSeconds);
-  // The news opened the phone over the window; put away, the row tells when the next campaign may start.
-  world->phone.visible = false;
+  // The campaign made the news; the row tells when the next campaign may start.
+  ASSERT_FALSE(news.empty());
   frameAt(kNowhere);
   EXPECT_EQ(window().notices[ticker], "Next campaign available on: " + GameTime(coin.campaign).asString());
   EXPECT_TRUE(window().coinUnderStart.empty());
@@ -87,7 +88,7 @@ TEST_F(MarketingWindow, AHypeStepFoundOnThePanelAndTheCooldownNoticeAfterACampai
 
 TEST_F(MarketingWindow, APanelTallerThanTheScreenShowsItsBottom) {
   for (int i = 0; i < 30; i++)
-    world->globalState.coinMarket.addCoin("M" + std::to_string(i), "Mod coin " + std::to_string(i), "SHA-256d",
+    state().coinMarket.addCoin("M" + std::to_string(i), "Mod coin " + std::to_string(i), "SHA-256d",
                                           "M" + std::to_string(i), 0, false);
   open();
   frameAt(kNowhere);

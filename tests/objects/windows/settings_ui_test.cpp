@@ -75,9 +75,9 @@ TEST_F(SettingsRig, TheScenarioCountdownRunsDownToItsRestAndThenShowsTheButtons)
   for (int i = 0; i < 40; i++) drawWorld(0.1f);
   EXPECT_FLOAT_EQ(world->globalState.scenario.scenarioCompleteTimer, 0.5f);
   EXPECT_TRUE(s.mouseOverContinue);
-  EXPECT_EQ(world->settings.closeButton.state, BUTTON_IDLE) << "no close button on the scenario page";
+  EXPECT_EQ(world->pauseWindow.closeButton.state, BUTTON_IDLE) << "no close button on the scenario page";
   // Every later opening shows the page with its buttons at once.
-  world->settings.close();
+  world->pauseWindow.close();
   open(true);
   EXPECT_EQ(settings().page(), PausePage::scenarioComplete);
   EXPECT_TRUE(s.mouseOverContinue);
@@ -115,7 +115,7 @@ TEST_F(SettingsRig, DraggingAKnobChangesTheVolumeEveryFrameAndWritesTheSettingsO
   EXPECT_FALSE(settings().musicSlider.isMouseInside());
   // The press goes through the pause window's handler.
   WindowContext context = world->windowContext();
-  EXPECT_TRUE(world->settings.onPointer(knob, hintLeftClick, context));
+  EXPECT_TRUE(world->pauseWindow.onPointer(knob, hintLeftClick, context));
   ASSERT_TRUE(settings().sfxSlider.dragging);
   int last = assets->sfxVolume;
   for (int x = knob.x - 60; x >= track.x - 80; x -= 40) {

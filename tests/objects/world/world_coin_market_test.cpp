@@ -331,7 +331,7 @@ TEST_F(WorldCoinMarket, DispatchEscapeGarageAndWheel) {
 
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(market().isVisible());
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
   world.onButtonCoinmarket();
   world.onButtonGarage();
   EXPECT_FALSE(market().isVisible());

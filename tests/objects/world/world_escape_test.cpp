@@ -39,7 +39,7 @@ TEST_F(Escape, EachPressClosesTheFrontmostThingAndThePauseWindowComesLast) {
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(world.contextMenu.isVisible()) << "the menu goes first";
   EXPECT_NE(world.manipulatedObject.item, nullptr);
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
 
   EXPECT_TRUE(world.esc());
   EXPECT_EQ(world.manipulatedObject.item, nullptr) << "then the held item is let go";
@@ -51,10 +51,10 @@ TEST_F(Escape, EachPressClosesTheFrontmostThingAndThePauseWindowComesLast) {
 
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(garage().isVisible());
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
 
   EXPECT_TRUE(world.esc());
-  EXPECT_TRUE(world.settings.isVisible()) << "with nothing open, the pause window";
+  EXPECT_TRUE(world.pauseWindow.isVisible()) << "with nothing open, the pause window";
 }
 
 TEST_F(Escape, InTheShopTheFirstPressOnlyLetsGoOfTheHeldItem) {
@@ -65,7 +65,7 @@ TEST_F(Escape, InTheShopTheFirstPressOnlyLetsGoOfTheHeldItem) {
   EXPECT_TRUE(shop().isVisible());
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(shop().isVisible());
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
 }
 
 TEST_F(Escape, AnOpenTextEntryKeepsTheKeyAndClosingTheScreensStopsItAndTheMenu) {
@@ -78,7 +78,7 @@ TEST_F(Escape, AnOpenTextEntryKeepsTheKeyAndClosingTheScreensStopsItAndTheMenu) 
   EXPECT_TRUE(world.closeScreens());
   EXPECT_FALSE(world.textInput.active);
   EXPECT_FALSE(world.contextMenu.isVisible());
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
 }
 
 }  // namespace

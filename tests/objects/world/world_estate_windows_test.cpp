@@ -174,7 +174,7 @@ TEST_F(EstateWindows, TheAutopilotsRowsChangeTheWorldsChoices) {
 TEST_F(EstateWindows, PreferencesCurrencyRateAndTheCustomRow) {
   Person* founder = world.globalState.findFounder();
   ASSERT_NE(founder, nullptr);
-  world.openPreferences(founder, {100, 100}, false);
+  world.windowHost.open({.window = windowPreferences, .at = SDL_Point{100, 100}, .person = founder});
   PreferencesUI& window = world.preferencesUI;
   ASSERT_TRUE(window.isOpen());
   EXPECT_EQ(world.frontWindow(), &window);
@@ -225,7 +225,7 @@ TEST_F(EstateWindows, InGameAnEmployeesLookNeedsAWardrobeAndShowsOnlyClothes) {
   made->setSprite(std::move(figure));
   Person* employee = room.addPerson(std::move(made));
   ASSERT_EQ(room.items.getSubTypeCount(stWardrobe), 0) << "a room without a wardrobe";
-  world.openPreferences(employee, {100, 100}, false);
+  world.windowHost.open({.window = windowPreferences, .at = SDL_Point{100, 100}, .person = employee});
   PreferencesUI& window = world.preferencesUI;
   for (int row = 0; row < appearanceRowCount; row++) {
     const bool body = row <= appearanceEyes;
@@ -243,7 +243,7 @@ TEST_F(EstateWindows, InGameAnEmployeesLookNeedsAWardrobeAndShowsOnlyClothes) {
   EXPECT_TRUE(click(hintHover));
   EXPECT_EQ(verb(hintLeftButton), "Set random clothing");
   // At a new game the founder changes freely.
-  world.openPreferences(world.globalState.findFounder(), {100, 100}, true);
+  world.windowHost.open({.window = windowPreferences, .at = SDL_Point{100, 100}, .person = world.globalState.findFounder(), .newGame = true});
   for (int row = 0; row < appearanceRowCount; row++) EXPECT_TRUE(window.rowShown(row) || row == appearanceBottoms);
   window.resetMouse();
   window.setRandomHovered = true;

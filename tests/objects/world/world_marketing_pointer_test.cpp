@@ -220,7 +220,7 @@ TEST_F(MarketingPointer, ClosedByItsButtonEscapeAndANewGameAndShowForgetsThePlan
   world.onButtonMarketing();
   EXPECT_TRUE(world.esc());
   EXPECT_FALSE(window().isVisible());
-  EXPECT_FALSE(world.settings.isVisible()) << "Escape closed the window, not opened the pause menu";
+  EXPECT_FALSE(world.pauseWindow.isVisible()) << "Escape closed the window, not opened the pause menu";
 
   world.onButtonMarketing();
   world.closeScreens();

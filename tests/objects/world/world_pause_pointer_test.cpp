@@ -20,17 +20,17 @@ protected:
   }
   // Puts the pointer over one of the window's controls, as its drawing would.
   void pointAt(const std::string& control) {
-    world.settings.resetMouse();
-    if (control == "close") world.settings.closeButton.state = BUTTON_HOVER;
-    if (control == "continue") world.settings.mouseOverContinue = true;
-    if (control == "exit") world.settings.mouseOverExit = true;
-    if (control == "saveAndExit") world.settings.mouseOverSaveAndExit = true;
-    if (control == "saveGame") world.settings.mouseOverSaveGame = true;
+    world.pauseWindow.resetMouse();
+    if (control == "close") world.pauseWindow.closeButton.state = BUTTON_HOVER;
+    if (control == "continue") world.pauseWindow.mouseOverContinue = true;
+    if (control == "exit") world.pauseWindow.mouseOverExit = true;
+    if (control == "saveAndExit") world.pauseWindow.mouseOverSaveAndExit = true;
+    if (control == "saveGame") world.pauseWindow.mouseOverSaveGame = true;
   }
   // One pointer event of the pause window's handling.
   bool pause(SDL_Point position, int button) {
     WindowContext context = world.windowContext();
-    return world.settings.onPointer(position, button, context);
+    return world.pauseWindow.onPointer(position, button, context);
   }
   std::string leftVerb() const {
     auto it = world.mouseHints.actionVerbs.find(hintLeftButton);
@@ -53,7 +53,7 @@ TEST_F(PausePointer, TheHoverPassNamesTheActionAndChangesNothing) {
     pointAt(c.control);
     EXPECT_TRUE(pause(SDL_Point{0, 0}, hintHover));
     EXPECT_EQ(leftVerb(), c.verb);
-    EXPECT_TRUE(world.settings.isVisible());
+    EXPECT_TRUE(world.pauseWindow.isVisible());
     EXPECT_EQ(world.globalState.clock.speed, 0);
     EXPECT_EQ(world.saveMessages.saveMessageTimer, 0);
   }
@@ -64,12 +64,12 @@ TEST_F(PausePointer, LeftClicksOnEachButton) {
   // Continue and the close button close the window and restore the speed from before the pause.
   for (const char* control : {"continue", "close"}) {
     SCOPED_TRACE(control);
-    world.settings.close();
+    world.pauseWindow.close();
     world.onButtonSpeed(2);
     world.onButtonSettings(false);
     pointAt(control);
     EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
-    EXPECT_FALSE(world.settings.isVisible());
+    EXPECT_FALSE(world.pauseWindow.isVisible());
     EXPECT_EQ(world.globalState.clock.speed, 60);
   }
   // Exit leaves the game screen without saving.
@@ -80,7 +80,7 @@ TEST_F(PausePointer, LeftClicksOnEachButton) {
   // Save game closes the window and asks for the save of the next frame, which shows its message.
   pointAt("saveGame");
   EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
   EXPECT_EQ(world.saveMessages.saveMessageTimer, 2);
   world.saveWithMessage(nullptr, 0.02f, world.saveMessages.saveMessageTimer, false);
   EXPECT_TRUE(std::filesystem::exists(getSavePath(3)));
@@ -94,7 +94,7 @@ TEST_F(PausePointer, LeftClicksOnEachButton) {
   world.onButtonSettings(false);
   pointAt("continue");
   EXPECT_TRUE(pause(SDL_Point{0, 0}, hintRightClick));
-  EXPECT_TRUE(world.settings.isVisible());
+  EXPECT_TRUE(world.pauseWindow.isVisible());
 }
 
 TEST_F(PausePointer, AFailingSaveAndExitShowsTheNoticeAndKeepsTheGame) {
@@ -103,9 +103,9 @@ TEST_F(PausePointer, AFailingSaveAndExitShowsTheNoticeAndKeepsTheGame) {
   const bool stays = pause(SDL_Point{0, 0}, hintLeftClick);
   StorageBuffer::instance().fileWriteFault = nullptr;
   EXPECT_TRUE(stays) << "a failed save never leaves the game";
-  EXPECT_TRUE(world.settings.isVisible());
-  EXPECT_EQ(world.settings.failedSaveSlot, 3);
-  EXPECT_EQ(world.settings.page(), PausePage::saveFailure);
+  EXPECT_TRUE(world.pauseWindow.isVisible());
+  EXPECT_EQ(world.pauseWindow.failedSaveSlot, 3);
+  EXPECT_EQ(world.pauseWindow.page(), PausePage::saveFailure);
   EXPECT_LE(world.saveMessages.saveMessageTimer, 0) << "never the success message";
   EXPECT_FALSE(std::filesystem::exists(getSavePath(3)));
   // "Close without saving" shares the exit flag and leaves; a retry that works leaves with the file written.
@@ -116,13 +116,13 @@ TEST_F(PausePointer, AFailingSaveAndExitShowsTheNoticeAndKeepsTheGame) {
   EXPECT_TRUE(std::filesystem::exists(getSavePath(3)));
   // Opening the window again clears the notice.
   world.onButtonSettings(false);
-  EXPECT_EQ(world.settings.page(), PausePage::pause);
+  EXPECT_EQ(world.pauseWindow.page(), PausePage::pause);
 }
 
 TEST_F(PausePointer, WithoutASaveSlotSaveAndExitLeavesAtOnce) {
   world.saveSlot = 999;
   world.onButtonSettings(false);
-  EXPECT_FALSE(world.settings.withSaveButtons);
+  EXPECT_FALSE(world.pauseWindow.withSaveButtons);
   pointAt("saveAndExit");
   EXPECT_FALSE(pause(SDL_Point{0, 0}, hintLeftClick));
   EXPECT_FALSE(std::filesystem::exists(getSavePath(999)));
@@ -135,7 +135,7 @@ TEST_F(PausePointer, OnTheCountingScenarioPageOnlyTheSlidersReact) {
     world.mouseHints.clear();
     pointAt(control);
     EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
-    EXPECT_TRUE(world.settings.isVisible());
+    EXPECT_TRUE(world.pauseWindow.isVisible());
     EXPECT_EQ(leftVerb(), "");
   }
   EXPECT_FALSE(std::filesystem::exists(getSavePath(3)));
@@ -143,34 +143,34 @@ TEST_F(PausePointer, OnTheCountingScenarioPageOnlyTheSlidersReact) {
   world.globalState.scenario.scenarioCompleteTimer = 0.5f;
   pointAt("continue");
   EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
 }
 
 TEST_F(PausePointer, PressingAKnobStartsTheDragOfTheSliderUnderThePointer) {
-  world.settings.resetMouse();
-  world.settings.musicSlider.mouseTarget = 120;
+  world.pauseWindow.resetMouse();
+  world.pauseWindow.musicSlider.mouseTarget = 120;
   EXPECT_TRUE(pause(SDL_Point{0, 0}, hintHover));
-  EXPECT_FALSE(world.settings.musicSlider.dragging) << "the hover pass never acts";
+  EXPECT_FALSE(world.pauseWindow.musicSlider.dragging) << "the hover pass never acts";
   EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
-  EXPECT_TRUE(world.settings.musicSlider.dragging);
-  EXPECT_EQ(world.settings.musicSlider.position, 120);
-  EXPECT_FALSE(world.settings.sfxSlider.dragging);
+  EXPECT_TRUE(world.pauseWindow.musicSlider.dragging);
+  EXPECT_EQ(world.pauseWindow.musicSlider.position, 120);
+  EXPECT_FALSE(world.pauseWindow.sfxSlider.dragging);
   // Away from both sliders a click changes nothing.
-  world.settings.close();
+  world.pauseWindow.close();
   world.onButtonSettings(false);
   EXPECT_TRUE(pause(SDL_Point{0, 0}, hintLeftClick));
-  EXPECT_FALSE(world.settings.musicSlider.dragging || world.settings.sfxSlider.dragging);
+  EXPECT_FALSE(world.pauseWindow.musicSlider.dragging || world.pauseWindow.sfxSlider.dragging);
 }
 
 TEST_F(PausePointer, EscapeClosesTheWindowAndANewGameHidesIt) {
   EXPECT_TRUE(world.esc());
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
   EXPECT_EQ(world.globalState.clock.speed, 60);
   EXPECT_TRUE(world.esc()) << "Escape with nothing open opens the pause window";
-  EXPECT_TRUE(world.settings.isVisible());
+  EXPECT_TRUE(world.pauseWindow.isVisible());
   EXPECT_TRUE(world.closeGame()) << "a second quit request, with the window already open, quits";
   world.resetUI();
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
 }
 
 }  // namespace

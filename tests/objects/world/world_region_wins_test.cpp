@@ -102,8 +102,8 @@ protected:
   void expectWon(const std::string& achievement) {
     EXPECT_GT(state().scenario.scenarioCompleteTimer, 0);
     EXPECT_EQ(count(achievement), 1) << achievement;
-    EXPECT_TRUE(world.settings.isVisible()) << "the pause window opens on the scenario-complete page";
-    EXPECT_EQ(world.settings.page(), PausePage::scenarioComplete);
+    EXPECT_TRUE(world.pauseWindow.isVisible()) << "the pause window opens on the scenario-complete page";
+    EXPECT_EQ(world.pauseWindow.page(), PausePage::scenarioComplete);
     EXPECT_EQ(state().clock.speed, 0);
   }
   bool metGoal(int id) const { return met.count(id) > 0; }

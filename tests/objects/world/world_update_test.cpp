@@ -215,7 +215,7 @@ TEST_F(WorldUpdate, AWonScenarioClosesTheGoalsAndTheAutopilotWindows) {
   world.globalState.scenario.challengeHooks.scenarioWon(true);
   EXPECT_FALSE(world.scenarioGoalsUI.isOpen());
   EXPECT_FALSE(world.autopilotUI.isOpen());
-  EXPECT_TRUE(world.settings.isVisible());
+  EXPECT_TRUE(world.pauseWindow.isVisible());
 }
 
 }  // namespace

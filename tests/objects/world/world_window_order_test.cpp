@@ -2,7 +2,7 @@
 // is drawn in front and which one Escape closes (the front rows: the pause window, the message box, the context
 // menu, the skills window; then the phone, the shop, the real estate, the software screen, the preferences, the
 // hiring window, the marketing window, the facility window, the autopilot, the scenario goals window, the coin
-// market; the coin creation window over its coin market).
+// market, the garage; the coin creation window over its coin market).
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,12 +50,12 @@ Person& dressedPerson(World& w) {
 std::vector<WindowRow> windowRows() {
   return {
       {"pause",
-       [](World& w) { w.settings.show(&w.globalState, w.assets, SDL_Point{200, 200}, true); },
-       [](World& w) { w.settings.closeButton.state = BUTTON_HOVER; },
-       [](World& w) { return !w.settings.isVisible(); },
-       [](World& w) { return !w.settings.isVisible(); },
-       [](World& w) { w.settings.camera = nullptr; },
-       [](World& w) { return w.settings.camera != nullptr; },
+       [](World& w) { w.pauseWindow.show(&w.globalState, w.assets, SDL_Point{200, 200}, true); },
+       [](World& w) { w.pauseWindow.closeButton.state = BUTTON_HOVER; },
+       [](World& w) { return !w.pauseWindow.isVisible(); },
+       [](World& w) { return !w.pauseWindow.isVisible(); },
+       [](World& w) { w.pauseWindow.camera = nullptr; },
+       [](World& w) { return w.pauseWindow.camera != nullptr; },
        true},
       {"message box",
        [](World& w) { w.showMessageBox("Delivery", "The parcel has arrived.", ""); },
@@ -128,7 +128,7 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { w.software.panel.x = kUnset; },
        [](World& w) { return w.software.panel.x != kUnset; }},
       {"preferences",
-       [](World& w) { w.openPreferences(&dressedPerson(w), SDL_Point{200, 200}, false); },
+       [](World& w) { w.windowHost.open({.window = windowPreferences, .at = SDL_Point{200, 200}, .person = &dressedPerson(w)}); },
        [](World& w) { w.preferencesUI.closeButton.state = BUTTON_HOVER; },
        [](World& w) { return !w.preferencesUI.isOpen(); },
        [](World& w) { return !w.preferencesUI.isOpen(); },
@@ -179,6 +179,22 @@ std::vector<WindowRow> windowRows() {
        [](World& w) { return !w.coinMarketUI.isVisible(); },
        [](World& w) { w.coinMarketUI.panel.x = kUnset; },
        [](World& w) { return w.coinMarketUI.panel.x != kUnset; }},
+      // The garage takes only the points over its panel: the pointer stands on a tab it does not show.
+      {"garage",
+       [](World& w) {
+         w.globalState.garage->showBuildAndCart();
+         w.globalState.garage->closeBuildScreen();
+         w.globalState.garage->topTab = topTabComponents;
+       },
+       [](World& w) {
+         ShopHover& hover = w.shopWindow.hoverOf(*w.globalState.garage);
+         hover.mouseInside = true;
+         hover.hoveredTopTab = topTabFurniture;
+       },
+       [](World& w) { return w.globalState.garage->topTab == topTabFurniture; },
+       [](World& w) { return !w.globalState.garage->isVisible(); },
+       [](World& w) { w.shopWindow.hoverOf(*w.globalState.garage).buyButtonHovered = true; },
+       [](World& w) { return !w.shopWindow.hoverOf(*w.globalState.garage).buyButtonHovered; }},
   };
 }
 
@@ -202,8 +218,9 @@ protected:
   // Opens the two windows (the back one first) and arms both for a click.
   void openPair(const WindowRow& front, const WindowRow& back) {
     world.closeScreens();
-    // "Close every screen" leaves the pause window open.
-    world.settings.close();
+    // "Close every screen" leaves the pause window and the garage open.
+    world.pauseWindow.close();
+    world.globalState.garage->close();
     // The phone closes with an animation that the frames would play: here it is gone at once.
     world.phone.visible = false;
     world.phone.closeProgress = 0;
@@ -227,7 +244,7 @@ TEST_F(WindowOrder, OfTwoOpenWindowsTheFrontOneTakesTheClickAndEscape) {
     EXPECT_TRUE(world.esc());
     EXPECT_TRUE(front.closed(world)) << "Escape closes the window in front";
     EXPECT_FALSE(back.closed(world)) << "and leaves the one behind open";
-    EXPECT_FALSE(world.settings.isVisible());
+    EXPECT_FALSE(world.pauseWindow.isVisible());
   });
 }
 
@@ -251,6 +268,24 @@ TEST_F(WindowOrder, TheSkillsWindowStandsBeforeEveryWindowInFront) {
     EXPECT_FALSE(world.skillUI.isOpen());
     EXPECT_FALSE(row.closed(world)) << "Escape closes the skills window first";
   }
+}
+
+TEST_F(WindowOrder, TheGarageTakesOnlyPointsOverItsPanelAndOutlivesCloseEveryScreen) {
+  world.globalState.garage->showBuildAndCart();
+  world.globalState.garage->closeBuildScreen();
+  ShopHover& hover = world.shopWindow.hoverOf(*world.globalState.garage);
+  hover.hoveredTopTab = -1;
+  hover.mouseInside = false;
+  EXPECT_FALSE(world.shopWindow.garageRow.takesPointer(SDL_Point{5, 5})) << "beside its panel the click goes on";
+  hover.mouseInside = true;
+  EXPECT_TRUE(world.shopWindow.garageRow.takesPointer(SDL_Point{5, 5}));
+  world.closeScreens();
+  EXPECT_TRUE(world.globalState.garage->isVisible());
+  // The phone closes with an animation that the frames would play: here it is gone at once.
+  world.phone.visible = false;
+  world.phone.closeProgress = 0;
+  world.pauseWindow.close();
+  EXPECT_EQ(world.frontWindow(), &world.shopWindow.garageRow) << "alone, the garage is the window in front";
 }
 
 TEST_F(WindowOrder, TheCoinCreationWindowStandsInFrontOfItsCoinMarket) {

@@ -1,5 +1,5 @@
-// The shop screen: the shop, the garage, the cart and the build screen as one window (its row of the table,
-// its drawing and its pointer handling); the garage's panel is asked after the table.
+// The shop screen: the shop, the garage, the cart and the build screen as one window (the shop's row of the
+// table and the garage's, its drawing and its pointer handling).
 #pragma once
 
 #include <SDL.h>
@@ -35,9 +35,34 @@ enum ReplacementWidget : int {
 // The replacement page's changing lines (ShopScreenWidgets::replaceTexts).
 enum ReplacementText : int { replaceTextFound = 0, replaceTextGarage, replaceTextBuy, replaceTextBalance, replaceTextNotice };
 
+class ShopWindow;
+
+// The garage with its build screen as the last row of the window table: open while shown, it takes only the
+// points over its panel or its build screen, is drawn when no other window is in front, and "close every
+// screen" leaves it open (ShopWindow_window.cpp).
+class GarageRow final : public GameWindow {
+public:
+  explicit GarageRow(ShopWindow& window) : window(window) {}
+  bool isOpen() const override;
+  bool takesPointer(SDL_Point position) const override;
+  int drawInFront(Camera* camera, SDL_Point pointer, float dt, WindowContext& context) override;
+  bool onPointer(SDL_Point position, int button, WindowContext& context) override;
+  // What the pointer holds is let go first; then the build screen closes, then the garage.
+  bool onEscape(WindowContext& context) override;
+  // The garage's list under the pointer.
+  bool onWheel(int steps, int pixels, WindowContext& context) override;
+  void closeForScreens() override {}
+  void resetForNewGame() override;
+
+private:
+  ShopWindow& window;
+};
+
 class ShopWindow final : public GameWindow {
 public:
   explicit ShopWindow(GlobalState& company) : company(company) {}
+  ShopWindow(const ShopWindow&) = delete;
+  ShopWindow& operator=(const ShopWindow&) = delete;
 
   // --- its row of the table (ShopWindow_window.cpp) ---
   bool isOpen() const override;
@@ -48,15 +73,10 @@ public:
   void closeForScreens() override;
   void resetForNewGame() override;
 
-  // --- the garage, asked after the table ---
-  bool garageOpen() const;
-  int drawGarage(Camera* camera, float dt, WindowContext& context);
-  // The pointer over the garage's panel or its build screen; false when the pointer is over neither.
-  bool onGaragePointer(int button, WindowContext& context);
-  // Escape with the garage open: its build screen closes first, then the garage.
-  bool onGarageEscape(WindowContext& context);
-  // The wheel after the table: the garage's list under the pointer, else the shop's cart; true when used.
-  bool onWheelAfterTable(int pixels);
+  // --- the garage's row of the table ---
+  GarageRow garageRow{*this};
+  // The wheel after the table and the facility list: the open shop's cart; true when used.
+  bool onCartWheel(int pixels);
 
   // --- what the pointer is over, as the last frame drew it (ShopHover.h) ---
   ShopHover& hoverOf(const Shop& panel) { return widgets.panelOf(panel).hover; }
@@ -124,5 +144,9 @@ public:
   ReplacementClock replaceClock;
 
 private:
+  friend class GarageRow;
+  // Lets go of what the pointer holds with its sound; false when it holds nothing.
+  static bool letGoOfHeld(WindowContext& context);
+
   GlobalState& company;  // not owned
 };

@@ -1,4 +1,4 @@
-// ShopWindow's row of the window table: open, drawn in front, its pointer, Escape and wheel, and the garage after the table.
+// The shop's and the garage's rows of the window table: open, drawn in front, pointer, Escape, wheel and resets.
 #include "objects/windows/shop/ShopWindow.h"
 
 #include "core/Trace.h"
@@ -32,13 +32,9 @@ bool ShopWindow::onPointer(SDL_Point, int button, WindowContext& context) { retu
 bool ShopWindow::onEscape(WindowContext& context) {
   TRACE("ShopWindow::onEscape");
   Shop* shop = company.shop.get();
+  // The first Escape only lets go of what the pointer holds; the shop stays open.
+  if (letGoOfHeld(context)) return true;
   ManipulatedObject& hand = context.host.heldObject();
-  if (hand.item) {
-    // The first Escape only lets go of what the pointer holds; the shop stays open.
-    hand.reset();
-    if (context.assets) context.assets->playSoundReleaseObject();
-    return true;
-  }
   if (shop->mode == shopReplaceHardware) context.host.resumeSpeed(resumeFromPause);
   if (context.assets) context.assets->playSoundWindowClose(false);
   shop->close();
@@ -60,8 +56,15 @@ void ShopWindow::closeForScreens() {
 
 void ShopWindow::resetForNewGame() {
   widgets.shop.hover = ShopHover{};
-  widgets.garage.hover = ShopHover{};
   widgets.cartHover.reset();
+}
+
+bool ShopWindow::letGoOfHeld(WindowContext& context) {
+  ManipulatedObject& hand = context.host.heldObject();
+  if (!hand.item) return false;
+  hand.reset();
+  if (context.assets) context.assets->playSoundReleaseObject();
+  return true;
 }
 
 bool ShopWindow::pointerInPanel(const Shop* panel) const {
@@ -72,32 +75,43 @@ bool ShopWindow::pointerInBuild(const Shop* panel) const {
   return panel && widgets.panelOf(*panel).hover.build.isMouseInside(panel->build);
 }
 
-// --- the garage, after the table ---
+bool ShopWindow::onCartWheel(int pixels) {
+  Shop* shop = company.shop.get();
+  if (!shop || !shop->isVisible() || !shop->build.isActiveTab(buildTabCart) || !widgets.cartScroll.visible) return false;
+  widgets.cartScroll.scroll(pixels);
+  return true;
+}
 
-bool ShopWindow::garageOpen() const {
-  Shop* garage = company.garage.get();
+// --- the garage's row ---
+
+bool GarageRow::isOpen() const {
+  Shop* garage = window.company.garage.get();
   return garage && garage->isVisible();
 }
 
-int ShopWindow::drawGarage(Camera* camera, float dt, WindowContext& context) {
-  return garageOpen() ? drawPanel(camera, company.garage.get(), dt, context) : 0;
+bool GarageRow::takesPointer(SDL_Point) const {
+  Shop* garage = window.company.garage.get();
+  if (window.pointerInPanel(garage)) return true;
+  return garage && garage->build.isActiveTab(buildTabBuild) && window.pointerInBuild(garage);
 }
 
-bool ShopWindow::onGaragePointer(int button, WindowContext& context) {
-  Shop* garage = company.garage.get();
-  if (pointerInPanel(garage)) return onStoragePointer(button, context);
-  if (garage && garage->build.isActiveTab(buildTabBuild) && pointerInBuild(garage))
-    return onBuildPointer(garage, &garage->build, button, context);
-  return false;
+int GarageRow::drawInFront(Camera* camera, SDL_Point, float dt, WindowContext& context) {
+  return isOpen() ? window.drawPanel(camera, window.company.garage.get(), dt, context) : 0;
 }
 
-bool ShopWindow::onGarageEscape(WindowContext& context) {
-  TRACE("ShopWindow::onGarageEscape");
-  Shop* garage = company.garage.get();
-  if (!garage || !garage->isVisible()) return false;
+bool GarageRow::onPointer(SDL_Point, int button, WindowContext& context) {
+  Shop* garage = window.company.garage.get();
+  if (window.pointerInPanel(garage)) return window.onStoragePointer(button, context);
+  return window.onBuildPointer(garage, &garage->build, button, context);
+}
+
+bool GarageRow::onEscape(WindowContext& context) {
+  TRACE("GarageRow::onEscape");
+  if (ShopWindow::letGoOfHeld(context)) return true;
+  Shop* garage = window.company.garage.get();
   if (context.assets) context.assets->playSoundWindowClose(false);
   if (garage->build.isVisible()) {
-    stampGarageBuild(company);
+    ShopWindow::stampGarageBuild(window.company);
     garage->closeBuildScreen();
   } else {
     garage->close();
@@ -105,17 +119,12 @@ bool ShopWindow::onGarageEscape(WindowContext& context) {
   return true;
 }
 
-bool ShopWindow::onWheelAfterTable(int pixels) {
-  Shop* garage = company.garage.get();
-  if (pointerInPanel(garage)) {
-    ScrollBar& bar = widgets.panelOf(*garage).scroll;
-    if (bar.visible) bar.scroll(pixels);
-    return true;
-  }
-  Shop* shop = company.shop.get();
-  if (shop && shop->isVisible() && shop->build.isActiveTab(buildTabCart) && widgets.cartScroll.visible) {
-    widgets.cartScroll.scroll(pixels);
-    return true;
-  }
-  return false;
+bool GarageRow::onWheel(int, int pixels, WindowContext&) {
+  Shop* garage = window.company.garage.get();
+  if (!window.pointerInPanel(garage)) return false;
+  ScrollBar& bar = window.widgets.panelOf(*garage).scroll;
+  if (bar.visible) bar.scroll(pixels);
+  return true;
 }
+
+void GarageRow::resetForNewGame() { window.widgets.garage.hover = ShopHover{}; }

@@ -2,14 +2,18 @@
 // the settings page with the bills paid by a click on its row.
 #include <gtest/gtest.h>
 
-#include "objects/windows/InFrontWindowRig.h"
+#include "../WindowCanvasRig.h"
+#include "objects/company/Autopilot.h"
+#include "objects/windows/autopilot/AutopilotUI.h"
 
-using namespace coin_window_test;
+using namespace window_test;
 
 namespace autopilot_draw_test {
 
-class AutopilotWindow : public InFrontWindowRig<&World::autopilotUI> {
+class AutopilotWindow : public InFrontWindowRig<AutopilotUI> {
 protected:
+  // The game screen's autopilot choices, which the window changes.
+  AutopilotChoices autopilot;
   // Walks the panel until the drawing reports the widget.
   SDL_Point find(AutopilotUI::Widget widget, int action = 0) {
     const SDL_Rect panel = window().panel;
@@ -24,16 +28,16 @@ protected:
 };
 
 TEST_F(AutopilotWindow, TheWarningPassedThenTheBillsRowClicked) {
-  window().show(&world->globalState, world->assets, &world->autopilot, SDL_Point{640, 360});
+  window().show(&state(), assets.get(), &autopilot, SDL_Point{640, 360});
   settle();
   writePng(surface, shotPath("autopilot_warning"));
   const SDL_Point know = find(AutopilotUI::widgetKnowWhatIDo);
-  world->onMouseAction(know, hintLeftClick);
+  act(know, hintLeftClick);
   EXPECT_FALSE(window().warningPage);
   frameAt(kNowhere);
   const SDL_Point pay = find(AutopilotUI::widgetAction, autopilotActionPayBills);
-  world->onMouseAction(pay, hintLeftClick);
-  EXPECT_EQ(world->autopilot.autopilotBills, autopilotPayBills);
+  act(pay, hintLeftClick);
+  EXPECT_EQ(autopilot.autopilotBills, autopilotPayBills);
   frameAt(kNowhere);
   writePng(surface, shotPath("autopilot_settings"));
 }

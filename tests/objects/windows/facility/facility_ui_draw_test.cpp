@@ -14,10 +14,10 @@ using namespace coin_window_test;
 
 namespace {
 
-class FacilityWindowDrawn : public InFrontWindowRig<&World::facilityUI> {
+class FacilityWindowDrawn : public InFrontWorldWindowRig<&World::facilityUI> {
 protected:
   void SetUp() override {
-    InFrontWindowRig::SetUp();
+    InFrontWorldWindowRig::SetUp();
     hall = world->globalState.getCurrentFacility();
     ASSERT_NE(hall, nullptr);
     world->globalState.getCompanyTech()[techGPUmining] = getLearningDuration(techGPUmining);

@@ -1,48 +1,36 @@
-// Shared by the goals window's tests: a running world on a software canvas, a region's game and the window open.
+// Shared by the goals window's tests: a region's game on a software canvas with a recording host, and the window
+// open.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "../WindowCanvasRig.h"
 #include "objects/company/GlobalState.h"
 #include "objects/story/Challenge.h"
-#include "objects/view/ShopScreenTestSupport.h"
-#include "support/ScreenShots.h"
+#include "objects/windows/goals/ScenarioGoalsUI.h"
 
 namespace goals_window_test {
 
-using screen_shots::shotPath;
-using screen_shots::writePng;
+using window_test::shotPath;
+using window_test::writePng;
 
-class GoalsWindowRig : public shop_screen_test::ShopScreenRig {
+class GoalsWindowRig : public window_test::InFrontWindowRig<ScenarioGoalsUI> {
 protected:
-  ScenarioGoalsUI& window() { return world->scenarioGoalsUI; }
-  GlobalState& state() { return world->globalState; }
-  // A new game of the region (the phone put away, as a player does first).
+  // A new game of the region, as the game starts it.
   void startRegion(int region) {
-    for (auto& button : world->scenarioSelector.scenarios.buttons)
+    for (auto& button : scenarios->buttons)
       if (button->region.id == region) {
-        world->startNewScenario(*button);
+        startScenarioGame(state(), *button, registry, assets.get());
         break;
       }
-    world->phone.visible = false;
-    world->screenMode = 0;
-    // The founder's look and the company's preferences, opened by a new game, are done with.
-    world->preferencesUI.close();
     state().profile.playerSecret = "a rig in the attic";
   }
   void run(int type) { state().scenario.challenges.push_back(Challenge::createByType(type)); }
-  // One frame of the window with the pointer at the point.
-  int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    WindowContext context = world->windowContext();
-    return window().drawInFront(camera.get(), pointer, dt, context);
-  }
   // Opens the window and draws until its zoom has ended and the panel has settled to its size.
   void open() {
-    window().show(&state(), world->assets, SDL_Point{640, 360});
+    window().show(&state(), assets.get(), SDL_Point{640, 360});
     for (int i = 0; i < 6; i++) frameAt(kNowhere, 0.15f);
   }
   // The middle of a named widget as the last frame drew it, after checking that the pointer there lights what is
@@ -55,15 +43,15 @@ protected:
     frameAt(middle);
     return lit() ? middle : SDL_Point{-1, -1};
   }
-  // A frame with the pointer at the point, then the pointer event through the game's dispatch.
+  // A frame with the pointer at the point, then the pointer event as the game screen hands it on.
   void clickAt(SDL_Point at, int button = 1) {
     frameAt(at);
-    world->onMouseAction(at, button);
+    act(at, button);
   }
   // The same frame and a hover pass only.
   void hoverAt(SDL_Point at) {
     frameAt(at);
-    world->onMouseAction(at, 0);
+    act(at, 0);
   }
 };
 

@@ -1,6 +1,7 @@
 // The scenario goals window drawn for real on a software canvas: the body each region shows, the progress bar,
-// the Africa, exchange, fee, virus and Eastern Europe panels driven through the game's pointer dispatch, the mends
-// (no coin yet, owned figure texts, a tall window) and the reference screenshots of the Asia and Africa panels.
+// the Africa, exchange, fee, virus and Eastern Europe panels driven as the game screen hands them the pointer,
+// the mends (no coin yet, owned figure texts, a tall window) and the reference screenshots of the Asia and Africa
+// panels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,10 +136,10 @@ TEST_F(GoalsWindow, AfricaDonationsAreCheckedAgainstTheCash) {
                            Case{0, "", 5000}, Case{5000, "", 0}}) {
     SCOPED_TRACE(test.amount);
     window().enteredAmount = test.amount;
-    world->mouseHints.message.clear();
+    hints.message.clear();
     clickAt(donate);
-    EXPECT_EQ(world->mouseHints.actionVerbs[hintLeftButton], "Donate");
-    EXPECT_EQ(world->mouseHints.message, test.message);
+    EXPECT_EQ(hints.actionVerbs[hintLeftButton], "Donate");
+    EXPECT_EQ(hints.message, test.message);
     EXPECT_NEAR(state().getLocalCash(), test.cashAfter, 1e-9);
   }
   EXPECT_EQ(window().enteredAmount, 0) << "a donation empties the field";
@@ -147,22 +148,22 @@ TEST_F(GoalsWindow, AfricaDonationsAreCheckedAgainstTheCash) {
   const SDL_Point field = find("amountField", [this] { return window().hover.amountField; });
   ASSERT_NE(field.x, -1);
   clickAt(field);
-  ASSERT_TRUE(world->textInput.active);
-  world->textInput.onAccept("1234.5");
-  world->textInput.stop();
+  ASSERT_TRUE(textInput.active);
+  textInput.onAccept("1234.5");
+  textInput.stop();
   EXPECT_EQ(window().enteredAmount, 1234.5);
   // The whole text is the number: letters after the digits stay in the entry with the reason; a decimal comma
   // is a decimal mark.
   clickAt(field);
-  ASSERT_TRUE(world->textInput.active);
-  world->textInput.text = "5abc";
-  world->textInput.save();
-  EXPECT_TRUE(world->textInput.active) << "5abc accepted";
-  EXPECT_EQ(world->textInput.statusMessage(), "Not a number.");
+  ASSERT_TRUE(textInput.active);
+  textInput.text = "5abc";
+  textInput.save();
+  EXPECT_TRUE(textInput.active) << "5abc accepted";
+  EXPECT_EQ(textInput.statusMessage(), "Not a number.");
   EXPECT_EQ(window().enteredAmount, 1234.5);
-  world->textInput.text = "1,5";
-  world->textInput.save();
-  EXPECT_FALSE(world->textInput.active);
+  textInput.text = "1,5";
+  textInput.save();
+  EXPECT_FALSE(textInput.active);
   EXPECT_EQ(window().enteredAmount, 1.5);
 }
 
@@ -212,18 +213,18 @@ TEST_F(GoalsWindow, PortfolioCellsTakeTypedTotals) {
   const SDL_Point fiat = find("value:***fiat***", [this] { return window().hover.valueCell == ScenarioGoalsUI::kFiatKey; });
   ASSERT_NE(fiat.x, -1);
   clickAt(fiat);
-  ASSERT_TRUE(world->textInput.active);
-  EXPECT_EQ(world->textInput.prompt, "Total amount to be used by exchange:");
-  EXPECT_TRUE(world->textInput.hasLeftButton);
-  world->textInput.onLeftButton(world->textInput);
-  EXPECT_EQ(world->textInput.text, "1000.00") << "Set MAX: cash plus deposit";
-  world->textInput.text = "1,000";
-  world->textInput.save();
-  EXPECT_TRUE(world->textInput.active) << "a thousand or one: refused, nothing deposited";
-  EXPECT_EQ(world->textInput.statusMessage(), "Unclear number. Write it as 1234.56");
+  ASSERT_TRUE(textInput.active);
+  EXPECT_EQ(textInput.prompt, "Total amount to be used by exchange:");
+  EXPECT_TRUE(textInput.hasLeftButton);
+  textInput.onLeftButton(textInput);
+  EXPECT_EQ(textInput.text, "1000.00") << "Set MAX: cash plus deposit";
+  textInput.text = "1,000";
+  textInput.save();
+  EXPECT_TRUE(textInput.active) << "a thousand or one: refused, nothing deposited";
+  EXPECT_EQ(textInput.statusMessage(), "Unclear number. Write it as 1234.56");
   EXPECT_NEAR(state().finance.exchangeDepositUSD, 0, 1e-9);
-  world->textInput.onAccept("400");
-  world->textInput.stop();
+  textInput.onAccept("400");
+  textInput.stop();
   EXPECT_NEAR(state().getLocalCash(), 600, 1e-9);
   EXPECT_NEAR(state().finance.exchangeDepositUSD, 400, 1e-9);
   // The total row never highlights.
@@ -257,7 +258,7 @@ TEST_F(GoalsWindow, FeeOptionsChangeOnceAndThenRefuseUntilTheirDate) {
   clickAt(five);
   EXPECT_DOUBLE_EQ(state().finance.conversionFee, 0.03);
   EXPECT_TRUE(window().feeOptionsOpen);
-  EXPECT_EQ(world->mouseHints.message.rfind("Cannot be changed until ", 0), 0u);
+  EXPECT_EQ(hints.message.rfind("Cannot be changed until ", 0), 0u);
   clickAt(option(3));
   EXPECT_FALSE(window().feeOptionsOpen) << "the present fee closes the options";
 }
@@ -277,7 +278,7 @@ TEST_F(GoalsWindow, FreezersFillTheirRowAndThePercentageIsNotCapped) {
   run(88);
   state().knowledge.scenarioSkills.insert(techVirusAnalysis);
   Facility& facility = *state().buildings.facilities.front();
-  Object* freezer = world->registry.get("freezer");
+  Object* freezer = registry.get("freezer");
   ASSERT_NE(freezer, nullptr);
   std::vector<std::unique_ptr<Item>> owned;
   for (int i = 0; i < 250; i++) owned.push_back(std::make_unique<Item>(freezer));
@@ -324,7 +325,7 @@ TEST_F(GoalsWindow, EastEuropeOffersTheMissingReserveAndTakesTheWallet) {
   ASSERT_NE(donate.x, -1);
   window().enteredAmount = 1001;
   clickAt(donate);
-  EXPECT_EQ(world->mouseHints.message, "Insufficient amount");
+  EXPECT_EQ(hints.message, "Insufficient amount");
   EXPECT_EQ(coin->wallet, 1000);
   window().enteredAmount = 1000;
   clickAt(donate);
@@ -389,19 +390,19 @@ TEST_F(GoalsWindow, ANewPlayerTakesADealOpensTheGoalsDepositsAndSetsAFee) {
   }
   ASSERT_FALSE(state().scenario.challenges.empty());
   const double cash = state().getLocalCash();
-  world->onButtonTarget();
+  window().show(&state(), assets.get(), SDL_Point{640, 360});
   ASSERT_TRUE(window().isVisible());
   for (int i = 0; i < 6; i++) frameAt(kNowhere, 0.15f);
   clickAt(find("deposit", [this] { return window().hover.deposit; }));
   frameAt(kNowhere);
   clickAt(find("value:***fiat***", [this] { return window().hover.valueCell == ScenarioGoalsUI::kFiatKey; }));
-  ASSERT_TRUE(world->textInput.active);
-  world->textInput.onAccept("5000");
-  world->textInput.stop();
+  ASSERT_TRUE(textInput.active);
+  textInput.onAccept("5000");
+  textInput.stop();
   EXPECT_NEAR(state().getLocalCash(), cash - 5000, 1e-6);
   // Reopened, the panel shows its figures again and the fee button opens the options.
-  world->scenarioGoalsUI.close();
-  world->onButtonTarget();
+  window().close();
+  window().show(&state(), assets.get(), SDL_Point{640, 360});
   for (int i = 0; i < 6; i++) frameAt(kNowhere, 0.15f);
   EXPECT_EQ(window().depositButtonText, "Edit portfolio");
   clickAt(find("setFee", [this] { return window().hover.setFee; }));

@@ -1,30 +1,35 @@
-// Shared by the hiring and skills window tests: a started game on a software canvas (seeded figures), staff
-// builders, frames of the window in front with the skills window over it, and a walk over the panel that
-// finds what the drawing reports.
+// Shared by the hiring window's drawing tests: a started game's company on a software canvas (seeded figures)
+// with a recording host, staff builders, frames of the hiring window with the skills window over it, and a walk
+// over the panel that finds what the drawing reports.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Random.h"
 #include "core/anim/Sprite.h"
 #include "objects/company/Hiring.h"
-#include "objects/view/ShopScreenTestSupport.h"
-#include "support/ScreenShots.h"
+#include "../WindowCanvasRig.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/facility/Facility.h"
+#include "objects/persons/Person.h"
+#include "objects/windows/hiring/HRUI.h"
+#include "objects/windows/skills/SkillUI.h"
 
 namespace hiring_window_test {
 
-class HiringWindowRig : public shop_screen_test::ShopScreenRig {
+class HiringWindowRig : public window_test::WindowCanvasRig {
 protected:
   void SetUp() override {
     gRandom.seedFrom(4242u);
-    ShopScreenRig::SetUp();
-    world->globalState.finance.exchangeRate = 1;
-    world->globalState.setMoneyUSD(100000);
+    WindowCanvasRig::SetUp();
+    state().finance.exchangeRate = 1;
+    state().setMoneyUSD(100000);
+    skillWindow.hiring = &hiring;
   }
-  GlobalState& state() { return world->globalState; }
-  HRUI& hr() { return world->hrUI; }
-  SkillUI& skills() { return world->skillUI; }
+  HRUI& hr() { return hiring; }
+  SkillUI& skills() { return skillWindow; }
   Facility& facility() { return *state().getCurrentFacility(); }
   Person* founder() { return state().findFounder(); }
 
@@ -35,27 +40,29 @@ protected:
     person->isMale = male;
     person->hourlyWageGross = 14;
     for (int skill : skillIds) person->addSkill(skill);
-    auto figure = std::make_unique<Sprite>(world->assets);
+    auto figure = std::make_unique<Sprite>(assets.get());
     figure->loadRandomHuman(male);
     person->setSprite(std::move(figure));
     return *facility().spawnPerson(std::move(person), state().datum);
   }
 
-  void clear() {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-  }
   // One frame of the windows in front (the hiring window, the skills window over it) and the hover pass,
   // with the pointer at the point, as the game screen draws them.
   int frameAt(SDL_Point pointer, float dt = 0.016f) {
     clear();
     pointAt(pointer);
-    WindowContext context = world->windowContext();
+    WindowContext context = this->context();
     int ops = 0;
     if (hr().isVisible()) ops += hr().drawInFront(camera.get(), pointer, dt, context);
     if (skills().isOpen()) ops += skills().drawInFront(camera.get(), pointer, dt, context);
-    world->onMouseAction(pointer, hintHover);
+    onPointer(pointer, hintHover);
     return ops;
+  }
+  // The pointer event as the game screen hands it on: to the skills window over the hiring window first.
+  bool onPointer(SDL_Point at, int button) {
+    if (skills().isOpen()) return pointer(skills(), at, button);
+    if (hr().isVisible()) return pointer(hr(), at, button);
+    return false;
   }
   // Lets the zooms end.
   void settle() {
@@ -63,7 +70,7 @@ protected:
   }
   void click(SDL_Point at) {
     frameAt(at);
-    world->onMouseAction(at, hintLeftClick);
+    onPointer(at, hintLeftClick);
   }
   // Walks the panel until the drawing reports what is looked for.
   SDL_Point find(const SDL_Rect& area, const std::function<bool()>& found, int step = 6) {
@@ -88,14 +95,23 @@ protected:
     }
     return false;
   }
+  // Opened as the HR button opens it, at the pointer.
   void openHR() {
-    world->onButtonHR();
+    hr().show(&state(), assets.get(), kNowhere, false);
     settle();
   }
+  // The hiring window listing these persons only, as the open request windowEmployees shows it.
+  void showEmployees(const std::vector<Person*>& persons) {
+    hr().showPersons(&state(), assets.get(), SDL_Point{300, 300}, persons);
+    settle();
+  }
+
+  HRUI hiring;
+  SkillUI skillWindow;
 };
 
-using screen_shots::expectMatchesReference;
-using screen_shots::shotPath;
-using screen_shots::writePng;
+using window_test::expectMatchesReference;
+using window_test::shotPath;
+using window_test::writePng;
 
 }  // namespace hiring_window_test

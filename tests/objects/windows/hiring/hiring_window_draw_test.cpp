@@ -36,20 +36,18 @@ TEST_F(HiringWindowDraw, TheHRButtonListsEveryoneAtOnceAndASearchRevealsThemOver
 }
 
 TEST_F(HiringWindowDraw, ResearchForAllShowsFromTwoListedPersonsAndLongNamesWrap) {
-  world->showHiringFor({founder()}, SDL_Point{300, 300});
-  settle();
+  showEmployees({founder()});
   EXPECT_FALSE(onHiringColumn(hrResearchForAll)) << "one listed person: no research-for-all button";
 
   Person& longName = employee("Maximiliana Theodora Wilhelmina Konstantinopoulou-Vanderbilt of the Northern Ridge Estates");
-  world->showHiringFor({founder(), &longName}, SDL_Point{300, 300});
-  settle();
+  showEmployees({founder(), &longName});
   EXPECT_TRUE(onHiringColumn(hrResearchForAll)) << "two listed persons";
   EXPECT_GT(hr().cachedRowHeight(longName), hr().cachedRowHeight(*founder())) << "the long name wraps into a taller row";
   EXPECT_LE(hr().listRect.w, 420 + 32) << "names alone widen the list to at most 420";
 }
 
 TEST_F(HiringWindowDraw, CandidatesWithoutScoutingShowTheTipAndOnlyOpenCandidates) {
-  hr().show(&state(), world->assets, SDL_Point{300, 300}, true);
+  hr().show(&state(), assets.get(), SDL_Point{300, 300}, true);
   settle();
   EXPECT_TRUE(hr().candidatesMode);
   EXPECT_EQ(state().getScoutingSkillLevel(), 0);
@@ -65,8 +63,7 @@ TEST_F(HiringWindowDraw, TheEmployeeCardWithItsTasksMatchesItsReference) {
   Person& ana = employee("Ana Ridge", {skillHardwareBasic, skillLinuxUser, skillManagementB}, false);
   ana.currentResearch = skillHardwareAdvanced;
   ana.skills[skillHardwareAdvanced] = getLearningDuration(skillHardwareAdvanced) / 4;
-  world->showHiringFor({&ana, founder()}, SDL_Point{300, 300});
-  settle();
+  showEmployees({&ana, founder()});
   frameAt(kNowhere);
   frameAt(kNowhere);
   expectMatchesReference(surface, "hiring_employee_card");

@@ -42,7 +42,7 @@ protected:
     return world.onMouseAction(SDL_Point{400, 300}, button);
   }
   void openEmployees(const std::vector<Person*>& persons) {
-    world.showHiringFor(persons, SDL_Point{100, 100});
+    world.windowHost.open({.window = windowEmployees, .at = SDL_Point{100, 100}, .persons = persons});
     frame();
   }
 };

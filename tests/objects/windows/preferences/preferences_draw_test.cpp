@@ -15,12 +15,12 @@ using namespace coin_window_test;
 
 namespace preferences_draw_test {
 
-class PreferencesWindow : public InFrontWindowRig<&World::preferencesUI> {
+class PreferencesWindow : public InFrontWorldWindowRig<&World::preferencesUI> {
 protected:
   void open() {
     Person* founder = world->globalState.findFounder();
     ASSERT_NE(founder, nullptr);
-    world->openPreferences(founder, SDL_Point{640, 360}, true);
+    world->windowHost.open({.window = windowPreferences, .at = SDL_Point{640, 360}, .person = founder, .newGame = true});
     settle();
   }
   // Moves to the point, lets the drawing see it and clicks there through the game's dispatch.
@@ -79,7 +79,7 @@ TEST_F(PreferencesWindow, APersonLaidOffWhileItIsOpenClosesIt) {
   for (const bool frameFirst : {true, false}) {
     SCOPED_TRACE(frameFirst ? "a frame first" : "a click first");
     Person* ada = hire("Ada Hashwell");
-    world->openPreferences(ada, SDL_Point{640, 360}, false);
+    world->windowHost.open({.window = windowPreferences, .at = SDL_Point{640, 360}, .person = ada});
     settle();
     ASSERT_TRUE(window().isOpen());
     EXPECT_EQ(window().person, ada);
@@ -112,7 +112,7 @@ TEST_F(PreferencesWindow, ALoadWhileItIsOpenClosesIt) {
 
 TEST_F(PreferencesWindow, ARenameAcceptedAfterThePersonLeftChangesNobody) {
   Person* ada = hire("Ada Hashwell");
-  world->openPreferences(ada, SDL_Point{640, 360}, false);
+  world->windowHost.open({.window = windowPreferences, .at = SDL_Point{640, 360}, .person = ada});
   settle();
   window().personNameHovered = true;
   world->onMouseAction(kNowhere, hintLeftClick);

@@ -1,30 +1,31 @@
 // The real-estate window drawn for real on a software canvas: the list matches its reference picture, the rows
 // start at the "fontScale" height, a price equal to the cash is green, the floor plans the table shares between
-// size classes, and a "Rent" button found on the panel rents the place through the game's dispatch.
+// size classes, and a "Rent" button found on the panel rents the place and asks for it to be shown.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/Random.h"
 #include "objects/facility/Facility.h"
-#include "objects/windows/InFrontWindowRig.h"
+#include "../WindowCanvasRig.h"
+#include "objects/windows/realestate/RealEstateUI.h"
 
-using namespace coin_window_test;
+using namespace window_test;
 
 namespace realestate_draw_test {
 
-class RealEstateWindow : public InFrontWindowRig<&World::realEstateUI> {
+class RealEstateWindow : public InFrontWindowRig<RealEstateUI> {
 protected:
   // The same market on every run: the program's generator and the floor drawn last are pinned.
   void open() {
     gRandom = MersenneTwister(4711);
     Facility::lastGeneratedFloor = 0;
-    window().show(&world->globalState, world->assets, SDL_Point{640, 360}, world->registry);
+    window().show(&state(), assets.get(), SDL_Point{640, 360}, registry);
     settle();
   }
   // The colour of the first row's button (0 rent, 1 buy) away from its label.
   SDL_Color buttonFace(int which) {
-    const RealEstateUI& w = world->realEstateUI;
+    const RealEstateUI& w = window();
     const int x = w.list.x + w.spacing + RealEstateUI::kBoxWidth + w.spacing + which * (w.buttonWidth + w.spacing) + 3;
     const int bottom = w.list.y + w.spacing + w.rowHeight;
     return pixel(x, bottom - 4);
@@ -32,31 +33,31 @@ protected:
 };
 
 TEST_F(RealEstateWindow, TheListMatchesItsReference) {
-  world->globalState.setMoneyUSD(250000);
+  state().setMoneyUSD(250000);
   open();
-  ASSERT_GE(world->globalState.buildings.realEstateOffers.size(), 37u);
+  ASSERT_GE(state().buildings.realEstateOffers.size(), 37u);
   EXPECT_TRUE(window().scrollBar.visible);
   expectMatchesReference(surface, "realestate_list");
 }
 
 TEST_F(RealEstateWindow, RowsStartAtTheFontScaleHeightAndGrowToTheirTexts) {
   assets->fontScale = 150;
-  window().show(&world->globalState, world->assets, SDL_Point{640, 360}, world->registry);
+  window().show(&state(), assets.get(), SDL_Point{640, 360}, registry);
   EXPECT_EQ(window().rowHeight, 231);
   assets->fontScale = 100;
-  window().show(&world->globalState, world->assets, SDL_Point{640, 360}, world->registry);
+  window().show(&state(), assets.get(), SDL_Point{640, 360}, registry);
   EXPECT_EQ(window().rowHeight, 154);
-  EXPECT_EQ(world->globalState.buildings.realEstateOffers.size() >= 30u, true);
+  EXPECT_EQ(state().buildings.realEstateOffers.size() >= 30u, true);
 }
 
 TEST_F(RealEstateWindow, APriceEqualToTheCashIsGreenAndACentMoreIsRed) {
   open();
-  const Facility& first = *world->globalState.buildings.realEstateOffers.front();
-  world->globalState.setMoneyUSD(first.building.valueUSD);
+  const Facility& first = *state().buildings.realEstateOffers.front();
+  state().setMoneyUSD(first.building.valueUSD);
   frameAt(kNowhere);
   EXPECT_GT(buttonFace(1).g, 90) << "the purchase price equals the cash";
   EXPECT_LT(buttonFace(1).r, 40);
-  world->globalState.setMoneyUSD(first.building.valueUSD - 0.01);
+  state().setMoneyUSD(first.building.valueUSD - 0.01);
   frameAt(kNowhere);
   EXPECT_GT(buttonFace(1).r, 90) << "a cent short";
   EXPECT_LT(buttonFace(1).g, 40);
@@ -85,9 +86,9 @@ TEST(RealEstatePlans, SizeClassesWithoutAPlanOfTheirOwnShowTheNearestSmallerOne)
 }
 
 TEST_F(RealEstateWindow, ARentButtonFoundOnThePanelRentsThePlace) {
-  world->globalState.setMoneyUSD(250000);
+  state().setMoneyUSD(250000);
   open();
-  const size_t owned = world->globalState.buildings.facilities.size();
+  const size_t owned = state().buildings.facilities.size();
   SDL_Point at{-1, -1};
   const SDL_Rect list = window().list;
   for (int y = list.y; y < list.y + list.h && at.x < 0; y += 8)
@@ -100,11 +101,13 @@ TEST_F(RealEstateWindow, ARentButtonFoundOnThePanelRentsThePlace) {
     }
   ASSERT_GE(at.x, 0) << "no Rent button on the panel";
   Facility* offer = window().offerUnderRent;
-  world->onMouseAction(at, hintLeftClick);
-  EXPECT_EQ(world->globalState.buildings.facilities.size(), owned + 1);
-  EXPECT_EQ(world->globalState.getCurrentFacility(), offer);
+  act(at, hintLeftClick);
+  EXPECT_EQ(state().buildings.facilities.size(), owned + 1);
+  ASSERT_FALSE(host->opened.empty()) << "the rented place is shown on screen";
+  EXPECT_EQ(host->opened.back().window, windowFacilityView);
+  EXPECT_EQ(host->opened.back().facility, offer);
   EXPECT_TRUE(offer->building.isPlayerRenting);
-  EXPECT_TRUE(world->textInput.active);
+  EXPECT_TRUE(textInput.active);
 }
 
 }  // namespace realestate_draw_test

@@ -3,21 +3,69 @@
 // colour and presence by mode.
 #include <gtest/gtest.h>
 
-#include "objects/windows/hiring/HiringWindowRig.h"
+#include <functional>
+#include <string>
 
-using namespace hiring_window_test;
+#include "../WindowCanvasRig.h"
+#include "core/Random.h"
+#include "core/anim/Sprite.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/facility/Facility.h"
+#include "objects/persons/Person.h"
+#include "objects/windows/skills/SkillUI.h"
+
+using namespace window_test;
 
 namespace {
 
-class SkillWindow : public HiringWindowRig {
+class SkillWindow : public InFrontWindowRig<SkillUI> {
 protected:
+  void SetUp() override {
+    gRandom.seedFrom(4242u);
+    InFrontWindowRig::SetUp();
+    state().finance.exchangeRate = 1;
+    state().setMoneyUSD(100000);
+  }
+  SkillUI& skills() { return window(); }
+  // An employee of the current facility with those skills and a fixed figure.
+  Person& employee(const std::string& name, std::initializer_list<int> skillIds = {}, bool male = true) {
+    auto person = std::make_unique<Person>(personEmployee);
+    person->name = name;
+    person->isMale = male;
+    person->hourlyWageGross = 14;
+    for (int skill : skillIds) person->addSkill(skill);
+    auto figure = std::make_unique<Sprite>(assets.get());
+    figure->loadRandomHuman(male);
+    person->setSprite(std::move(figure));
+    return *state().getCurrentFacility()->spawnPerson(std::move(person), state().datum);
+  }
+  // One frame of the window and the hover pass, with the pointer at the point, as the game screen makes them.
+  int frameAt(SDL_Point pointer, float dt = 0.016f) {
+    const int ops = InFrontWindowRig::frameAt(pointer, dt);
+    if (skills().isOpen()) act(pointer, hintHover);
+    return ops;
+  }
   void open(int mode, int required = 0, Person* person = nullptr) {
-    skills().show(&state(), world->assets, SDL_Point{400, 300}, mode, required, person);
-    settle();
+    skills().show(&state(), assets.get(), SDL_Point{400, 300}, mode, required, person);
+    for (int i = 0; i < 6; i++) frameAt(kNowhere, 0.15f);
   }
   void select(int id) {
     skills().selectedId = id;
     frameAt(kNowhere);
+  }
+  void click(SDL_Point at) {
+    frameAt(at);
+    act(at, hintLeftClick);
+  }
+  // Walks the area until the drawing reports what is looked for.
+  SDL_Point find(const SDL_Rect& area, const std::function<bool()>& found, int step = 6) {
+    for (int y = area.y; y < area.y + area.h; y += step)
+      for (int x = area.x; x < area.x + area.w; x += step) {
+        frameAt({x, y});
+        if (found()) return {x, y};
+      }
+    ADD_FAILURE() << "nothing found on the panel";
+    return {-1, -1};
   }
 };
 

@@ -1,0 +1,166 @@
+// Shared by the phone app tests: a software canvas with the game's fonts, the phone drawn frame by frame with a
+// given pointer and a search of the display for what the drawing reports hovered (PhoneDisplayRig, whoever holds
+// the phone); and a North America game's company with the phone and a recording host in place of the game
+// screen (PhoneCanvasRig), so an app's tests link the ui layer alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../windows/RecordingHost.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/Camera.h"
+#include "core/gfx/GameFonts.h"
+#include "core/mods/ModTestSupport.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/company/GlobalState.h"
+#include "objects/phone/Phone.h"
+#include "objects/story/PhoneContact.h"
+#include "objects/story/Scenario.h"
+#include "objects/story/ScenarioStart.h"
+#include "objects/widgets/MouseActionHints.h"
+#include "objects/widgets/TextInput.h"
+#include "support/SdlForTests.h"
+
+namespace phone_test {
+
+class PhoneDisplayRig : public ::testing::Test {
+protected:
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 800;
+  static constexpr float kFrame = 0.02f;
+  // Outside the phone.
+  static constexpr SDL_Point kNowhere{1200, 790};
+
+  // Who holds the phone and the company, and what a window is handed for one call.
+  virtual Phone& phone() = 0;
+  virtual GlobalState& state() = 0;
+  virtual WindowContext phoneContext() = 0;
+
+  // The canvas, the assets with the game's fonts, the camera; the sounds asked for are kept.
+  void startCanvas() {
+    sdl_for_tests::start(SDL_INIT_EVENTS);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    assets = std::make_unique<AssetManager>(renderer, false);
+    camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
+    assets->camera = camera.get();
+    assets->imageManager.initData();
+    assets->soundAsked = [this](const std::string& name) { sounds.push_back(name); };
+    loadGameFonts(assets.get(), camera.get());
+  }
+  void stopCanvas() {
+    assets.reset();
+    camera.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+
+  // A pointer event handed to the phone as the game screen hands it.
+  bool phonePointer(SDL_Point p, int button) {
+    WindowContext context = phoneContext();
+    return phone().onPointer(p, button, context);
+  }
+  PhoneContact& contact(size_t i) { return *state().scenario.contacts.at(i); }
+
+  // A contact of the test's own, appended to the company's list (its index is the list's size before).
+  PhoneContact& addContact(const std::string& name) {
+    auto made = std::make_unique<PhoneContact>(assets.get());
+    made->name = name;
+    made->atlas = "pack.png";
+    made->image = "phone/pops";
+    state().scenario.contacts.push_back(std::move(made));
+    return *state().scenario.contacts.back();
+  }
+  // One drawn frame of the phone with the pointer at p; render operations.
+  int frame(SDL_Point p = kNowhere, float dt = kFrame) {
+    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+    SDL_RenderClear(renderer);
+    phone().prepare(camera.get(), p, dt);
+    int count = phone().drawMainPanel();
+    count += phone().drawCloseButton();
+    return count;
+  }
+  // Frames until the phone's opening animation has ended.
+  void settle() {
+    for (int i = 0; i < 40; i++) frame();
+  }
+  // Walks down the display's middle column until the drawing reports what is looked for; {-1, -1} when nothing
+  // does. Every control of these apps spans the middle of the display.
+  SDL_Point find(const std::function<bool()>& hovered, int step = 3) {
+    const SDL_Rect d = phone().screenRect;
+    const int x = d.x + d.w / 2;
+    for (int y = d.y; y < d.y + d.h; y += step) {
+      frame({x, y}, 0);
+      if (hovered()) return {x, y};
+    }
+    return {-1, -1};
+  }
+  int soundCount(const std::string& name) const {
+    int n = 0;
+    for (const std::string& s : sounds) n += s == name;
+    return n;
+  }
+
+  modtest::TempUserHome home;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<AssetManager> assets;
+  std::unique_ptr<Camera> camera;
+  std::vector<std::string> sounds;
+};
+
+// A new North America game's company as the game starts it, its phone, and a recording host.
+class PhoneCanvasRig : public PhoneDisplayRig {
+protected:
+  void SetUp() override {
+    startCanvas();
+    company = std::make_unique<GlobalState>();
+    company->seedRandom(20101u);
+    GlobalState::setCurrent(company.get());
+    company->reset();
+    registry.init(*assets);
+    scenarios = std::make_unique<ScenarioSet>(assets.get());
+    scenarios->loadButtons(AchievementQueries{});
+    for (auto& button : scenarios->buttons)
+      if (button->region.id == 0) startScenarioGame(*company, *button, registry, assets.get());
+    company->profile.playerSecret = "a rig in the attic";
+    host = std::make_unique<window_test::RecordingHost>(*company, registry);
+    shown = std::make_unique<Phone>();
+    shown->achieve = [](const std::string&) { return true; };
+  }
+  void TearDown() override {
+    shown.reset();
+    host.reset();
+    scenarios.reset();
+    if (GlobalState::get() == company.get()) GlobalState::setCurrent(nullptr);
+    company.reset();
+    stopCanvas();
+  }
+  Phone& phone() override { return *shown; }
+  GlobalState& state() override { return *company; }
+  WindowContext phoneContext() override { return WindowContext{*company, assets.get(), hints, textInput, hooks, *host, 0}; }
+  // The phone shown on the screen, as the game screen opens it.
+  void openPhone(int screen) {
+    shown->show(company.get(), assets.get());
+    shown->setScreen(screen);
+  }
+
+  std::unique_ptr<GlobalState> company;
+  ObjectRegistry registry;
+  std::unique_ptr<ScenarioSet> scenarios;
+  std::unique_ptr<window_test::RecordingHost> host;
+  MouseActionHints hints;
+  TextInput textInput;
+  CompanyEventHooks hooks;
+  std::unique_ptr<Phone> shown;
+};
+
+}  // namespace phone_test

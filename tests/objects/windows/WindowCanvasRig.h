@@ -1,0 +1,150 @@
+// Shared by the windows' drawing tests: a started game's company on a software canvas with the game's fonts and
+// art, and a recording stand-in for the game screen, so a window's tests link the ui layer alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingHost.h"
+#include "core/gfx/AssetManager.h"
+#include "core/gfx/Camera.h"
+#include "core/gfx/GameFonts.h"
+#include "core/mods/ModTestSupport.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/company/CompanyEvents.h"
+#include "objects/company/GlobalState.h"
+#include "objects/story/Scenario.h"
+#include "objects/story/ScenarioStart.h"
+#include "objects/widgets/MouseActionHints.h"
+#include "objects/widgets/TextInput.h"
+#include "objects/windows/GameWindow.h"
+#include "support/ScreenShots.h"
+#include "support/SdlForTests.h"
+
+namespace window_test {
+
+// The company of the first built-in scenario, started as the game starts it, drawn into a 1280 x 720 canvas;
+// the pointer is moved through a hidden window. The news the company's rules make is kept.
+class WindowCanvasRig : public ::testing::Test {
+protected:
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+  // Inside the window but outside every panel (the mouse keeps its place between tests).
+  static constexpr SDL_Point kNowhere{2, kHeight - 5};
+
+  void SetUp() override {
+    sdl_for_tests::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    window = SDL_CreateWindow("windows", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    assets = std::make_unique<AssetManager>(renderer, false);
+    camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
+    assets->camera = camera.get();
+    assets->imageManager.initData();
+    loadGameFonts(assets.get(), camera.get());
+    company = std::make_unique<GlobalState>();
+    company->seedRandom(20101u);
+    GlobalState::setCurrent(company.get());
+    company->reset();
+    registry.init(*assets);
+    scenarios = std::make_unique<ScenarioSet>(assets.get());
+    scenarios->loadButtons(AchievementQueries{});
+    for (auto& button : scenarios->buttons)
+      if (button->region.id == 0) startScenarioGame(*company, *button, registry, assets.get());
+    // The story's secret is answered, as a player does first.
+    company->profile.playerSecret = "a rig in the attic";
+    host = std::make_unique<RecordingHost>(*company, registry);
+    hooks.news = [this](const CompanyNews& made) { news.push_back(made.title); };
+    hooks.achieve = [](const std::string&) { return true; };
+    hooks.addMoney = [this](double amount) { company->addMoney(amount); };
+    pointAt(kNowhere);
+  }
+  void TearDown() override {
+    host.reset();
+    scenarios.reset();
+    if (GlobalState::get() == company.get()) GlobalState::setCurrent(nullptr);
+    company.reset();
+    assets.reset();
+    camera.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_DestroyWindow(window);
+  }
+
+  void pointAt(SDL_Point at) {
+    SDL_WarpMouseInWindow(window, at.x, at.y);
+    SDL_PumpEvents();
+  }
+  void clear() {
+    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+    SDL_RenderClear(renderer);
+  }
+  // What a window is handed for one call, as the game screen hands it.
+  WindowContext context() { return WindowContext{*company, assets.get(), hints, textInput, hooks, *host, 0}; }
+  // A pointer event as the game screen hands it to the window in front: the hint bar emptied first.
+  bool pointer(GameWindow& shown, SDL_Point at, int button) {
+    hints.clear();
+    WindowContext call = context();
+    return shown.onPointer(at, button, call);
+  }
+  GlobalState& state() { return *company; }
+  SDL_Color pixel(int x, int y) const {
+    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    SDL_Color c{0, 0, 0, 255};
+    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
+    return c;
+  }
+
+  modtest::TempUserHome home;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<AssetManager> assets;
+  std::unique_ptr<Camera> camera;
+  std::unique_ptr<GlobalState> company;
+  ObjectRegistry registry;
+  std::unique_ptr<ScenarioSet> scenarios;
+  std::unique_ptr<RecordingHost> host;
+  MouseActionHints hints;
+  TextInput textInput;
+  CompanyEventHooks hooks;
+  // The titles of the news the company's rules made.
+  std::vector<std::string> news;
+};
+
+// A window in front on the canvas: `Window` is the window's class, held by the rig.
+template <class Window>
+class InFrontWindowRig : public WindowCanvasRig {
+protected:
+  Window& window() { return shown; }
+  // One frame of the window in front with the pointer at the point.
+  int frameAt(SDL_Point at, float dt = 0.016f) {
+    clear();
+    pointAt(at);
+    WindowContext call = context();
+    return shown.drawInFront(camera.get(), at, dt, call);
+  }
+  // Draws frames until the window's opening zoom has ended, then one at rest.
+  void settle() {
+    for (int i = 0; i < 4; i++) frameAt(kNowhere, 0.15f);
+    frameAt(kNowhere);
+  }
+  // A pointer event at the point (0 the hover pass, 1 a left and 2 a right click) as the last frame left it.
+  bool act(SDL_Point point, int button) { return pointer(shown, point, button); }
+
+  Window shown;
+};
+
+inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+using screen_shots::expectMatchesReference;
+using screen_shots::referencePath;
+using screen_shots::shotPath;
+using screen_shots::writePng;
+
+}  // namespace window_test
