@@ -111,6 +111,14 @@ const Moment kMoments[] = {
        t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
      },
      1.3},
+    // Saved standing on a tile of its route (5 tiles walked): the loaded person leaves that tile along the saved
+    // route and counts on no tile the unsaved one does not count on.
+    {"OnATileOfItsRoute",
+     [](SmallFacility& t) {
+       rackWithInstall(t, 12, 5, 600);
+       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
+     },
+     1.25},
     {"Installing",
      [](SmallFacility& t) {
        rackWithInstall(t, 12, 1, 600);
