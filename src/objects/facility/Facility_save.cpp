@@ -7,7 +7,9 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectRegistry.h"
+#include "objects/facility/JobBoardSave.h"
 #include "objects/items/Item.h"
+#include "objects/persons/PersonWorkSave.h"
 
 std::unique_ptr<Storage> WearOutOrder::save() const {
   TRACE("WearOutOrder::save");
@@ -79,8 +81,14 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
       itemList->items.push_back(std::move(itemNode));
   for (const std::string& name : lost) gAppLog.log("ERROR: Facility " + building.name + ": item not saved: " + name);
   node->setObject("items", std::move(itemList));
+  // What the people were doing and the work orders they hold, where a load would not give them back as they are.
+  const ItemNumbers numbers(*this);
   auto peopleList = std::make_unique<Storage>();
-  for (const auto& person : people) peopleList->items.push_back(person->save(true));
+  for (const auto& person : people) {
+    std::unique_ptr<Storage> personNode = person->save(true);
+    savePersonWork(*personNode, *person, *this, numbers);
+    peopleList->items.push_back(std::move(personNode));
+  }
   node->setObject("people", std::move(peopleList));
   auto tileList = std::make_unique<Storage>();
   for (const Tile& tile : tiles) tileList->items.push_back(tile.save());
@@ -89,6 +97,8 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   // Heat work still queued (a drawn frame drains the shown facility's bit by bit): without it a load would keep the
   // queued tiles' old heat for good. Written only when there is some, so a settled facility saves as before.
   if (heatUpdater.count() > 0) node->setObject("heatQueue", saveHeatQueue(heatUpdater));
+  // The board is only read here (its lookups are not const).
+  saveJobBoard(*node, const_cast<Facility&>(*this), numbers);
   return node;
 }
 
@@ -142,9 +152,13 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
       }
     }
   }
+  std::vector<const Storage*> personNodes;
   if (const Storage* list = node.getObject(std::string_view("people")))
     for (const Storage* personNode : list->items)
-      if (personNode) addPerson(std::make_unique<Person>(*personNode, nullptr));
+      if (personNode) {
+        addPerson(std::make_unique<Person>(*personNode, nullptr));
+        personNodes.push_back(personNode);
+      }
 
   bool tilesLoaded = sized;
   if (sized) {
@@ -160,19 +174,21 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
     }
   }
 
-  for (Item* floorItem : items) {
-    setItemTiles(floorItem);
-    GridLocation tile{floorItem->posX, floorItem->posY};
-    floorItem->recursiveIterate([&](Item& item) {
-      for (const BacklogEntry& entry : item.backlog.entries) jobs.add(Job(entry.task, &item, tile));
-      return true;
-    });
-  }
+  for (Item* floorItem : items) setItemTiles(floorItem);
+  const ItemNumbers numbers(*this);
+  loadJobBoard(node, *this, numbers);
   spreadAllNoiseAfterLoad();
   // The last column and row keep their saved light.
   updateLights(0, 0, sizeX - 1, sizeY - 1);
-  // A person saved off this floor comes back at the door.
-  for (const auto& person : people) person->placeInside(*this);
+  // What each person was doing; one saved off this floor comes back at the door. The item a person held work on
+  // at its last step is the one of the job it holds, as after every step.
+  for (size_t i = 0; i < people.size() && i < personNodes.size(); i++) {
+    Person& person = *people[i];
+    loadPersonWork(*personNodes[i], person, *this, numbers);
+    person.placeInside(*this);
+    person.lastWorkItem = jobs.getCurrentJob(&person) ? person.currentJobItem : nullptr;
+  }
+  for (size_t i = personNodes.size(); i < people.size(); i++) people[i]->placeInside(*this);
   // The queued heat work, for tiles of this floor only; the drawn frames drain it as before the save.
   if (const Storage* queue = node.getObject(std::string_view("heatQueue")))
     for (const Storage* entry : queue->items) {

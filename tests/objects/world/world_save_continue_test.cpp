@@ -2,6 +2,7 @@
 // load reads back otherwise); and, given the same random draws, it goes on as the game left unsaved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "core/Storage.h"
 #include "core/mods/ModLoader.h"
 #include "objects/facility/Facility.h"
+#include "objects/items/Item.h"
+#include "objects/persons/Person.h"
 #include "objects/world/World.h"
 #include "objects/world/WorldTestSupport.h"
 #include "support/ReferenceCompany.h"
@@ -121,19 +124,85 @@ TEST_P(SaveContinue, ALoadedGameIsTheGameSaved) {
   saveAndLoad(GetParam(), loader, unsaved, loaded);
 }
 
-// Still apart: what the persons were doing when the game was saved (the job and item in hand, the walk, the
-// position within the tile) is not saved, so a loaded person looks for work afresh and walks other ways.
-TEST_P(SaveContinue, DISABLED_AGameSavedAndLoadedGoesOnAsTheUnsavedOne) {
+// A person's working state in one line: where it is, where it walks, its job and how it rests.
+std::string personState(const Facility& facility, const Person& person) {
+  int jobItem = -1, index = 0;
+  for (Item* floorItem : facility.items.items)
+    floorItem->recursiveIterate([&](Item& item) {
+      if (&item == person.currentJobItem) jobItem = index;
+      index++;
+      return true;
+    });
+  std::ostringstream line;
+  line.precision(17);
+  line << person.name << " at " << person.x << "," << person.y << " to " << person.walkTarget.x << ","
+       << person.walkTarget.y << " step " << person.walkDirection.x << "," << person.walkDirection.y << " job "
+       << person.currentJobType << " item " << jobItem << " code " << person.errorCode << " home "
+       << person.stayHomeUntil << " awake " << person.timeSinceLastRest << " slept " << person.sleepTime
+       << " update " << person.mustUpdateOn;
+  return line.str();
+}
+
+// Every person of every facility, one line each, and the cash.
+std::vector<std::string> peopleOf(const World& world) {
+  std::vector<std::string> lines;
+  std::ostringstream cash;
+  cash.precision(17);
+  cash << "cash " << world.globalState.finance.usd;
+  lines.push_back(cash.str());
+  for (const auto& facility : world.globalState.buildings.facilities)
+    for (const auto& person : facility->people) lines.push_back(facility->building.name + ": " + personState(*facility, *person));
+  return lines;
+}
+
+// One frame of the game as play() runs it.
+void frame(World& world) {
+  GlobalState::setCurrent(&world.globalState);
+  world.update(kFrameSeconds);
+  if (Facility* shown = world.globalState.getCurrentFacility(); shown && shown->heatUpdater.count() > 0) shown->processHeatUpdate(0, {});
+}
+
+// Both games played frame by frame side by side, each with its own random draws; the first frame after which
+// their persons or cash differ is described in firstApart (empty when they never do).
+void playSideBySide(World& unsaved, World& loaded, double days, std::string& firstApart) {
+  rc::runUnattended(unsaved, kFastest);
+  rc::runUnattended(loaded, kFastest);
+  Draws drawsUnsaved = Draws::of(unsaved), drawsLoaded = drawsUnsaved;
+  const double end = unsaved.globalState.datum + days * kDay;
+  while (unsaved.globalState.datum < end) {
+    drawsUnsaved.into(unsaved);
+    frame(unsaved);
+    drawsUnsaved = Draws::of(unsaved);
+    drawsLoaded.into(loaded);
+    frame(loaded);
+    drawsLoaded = Draws::of(loaded);
+    if (!firstApart.empty()) continue;
+    std::vector<std::string> a = peopleOf(unsaved), b = peopleOf(loaded);
+    if (unsaved.globalState.datum != loaded.globalState.datum) a.push_back("datum " + std::to_string(unsaved.globalState.datum));
+    if (a == b) continue;
+    std::ostringstream text;
+    text.precision(17);
+    text << "first apart at game time " << unsaved.globalState.datum << ":\n";
+    for (size_t i = 0; i < std::max(a.size(), b.size()); i++) {
+      const std::string left = i < a.size() ? a[i] : "(none)", right = i < b.size() ? b[i] : "(none)";
+      if (left != right) text << "  unsaved " << left << "\n  loaded  " << right << "\n";
+    }
+    firstApart = text.str();
+  }
+}
+
+// The loaded game and the one left unsaved, played on side by side: a failure names the first frame where a
+// person or the cash went apart, then where the trees differ at the end.
+TEST_P(SaveContinue, AGameSavedAndLoadedGoesOnAsTheUnsavedOne) {
   const Start& start = GetParam();
   ModLoader loader;
   World unsaved{20101u}, loaded{99u};
   ASSERT_NO_FATAL_FAILURE(saveAndLoad(start, loader, unsaved, loaded));
-  const Draws draws = Draws::of(unsaved);
-  play(unsaved, start.daysAfter);
-  draws.into(loaded);
-  play(loaded, start.daysAfter);
+  std::string firstApart;
+  playSideBySide(unsaved, loaded, start.daysAfter, firstApart);
   std::unique_ptr<Storage> goneOn = treeOf(unsaved), loadedGoneOn = treeOf(loaded);
   ASSERT_TRUE(goneOn && loadedGoneOn);
+  EXPECT_EQ(firstApart, "");
   EXPECT_EQ(differences(*goneOn, *loadedGoneOn), "") << "the loaded game went on otherwise than the unsaved one";
 }
 

@@ -1,0 +1,226 @@
+// What a person was doing when its facility was saved comes back with the load: a facility saved in the middle of
+// a walk, an install, research or the way home goes on as the one left unsaved; damaged work keys load safely.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/CircularLog.h"
+#include "core/Storage.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/persons/PersonTestSupport.h"
+
+namespace {
+
+using namespace persons_test;
+
+std::string bytesOf(const Facility& facility) {
+  std::unique_ptr<Storage> node = facility.save(buildTypeKeys(items_test::catalogue()));
+  std::string out;
+  EXPECT_TRUE(node->saveToMemory(out));
+  return out;
+}
+
+// The paths where two save trees differ ("people/#0/x: 12 | 13"), at most twenty.
+void diff(const Storage& a, const Storage& b, const std::string& at, std::string& out, int& left) {
+  auto note = [&](const std::string& line) {
+    if (left-- > 0) out += "  " + line + "\n";
+  };
+  for (const auto& entry : a.values)
+    if (b.getString(entry.first, "(none)") != std::string(entry.second))
+      note(at + std::string(entry.first) + ": " + std::string(entry.second) + " | " + b.getString(entry.first, "(none)"));
+  for (const auto& entry : b.values)
+    if (!a.values.contains(entry.first)) note(at + std::string(entry.first) + ": (none) | " + std::string(entry.second));
+  for (const auto& [key, child] : a.objects) {
+    const Storage* other = b.getObject(std::string_view(key));
+    if (!other) note(at + key + "/: only in the first");
+    else if (child) diff(*child, *other, at + key + "/", out, left);
+  }
+  for (const auto& [key, child] : b.objects)
+    if (!a.getObject(std::string_view(key))) note(at + key + "/: only in the second");
+  if (a.items.size() != b.items.size()) note(at + "#: " + std::to_string(a.items.size()) + " | " + std::to_string(b.items.size()));
+  for (size_t i = 0; i < a.items.size() && i < b.items.size(); i++)
+    if (a.items[i] && b.items[i]) diff(*a.items[i], *b.items[i], at + "#" + std::to_string(i) + "/", out, left);
+}
+
+std::string differences(const Facility& first, const Facility& second) {
+  const TypeKeys keys = buildTypeKeys(items_test::catalogue());
+  std::string out;
+  int left = 20;
+  diff(*first.save(keys), *second.save(keys), "", out, left);
+  return out;
+}
+
+// A switched-on PC in a new rack at (x, y) with an install of that much work waiting.
+Item* rackWithInstall(SmallFacility& t, int x, int y, double work) {
+  Item* rack = t.place("rack2x1x45U", x, y);
+  Item* pc = addTo(*rack, items_test::buildPC().release());
+  pc->powerUp(true, true);
+  t.home->registerJob(Job(jobInstallWinOS, pc, GridLocation{x, y}), work);
+  return pc;
+}
+
+struct Moment {
+  const char* name;
+  std::function<void(SmallFacility&)> setUp;
+  double before;  // seconds played before the save
+};
+
+class PersonWorkSave : public SmallFacility, public ::testing::WithParamInterface<Moment> {
+public:
+
+  // The facility saved now and loaded into a second company at the same time with the same random numbers.
+  void saveAndLoad() {
+    std::string saved = bytesOf(*home);
+    Storage node;
+    ASSERT_TRUE(node.loadFromMemory(saved.data(), saved.size(), "facility"));
+    copy.datum = state.datum;
+    copy.clock.speed = 1;
+    copy.random = state.random;
+    GlobalState::setCurrent(&copy);
+    loaded = copy.addFacility();
+    ASSERT_TRUE(loaded->load(node, items_test::catalogue(), nullptr));
+    GlobalState::setCurrent(&state);
+    ASSERT_EQ(differences(*home, *loaded), "") << "the load changed the facility";
+    ASSERT_EQ(bytesOf(*loaded), saved);
+  }
+
+  // Both companies played on side by side, frame by frame.
+  void playBoth(double seconds) {
+    const double end = state.datum + seconds;
+    while (state.datum < end - 1e-9) {
+      GlobalState::setCurrent(&state);
+      state.update(0.25);
+      GlobalState::setCurrent(&copy);
+      copy.update(0.25);
+    }
+    GlobalState::setCurrent(&state);
+  }
+
+  GlobalState copy{1u};
+  Facility* loaded = nullptr;
+};
+
+// The founder walking to a far rack's install; at the rack installing; an employee on the way home after its
+// shift; the founder researching at a desk; two persons, one waiting for a blocked target.
+const Moment kMoments[] = {
+    {"WalkingToAnInstall",
+     [](SmallFacility& t) {
+       rackWithInstall(t, 12, 1, 600);
+       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
+     },
+     1.3},
+    // Saved standing on a tile of its route (5 tiles walked): the loaded person leaves that tile along the saved
+    // route and counts on no tile the unsaved one does not count on.
+    {"OnATileOfItsRoute",
+     [](SmallFacility& t) {
+       rackWithInstall(t, 12, 5, 600);
+       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
+     },
+     1.25},
+    {"Installing",
+     [](SmallFacility& t) {
+       rackWithInstall(t, 12, 1, 600);
+       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
+     },
+     20},
+    {"OnTheWayHome",
+     [](SmallFacility& t) {
+       Person& late = t.hire(personEmployee, 14, 10);
+       late.shift = 3;
+     },
+     1.1},
+    {"Researching",
+     [](SmallFacility& t) {
+       t.placeDesk("deskred", 6, 2);
+       Person& founder = t.hire(personFounder, 5, 5);
+       founder.currentResearch = skillLinuxUserAdvanced;
+       founder.addSkill(skillLinuxUser);
+     },
+     30},
+    {"WaitingForAFreeDesk",
+     [](SmallFacility& t) {
+       t.placeDesk("deskred", 6, 2);
+       for (const char* name : {"Ann", "Bo"}) {
+         Person& founder = t.hire(personFounder, 5, 5, name);
+         founder.currentResearch = skillLinuxUserAdvanced;
+         founder.addSkill(skillLinuxUser);
+       }
+     },
+     30},
+};
+
+TEST_P(PersonWorkSave, AFacilitySavedAndLoadedGoesOnAsTheUnsavedOne) {
+  PersonWorkSave& t = *this;
+  GetParam().setUp(t);
+  // Lit as placing the items in the game lights them (a load lights the floor afresh).
+  home->updateLights(0, 0, home->getWidth() - 1, home->getHeight() - 1);
+  t.run(GetParam().before);
+  ASSERT_NO_FATAL_FAILURE(t.saveAndLoad());
+  ASSERT_EQ(t.loaded->people.size(), t.home->people.size());
+  for (size_t i = 0; i < t.home->people.size(); i++) {
+    const Person& unsaved = *t.home->people[i];
+    const Person& back = *t.loaded->people[i];
+    EXPECT_EQ(back.x, unsaved.x);
+    EXPECT_EQ(back.y, unsaved.y);
+    EXPECT_EQ(back.walkTarget, unsaved.walkTarget);
+    EXPECT_EQ(back.walkDirection, unsaved.walkDirection);
+    EXPECT_EQ(back.currentJobType, unsaved.currentJobType);
+    EXPECT_EQ(t.loaded->jobs.getCurrentJob(&back) != nullptr, t.home->jobs.getCurrentJob(&unsaved) != nullptr);
+    EXPECT_EQ(back.errorCode, unsaved.errorCode);
+  }
+  t.playBoth(120);
+  EXPECT_EQ(differences(*t.home, *t.loaded), "") << "the loaded facility went on otherwise";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PersonWorkSave, ::testing::ValuesIn(kMoments),
+                         [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+// Work keys that do not fit the facility: the load logs an error, the person stands on the floor and works on.
+struct Damage {
+  const char* name;
+  std::function<void(Storage& person, Storage& facility)> apply;
+  const char* logged;
+};
+
+const Damage kDamages[] = {
+    {"JobItemMissing", [](Storage& p, Storage&) { p.setInt("jobItem", 99); }, "the item of the saved job is not in the facility"},
+    {"UnknownJobType", [](Storage& p, Storage&) { p.setInt("job", 42); }, "unknown job type 42"},
+    {"WalkTargetOffTheFloor", [](Storage& p, Storage&) { p.setInt("walkTargetX", 500); }, "a walk target off the floor"},
+    {"StepTooLong", [](Storage& p, Storage&) { p.setInt("walkStepX", 3); }, "a step that is not to a neighbouring tile"},
+    {"RouteOffTheFloor", [](Storage& p, Storage&) { p.getObject(std::string_view("route"))->items[0]->setInt("toX", -7); },
+     "a route off the floor"},
+    {"PositionOffItsTile", [](Storage& p, Storage&) { p.setDouble("positionX", 9.5); }, "not on that tile"},
+    {"BoardJobWithoutItem", [](Storage&, Storage& f) { f.getObject(std::string_view("jobs"))->items[0]->setInt("item", 99); },
+     "names no item with that work"},
+};
+
+class PersonWorkDamage : public SmallFacility, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(PersonWorkDamage, LoadsAsAnIdlePersonWithALoggedError) {
+  rackWithInstall(*this, 12, 1, 600);
+  hire(personFounder, 1, 5).addSkill(skillWindowsUser);
+  run(1.3);
+  std::unique_ptr<Storage> node = home->save(buildTypeKeys(items_test::catalogue()));
+  Storage& person = *node->getObject(std::string_view("people"))->items[0];
+  ASSERT_TRUE(person.getObject(std::string_view("route")) && person.values.contains("positionX"));
+  GetParam().apply(person, *node);
+  GlobalState copy{1u};
+  copy.datum = state.datum;
+  copy.clock.speed = 1;
+  GlobalState::setCurrent(&copy);
+  Facility* loaded = copy.addFacility();
+  loaded->load(*node, items_test::catalogue(), nullptr);
+  EXPECT_NE(items_test::lastLogLine().find(GetParam().logged), std::string::npos) << items_test::lastLogLine();
+  copy.update(0.25);
+  for (int i = 0; i < 240; i++) copy.update(0.25);
+  const Person& back = *loaded->people[0];
+  EXPECT_TRUE(loaded->isPositionValid(back.tile().x, back.tile().y));
+  GlobalState::setCurrent(&state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, PersonWorkDamage, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace
