@@ -240,5 +240,5 @@ void World::openSoftwareScreen(Item* item, Item* parent, SDL_Point menuPosition)
   software.savedMenuX = menuPosition.x;
   software.savedMenuY = menuPosition.y;
   const SDL_Point pointer = camera ? camera->getMousePosition() : SDL_Point{0, 0};
-  software.setItem(item, parent, assets, pointer);
+  software.setItem(item, parent, assets, globalState.datum, pointer);
 }

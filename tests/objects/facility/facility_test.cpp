@@ -124,7 +124,7 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   ASSERT_GT(kW, 0);
   // The heat was spread at once and the PC took its tile's temperature.
   EXPECT_EQ(facility.heatUpdater.count(), 0u);
-  EXPECT_DOUBLE_EQ(pc->heatFromTileC, facility.getTileAt(0, 0)->getTemperature(false));
+  EXPECT_DOUBLE_EQ(pc->heatFromTileC, facility.getTileAt(0, 0)->getTemperature(state.scenario.region.climate, false));
 
   Coin* btc = state.coinMarket.getCoin("BTC");
   ASSERT_NE(btc, nullptr);

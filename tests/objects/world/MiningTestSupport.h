@@ -95,7 +95,7 @@ protected:
   }
 
   void show(Item* item) {
-    world.software.setItem(item, nullptr, nullptr);
+    world.software.setItem(item, nullptr, nullptr, world.globalState.datum);
     world.software.setErrorString("");
   }
 

@@ -567,7 +567,7 @@ protected:
     for (Item* fab : fabs) {
       for (int dy = 0; dy < 2; dy++)
         for (int dx = 0; dx < 2; dx++)
-          if (const Tile* tile = room->getTileAt(fab->posX + dx, fab->posY + dy)) warmest = std::max(warmest, tile->getTemperature(false));
+          if (const Tile* tile = room->getTileAt(fab->posX + dx, fab->posY + dy)) warmest = std::max(warmest, tile->getTemperature(company().scenario.region.climate, false));
       dustiest = std::max(dustiest, fab->dustFromTile01);
     }
   }

@@ -225,7 +225,7 @@ TEST_F(ReplacementPage, ASoldCardIsLetGoOfByTheMenuAndTheSoftwareScreen) {
   Item* card = board->contents[1];
   world->popContextMenuForItem(card, board, originFacility);
   ASSERT_EQ(world->contextMenu.getTargetItem(), card);
-  world->software.setItem(pc, nullptr, nullptr);
+  world->software.setItem(pc, nullptr, nullptr, world->globalState.datum);
   ASSERT_TRUE(world->software.isOpen());
   world->manipulatedObject.takeItem(card, heldFromFloor);
   choose(catalogueItem("gpu-460"), catalogueItem("gpu-460"));
