@@ -216,7 +216,7 @@ bool build(World& world, std::string* error) {
           Item* placed = rack->contents.push_back(std::move(pc));
           if (waitsForSystem) hall.registerJob(Job(jobInstallLinux, placed, GridLocation{x, y}), kInstallWork);
         }
-        rack->powerUp(true, true);
+        rack->powerUp(true, true, world.globalState.datum);
         hall.recomputeHashRate(rack, true);
       }
       for (int d = 0; d < kDesksPerFacility; d++) {
@@ -230,7 +230,7 @@ bool build(World& world, std::string* error) {
         pc->posY = space.posY;
         pc->posH = space.posH;
         desk->contents.push_back(std::move(pc));
-        desk->powerUp(true, true);
+        desk->powerUp(true, true, world.globalState.datum);
         hall.recomputeHashRate(desk, true);
       }
       for (int b = 0; b < kBedsPerFacility; b++)

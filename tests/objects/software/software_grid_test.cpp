@@ -135,7 +135,7 @@ TEST_F(SoftwareGrid, ValuesOfAMiningPartAndItsButtons) {
   Item* gpu = find(*pc, itGPU);
   const std::string coin = coinFor(*gpu);
   gpu->mining.miningTarget = coin;
-  gpu->changeOverclockRate(0.2);
+  gpu->changeOverclockRate(0.2, world.globalState.datum);
   hall->recomputeHashRate(rack, true);
   world.globalState.mining = hall->mining;
   gpu->dustFromTile01 = 0.456;

@@ -62,7 +62,7 @@ TEST_F(SoftwareModel, RackListsOnlyPoweredCasesAndReportsNoInstallTarget) {
   Item* rack = rackOf(std::move(pcs));
   ASSERT_NE(rack, nullptr);
   Item* off = rack->contents.all().at(1);
-  off->powerUp(false, true);
+  off->powerUp(false, true, world.globalState.datum);
 
   screen().setItem(rack, nullptr, nullptr);
   ASSERT_EQ(screen().getComputers().size(), 2u);
@@ -72,7 +72,7 @@ TEST_F(SoftwareModel, RackListsOnlyPoweredCasesAndReportsNoInstallTarget) {
   EXPECT_FALSE(screen().installTarget.isSet());
   EXPECT_EQ(screen().getItemOnTile(), rack);
 
-  for (Item* pc : rack->contents) pc->powerUp(false, true);
+  for (Item* pc : rack->contents) pc->powerUp(false, true, world.globalState.datum);
   screen().close();
   screen().setItem(rack, nullptr, nullptr);
   EXPECT_FALSE(screen().isOpen()) << "a rack whose cases are all off stays closed";

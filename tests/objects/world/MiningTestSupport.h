@@ -88,7 +88,7 @@ protected:
       pc->posH = space.posH;
       rack->contents.push_back(std::move(pc));
     }
-    rack->powerUp(true, true);
+    rack->powerUp(true, true, world.globalState.datum);
     hall->recomputeHashRate(rack, true);
     show(rack);
     return rack;
