@@ -15,10 +15,6 @@ namespace {
 // The time of the facility's context: a step's, else its company's; 0 without a facility.
 double timeOf(const Facility* facility) { return facility ? facility->currentContext().now : 0; }
 
-}  // namespace
-
-namespace {
-
 constexpr uint64_t kNoOrder = std::numeric_limits<uint64_t>::max();
 
 }  // namespace

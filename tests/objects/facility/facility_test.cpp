@@ -140,6 +140,30 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   EXPECT_NEAR(facility.meter.kWhThisMonth, 5 + kW, 1e-9);  // one hour at kW
 }
 
+// Outside a step (a click) the heat is worked out in the climate and at the time of the company that holds the
+// facility; without a company, in the default region's climate at time 0.
+TEST_F(FacilityTest, HeatOutsideAStepTakesTheCompanysClimateAndTime) {
+  struct Case {
+    bool company;
+    double climate;
+    double ambient;
+  };
+  for (const Case& c : {Case{true, 1.0, 42}, Case{true, 0.0, 2}, Case{false, 1.0, 22}}) {
+    state.climate = c.climate;
+    Facility room;
+    if (c.company) room.companyContext = state.source();
+    room.setSize(4, 4, 6);
+    Item* pc = items_test::buildPC().release();
+    room.items.push_back(pc);
+    room.setItemTiles(pc);
+    pc->powerUp(true, true, room.currentContext().now);
+    room.recomputeHashRate(pc, true);
+    const Tile& tile = *room.getTileAt(0, 0);
+    EXPECT_DOUBLE_EQ(pc->heatFromTileC, c.ambient + tile.heat.sum()) << c.climate;
+    EXPECT_DOUBLE_EQ(pc->wearStartDate, c.company ? state.datum : 0) << c.climate;
+  }
+}
+
 TEST_F(FacilityTest, MiningSkipsUnknownCoinsAndIdleRatesButCountsEnergy) {
   facility.mining.hashRateCoinTHs["NOPE"] = 5;
   facility.mining.hashRateCoinTHs["ETH"] = 0;

@@ -172,7 +172,7 @@ TEST(PersonReplayTest, TheSameSeedGivesTheSamePersonsAfterThirtyDays) {
     for (int i = 0; i < 3; i++) {
       Item* rack = game.place("rack2x1x45U", 3 + 3 * i, 10);
       Item* pc = addTo(*rack, items_test::buildPC().release());
-      pc->powerUp(true, true, state.datum);
+      pc->powerUp(true, true, game.state.datum);
       game.home->registerJob(Job(jobInstallWinOS, pc, GridLocation{3 + 3 * i, 10}), 3000 + 1000 * i);
     }
     Person& founder = game.hire(personFounder, 2, 2, "Founder");

@@ -476,7 +476,7 @@ protected:
     EXPECT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
     EXPECT_TRUE(play([&] {
-      return std::all_of(pcs.begin(), pcs.end(), [](Item* pc) { Item* drive = hands::driveOf(*pc, company().datum); return drive && systemInstalled(*drive) && !drive->customData["os"].empty(); });
+      return std::all_of(pcs.begin(), pcs.end(), [this](Item* pc) { Item* drive = hands::driveOf(*pc, company().datum); return drive && systemInstalled(*drive) && !drive->customData["os"].empty(); });
     }, 20000)) << "the systems are never installed";
     return pcs;
   }
