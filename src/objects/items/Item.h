@@ -23,7 +23,7 @@ class Storage;
 // Catalogue Object (by identity) -> its type key; built once per save and handed down unchanged.
 using TypeKeys = std::unordered_map<const Object*, std::string>;
 
-// The mining algorithm of a coin ticker ("" for a coin the market lacks); empty when there is no market.
+// The mining algorithm of a coin ticker ("NONE" for a coin the market lacks); empty when there is no market.
 using CoinAlgorithmLookup = std::function<std::string(const std::string& coin)>;
 
 // Every Object of the catalogue with its key.

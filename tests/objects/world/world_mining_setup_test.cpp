@@ -22,7 +22,7 @@ protected:
   bool overclockAll(int itemType, int percent) {
     return world.setForAllItemsInRack(
         itemType, stNone, percent, [percent](Item* d) { return std::lround(d->getOverclock01() * 100) == percent; },
-        [percent](Item* d) { d->changeOverclockRate(percent * 0.01, world.globalState.datum); });
+        [this, percent](Item* d) { d->changeOverclockRate(percent * 0.01, world.globalState.datum); });
   }
   // The first coin of the market a GPU can mine.
   const Coin& gpuCoin() {

@@ -22,7 +22,7 @@ Item* placeGpuPC(World& world, Facility& facility, int x, int y, const char* gpu
   pc->contents.push_back(make("psu-700-80-18"));
   pc->posX = static_cast<int16_t>(x);
   pc->posY = static_cast<int16_t>(y);
-  pc->powerUp(true, true, world->globalState.datum);
+  pc->powerUp(true, true, world.globalState.datum);
   Item* placed = pc.release();
   facility.items.push_back(placed);
   facility.setupItemAfterPlacingOnFloor(placed);
