@@ -92,7 +92,7 @@ int main() {
     }
     changeSeconds += std::chrono::duration<double>(Clock::now() - changeStart).count();
     for (const Tile& tile : tiles) {
-      sink += tile.getTemperature(true);
+      sink += tile.getTemperature(0.5, true);
       if (++done == reads) break;
     }
   }

@@ -10,6 +10,7 @@
 
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/PictureLookup.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/FacilityStats.h"
@@ -54,7 +55,7 @@ void fill(Facility& facility, ObjectRegistry& catalogue, bool withOS) {
       rack->ori = static_cast<int16_t>(placed % 4);
       facility.items.push_back(rack);
       facility.setItemTiles(rack);
-      rack->powerUp(true, true);
+      rack->powerUp(true, true, facility.currentContext().now);
       facility.recomputeHashRate(rack, true);
     }
   facility.processHeatUpdate(0, {});
@@ -70,7 +71,8 @@ struct TaskFigures {
 // Steps the task as the game screen's frames do, timing each frame and, apart, each single item.
 TaskFigures runTask(GlobalState& state, Facility& facility, FacilityTask& task) {
   FacilityTaskHooks hooks;
-  FacilityTaskScope scope{state, facility, task, hooks};
+  const SimContext context = makeSimContext(state);
+  FacilityTaskScope scope{context, facility, task, hooks};
   TaskFigures figures;
   auto start = Clock::now();
   TaskClock ticks = [start] { return msSince(start); };
@@ -87,12 +89,14 @@ TaskFigures runTask(GlobalState& state, Facility& facility, FacilityTask& task) 
 // The largest single rack's step of the same task, on a fresh copy of the floor.
 double largestRackMs(ObjectRegistry& catalogue, GlobalState& state, int kind, const CoinChoice& coin, bool withOS) {
   Facility facility;
+  facility.companyContext = companyContextSource(state);
   fill(facility, catalogue, withOS);
   FacilityTask task;
   task.startNewTask(kind);
   task.chosenCoin = coin;
   FacilityTaskHooks hooks;
-  FacilityTaskScope scope{state, facility, task, hooks};
+  const SimContext context = makeSimContext(state);
+  FacilityTaskScope scope{context, facility, task, hooks};
   double worst = 0;
   for (Item* rack : facility.items) {
     auto start = Clock::now();
@@ -119,6 +123,7 @@ int main() {
   GlobalState::setCurrent(&state);
 
   Facility facility;
+  facility.companyContext = companyContextSource(state);
   fill(facility, catalogue, true);
   const int rounds = 20;
   double worstStats = 0;
@@ -144,6 +149,7 @@ int main() {
          largestRackMs(catalogue, state, int(taskSetTargetFirst) + int(facilityRowGPU), coin, true));
 
   Facility bare;
+  bare.companyContext = companyContextSource(state);
   fill(bare, catalogue, false);
   FacilityTask install;
   install.startNewTask(taskInstallLinux);

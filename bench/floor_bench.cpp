@@ -9,6 +9,7 @@
 #include "core/Storage.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/PictureLookup.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
@@ -41,6 +42,7 @@ int main() {
   state.datum = 1600000000.0;
   GlobalState::setCurrent(&state);
   Facility facility;
+  facility.companyContext = companyContextSource(state);
   facility.setSize(kWidth, kDepth, 6);
   facility.addBuilding(0, 0, kWidth, kDepth, 1);
   Object* rackType = catalogue.get("rack2x1x45U");
@@ -60,7 +62,7 @@ int main() {
         rack->ori = static_cast<int16_t>(placed % 4);
         facility.items.push_back(rack);
         facility.setItemTiles(rack);
-        rack->powerUp(true, true);
+        rack->powerUp(true, true, state.datum);
         facility.recomputeHashRate(rack, true);
       }
   }

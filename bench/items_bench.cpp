@@ -65,14 +65,15 @@ int main() {
     pc->posH = check.posH;
     rack->contents.push_back(std::unique_ptr<Item>(pc));
   }
-  rack->powerUp(true, true);
+  rack->powerUp(true, true, state.datum);
 
   const int calls = 20000;
+  const CoinAlgorithmLookup algorithms = [&state](const std::string& coin) { return state.coinMarket.getAlgoForCoin(coin); };
   Mining facility;
   auto start = Clock::now();
   for (int i = 0; i < calls; i++) {
     facility.reset();
-    rack->computeTotalHashRate(&facility);
+    rack->computeTotalHashRate(&facility, algorithms);
   }
   double hashSeconds = secondsSince(start);
   std::printf("rack of 12 PCs (%d items): computeTotalHashRate %.2f us/call; BTC %.6g TH/s, ETH %.6g TH/s, %.3f kW\n",

@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
             jobs++;
           }
         }
-        rack->powerUp(true, true);
+        rack->powerUp(true, true, state.datum);
         facility.recomputeHashRate(rack, true);
       }
     for (int i = 0; i < kDesks; i++) {
       Item* desk = place(facility, catalogue.get("deskred"), 3 + (i % 8) * 5, 46 + (i / 8) * 4);
-      desk->contents.push_back(makePC(catalogue, true))->powerUp(true, true);
+      desk->contents.push_back(makePC(catalogue, true))->powerUp(true, true, state.datum);
     }
     for (int i = 0; i < kBeds; i++) place(facility, catalogue.get("bed"), 3 + (i % 6) * 7, 59 + (i / 6) * 3);
   }

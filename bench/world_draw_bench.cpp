@@ -9,6 +9,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/menu/AchievementManager.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/world/World.h"
@@ -68,7 +69,7 @@ Facility* buildFacility(World& world) {
   facility->setSize(kSizeX, kSizeY, 6);
   facility->addBuilding(14, 0, 32, 66, 3);
   facility->addBuilding(0, 46, 46, 20, 3);
-  facility->addDoor(world.registry.get("door"), &state);
+  facility->addDoor(world.registry.get("door"), buildingPricesOf(state));
   facility->updateLights(0, 0, kSizeX, kSizeY);
   state.setCurrentFacility(facility, true);
   const Object* rack = world.registry.get("rack2x1x45U");

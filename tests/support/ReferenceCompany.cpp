@@ -13,6 +13,7 @@
 #include "objects/catalogue/Object.h"
 #include "objects/coins/Coin.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"
@@ -124,12 +125,12 @@ bool addLargestBuilding(World& world, int number, std::string* error) {
     MersenneTwister before = gRandom;
     int floorBefore = Facility::lastGeneratedFloor;
     Facility scratch;
-    if (!scratch.create(kBuildingShape, kBuildingSizeClass, door, &world.globalState)) continue;
+    if (!scratch.create(kBuildingShape, kBuildingSizeClass, door, buildingPricesOf(world.globalState))) continue;
     if (scratch.getWidth() != kBuildingWidth || scratch.getHeight() != kBuildingDepth) continue;
     gRandom = before;
     Facility::lastGeneratedFloor = floorBefore;
     Facility* facility = world.globalState.addFacility();
-    if (!facility->create(kBuildingShape, kBuildingSizeClass, door, &world.globalState))
+    if (!facility->create(kBuildingShape, kBuildingSizeClass, door, buildingPricesOf(world.globalState)))
       return fail(error, "the largest building got no door");
     facility->building.name = "Hall " + std::to_string(number);
     facility->building.isPlayerRenting = true;
@@ -215,7 +216,7 @@ bool build(World& world, std::string* error) {
           Item* placed = rack->contents.push_back(std::move(pc));
           if (waitsForSystem) hall.registerJob(Job(jobInstallLinux, placed, GridLocation{x, y}), kInstallWork);
         }
-        rack->powerUp(true, true);
+        rack->powerUp(true, true, world.globalState.datum);
         hall.recomputeHashRate(rack, true);
       }
       for (int d = 0; d < kDesksPerFacility; d++) {
@@ -229,7 +230,7 @@ bool build(World& world, std::string* error) {
         pc->posY = space.posY;
         pc->posH = space.posH;
         desk->contents.push_back(std::move(pc));
-        desk->powerUp(true, true);
+        desk->powerUp(true, true, world.globalState.datum);
         hall.recomputeHashRate(desk, true);
       }
       for (int b = 0; b < kBedsPerFacility; b++)

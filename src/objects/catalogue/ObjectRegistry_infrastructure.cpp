@@ -2,8 +2,8 @@
 #include "core/Trace.h"
 #include "core/TextUtil.h"
 #include "core/Translator.h"
+#include "objects/catalogue/Floors.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/facility/Tile.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ void ObjectRegistry::initTiles() {
   TRACE("ObjectRegistry::initTiles");
   for (int n = 1; n <= 12; n++) {
     if (n == 9 || n == 10) continue;
-    std::string name = Tile::getTileName(n);
-    Object& tile = getOrCreate(Tile::getTileObjectID(n));
+    std::string name = floorName(n);
+    Object& tile = getOrCreate(floorObjectId(n));
     tile.type = itInfrastructure;
     tile.subtype = stFloorTile;
     tile.name = name;
     tile.capacity = n;
-    tile.description = Tile::getFullDescription(n);
+    tile.description = floorFullDescription(n);
     tile.setColsRows(1, 1);
     tile.stacking = n < 10 ? stackNot : stackOutdoors;
     tile.shopImageZoom = 1.0;
-    ImageRef floor = picture("pack.png", "tiles/" + Tile::getTileGfx(n));
+    ImageRef floor = picture("pack.png", "tiles/" + floorGfx(n));
     for (int o = 0; o < 4; o++) tile.gfx.background(o) = floor;
-    tile.setPriceWithDropoff(0, Tile::getTilePrice(n));
+    tile.setPriceWithDropoff(0, floorPrice(n));
   }
 }
 

@@ -1,6 +1,8 @@
 // The company's side of the lower simulation's context: the values handed down and the hooks bound to it.
 #include "objects/company/CompanySimContext.h"
 
+#include <memory>
+
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/GlobalState.h"
@@ -13,6 +15,7 @@ SimContext makeSimContext(GlobalState& company) {
   context.now = company.datum;
   context.random = &company.random;
   context.coins = &company.coinMarket;
+  context.climate = company.scenario.region.climate;
   SimHooks& hooks = context.hooks;
   hooks.alert = [state](const Alert& alert) { state->insertAlert(alert); };
   hooks.personHospitalized = [state](Facility* facility, Person* person) { state->alertPersonHospitalized(facility, person); };
@@ -29,5 +32,27 @@ SimContext makeSimContext(GlobalState& company) {
     return static_cast<double>(freezers) / GlobalState::getRequiredRefrigeratorCount();
   };
   hooks.techProgress = [state](int tech) { return state->getCompanyTechProgress(tech); };
+  hooks.localAmount = [state](double usd) { return state->getLocalAmount(usd); };
+  hooks.localCash = [state]() { return state->getLocalCash(); };
+  hooks.addMoney = [state](double local) { state->addMoney(local); };
+  hooks.completeGoal = [state](int goal) { state->completeChallengeIfActive(goal); };
   return context;
+}
+
+BuildingPrices buildingPricesOf(const GlobalState& company) {
+  BuildingPrices prices;
+  prices.now = company.datum;
+  prices.hardwarePrices = company.scenario.region.hardwarePrices;
+  prices.realEstate = company.scenario.region.realEstate;
+  return prices;
+}
+
+std::function<const SimContext&()> companyContextSource(GlobalState& company) {
+  GlobalState* state = &company;
+  auto standing = std::make_shared<SimContext>(makeSimContext(company));
+  return [state, standing]() -> const SimContext& {
+    standing->now = state->datum;
+    standing->climate = state->scenario.region.climate;
+    return *standing;
+  };
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/Trace.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
@@ -21,6 +22,7 @@ Facility* GlobalState::addFacility() {
   bool first = buildings.facilities.empty();
   buildings.facilities.push_back(std::make_unique<Facility>());
   Facility* facility = buildings.facilities.back().get();
+  facility->companyContext = companyContextSource(*this);
   if (first) buildings.currentFacility = facility;
   return facility;
 }

@@ -8,6 +8,7 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 
@@ -227,6 +228,7 @@ bool GlobalState::loadFacilities(Storage* node, ObjectRegistry& registry, LoadPr
     };
   for (Storage* element : node->items) {
     auto facility = std::make_unique<Facility>();
+    facility->companyContext = companyContextSource(*this);
     Facility* loaded = facility.get();
     bool usable = facility->load(*element, registry, &items);
     bool current = element->getInt("current", 0) != 0;

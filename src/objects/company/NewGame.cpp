@@ -11,6 +11,7 @@
 #include "core/anim/Sprite.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/company/CompanyEvents.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
@@ -92,7 +93,7 @@ Item* setupStartObject(GlobalState& state, ObjectRegistry& registry, Facility* f
   TRACE("setupStartObject");
   Object* type = registry.get(typeKey);
   if (!type || !facility) return nullptr;
-  return facility->setupObject(type, &state, orientation, x, y, height);
+  return facility->setupObject(type, buildingPricesOf(state), orientation, x, y, height);
 }
 
 std::unique_ptr<Item> setupStartComponent(GlobalState& state, ObjectRegistry& registry, const std::string& typeKey, int orientation,

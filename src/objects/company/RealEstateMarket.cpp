@@ -8,6 +8,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 
@@ -19,7 +20,7 @@ constexpr int kExtraShapeHigh = 9;
 
 void appendOffer(GlobalState& company, int shape, int sizeClass, const Object* door) {
   auto offer = std::make_unique<Facility>();
-  offer->create(shape, sizeClass, door, &company);
+  offer->create(shape, sizeClass, door, buildingPricesOf(company));
   company.buildings.realEstateOffers.push_back(std::move(offer));
 }
 
@@ -40,7 +41,7 @@ void createInitialMarket(GlobalState& company, const Object* door) {
     for (int i = 0; i < extra; i++) appendOffer(company, randomInt(kExtraShapeLow, kExtraShapeHigh), sizeClass, door);
   }
   auto plot = std::make_unique<Facility>();
-  plot->createEmptyPlot(door, &company);
+  plot->createEmptyPlot(door, buildingPricesOf(company));
   company.buildings.realEstateOffers.push_back(std::move(plot));
 }
 
@@ -85,6 +86,7 @@ Facility* takeOffer(GlobalState& company, Facility* offer, OfferDeal deal, const
   offers.erase(found);
   owned->building.isPlayerRenting = deal == OfferDeal::rent;
   owned->building.name = translate("Mine", "Name for mining facility");
+  owned->companyContext = companyContextSource(company);
   company.buildings.facilities.push_back(std::move(owned));
   return company.buildings.facilities.back().get();
 }

@@ -31,6 +31,15 @@ struct SimHooks {
   std::function<double()> sampleStorage;
   // Research progress of a technology as a share of its learning time, 0 to 1.
   std::function<double(int tech)> techProgress;
+
+  // items and facility
+  // The company's money in the player's currency: a USD amount converted (empty: the USD amount), the cash
+  // at hand (empty: none), and a payment (negative) or an income.
+  std::function<double(double usd)> localAmount;
+  std::function<double()> localCash;
+  std::function<void(double local)> addMoney;
+  // Completes the scenario goal when it is one of the active challenges.
+  std::function<void(int goal)> completeGoal;
 };
 
 // One step's view of the company. The references stay valid for the step only: the company builds a
@@ -43,4 +52,9 @@ struct SimContext {
   // The game's coin market; null when none.
   CoinMarket* coins = nullptr;
   SimHooks hooks;
+
+  // items and facility
+  // The climate of the company's region, 0 to 1 (a tile's ambient temperature is 40 x climate + 2 degrees
+  // Celsius); a context without a company has the default region's.
+  double climate = 0.5;
 };

@@ -8,7 +8,6 @@
 #include "core/Random.h"
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
 
 namespace {
@@ -31,8 +30,6 @@ constexpr double kRentPerValue = 0.004;
 constexpr int floorPressurePlate = 6;
 constexpr int floorPressurePlateLit = 14;
 
-double regionalPriceFactor(const GlobalState* company) { return company ? company->scenario.region.realEstate : 100; }
-
 }  // namespace
 
 double Facility::electricityPriceDraw() {
@@ -40,7 +37,7 @@ double Facility::electricityPriceDraw() {
   return randomInt(0, 4) * 0.01 + 0.08;
 }
 
-bool Facility::create(int shape, int sizeClass, const Object* doorType, GlobalState* company) {
+bool Facility::create(int shape, int sizeClass, const Object* doorType, const BuildingPrices& prices) {
   TRACE("Facility::create");
   if (shape < 0 || shape > kLastShape) {
     gAppLog.log("ERROR: Building shape " + std::to_string(shape) + " does not exist; no building generated.");
@@ -83,12 +80,12 @@ bool Facility::create(int shape, int sizeClass, const Object* doorType, GlobalSt
       addBuilding(c - 2, c - 2, kCourtyardSide, kCourtyardSide, floorPavement);
       break;
   }
-  bool doorPlaced = addDoor(doorType, company);
-  updateValue(true, company);
+  bool doorPlaced = addDoor(doorType, prices);
+  updateValue(true, prices);
   return doorPlaced;
 }
 
-bool Facility::createEmptyPlot(const Object* doorType, GlobalState* company) {
+bool Facility::createEmptyPlot(const Object* doorType, const BuildingPrices& prices) {
   TRACE("Facility::createEmptyPlot");
   building.initialShape = 0;
   building.thumbnailSize = 0;
@@ -96,12 +93,12 @@ bool Facility::createEmptyPlot(const Object* doorType, GlobalState* company) {
   meter.kWhPriceUSD = electricityPriceDraw();
   setSize(kEmptyPlotWidth, kEmptyPlotDepth, kLevels);
   addBuilding(0, 0, kEmptyPlotBuilding, kEmptyPlotBuilding, kEmptyPlotFloor);
-  bool doorPlaced = addDoor(doorType, company);
-  updateValue(true, company);
+  bool doorPlaced = addDoor(doorType, prices);
+  updateValue(true, prices);
   return doorPlaced;
 }
 
-bool Facility::addDoor(const Object* doorType, GlobalState* company) {
+bool Facility::addDoor(const Object* doorType, const BuildingPrices& prices) {
   TRACE("Facility::addDoor");
   if (!doorType) {
     gAppLog.log("ERROR: Building " + building.name + " has no door type; no door placed.");
@@ -125,18 +122,17 @@ bool Facility::addDoor(const Object* doorType, GlobalState* company) {
     return false;
   }
   GridLocation chosen = candidates[static_cast<size_t>(randomInt(0, static_cast<int32_t>(candidates.size()) - 1))];
-  setupObject(doorType, company, chosen.x == 0 ? 1 : 0, chosen.x, chosen.y, 0);
+  setupObject(doorType, prices, chosen.x == 0 ? 1 : 0, chosen.x, chosen.y, 0);
   return true;
 }
 
-Item* Facility::setupObject(const Object* type, GlobalState* company, int orientation, int x, int y, int h) {
+Item* Facility::setupObject(const Object* type, const BuildingPrices& prices, int orientation, int x, int y, int h) {
   TRACE("Facility::setupObject");
   if (!type) return nullptr;
   Item* item = new Item(const_cast<Object*>(type));  // the catalogue's object, never owned or changed
   item->name = type->name;
-  double now = company ? company->datum : 0;
-  item->purchase(now);
-  item->setShopPriceUSD(now, company ? company->scenario.region.hardwarePrices : 1);
+  item->purchase(prices.now);
+  item->setShopPriceUSD(prices.now, prices.hardwarePrices);
   items.push_back(item);
   item->ori = static_cast<int16_t>(orientation);
   item->posX = static_cast<int16_t>(x);
@@ -195,7 +191,7 @@ void Facility::updateLights(int x0, int y0, int x1, int y1) {
     }
 }
 
-void Facility::updateValue(bool setRent, const GlobalState* company) {
+void Facility::updateValue(bool setRent, const BuildingPrices& prices) {
   TRACE("Facility::updateValue");
   int indoor = 0;
   double value = static_cast<double>(sizeX) * sizeY * kValuePerTile;
@@ -204,7 +200,7 @@ void Facility::updateValue(bool setRent, const GlobalState* company) {
     value += kFloorPriceShare * Tile::getTilePrice(tile.floorType);
   }
   building.indoorTiles = indoor;
-  building.valueUSD = value * regionalPriceFactor(company) / kRegionalValueDivisor;
+  building.valueUSD = value * prices.realEstate / kRegionalValueDivisor;
   if (setRent) building.rentUSD = building.valueUSD * kRentPerValue;
 }
 

@@ -45,13 +45,13 @@ Person* Facility::addPerson(std::unique_ptr<Person> person) {
   return people.back().get();
 }
 
-void dumpItem(const Item* item, int indent) {
+void dumpItem(const Item* item, int indent, double time) {
   TRACE("dumpItem");
   if (!item) return;
   gAppLog << std::string(static_cast<size_t>(indent), ' ');
   if (indent > 0) gAppLog << "- ";
-  item->dump();
-  for (const Item* child : item->contents) dumpItem(child, indent == 0 ? kDumpFirstIndent : indent + kDumpIndentStep);
+  item->dump(time);
+  for (const Item* child : item->contents) dumpItem(child, indent == 0 ? kDumpFirstIndent : indent + kDumpIndentStep, time);
 }
 
 void Facility::dump() const {
@@ -67,7 +67,7 @@ void Facility::dump() const {
       for (int k = 0; k < kTileSlots; k++) {
         if (!tile.items[k]) continue;
         gAppLog << "\n items[" << k << "]: ";
-        dumpItem(tile.items[k], 0);
+        dumpItem(tile.items[k], 0, currentContext().now);
         open = false;
       }
       if (open) gAppLog.commitLine();

@@ -11,6 +11,7 @@
 
 #include "core/LifeToken.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/context/SimContext.h"
 #include "objects/facility/HeatUpdater.h"
 #include "objects/facility/Job.h"
 #include "objects/facility/ManipulatedObject.h"
@@ -21,8 +22,6 @@
 #include "objects/items/Mining.h"
 #include "objects/persons/Person.h"
 
-class GlobalState;
-struct SimContext;
 class ObjectRegistry;
 class Storage;
 
@@ -65,6 +64,14 @@ struct FacilityDoor {
   int32_t y = -1;
 };
 
+// What generating a building reads of the company: the time its items are bought at and the region's hardware
+// price and real estate factors; the defaults are those of a game without a company.
+struct BuildingPrices {
+  double now = 0;
+  double hardwarePrices = 1;
+  double realEstate = 100;
+};
+
 // Largest grid side a saved facility may give: the generator's largest building is 68 tiles long,
 // and nothing in the game makes a bigger one; beyond this a save is treated as corrupt.
 constexpr int kMaxFacilitySide = 256;
@@ -99,6 +106,9 @@ public:
   LifeToken life;
   // The context of the step running now (set by update for its duration, null between steps; not owned).
   const SimContext* runningStep = nullptr;
+  // The company's context for work outside a step (a click, a heat drain, a window's question); set by the
+  // company for each facility it holds, empty for a facility without one (not saved).
+  std::function<const SimContext&()> companyContext;
 
   // --- record (Facility.cpp) ----------------------------------------------------------------------
   // Writes every tile, the people and the wear schedule to the log.
@@ -122,6 +132,12 @@ public:
   void updatePeople(double t0, double t1, const SimContext& context);
   // The context of the running step; between steps an empty one (no company: no alerts, nothing researched).
   const SimContext& stepContext() const;
+  // The context of the running step, else the company's, else an empty one.
+  const SimContext& currentContext() const;
+  // A step runs or a company holds the facility: currentContext() is a company's.
+  bool hasCompany() const { return runningStep || companyContext; }
+  // The coin market's algorithm lookup of currentContext() (empty without a market).
+  CoinAlgorithmLookup coinAlgorithms() const;
   // Removes the item tree's old mining figures, recomputes them into the facility's and refreshes its heat and noise.
   void recomputeHashRate(Item* item, bool requeueTargets);
   // Wages owed to the people paid for work; reset clears their counted time.
@@ -199,20 +215,20 @@ public:
 
   // --- building generation, walls, light and value (BuildingGenerator.cpp) --------------------------
   // Generates a building of shape 0..kLastShape and size class (0..2 in the offer list) with a door of
-  // doorType; company (may be null) gives the door's time and prices and the regional value factor. A shape
+  // doorType; prices give the door's time and price and the regional value factor. A shape
   // out of range is refused (logged, false, nothing changed); false also when no door could be placed.
-  bool create(int shape, int sizeClass, const Object* doorType, GlobalState* company);
+  bool create(int shape, int sizeClass, const Object* doorType, const BuildingPrices& prices);
   // A 28 x 38 plot with a 4 x 4 building and its door.
-  bool createEmptyPlot(const Object* doorType, GlobalState* company);
+  bool createEmptyPlot(const Object* doorType, const BuildingPrices& prices);
   // Places the door on a free stretch of the top or left edge, never at a corner; false (logged) when the
   // building offers no stretch or there is no door type.
-  bool addDoor(const Object* doorType, GlobalState* company);
+  bool addDoor(const Object* doorType, const BuildingPrices& prices);
   // A new item of type standing on the floor (owned by the facility); null without a type.
-  Item* setupObject(const Object* type, GlobalState* company, int orientation, int x, int y, int h);
+  Item* setupObject(const Object* type, const BuildingPrices& prices, int orientation, int x, int y, int h);
   // Recomputes the light of the tiles in columns x0..x1-1 and rows y0..y1-1.
   void updateLights(int x0, int y0, int x1, int y1);
   // Recomputes indoorTiles, valueUSD and, when setRent, rentUSD.
-  void updateValue(bool setRent, const GlobalState* company);
+  void updateValue(bool setRent, const BuildingPrices& prices);
   // The wall-hung item that would lose its wall if the tile at (x, y) became indoor, or null.
   Item* wouldDestroySupportingWallByPlacingIndoorTile(int x, int y) const;
   // Lights the pressure-plate tiles under a walking person.
@@ -268,10 +284,10 @@ private:
   std::vector<GridLocation> walkOrder;
 };
 
-// Switches the target item (and with withChildren its parts) on or off; in the shown facility (may be null) the
+// Switches the target item (and with withChildren its parts) on or off at now; in the shown facility (may be null) the
 // mining figures of the tree under top (the target when null) are recomputed, and switching on wakes the people
 // waiting for it.
-void changeItemPower(Facility* facility, Item* top, Item* target, bool on, bool withChildren);
+void changeItemPower(Facility* facility, Item* top, Item* target, bool on, bool withChildren, double now);
 
-// Writes one item tree to the log, children indented.
-void dumpItem(const Item* item, int indent);
+// Writes one item tree to the log at the time, children indented.
+void dumpItem(const Item* item, int indent, double time);

@@ -5,7 +5,6 @@
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/Skill.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 
@@ -97,7 +96,7 @@ enum RowButtonTask : int { kChooseCoinBase = 8, kChooseOverclockBase = 17, kPowe
 
 using namespace facility_stats_rules;
 
-RowButtonCheck checkRowButton(const GlobalState& company, const FacilityRows& rows, int row, bool second) {
+RowButtonCheck checkRowButton(const RowSkills& company, const FacilityRows& rows, int row, bool second) {
   TRACE("FacilityUI::checkRowButton");
   RowButtonCheck check;
   if (row < 0 || row >= kFacilityRowCount) {
@@ -109,9 +108,9 @@ RowButtonCheck checkRowButton(const GlobalState& company, const FacilityRows& ro
     return check;
   }
   if (!second) {
-    if (isGPUrow(row) && !company.companyHasTech(techGPUmining))
+    if (isGPUrow(row) && !company.gpuMining)
       check.missingSkill = techGPUmining;
-    else if (isFPGArow(row) && !company.companyHasSkill(skillProgrammingFPGA))
+    else if (isFPGArow(row) && !company.fpgaProgramming)
       check.missingSkill = skillProgrammingFPGA;
     check.taskKind = kChooseCoinBase + row;
   } else {
@@ -120,9 +119,9 @@ RowButtonCheck checkRowButton(const GlobalState& company, const FacilityRows& ro
       check.noEquipment = true;
       return check;
     }
-    if (isFPGArow(row) && !company.companyHasSkill(skillOverclockingFPGA))
+    if (isFPGArow(row) && !company.fpgaOverclocking)
       check.missingSkill = skillOverclockingFPGA;
-    else if (!company.companyHasSkill(skillOverclockBasic))
+    else if (!company.basicOverclocking)
       check.missingSkill = skillOverclockBasic;
     check.taskKind = kChooseOverclockBase + row;
   }
@@ -130,11 +129,10 @@ RowButtonCheck checkRowButton(const GlobalState& company, const FacilityRows& ro
   return check;
 }
 
-int missingOverclockSkill(const GlobalState& company, int percent) {
+int missingOverclockSkill(int bestOverclockLevel, int percent) {
   if (percent <= 0) return 0;
   const int grade = (percent + 10) / 20;
-  const int best = company.getSkillLevel(nullptr, skillOverclockBasic, skillOverclockAdvanced, skillOverclockExpert);
-  return best >= grade ? 0 : skillOverclockBasic - 1 + grade;
+  return bestOverclockLevel >= grade ? 0 : skillOverclockBasic - 1 + grade;
 }
 
 std::string skillRefusalText(int skill) {

@@ -9,7 +9,6 @@
 #include <string>
 
 class Facility;
-class GlobalState;
 class Object;
 
 // The six hardware rows of the facility window.
@@ -59,10 +58,19 @@ struct RowButtonCheck {
   int taskKind = 0;
   bool allowed() const { return missingSkill == 0 && !noEquipment; }
 };
+// What the company knows that the rows' buttons need: the GPU mining technology and the skills some of its
+// people have.
+struct RowSkills {
+  bool gpuMining = false;
+  bool fpgaProgramming = false;
+  bool fpgaOverclocking = false;
+  bool basicOverclocking = false;
+};
 // second: the "OVERCLOCK" (or "Shut it down") column. The air-conditioner row has no gate.
-RowButtonCheck checkRowButton(const GlobalState& company, const FacilityRows& rows, int row, bool second);
+RowButtonCheck checkRowButton(const RowSkills& company, const FacilityRows& rows, int row, bool second);
 // The overclock skill a level of percent needs that the company lacks (26 basic for 10 and 20, 27 advanced
-// for 30 and 40, 28 expert for 50 and 60); 0 when the level may be chosen.
-int missingOverclockSkill(const GlobalState& company, int percent);
+// for 30 and 40, 28 expert for 50 and 60), its best overclocking level (skillLevelNone to skillLevelExpert)
+// given; 0 when the level may be chosen.
+int missingOverclockSkill(int bestOverclockLevel, int percent);
 // The refusal of a missing skill: its requirement text, ". " and "Learn yourself or train employees.".
 std::string skillRefusalText(int skill);

@@ -11,7 +11,6 @@
 #include "objects/facility/Facility.h"
 
 class Coin;
-class GlobalState;
 class Item;
 
 // One choice of the coin selector (also the chosen coin of a task): "Stop mining" has an empty ticker.
@@ -96,7 +95,7 @@ struct FacilityTaskHooks {
 
 // One task over one facility of the company.
 struct FacilityTaskScope {
-  GlobalState& company;
+  const SimContext& context;  // the company's: its time, coin market, money and goals
   Facility& facility;
   FacilityTask& task;
   const FacilityTaskHooks& hooks;

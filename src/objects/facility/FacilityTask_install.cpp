@@ -5,7 +5,6 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Job.h"
 #include "objects/items/Backlog.h"
 #include "objects/items/Item.h"
@@ -66,11 +65,11 @@ void performTaskInstallOS(FacilityTaskScope& scope, Item& top) {
 
 bool installOSOnDrive(FacilityTaskScope& scope, Item& top, Item& computer, Item& drive, bool winOS) {
   TRACE("FacilityUI::installOSOnDrive");
-  GlobalState& company = scope.company;
+  const SimHooks& company = scope.context.hooks;
   double price = 0;
   if (winOS && !drive.hasWinLicense()) {
-    price = company.getLocalAmount(scope.hooks.windowsPriceUSD);
-    if (price > company.getLocalCash()) {
+    price = company.localAmount ? company.localAmount(scope.hooks.windowsPriceUSD) : scope.hooks.windowsPriceUSD;
+    if (price > (company.localCash ? company.localCash() : 0)) {
       scope.task.warn(translate("Not enough money for WinOS license"));
       return false;
     }
@@ -83,7 +82,7 @@ bool installOSOnDrive(FacilityTaskScope& scope, Item& top, Item& computer, Item&
   }
   if (price > 0) {
     scope.task.inform(translate("WinOS license paid"));
-    company.addMoney(-price);
+    if (company.addMoney) company.addMoney(-price);
     drive.customData["windowsLicense"] = "paid";
   }
   drive.customData["os"] = winOS ? "WinOS" : "LinuxOS";
@@ -95,6 +94,6 @@ bool installOSOnDrive(FacilityTaskScope& scope, Item& top, Item& computer, Item&
   if (Job* pending = scope.facility.jobs.get(other, &drive)) scope.facility.jobs.complete(pending);
   scope.facility.registerJob(Job(kind, &drive, GridLocation{top.posX, top.posY}), seconds);
   scope.task.inform(translate("Installation task started", "operating system install task for employee"));
-  if (winOS) company.completeChallengeIfActive(goalInstallWinOS);
+  if (winOS && company.completeGoal) company.completeGoal(goalInstallWinOS);
   return true;
 }

@@ -8,7 +8,7 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/facility/FacilityStats.h"
 #include "objects/items/Item.h"
 
@@ -47,6 +47,11 @@ void recomputeDeferred(Facility& facility, Item& top) {
   facility.recomputeHashRate(&top, true);
 }
 
+// The algorithm of the coin on the company's market ("" without a market).
+std::string algorithmOf(const FacilityTaskScope& scope, const std::string& coin) {
+  return scope.context.coins ? scope.context.coins->getAlgoForCoin(coin) : "";
+}
+
 void setMiningTarget(FacilityTaskScope& scope, Item& part, Item* computer, Item& top, int row, bool& changed) {
   FacilityTask& task = scope.task;
   const CoinChoice& coin = task.chosenCoin;
@@ -57,11 +62,11 @@ void setMiningTarget(FacilityTaskScope& scope, Item& part, Item* computer, Item&
     }
     task.inform(translate("Mining stopped"));
     part.mining.miningTarget.clear();
-    part.updatePowerUsage();
+    part.updatePowerUsage(scope.context.now);
     changed = true;
     return;
   }
-  const std::string algorithm = row == facilityRowASIC ? scope.company.coinMarket.getAlgoForCoin(coin.ticker) : "";
+  const std::string algorithm = row == facilityRowASIC ? algorithmOf(scope, coin.ticker) : "";
   if (!algorithm.empty() && !part.type()->hashRate.count(algorithm)) {
     task.inform(translate("Coin algorithm not supported", "mining coin for ASIC"));
     return;
@@ -75,7 +80,7 @@ void setMiningTarget(FacilityTaskScope& scope, Item& part, Item* computer, Item&
   }
   task.inform(translate("New mining target set", "mining coin for GPU"));
   part.mining.miningTarget = coin.ticker;
-  part.updatePowerUsage();
+  part.updatePowerUsage(scope.context.now);
   changed = true;
   if (scope.hooks.miningTargetSet) scope.hooks.miningTargetSet(coin, part.type()->subtype, top);
 }
@@ -85,7 +90,7 @@ void setOverclock(FacilityTaskScope& scope, Item& part, Item* computer, int row,
   const int percent = task.overclockPercent;
   if (percent <= 0) {
     if (part.getOverclock01() > 0) {
-      part.changeOverclockRate(0);
+      part.changeOverclockRate(0, scope.context.now);
       changed = true;
       task.inform(translate("Overclocking turned off", "overclocking set off"));
     } else {
@@ -96,7 +101,7 @@ void setOverclock(FacilityTaskScope& scope, Item& part, Item* computer, int row,
   Item* pc = rowNeedsComputer(row) ? computer : nullptr;
   if (!powerUpItem(scope, part, pc, 0, changed)) return;
   if (pc) {
-    const int available = pc->getAvailablePowerW();
+    const int available = pc->getAvailablePowerW(scope.context.now);
     const double previous = part.getOverclock01();
     part.fakeOverclock(percent / 100.0);
     const int demand = pc->maxPowerNeedW();
@@ -111,7 +116,7 @@ void setOverclock(FacilityTaskScope& scope, Item& part, Item* computer, int row,
     }
   }
   task.inform(translate("Overclocking set", "overclocking set successfully"));
-  part.changeOverclockRate(percent * 0.01);
+  part.changeOverclockRate(percent * 0.01, scope.context.now);
   changed = true;
 }
 
@@ -144,7 +149,7 @@ bool performTaskAC(FacilityTaskScope& scope, Item& item, bool powerUp) {
   }
   {
     HeatDeferral deferral(scope.facility.heatUpdater);
-    item.powerUp(powerUp, false);
+    item.powerUp(powerUp, false, scope.context.now);
     scope.facility.recomputeHashRate(&item, true);
     if (powerUp) scope.facility.jobs.wakePeopleWaitingForItemToPowerUp();
   }
@@ -197,7 +202,7 @@ bool powerUpItem(FacilityTaskScope& scope, Item& part, Item* computer, int extra
       return false;
     }
     if (computer->getPowered() > 0) return true;
-    const std::string reason = computer->canPowerUpPC(scope.company.datum);
+    const std::string reason = computer->canPowerUpPC(scope.context.now);
     if (!reason.empty()) {
       scope.task.warn(reason);
       return false;
@@ -206,7 +211,7 @@ bool powerUpItem(FacilityTaskScope& scope, Item& part, Item* computer, int extra
   } else if (part.getPowered() > 0) {
     return true;
   }
-  if (target->powerUp(true, true)) changed = true;
+  if (target->powerUp(true, true, scope.context.now)) changed = true;
   if (target->getPowered() > 0) return true;
   scope.task.warn(translate("Cannot power up", "cannot turn on the computer or other hardware"));
   return false;

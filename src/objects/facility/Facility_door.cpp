@@ -132,7 +132,7 @@ void Facility::personLeaveJob(Person* person, const Job& job) {
     person->setWalkTarget(at.x, at.y);
     person->stop();
   }
-  if (job.item && job.item->type() && job.item->type()->poweredMeansBusy()) job.item->powerUp(false, false);
+  if (job.item && job.item->type() && job.item->type()->poweredMeansBusy()) job.item->powerUp(false, false, currentContext().now);
 }
 
 void Facility::personCompletedJob(Person* person, Job* job) {
@@ -144,5 +144,5 @@ void Facility::personCompletedJob(Person* person, Job* job) {
 
 void Facility::resetAnimationForUnusedItem(Item* item) {
   TRACE("Facility::resetAnimationForUnusedItem");
-  if (item && !jobs.getPersonWorkingOn(item)) item->powerUp(false, false);
+  if (item && !jobs.getPersonWorkingOn(item)) item->powerUp(false, false, currentContext().now);
 }

@@ -25,7 +25,7 @@ Item* Facility::gatherIntoHeap(Item* floorItem, Object& heapType) {
   gathered->posY = 0;
   gathered->posH = 0;
   heap->contents.push_back(std::move(gathered));
-  heap->computeTotalHashRate(nullptr);
+  heap->computeTotalHashRate(nullptr, coinAlgorithms());
 
   Item* placed = heap.release();  // the facility owns its floor items
   items.push_back(placed);

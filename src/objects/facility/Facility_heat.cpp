@@ -9,8 +9,7 @@
 
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/CompanySimContext.h"
-#include "objects/company/GlobalState.h"
+#include "objects/context/SimContext.h"
 #include "objects/facility/FacilityStepTimer.h"
 #include "objects/facility/Pathfinding.h"
 #include "objects/items/Item.h"
@@ -202,8 +201,10 @@ bool Facility::processHeatUpdate(uint32_t budgetMs, const TickClock& ticks) {
 
 void Facility::refreshChangedTiles() {
   TRACE("Facility::refreshChangedTiles");
-  GlobalState* state = GlobalState::get();
-  double now = state ? state->datum : 0;
+  // Outside a step (a click, a drain) the company's context; without a company no wear is checked.
+  const SimContext& context = currentContext();
+  const bool company = hasCompany();
+  double now = context.now;
   std::map<Item*, std::map<Item*, double>> worn;
   for (int x = 0; x < sizeX; x++)
     for (int y = 0; y < sizeY; y++) {
@@ -212,15 +213,15 @@ void Facility::refreshChangedTiles() {
       tile.temperatureChanged = false;
       heatUpdater.touched.insert(GridLocation{x, y});
       if (Item* standing = tile.items[slotFloor]) {
-        double degrees = tile.getTemperature(false);
-        standing->recursiveIterate([degrees](Item& item) {
-          item.changeHeat(degrees);
+        double degrees = tile.getTemperature(context.climate, false);
+        standing->recursiveIterate([degrees, now](Item& item) {
+          item.changeHeat(degrees, now);
           return true;
         });
       }
-      if (state) updateWearOutForTile(GridLocation{x, y}, now, worn);
+      if (company) updateWearOutForTile(GridLocation{x, y}, now, worn);
     }
-  if (state && !worn.empty()) alertWornOut(makeSimContext(*state), worn, now);
+  if (company && !worn.empty()) alertWornOut(context, worn, now);
 }
 
 void Facility::spreadHeat(Tile& source, int x, int y) {
@@ -365,10 +366,10 @@ void Facility::setItemDustOnTile(int x, int y) {
   TRACE("Facility::setItemDustOnTile");
   Tile* tile = getTileAt(x, y);
   if (!tile || !tile->items[slotFloor]) return;
-  tile->items[slotFloor]->setTileDustRecursive(getTileDust(x, y) * 0.01);
-  GlobalState* state = GlobalState::get();
-  if (!state) return;
+  const SimContext& context = currentContext();
+  tile->items[slotFloor]->setTileDustRecursive(getTileDust(x, y) * 0.01, context.now);
+  if (!hasCompany()) return;
   std::map<Item*, std::map<Item*, double>> worn;
-  updateWearOutForTile(GridLocation{x, y}, state->datum, worn);
-  if (!worn.empty()) alertWornOut(makeSimContext(*state), worn, state->datum);
+  updateWearOutForTile(GridLocation{x, y}, context.now, worn);
+  if (!worn.empty()) alertWornOut(context, worn, context.now);
 }

@@ -3,8 +3,9 @@
 #include "objects/facility/Facility.h"
 
 #include "core/Trace.h"
-#include "objects/facility/FacilityStepTimer.h"
+#include "objects/coins/CoinMarket.h"
 #include "objects/context/SimContext.h"
+#include "objects/facility/FacilityStepTimer.h"
 #include "objects/items/Item.h"
 
 FacilityStepTimers* gFacilityStepTimers = nullptr;
@@ -32,6 +33,17 @@ private:
 }  // namespace
 
 const SimContext& Facility::stepContext() const { return runningStep ? *runningStep : kNoStep; }
+
+const SimContext& Facility::currentContext() const {
+  if (runningStep) return *runningStep;
+  return companyContext ? companyContext() : kNoStep;
+}
+
+CoinAlgorithmLookup Facility::coinAlgorithms() const {
+  CoinMarket* coins = currentContext().coins;
+  if (!coins) return {};
+  return [coins](const std::string& coin) { return coins->getAlgoForCoin(coin); };
+}
 
 double Facility::update(double t0, double t1, const SimContext& context) {
   TRACE("Facility::update");
@@ -118,7 +130,7 @@ void Facility::recomputeHashRate(Item* item, bool requeueTargets) {
   TRACE("Facility::recomputeHashRate");
   if (!item) return;
   mining.subtract(item->mining);
-  item->computeTotalHashRate(&mining);
+  item->computeTotalHashRate(&mining, coinAlgorithms());
   spreadHeatNoise(item, requeueTargets);
 }
 
@@ -133,10 +145,10 @@ double Facility::wagesMonthPassed(bool reset) {
   return total;
 }
 
-void changeItemPower(Facility* facility, Item* top, Item* target, bool on, bool withChildren) {
+void changeItemPower(Facility* facility, Item* top, Item* target, bool on, bool withChildren, double now) {
   TRACE("changeItemPower");
   if (!target) return;
-  target->powerUp(on, withChildren);
+  target->powerUp(on, withChildren, now);
   if (!facility) return;
   facility->recomputeHashRate(top ? top : target, true);
   if (on) facility->jobs.wakePeopleWaitingForItemToPowerUp();

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The time of the facility's context: a step's, else its company's; 0 without a facility.
+double timeOf(const Facility* facility) { return facility ? facility->currentContext().now : 0; }
+
 constexpr uint64_t kNoOrder = std::numeric_limits<uint64_t>::max();
 
 }  // namespace
@@ -60,7 +63,7 @@ void JobBoard::complete(Job* job) {
   if (done.type < jobNone) {
     if (facility) facility->jobComplete(done);
   } else if (done.item && done.item->type() && done.item->type()->poweredMeansBusy()) {
-    done.item->powerUp(false, false);
+    done.item->powerUp(false, false, timeOf(facility));
   }
   erase(done.type, done.item);
   if (done.type == jobConstruction && facility && done.item && done.item->type() &&
@@ -168,7 +171,7 @@ void JobBoard::removeItem(Item* item) {
   TRACE("JobBoard::removeItem");
   if (!item) return;
   clearAllWaiting();
-  item->powerUp(false, false);
+  item->powerUp(false, false, timeOf(facility));
   removeItemJobs(item);
 }
 
@@ -197,14 +200,14 @@ void JobBoard::updateItemLocation(Item* item, GridLocation location) {
   TRACE("JobBoard::updateItemLocation");
   if (!item) return;
   clearAllWaiting();
-  if (item->type() && item->type()->shouldDeactivateWhenMoved()) item->powerUp(false, false);
+  if (item->type() && item->type()->shouldDeactivateWhenMoved()) item->powerUp(false, false, timeOf(facility));
   relocate(item, location);
 }
 
 void JobBoard::markObjectMoved(Item* item, bool forcePowerDown) {
   TRACE("JobBoard::markObjectMoved");
   clearAllWaiting();
-  if (item && (forcePowerDown || (item->type() && item->type()->shouldDeactivateWhenMoved()))) item->powerUp(false, false);
+  if (item && (forcePowerDown || (item->type() && item->type()->shouldDeactivateWhenMoved()))) item->powerUp(false, false, timeOf(facility));
 }
 
 void JobBoard::waitForSomeObjectToMove(Person* person, const std::string& warning, int code) {

@@ -7,7 +7,6 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
 
 namespace {
@@ -22,10 +21,8 @@ constexpr int kLightStep = 8;
 
 }  // namespace
 
-double getAmbientTemperature() {
+double getAmbientTemperature(double climate) {
   TRACE("getAmbientTemperature");
-  const GlobalState* state = GlobalState::get();
-  double climate = state ? state->scenario.region.climate : Region().climate;
   return 40 * climate + 2;
 }
 
@@ -109,9 +106,9 @@ int Tile::getLightAsByte() const {
   return std::min(255, light * kLightStep + kLightBase);
 }
 
-double Tile::getTemperature(bool forDisplay) const {
+double Tile::getTemperature(double climate, bool forDisplay) const {
   TRACE("Tile::getTemperature");
-  double t = getAmbientTemperature() + heat.sum();
+  double t = getAmbientTemperature(climate) + heat.sum();
   if (!forDisplay || t > kDisplayCompressAbove) return t;
   if (t < kDisplayFloorRaw) return kDisplayFloor;
   return (t - kDisplayCompressAbove) / 3 + kDisplayCompressAbove;

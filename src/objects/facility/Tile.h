@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "objects/facility/Spread.h"
+#include "objects/catalogue/Floors.h"
 #include "objects/catalogue/Object.h"
+#include "objects/facility/Spread.h"
 #include "objects/items/ItemSelector.h"
 
 class Item;
@@ -16,15 +17,6 @@ class Storage;
 
 // Item slots of a tile.
 enum TileSlot : int { slotFloor = 0, slotWallEven = 1, slotWallOdd = 2, kTileSlots = 3 };
-
-// Floor type numbers the tile rules name.
-enum FloorType : int16_t {
-  floorConcrete = 1,
-  floorRaised = 9,
-  floorFirstOutdoor = 10,
-  floorPavement = 11,
-  floorBrickPavement = 12,
-};
 
 // Below this a temperature shown to the player is compressed, and below kDisplayFloorRaw it is pinned.
 constexpr double kDisplayCompressAbove = -100;
@@ -70,8 +62,9 @@ public:
   // Offset of the neighbour on side i: 0 (0, -1), 1 (-1, 0), 2 (0, 1), 3 (1, 0); (0, 0) for any other i.
   static std::pair<int, int> getWallPosition(int side);
   int getLightAsByte() const;
-  // Ambient temperature plus the heat sum, degrees Celsius; forDisplay compresses the deep cold.
-  double getTemperature(bool forDisplay) const;
+  // Ambient temperature of the region's climate plus the heat sum, degrees Celsius; forDisplay compresses the
+  // deep cold.
+  double getTemperature(double climate, bool forDisplay) const;
   double getNoise() const;
   // (blown, kept) heat of the PCs, ASICs and FPGAs standing on the tile, each divided by divisor.
   // Sets the heat flow to the standing item's orientation when it produces any.
@@ -82,18 +75,16 @@ public:
   // Missing keys keep the present values; numbers are kept to 16 bits as the format stores them.
   void load(const Storage& node);
 
-  // --- floor vocabulary (Tile_floors.cpp) ---------------------------------------------------------
-  static std::string getTileName(int floorType);
-  static uint8_t getTileDustFactor(int floorType);
-  static std::string getDustFactorAsString(int floorType);
-  static std::string getDescription(int floorType);
-  static std::string getFullDescription(int floorType);
-  // Two-character picture code; the floor picture is the atlas region "tiles/" + code.
-  static std::string getTileGfx(int floorType);
-  // Catalogue key of the floor tile type ("floortile" + n) and its list price in USD.
-  static std::string getTileObjectID(int floorType);
-  static double getTilePrice(int floorType);
+  // --- floor vocabulary (objects/catalogue/Floors.h) -----------------------------------------------
+  static std::string getTileName(int floorType) { return floorName(floorType); }
+  static uint8_t getTileDustFactor(int floorType) { return floorDustFactor(floorType); }
+  static std::string getDustFactorAsString(int floorType) { return floorDustFactorText(floorType); }
+  static std::string getDescription(int floorType) { return floorDescription(floorType); }
+  static std::string getFullDescription(int floorType) { return floorFullDescription(floorType); }
+  static std::string getTileGfx(int floorType) { return floorGfx(floorType); }
+  static std::string getTileObjectID(int floorType) { return floorObjectId(floorType); }
+  static double getTilePrice(int floorType) { return floorPrice(floorType); }
 };
 
-// The ambient temperature of the running game's region: 40 x climate + 2 degrees Celsius.
-double getAmbientTemperature();
+// The ambient temperature of a region of that climate (0 to 1): 40 x climate + 2 degrees Celsius.
+double getAmbientTemperature(double climate);

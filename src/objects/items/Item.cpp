@@ -10,7 +10,6 @@
 #include "core/Storage.h"
 #include "core/TextUtil.h"
 #include "core/Translator.h"
-#include "objects/company/GlobalState.h"
 
 Object& unknownItemType() {
   static Object type = [] {
@@ -88,11 +87,6 @@ void Item::init() {
   animationOffset = randomInt(0, 100) * 0.05;
 }
 
-double Item::now() {
-  GlobalState* state = GlobalState::get();
-  return state ? state->datum : 0;
-}
-
 bool Item::findDescendant(const Item* target, std::vector<Item*>& path) {
   TRACE("Item::findDescendant");
   if (target == this) return true;
@@ -120,14 +114,13 @@ int Item::getChildrenCountOfType(int itemType, int subtype) const {
   return count;
 }
 
-Item* Item::hasComponent(int itemType) {
+Item* Item::hasComponent(int itemType, double time) {
   TRACE("Item::hasComponent");
   const Object* t = type();
   if (t && t->type == itemType) return this;
   Item* wornOut = nullptr;
-  double time = now();
   for (Item* child : contents) {
-    Item* found = child->hasComponent(itemType);
+    Item* found = child->hasComponent(itemType, time);
     if (!found) continue;
     if (found->getCurrentWear(time) < 1) return found;
     wornOut = found;
@@ -150,21 +143,21 @@ void Item::purchase(double time) {
   });
 }
 
-std::string Item::getNameAndWear() const {
+std::string Item::getNameAndWear(double time) const {
   TRACE("Item::getNameAndWear");
-  double w = getCurrentWear(now());
+  double w = getCurrentWear(time);
   std::string text = translate("(#% wear)", "Item new/used up/broken");
   replaceAll(text, "#", std::to_string(static_cast<long long>(std::trunc(w * 100))));
   return name + " " + text;
 }
 
-void Item::dump() const {
+void Item::dump(double time) const {
   TRACE("Item::dump");
   gAppLog << name << " [" << posX << "," << posY << ", h:" << posH << ", rot:" << ori;
   if (const Object* t = type()) gAppLog << ", size:" << t->sizeColsU << " x " << t->sizeRowsU << " x " << t->sizeHeightU;
   gAppLog << "]. WSD=" << GameTime(wearStartDate).asString() << ", WOD=" << GameTime(getWearOutDate()).asString()
          << ", accWear=" << formatNumber(wear, 2) << ", heatC=" << formatNumber(heatFromTileC, 1)
-         << ", dust01=" << formatNumber(dustFromTile01, 1) << ", Wear=" << formatNumber(getCurrentWear(now()), 1)
+         << ", dust01=" << formatNumber(dustFromTile01, 1) << ", Wear=" << formatNumber(getCurrentWear(time), 1)
          << ", Powered=" << formatNumber(getPowered(), 2) << ", DrawWO=" << (drawWearOutIcon ? 1 : 0);
   gAppLog.commitLine();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class Storage;
 
 // Catalogue Object (by identity) -> its type key; built once per save and handed down unchanged.
 using TypeKeys = std::unordered_map<const Object*, std::string>;
+
+// The mining algorithm of a coin ticker ("NONE" for a coin the market lacks); empty when there is no market.
+using CoinAlgorithmLookup = std::function<std::string(const std::string& coin)>;
 
 // Every Object of the catalogue with its key.
 TypeKeys buildTypeKeys(const ObjectRegistry& catalogue);
@@ -128,28 +132,32 @@ public:
   // Items of the tree, this one included, of that item type and subtype (0 = any subtype).
   int getChildrenCountOfType(int itemType, int subtype) const;
   // A working component of that item type in the tree (this item first), else the last worn-out one.
-  Item* hasComponent(int itemType);
+  Item* hasComponent(int itemType, double time);
   bool isComponent(bool includeCase = false) const;
   void purchase(double time);
-  std::string getNameAndWear() const;
-  void dump() const;
-  // The present game time of the company state, 0 when there is none.
-  static double now();
+  // The name with the wear at the time.
+  std::string getNameAndWear(double time) const;
+  void dump(double time) const;
 
   // --- power and mining (Item_power.cpp) ----------------------------------------------------------
   double getPowered() const;
-  void changePowered(double level);
-  void updatePowerUsage();
-  void changeOverclockRate(double rate);
+  // The power level changes at the time (the wear so far is kept first).
+  void changePowered(double level, double time);
+  void updatePowerUsage(double time);
+  void changeOverclockRate(double rate, double time);
   void fakeOverclock(double rate);
   double getOverclock01() const { return overclock; }
-  bool powerUp(bool on, bool recursive);
+  // Switches the item (recursive: its tree) on or off at the time; a part worn out at the time does not start
+  // and stops mining. True when a power level changed.
+  bool powerUp(bool on, bool recursive, double time);
   bool powerOffIfWornOut(double time, double& next, std::map<Item*, double>& worn);
   int maxPowerNeedW();
-  int getAvailablePowerW();
+  int getAvailablePowerW(double time);
   std::string canPowerUpPC(double time);
   bool hasEnoughRAM(RAMRequirement& requirement);
-  void computeTotalHashRate(Mining* parent);
+  // Recomputes the tree's mining figures, each miner's algorithm looked up by its coin (no lookup: no market,
+  // nothing mined), and adds them into parent when given.
+  void computeTotalHashRate(Mining* parent, const CoinAlgorithmLookup& algorithmOf);
   void resetMining();
   void setMiningTargetIfPossible(const std::string& coin, const std::string& algorithm);
   int countGPUminers();
@@ -161,7 +169,7 @@ public:
 
   // --- wear, heat, noise and value (Item_wear.cpp) ------------------------------------------------
   double getCurrentWear(double time) const;
-  void accumulateWear();
+  void accumulateWear(double time);
   double getNumberOfDaysToWearOutFrom0to100atCurrentLoad() const;
   static int getOverclockWearRate(int overclockPercent);
   double getWearOutDate() const;
@@ -170,9 +178,9 @@ public:
   // load's wear-out time once for both tests.
   bool reachedWearOut(double time, double& next) const;
   void updateWearOutIconForPC(double time);
-  void changeHeat(double degrees);
-  void changeDust(double level);
-  void setTileDustRecursive(double level);
+  void changeHeat(double degrees, double time);
+  void changeDust(double level, double time);
+  void setTileDustRecursive(double level, double time);
   double getGeneratedHeat() const;
   double getFanHeatRemoved() const;
   double sumNoisePower() const;
@@ -191,7 +199,8 @@ public:
   static void setDesktopPosition(const Object* pc, int deskOrientation, int16_t& x, int16_t& y, int16_t& h);
   bool spanIsFullAtHeight(int height) const;
   bool canRemove(const Item* child) const;
-  // Takes the child out of this item's contents and hands it to the caller (null when it is not a child).
+  // Takes the child out of this item's contents and hands it to the caller (null when it is not a child). The
+  // caller refreshes the wear-out icon of the rig on the build screen (the company's).
   [[nodiscard]] std::unique_ptr<Item> removeComponentWhichCannotBeInHeap(Item* child);
   bool canWorkAtDesk(int& status, int& deskX, int& deskY);
   void upgradeDeskStatus(int& status, int newStatus, int& deskX, int& deskY) const;

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/Translator.h"
-#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
 
 namespace {
@@ -177,9 +176,7 @@ bool Item::canRemove(const Item* child) const {
 
 std::unique_ptr<Item> Item::removeComponentWhichCannotBeInHeap(Item* child) {
   TRACE("Item::removeComponentWhichCannotBeInHeap");
-  std::unique_ptr<Item> removed = contents.take(child);
-  if (GlobalState* state = GlobalState::get()) state->updateWearOutIconForItemInBuild();
-  return removed;
+  return contents.take(child);
 }
 
 bool Item::canWorkAtDesk(int& status, int& deskX, int& deskY) {

@@ -3,7 +3,6 @@
 
 #include "core/TextUtil.h"
 #include "core/Translator.h"
-#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
 
 double Item::getPowered() const {
@@ -11,26 +10,26 @@ double Item::getPowered() const {
   return t && t->subtype == stSolarPanel ? 1.0 : powered;
 }
 
-void Item::changePowered(double level) {
+void Item::changePowered(double level, double time) {
   TRACE("Item::changePowered");
   if (level == powered) return;
-  accumulateWear();
+  accumulateWear(time);
   powered = level;
 }
 
-void Item::updatePowerUsage() {
+void Item::updatePowerUsage(double time) {
   TRACE("Item::updatePowerUsage");
   if (!mining.miningTarget.empty())
-    changePowered(1 + overclock);
+    changePowered(1 + overclock, time);
   else
-    changePowered(type() ? type()->poweredIdle : 0);
+    changePowered(type() ? type()->poweredIdle : 0, time);
 }
 
-void Item::changeOverclockRate(double rate) {
+void Item::changeOverclockRate(double rate, double time) {
   TRACE("Item::changeOverclockRate");
   if (rate == overclock) return;
   overclock = rate;
-  updatePowerUsage();
+  updatePowerUsage(time);
 }
 
 void Item::fakeOverclock(double rate) {
@@ -38,19 +37,17 @@ void Item::fakeOverclock(double rate) {
   overclock = rate;
 }
 
-bool Item::powerUp(bool on, bool recursive) {
+bool Item::powerUp(bool on, bool recursive, double time) {
   TRACE("Item::powerUp");
   bool changed = false;
-  bool hasState = GlobalState::get() != nullptr;
-  double time = now();
-  recursiveIterate([&changed, on, recursive, hasState, time](Item& item) {
+  recursiveIterate([&changed, on, recursive, time](Item& item) {
     double before = item.getPowered();
     if (!on)
-      item.changePowered(0);
-    else if (hasState && item.getCurrentWear(time) >= 1)
+      item.changePowered(0, time);
+    else if (item.getCurrentWear(time) >= 1)
       item.mining.miningTarget.clear();
     else
-      item.updatePowerUsage();
+      item.updatePowerUsage(time);
     if (item.getPowered() != before) changed = true;
     return recursive;
   });
@@ -64,7 +61,7 @@ bool Item::powerOffIfWornOut(double time, double& next, std::map<Item*, double>&
   if (getPowered() != 0 && reachedWearOut(time, next)) {
     wear = 1;
     worn[this] = heatFromTileC;
-    powerUp(false, true);
+    powerUp(false, true, time);
     drawWearOutIcon = true;
     result = true;
   }
@@ -72,7 +69,7 @@ bool Item::powerOffIfWornOut(double time, double& next, std::map<Item*, double>&
     if (child->powerOffIfWornOut(time, next, worn)) result = true;
   if (result && t && t->subtype == stPC) {
     drawWearOutIcon = true;
-    if (getPowered() != 0 && !canPowerUpPC(time).empty()) powerUp(false, true);
+    if (getPowered() != 0 && !canPowerUpPC(time).empty()) powerUp(false, true, time);
   }
   return result;
 }
@@ -90,21 +87,21 @@ int Item::maxPowerNeedW() {
   return need > -2147483648.0 ? static_cast<int>(need) : -2147483647 - 1;
 }
 
-int Item::getAvailablePowerW() {
+int Item::getAvailablePowerW(double time) {
   TRACE("Item::getAvailablePowerW");
-  Item* psu = hasComponent(itPSU);
+  Item* psu = hasComponent(itPSU, time);
   return psu && psu->type() ? psu->type()->capacity : 0;
 }
 
 std::string Item::canPowerUpPC(double time) {
   TRACE("Item::canPowerUpPC");
-  Item* psu = hasComponent(itPSU);
+  Item* psu = hasComponent(itPSU, time);
   if (!psu) return translate("No power supply. Please insert a power supply unit.");
   if (psu->getCurrentWear(time) >= 1) return translate("Power supply unit hardware failure. Please replace.");
-  Item* board = hasComponent(itMotherboard);
+  Item* board = hasComponent(itMotherboard, time);
   if (!board) return translate("No motherboard. Computer won't start.");
   if (board->getCurrentWear(time) >= 1) return translate("Motherboard hardware failure. Please replace.");
-  Item* cpu = hasComponent(itCPU);
+  Item* cpu = hasComponent(itCPU, time);
   if (!cpu) return translate("No CPU. Computer won't start.");
   if (cpu->getCurrentWear(time) >= 1) return translate("CPU hardware failure. Please replace.");
   RAMRequirement ram{1, 0, 0, 0};
@@ -161,8 +158,8 @@ std::string RAMRequirement::getMessage() const {
 
 namespace {
 
-// The walk of computeTotalHashRate with the market looked up once for the whole tree.
-void computeHashRate(Item& item, Mining* parent, const CoinMarket* market) {
+// The walk of computeTotalHashRate.
+void computeHashRate(Item& item, Mining* parent, const CoinAlgorithmLookup& algorithmOf) {
   TRACE("Item::computeTotalHashRate");
   Mining& own = item.mining;
   own.reset();
@@ -173,23 +170,22 @@ void computeHashRate(Item& item, Mining* parent, const CoinMarket* market) {
   if (!item.backlog.findAnyItemTask()) {
     if (!own.miningTarget.empty() && item.getPowered() > 0) {
       double rate = 0;
-      if (t && market) {
+      if (t && algorithmOf) {
         // Read-only lookup: a type that cannot run the algorithm mines nothing and stays as it is.
-        auto found = t->hashRate.find(market->getAlgoForCoin(own.miningTarget));
+        auto found = t->hashRate.find(algorithmOf(own.miningTarget));
         if (found != t->hashRate.end()) rate = found->second / 1000000.0 * (1 + item.overclock);
       }
       own.hashRateCoinTHs[own.miningTarget] = rate;
     }
-    for (Item* child : item.contents) computeHashRate(*child, &own, market);
+    for (Item* child : item.contents) computeHashRate(*child, &own, algorithmOf);
   }
   if (parent) parent->add(own);
 }
 
 }  // namespace
 
-void Item::computeTotalHashRate(Mining* parent) {
-  GlobalState* state = GlobalState::get();
-  computeHashRate(*this, parent, state ? &state->coinMarket : nullptr);
+void Item::computeTotalHashRate(Mining* parent, const CoinAlgorithmLookup& algorithmOf) {
+  computeHashRate(*this, parent, algorithmOf);
 }
 
 void Item::resetMining() {

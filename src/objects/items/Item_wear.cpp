@@ -83,9 +83,8 @@ double Item::getCurrentWear(double time) const {
   return wearAfter(*this, time, getNumberOfDaysToWearOutFrom0to100atCurrentLoad());
 }
 
-void Item::accumulateWear() {
+void Item::accumulateWear(double time) {
   TRACE("Item::accumulateWear");
-  double time = now();
   wear = getCurrentWear(time);
   wearStartDate = time;
 }
@@ -144,25 +143,25 @@ void Item::updateWearOutIconForPC(double time) {
   drawWearOutIcon = worn;
 }
 
-void Item::changeHeat(double degrees) {
+void Item::changeHeat(double degrees, double time) {
   TRACE("Item::changeHeat");
   if (degrees == heatFromTileC) return;
-  accumulateWear();
+  accumulateWear(time);
   heatFromTileC = degrees;
 }
 
-void Item::changeDust(double level) {
+void Item::changeDust(double level, double time) {
   TRACE("Item::changeDust");
   if (level == dustFromTile01) return;
-  accumulateWear();
+  accumulateWear(time);
   dustFromTile01 = level;
 }
 
-void Item::setTileDustRecursive(double level) {
+void Item::setTileDustRecursive(double level, double time) {
   TRACE("Item::setTileDustRecursive");
   double reduced = level * (1 - (type() ? type()->dustReduction01 : 0));
-  changeDust(reduced);
-  for (Item* child : contents) child->setTileDustRecursive(reduced);
+  changeDust(reduced, time);
+  for (Item* child : contents) child->setTileDustRecursive(reduced, time);
 }
 
 double Item::getGeneratedHeat() const { return mining.kWafterPER * 30; }

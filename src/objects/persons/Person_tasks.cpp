@@ -129,7 +129,7 @@ bool executeWithFurniture(Task& task, Facility& where, Person& person, double& n
     where.personCompletedJob(&person, job);
   } else {
     where.jobs.stopWaitingForObjectToMove(&person);
-    if (item->type() && item->type()->poweredMeansBusy()) item->powerUp(true, false);
+    if (item->type() && item->type()->poweredMeansBusy()) item->powerUp(true, false, where.currentContext().now);
     if (speed > 0) progress += work;
     sitOnItem(person, *item, job->type);
   }

@@ -196,11 +196,12 @@ bool Person::canWorkOnItemTile(int& status, int& deskX, int& deskY, const Item* 
   double coldest = 0;
   double loudest = 0;
   bool first = true;
+  const double climate = where.currentContext().climate;
   for (int i = 0; i < cols; i++)
     for (int j = 0; j < rows; j++) {
       const Tile* tile = where.getTileAt(item->posX + i, item->posY + j);
       if (!tile) continue;
-      double heat = tile->getTemperature(false);
+      double heat = tile->getTemperature(climate, false);
       double noise = tile->getNoise();
       if (first) {
         hottest = coldest = heat;

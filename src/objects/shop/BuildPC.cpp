@@ -109,19 +109,19 @@ void BuildPC::clearCurrentItem() {
   owned.reset();
 }
 
-std::string BuildPC::isComplete() const {
+std::string BuildPC::isComplete(double now) const {
   TRACE("BuildPC::isComplete");
   if (!currentItem) return missing("No mining rig");
   const Object* type = currentItem->type();
   if (!type || type->subtype != stPC) return std::string();
-  if (!currentItem->hasComponent(itMotherboard)) return missing("No motherboard");
-  if (!currentItem->hasComponent(itCPU)) return missing("No CPU");
-  if (!currentItem->hasComponent(itRAM)) return missing("No RAM");
-  if (!currentItem->hasComponent(itHDD))
+  if (!currentItem->hasComponent(itMotherboard, now)) return missing("No motherboard");
+  if (!currentItem->hasComponent(itCPU, now)) return missing("No CPU");
+  if (!currentItem->hasComponent(itRAM, now)) return missing("No RAM");
+  if (!currentItem->hasComponent(itHDD, now))
     return translate("No storage", "Warning for missing component when building a mining rig PC. HDD/SSD or other storage");
   int needW = currentItem->maxPowerNeedW();
   std::string watts = " (" + std::to_string(needW) + "W)";
-  Item* psu = currentItem->hasComponent(itPSU);
+  Item* psu = currentItem->hasComponent(itPSU, now);
   if (!psu) return missing("No power supply") + watts;
   if (psu->type() && psu->type()->capacity >= needW) return std::string();
   return translate("Not enough power", "Warning when power supply is too low to support PC components") + watts;

@@ -93,7 +93,7 @@ public:
   void clearCurrentItem();
 
   // The empty text when the build is complete, else the first missing part (translated).
-  std::string isComplete() const;
+  std::string isComplete(double now) const;
 
 private:
   Item* currentItem = nullptr;

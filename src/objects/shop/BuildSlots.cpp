@@ -119,6 +119,7 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
       } else {
         if (!context.held.sourceParent) return nullptr;
         std::unique_ptr<Item> taken = context.held.sourceParent->removeComponentWhichCannotBeInHeap(held);
+        context.company.updateWearOutIconForItemInBuild();
         if (!taken) return nullptr;
         component = owner->contents.push_back(std::move(taken));
       }
@@ -166,7 +167,7 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
         return true;
       });
   } else if (type) {
-    Item* psu = rig ? rig->hasComponent(itPSU) : nullptr;
+    Item* psu = rig ? rig->hasComponent(itPSU, context.now) : nullptr;
     if (psu && psu->type()) component->pe = psu->type()->getPSUpowerEfficiency();
     if (type->type == itMotherboard) company.completeChallengeIfActive(goalMotherboardIntoPc);
     if (type->type == itCPU) company.completeChallengeIfActive(goalCpuIntoMotherboard);

@@ -125,7 +125,7 @@ struct ReplacementStep {
   void setupAfter(Facility& facility, Item& top, Item& fresh) {
     const Object* type = fresh.object;
     if (!type) return;
-    if (type->type == itCaseFrame && fresh.getPowered() != 0) fresh.powerUp(false, true);
+    if (type->type == itCaseFrame && fresh.getPowered() != 0) fresh.powerUp(false, true, facility.currentContext().now);
     const ReplacementJob job = replacementJobFor(*type);
     if (job.type < 0) return;
     facility.registerJob(Job(job.type, &fresh, GridLocation{top.posX, top.posY}), job.work);

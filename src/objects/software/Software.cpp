@@ -86,14 +86,14 @@ void Software::close() {
   resetMouse();
 }
 
-void Software::setItem(Item* item, Item* parent, AssetManager* assets, SDL_Point pointer) {
+void Software::setItem(Item* item, Item* parent, AssetManager* assets, double now, SDL_Point pointer) {
   TRACE("Software::setItem");
   if (!item) return;
   openedItem = item;
   openedParent = parent;
   const Object* t = item->type();
   if (t && t->subtype == stDesk) {
-    Item* pc = item->hasComponent(itCaseFrame);
+    Item* pc = item->hasComponent(itCaseFrame, now);
     if (!pc || pc == item) return;
     parent = item;
     item = pc;

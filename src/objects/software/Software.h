@@ -153,7 +153,7 @@ public:
 
   // Opens (or rebuilds) the screen for a PC, a rack or a desk holding a PC; parent may be null. assets null
   // (headless) plays no sound and loads no images; pointer is where the panel zooms open from.
-  void setItem(Item* item, Item* parent, AssetManager* assets, SDL_Point pointer = {0, 0});
+  void setItem(Item* item, Item* parent, AssetManager* assets, double now, SDL_Point pointer = {0, 0});
   // Empties both lists and the pointer state: the screen is closed.
   void close();
   bool isOpen() const override { return !computers.empty(); }

@@ -126,7 +126,7 @@ void Software::openBuildForStorage(WindowContext& context) {
   if (context.assets) context.assets->playSoundButtonClick();
   Item* pc = getComputers().front()->item;
   Item* onTile = getItemOnTile();
-  changeItemPower(context.company.getCurrentFacility(), onTile, pc, false, true);
+  changeItemPower(context.company.getCurrentFacility(), onTile, pc, false, true, context.company.datum);
   if (Shop* garage = context.company.garage.get()) {
     garage->build.setCurrentItem(pc, onTile != pc ? onTile : nullptr, originFacility);
     garage->showBuildAndCart();
@@ -140,5 +140,5 @@ void Software::setSort(bool byPC, SDL_Point pointer, WindowContext& context) {
   TRACE("Software::setSort");
   if (context.assets) context.assets->playSoundSelectOption();
   sortByPC = byPC;
-  setItem(getOpenedItem(), getOpenedParent(), context.assets, pointer);
+  setItem(getOpenedItem(), getOpenedParent(), context.assets, context.company.datum, pointer);
 }

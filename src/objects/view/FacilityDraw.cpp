@@ -155,7 +155,7 @@ int FacilityDraw::drawWallsAndFloor(int x, int y, Tile* tile, const SDL_Rect& re
       colour = SDL_Color{light, light, light, 255};
       break;
     case floorTemperature:
-      getTemperatureColor(tile->getTemperature(true), colour);
+      getTemperatureColor(tile->getTemperature(climate, true), colour);
       break;
     case floorDust:
       getNoiseColor(facility->getTileDust(x, y), colour);

@@ -87,6 +87,8 @@ public:
   bool leftWallDrawn = false;
   bool rightWallDrawn = false;
   int32_t tilesAbove = 0;
+  // The climate of the company's region, for the temperature colouring (the default region's until set).
+  double climate = 0.5;
 
 private:
   // Copies one piece of baseRoom to (x, y) at the zoom; 1 when copied.

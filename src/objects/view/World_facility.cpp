@@ -92,6 +92,7 @@ int World::drawFacility(Camera* view, float dt, Facility* facility, SDL_Point po
   if (held) check = canPlaceObject(facility, manipulatedObject.getSelector(), manipulatedObject.tileX, manipulatedObject.tileY);
 
   FacilityDraw walls(facility, assets, view, displayLayers);
+  walls.climate = globalState.scenario.region.climate;
   const bool showObjects = displayLayers.get(layerObjects) == 0;
   const bool showPeople = displayLayers.get(layerPeople) == 0;
   const int margin = static_cast<int>(kCullingMargin * view->zoom);

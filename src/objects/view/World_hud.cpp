@@ -209,7 +209,7 @@ void World::addLayerNumber(Facility* facility, Tile* tile, const SDL_Rect& tileR
   const int kind = displayLayers.overlayOverride != 0 ? displayLayers.overlayOverride : displayLayers.get(hudGroupNumbers);
   double value = 0;
   switch (kind) {
-    case layerTemperature: value = tile ? tile->getTemperature(true) : 0; break;
+    case layerTemperature: value = tile ? tile->getTemperature(globalState.scenario.region.climate, true) : 0; break;
     case layerNoise: value = tile ? tile->getNoise() : 0; break;
     case layerDust: value = facility ? facility->getTileDust(x, y) : 0; break;
     default: return;

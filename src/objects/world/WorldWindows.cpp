@@ -242,7 +242,7 @@ void WorldWindowHost::openSoftware(Item* item, Item* parent, SDL_Point menuPosit
   software.savedMenuX = menuPosition.x;
   software.savedMenuY = menuPosition.y;
   const SDL_Point pointer = world.camera ? world.camera->getMousePosition() : SDL_Point{0, 0};
-  software.setItem(item, parent, world.assets, pointer);
+  software.setItem(item, parent, world.assets, world.globalState.datum, pointer);
 }
 
 void WorldWindowHost::openPause(const OpenRequest& request) {

@@ -100,6 +100,6 @@ void World::adjustZoom(const Facility& facility, Camera& camera, int steps, SDL_
 }
 
 std::string World::getTileInfo(const Facility& facility, const Tile& tile, int x, int y) const {
-  return globalState.getTemperatureAsString(tile.getTemperature(true), 0) + " " + formatNumber(tile.getNoise(), 0) + "dB " +
+  return globalState.getTemperatureAsString(tile.getTemperature(globalState.scenario.region.climate, true), 0) + " " + formatNumber(tile.getNoise(), 0) + "dB " +
          toString(static_cast<int32_t>(facility.getTileDust(x, y))) + "% " + translate("dust", "ex. 25% dust");
 }

@@ -88,6 +88,7 @@ bool World::onMouseActionContextMenuWithItem(SDL_Point, int button) {
     } else if (menu.origin == originStorage) {
       Shop* garage = globalState.garage.get();
       std::unique_ptr<Item> taken = garage ? item->removeComponentWhichCannotBeInHeap(component) : nullptr;
+      if (garage) globalState.updateWearOutIconForItemInBuild();
       if (taken) {
         menu.close();
         menu.reset();

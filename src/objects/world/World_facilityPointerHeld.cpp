@@ -35,7 +35,7 @@ bool World::onMouseActionFacilityWhileHoldingItem(Facility* facility, int button
   Item* held = manipulatedObject.get();
   const Object* heldType = held->type();
   const int stacking = heldType ? heldType->stacking : stackNot;
-  mouseHints.titlePart1 = held->getNameAndWear();
+  mouseHints.titlePart1 = held->getNameAndWear(globalState.datum);
   const bool floorTile = isFloorTile(selector.item);
   if (!floorTile) {
     mouseHints.addRotate(hintRightButton, heldType && !heldType->tiltObject.empty());

@@ -52,7 +52,7 @@ std::string softwareText() { return translate("Software and mining"); }
 
 void World::changePowered(Item* top, Item* target, bool on, bool withChildren) {
   TRACE("World::changePowered");
-  changeItemPower(globalState.getCurrentFacility(), top, target, on, withChildren);
+  changeItemPower(globalState.getCurrentFacility(), top, target, on, withChildren, globalState.datum);
 }
 
 void World::popPCoptions(Item* item, Item* parent, int origin) {
@@ -171,7 +171,7 @@ void World::popRackOptions(Item* rack, int origin) {
 void World::popDeskOption(Item* desk, int origin) {
   TRACE("World::popDeskOption");
   if (origin != originFacility) return;
-  Item* pc = desk->hasComponent(itCaseFrame);
+  Item* pc = desk->hasComponent(itCaseFrame, globalState.datum);
   if (pc == desk || subTypeOf(pc) != stPC) pc = nullptr;
   if (pc) {
     setMenuFooter(translate("Hint: You can click the computer in the image above to access it."));
@@ -184,7 +184,7 @@ void World::popDeskOption(Item* desk, int origin) {
       power.disabledReason = pc->canPowerUpPC(globalState.datum);
     }
     power.onLeftClick = [desk, on](World& world) {
-      Item* computer = desk->hasComponent(itCaseFrame);
+      Item* computer = desk->hasComponent(itCaseFrame, world.globalState.datum);
       if (computer && computer != desk) world.changePowered(desk, computer, on, true);
       world.updateContextMenuWithItem();
       return false;

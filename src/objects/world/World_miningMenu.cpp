@@ -97,7 +97,7 @@ void World::popContextCoin(const SoftwareRow& row) {
     stop.label = translate("Stop mining");
     stop.onLeftClick = [device](World& world) {
       device->mining.miningTarget.clear();
-      device->updatePowerUsage();
+      device->updatePowerUsage(world.globalState.datum);
       world.recomputeSoftwareFacility(true);
       return true;
     };
@@ -120,7 +120,7 @@ void World::popContextCoin(const SoftwareRow& row) {
     entry.onLeftClick = [device, ticker, nick, algo, subType](World& world) {
       device->mining.miningTarget = ticker;
       std::cout << "setting mining target: " << ticker << std::endl;
-      device->updatePowerUsage();
+      device->updatePowerUsage(world.globalState.datum);
       world.recomputeSoftwareFacility(true);
       world.checkMiningChallenge(nick, algo, subType);
       return true;
@@ -152,7 +152,7 @@ void World::popContextCoinMulti(const Object* type) {
       const Object* t = r.device ? r.device->type() : nullptr;
       if (!t || t->type != itemType || t->subtype != subType || r.device->mining.miningTarget.empty()) continue;
       r.device->mining.miningTarget.clear();
-      r.device->updatePowerUsage();
+      r.device->updatePowerUsage(world.globalState.datum);
       changed = true;
     }
     if (changed) world.recomputeSoftwareFacility(true);

@@ -92,7 +92,7 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
         continue;
       }
     } else if (pc->type() && pc->type()->subtype == stPC) {
-      const int available = pc->getAvailablePowerW();
+      const int available = pc->getAvailablePowerW(globalState.datum);
       const double previous = device->getOverclock01();
       device->fakeOverclock(newOverclock);
       const int need = pc->maxPowerNeedW();
@@ -104,7 +104,7 @@ bool World::setForAllItemsInRack(int itemType, int subType, int overclockPercent
       }
     }
     apply(device);
-    device->updatePowerUsage();
+    device->updatePowerUsage(globalState.datum);
     facility->recomputeHashRate(shown, applied == 0);
     applied++;
   }

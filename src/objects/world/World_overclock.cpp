@@ -55,7 +55,7 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
   if (component) {
     none.mark = component->getOverclock01() == 0 ? 3 : 1;
     none.onLeftClick = [component](World& world) {
-      component->changeOverclockRate(0);
+      component->changeOverclockRate(0, world.globalState.datum);
       world.recomputeSoftwareFacility(true);
       return true;
     };
@@ -65,7 +65,7 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
       for (const SoftwareRow& r : world.software.getRows()) {
         const Object* t = r.device ? r.device->type() : nullptr;
         if (!t || t->type != itemType || t->subtype != subType || r.device->getOverclock01() == 0) continue;
-        r.device->changeOverclockRate(0);
+        r.device->changeOverclockRate(0, world.globalState.datum);
         changed = true;
       }
       if (changed) world.recomputeSoftwareFacility(true);
@@ -86,7 +86,7 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
     entry.sideText = translate("Wear +#%", "Overclocking. computer hardware wears out faster");
     replaceAll(entry.sideText, "#", toString(Item::getOverclockWearRate(percent)));
     if (rig) {
-      const int capacity = rig->getAvailablePowerW();
+      const int capacity = rig->getAvailablePowerW(globalState.datum);
       const double previous = component->getOverclock01();
       component->fakeOverclock(percent / 100.0);
       const int demand = rig->maxPowerNeedW();
@@ -101,7 +101,7 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
     if (component) {
       entry.mark = atPercent(*component, percent) ? 3 : 1;
       entry.onLeftClick = [component, percent](World& world) {
-        component->changeOverclockRate(percent * 0.01);
+        component->changeOverclockRate(percent * 0.01, world.globalState.datum);
         world.recomputeSoftwareFacility(true);
         return true;
       };
@@ -109,7 +109,7 @@ void World::popContextOverclock(const SoftwareRow* row, const Object* type) {
       entry.onLeftClick = [itemType, subType, percent](World& world) {
         world.setForAllItemsInRack(
             itemType, subType, percent, [percent](Item* device) { return atPercent(*device, percent); },
-            [percent](Item* device) { device->changeOverclockRate(percent * 0.01); });
+            [percent, &world](Item* device) { device->changeOverclockRate(percent * 0.01, world.globalState.datum); });
         return true;
       };
     }

@@ -34,7 +34,7 @@ void World::placeObjectIntoFacility(Facility* facility, const ItemSelector& sele
     HeatDeferral deferral(facility->heatUpdater);
     facility->placeObject(selector, PlacementTarget{container, check.posX, check.posY, check.posH}, manipulatedObject);
   }
-  const double now = Item::now();
+  const double now = globalState.datum;
 
   if (subtypeOf(top) == stPC) {
     globalState.completeChallengeIfActive(goalPcIntoRoom);
@@ -80,7 +80,7 @@ void World::triggerOSinstall(Facility* facility, Item* item, GridLocation positi
     if (drive->hasOperatingSystem()) {
       // An installation still running goes on once the computer is on.
       const BacklogEntry* running = drive->backlog.get(kind);
-      if (running && running->req > running->spent) pc.powerUp(true, true);
+      if (running && running->req > running->spent) pc.powerUp(true, true, globalState.datum);
       return true;
     }
     RAMRequirement memory;
@@ -96,7 +96,7 @@ void World::triggerOSinstall(Facility* facility, Item* item, GridLocation positi
     drive->customData["osInstall"] = "manual";
     if (Job* pending = facility->jobs.get(otherKind, drive)) facility->jobs.complete(pending);
     facility->registerJob(Job(kind, drive, position), osInstallSeconds(*drive));
-    pc.powerUp(true, true);
+    pc.powerUp(true, true, globalState.datum);
     return true;
   });
 }
@@ -129,7 +129,10 @@ void World::dropManipulatedIntoGarage(Item* item) {
       gAppLog.log("ERROR: Held item not found where it was taken from: " + item->name);
   } else if (item && garage && manipulatedObject.source == heldFromBuild) {
     std::unique_ptr<Item> taken;
-    if (manipulatedObject.sourceParent) taken = manipulatedObject.sourceParent->removeComponentWhichCannotBeInHeap(item);
+    if (manipulatedObject.sourceParent) {
+      taken = manipulatedObject.sourceParent->removeComponentWhichCannotBeInHeap(item);
+      globalState.updateWearOutIconForItemInBuild();
+    }
     if (taken) garage->addItem(std::move(taken), true);
   }
   manipulatedObject.reset();

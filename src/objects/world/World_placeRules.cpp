@@ -123,7 +123,7 @@ std::string World::canPlaceFloorTile(Facility* facility, int x, int y, Item* flo
                " " + hanging->name;
     }
   }
-  if (!facility->findPersonWithSkill(skill, Item::now())) return getRequiredSkillErrorText(skill);
+  if (!facility->findPersonWithSkill(skill, globalState.datum)) return getRequiredSkillErrorText(skill);
   if (indoorFloor || !tileIndoor) return "";
   // An outdoor floor over an indoor one demolishes the building's foundation there.
   if (const Item* obstacle = tile->hasAnyItems())

@@ -140,6 +140,7 @@ bool World::onContextMenuSellItem(double localAmount) {
       sold = facility->removeSubitem(parent, item, nullptr, true);
     } else {
       sold = parent->removeComponentWhichCannotBeInHeap(item);
+      globalState.updateWearOutIconForItemInBuild();
     }
   } else if (origin == originStorage) {
     sold = garage ? garage->removeItem(item) : nullptr;

@@ -456,7 +456,7 @@ public:
     clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
     if (world().manipulatedObject.get() != rig) shot("play_year_not_taken");
     ASSERT_EQ(world().manipulatedObject.get(), rig) << "the built PC is not taken from the build screen: '"
-                                                    << garage().build.isComplete() << "' " << today().asString();
+                                                    << garage().build.isComplete(world().globalState.datum) << "' " << today().asString();
     if (!placeHeld(room)) {
       key(SDLK_ESCAPE);
       closeGarage();
@@ -486,7 +486,7 @@ public:
     ASSERT_NO_FATAL_FAILURE(orderWinOS(*drive));
     ASSERT_TRUE(runUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
     key(SDLK_SPACE);
-    Item* cpu = pc.hasComponent(itCPU);
+    Item* cpu = pc.hasComponent(itCPU, world().globalState.datum);
     ASSERT_NE(cpu, nullptr);
     ASSERT_TRUE(openMenuOf(pc));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));

@@ -80,7 +80,7 @@ TEST_F(PlayThrough, ANewNorthAmericaCompanyLivesThroughItsFirstMonth) {
   Item* pc = buildPc(parts);
   ASSERT_NE(pc, nullptr);
   EXPECT_EQ(pc->getChildrenCount(), static_cast<int>(parts.size()) - 1);
-  EXPECT_TRUE(garage().build.isComplete().empty()) << garage().build.isComplete();
+  EXPECT_TRUE(garage().build.isComplete(world().globalState.datum).empty()) << garage().build.isComplete(world().globalState.datum);
   shot("play_06_built");
 
   clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
@@ -125,7 +125,7 @@ TEST_F(PlayThrough, ANewNorthAmericaCompanyLivesThroughItsFirstMonth) {
       << "the system is never installed";
   key(SDLK_SPACE);
 
-  Item* cpu = pc->hasComponent(itCPU);
+  Item* cpu = pc->hasComponent(itCPU, world().globalState.datum);
   ASSERT_NE(cpu, nullptr);
   ASSERT_TRUE(openMenuOf(*pc));
   ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));
@@ -205,7 +205,7 @@ TEST_F(PlayThrough, ANewNorthAmericaCompanyLivesThroughItsFirstMonth) {
   int mining = 0;
   for (Item* item : loaded->items) {
     if (!item->type() || item->type()->type != itCaseFrame || item->getPowered() == 0) continue;
-    Item* processor = item->hasComponent(itCPU);
+    Item* processor = item->hasComponent(itCPU, world().globalState.datum);
     if (processor && processor->mining.miningTarget == "BTC") mining++;
   }
   EXPECT_EQ(mining, 1) << "the PC mines in the loaded room";

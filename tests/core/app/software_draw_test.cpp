@@ -52,7 +52,7 @@ protected:
     add(*board, "ram-ddr4-16gb");
     drive = add(*pc, "ssd-1TB");
     add(*pc, "psu-700-80-18");
-    pc->powerUp(true, true);
+    pc->powerUp(true, true, world.globalState.datum);
   }
   Camera& camera() { return rig.main->camera; }
   // What the World hands its windows for one call.

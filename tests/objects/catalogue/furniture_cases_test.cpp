@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueTestSupport.h"
-#include "objects/facility/Tile.h"
+#include "objects/catalogue/Floors.h"
 
 using namespace catalogue_test;
 
@@ -288,12 +288,12 @@ TEST(FloorTiles, TenBuyableFloors) {
     if (object.subtype != stFloorTile) continue;
     count++;
     SCOPED_TRACE(key);
-    EXPECT_EQ(key, Tile::getTileObjectID(object.capacity));
-    EXPECT_EQ(object.name, Tile::getTileName(object.capacity));
-    EXPECT_EQ(object.description, Tile::getFullDescription(object.capacity));
+    EXPECT_EQ(key, floorObjectId(object.capacity));
+    EXPECT_EQ(object.name, floorName(object.capacity));
+    EXPECT_EQ(object.description, floorFullDescription(object.capacity));
     EXPECT_EQ(object.stacking, object.capacity < 10 ? stackNot : stackOutdoors);
-    EXPECT_EQ(object.gfx.background(2).region, "tiles/" + Tile::getTileGfx(object.capacity));
-    EXPECT_EQ(onlyPrice(object), Tile::getTilePrice(object.capacity));
+    EXPECT_EQ(object.gfx.background(2).region, "tiles/" + floorGfx(object.capacity));
+    EXPECT_EQ(onlyPrice(object), floorPrice(object.capacity));
     EXPECT_EQ(object.type, itInfrastructure);
   }
   EXPECT_EQ(count, 10);

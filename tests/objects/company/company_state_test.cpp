@@ -351,5 +351,16 @@ TEST(SimulationLogRing, KeepsOnlyTheMostRecentLines) {
   EXPECT_EQ(log.lines(), std::vector<std::string>{"only"});
 }
 
+// The company's rate for a coin is the sum over its facilities; a facility's share shrinks with it.
+TEST_F(CompanyTest, CompanyRateIsSummedOverFacilities) {
+  for (double rate : {2.0, 3.0}) {
+    auto f = std::make_unique<Facility>();
+    f->mining.hashRateCoinTHs["LTC"] = rate;
+    state.buildings.facilities.push_back(std::move(f));
+  }
+  EXPECT_DOUBLE_EQ(state.getTotalPlayerHR("LTC"), 5);
+  EXPECT_DOUBLE_EQ(state.getTotalPlayerHR("BTC"), 0);
+}
+
 }  // namespace
 }  // namespace company_test

@@ -1,5 +1,5 @@
-// Shared by the facility window's rule tests: a catalogue, a company with a clock and money, a hall, PCs and
-// racks built from the catalogue, and a task run over the hall's items with a clock of the test's own.
+// Shared by the facility window's rule tests: a catalogue, a company-free context with a clock, coins and money,
+// a hall, PCs and racks built from the catalogue, and a task run over the hall's items with a clock of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/GlobalState.h"
+#include "objects/context/SimContextTestSupport.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/FacilityStats.h"
 #include "objects/facility/FacilityTask.h"
@@ -35,16 +35,15 @@ inline Object* firstType(const std::function<bool(const Object&)>& wanted, const
 class TaskTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    GlobalState::setCurrent(&state);
     state.datum = 1600000000.0;
-    state.finance.exchangeRate = 1;
-    state.setMoneyUSD(10000);
+    state.cash = 10000;
+    state.coinMarket.coins.clear();  // the coins a test adds only
+    hall.companyContext = state.source();
     hall.setSize(16, 16, 6);
     hall.addBuilding(0, 0, 16, 16, 3);
     now = 0;
     ticks = [this] { return now; };
   }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
 
   // Hands the item to the hall's floor at (x, y).
   Item* place(std::unique_ptr<Item> item, int x, int y) {
@@ -60,18 +59,21 @@ protected:
     auto holder = std::unique_ptr<Item>(make("rack2x1x45U"));
     for (auto& item : inside) holder->contents.push_back(std::move(item));
     Item* placed = place(std::move(holder), x, y);
-    placed->powerUp(true, true);
+    placed->powerUp(true, true, state.datum);
     hall.recomputeHashRate(placed, true);
     return placed;
   }
   Item* pcOnFloor(const PCParts& parts = PCParts(), int x = 2, int y = 2, bool powered = true) {
     Item* pc = place(buildPC(parts), x, y);
-    if (powered) pc->powerUp(true, true);
+    if (powered) pc->powerUp(true, true, state.datum);
     hall.recomputeHashRate(pc, true);
     return pc;
   }
 
-  FacilityTaskScope scope() { return FacilityTaskScope{state, hall, task, hooks}; }
+  FacilityTaskScope scope() {
+    context = state.context();
+    return FacilityTaskScope{context, hall, task, hooks};
+  }
   // Starts the task and steps it frame by frame until it no longer processes; the frames it took.
   int run(int kind) {
     task.startNewTask(kind);
@@ -99,7 +101,7 @@ protected:
   int32_t info(const std::string& text) const { return task.infos.count(text) ? task.infos.at(text) : 0; }
   int32_t warning(const std::string& text) const { return task.warnings.count(text) ? task.warnings.at(text) : 0; }
 
-  // A coin on the company's market (the market of a bare company is empty).
+  // A coin on the company's market (emptied for each test).
   Coin& coin(const std::string& ticker, const std::string& algo) {
     Coin& added = state.coinMarket.coins.emplace_back();
     added.ticker = ticker;
@@ -115,7 +117,8 @@ protected:
     return chosen;
   }
 
-  GlobalState state;
+  sim_test::TestCompany state;
+  SimContext context;  // the scope's, refreshed by scope()
   Facility hall;
   FacilityTask task;
   FacilityTaskHooks hooks;

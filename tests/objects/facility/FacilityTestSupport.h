@@ -1,4 +1,4 @@
-// Shared by the facility tests: synthetic object types, items placed on a grid, and a company state with a clock.
+// Shared by the facility tests: synthetic object types, items placed on a grid, and a company-free context with a clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,8 @@
 #include <string>
 
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
+#include "objects/context/SimContextTestSupport.h"
+#include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 
 namespace facility_test {
@@ -60,17 +61,14 @@ private:
   std::deque<std::unique_ptr<Item>> owned;
 };
 
-// A company state with its own clock and climate for the length of a test.
+// A clock, climate and coin market of its own for the length of a test; no company is installed. A facility
+// the test works outside a step gets state.source() as its company's context.
 class StateFixture : public ::testing::Test {
 protected:
-  void SetUp() override {
-    state.datum = 1600000000.0;
-    GlobalState::setCurrent(&state);
-  }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
+  // The default region's prices at the clock, as a company without a scenario gives them.
+  BuildingPrices prices() const { return BuildingPrices{state.datum, 0.6, 100.0}; }
 
-  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
-  GlobalState state{20240u};
+  sim_test::TestCompany state;
   Types types;
   Things things;
 };

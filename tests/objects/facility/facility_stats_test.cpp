@@ -19,7 +19,7 @@ protected:
     for (const Part& part : parts) {
       Item* item = addTo(*holder, make(key));
       item->mining.miningTarget = part.target;
-      item->changePowered(part.on ? 1 : 0);
+      item->changePowered(part.on ? 1 : 0, state.datum);
     }
     place(std::move(holder), x, 2);
   }
@@ -32,7 +32,7 @@ TEST_F(FacilityStats, SummariesCountTargetsAndTurnedOffItemsInTheirOrder) {
   holderOf("gpu-1060", {{"ETH", true}, {"ETH", false}}, 4);
   for (int i = 0; i < 5; i++) {
     Item* unit = place(std::unique_ptr<Item>(make("ac")), 8 + i % 3, 8 + i / 3);
-    unit->changePowered(i < 3 ? 1 : 0);
+    unit->changePowered(i < 3 ? 1 : 0, state.datum);
   }
   const FacilityRows rows = collectFacilityStats(hall);
   struct Case {

@@ -54,19 +54,19 @@ TEST_F(Installs, WinOSGoesOnTheLicensedDriveFreeElseOnTheFirstForOneLicence) {
   EXPECT_EQ(drives[0]->customData["windowsLicense"], "paid");
   EXPECT_EQ(drives[0]->customData["osInstall"], "manual");
   EXPECT_EQ(drives[1]->customData.count("os") ? drives[1]->customData["os"] : "", "");
-  EXPECT_DOUBLE_EQ(state.getCashUSD(), 10000 - 120);
+  EXPECT_DOUBLE_EQ(state.cash, 10000 - 120);
   EXPECT_EQ(info("WinOS license paid"), 1);
   EXPECT_EQ(info("Installation task started"), 2);
   EXPECT_GT(licensed->getPowered(), 0) << "the computer is started for its install";
 }
 
 TEST_F(Installs, WithoutMoneyEveryRefusedDriveIsCountedAndNothingIsPaid) {
-  state.setMoneyUSD(50);
+  state.cash = 50;
   Item* a = bareDriveOf("hdd-2TB", 2);
   Item* b = bareDriveOf("hdd-2TB", 5);
   run(taskInstallWinOS);
   EXPECT_EQ(warning("Not enough money for WinOS license"), 2);
-  EXPECT_DOUBLE_EQ(state.getCashUSD(), 50);
+  EXPECT_DOUBLE_EQ(state.cash, 50);
   EXPECT_EQ(a->customData.count("windowsLicense"), 0u);
   EXPECT_EQ(b->backlog.get(jobInstallWinOS), nullptr);
 }
@@ -95,7 +95,7 @@ TEST_F(Installs, JobsTakeTheEmployeeTimeOfTheirDriveAndCloseTheOtherSystemsJob) 
   }
   EXPECT_EQ(hall.jobs.get(jobInstallWinOS, first), nullptr) << "the pending WinOS job is closed";
   EXPECT_EQ(info("Installation task started"), 3);
-  EXPECT_DOUBLE_EQ(state.getCashUSD(), 10000);
+  EXPECT_DOUBLE_EQ(state.cash, 10000);
   // A second request finds the system there.
   run(taskInstallLinux);
   EXPECT_EQ(info("Already has operating system"), 3);
@@ -114,5 +114,5 @@ TEST_F(Installs, AComputerWithoutADriveOrRamIsRefused) {
   run(taskInstallWinOS);
   EXPECT_EQ(warning("No hard disk"), 1);
   EXPECT_EQ(warning("Not enough RAM"), 1) << FacilityTask::countedLines(task.warnings);
-  EXPECT_DOUBLE_EQ(state.getCashUSD(), 10000);
+  EXPECT_DOUBLE_EQ(state.cash, 10000);
 }

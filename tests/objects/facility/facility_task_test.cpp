@@ -105,7 +105,7 @@ TEST_F(TaskTest, ALooseCardAfterAComputerIsNotCheckedOrSetThroughThatComputer) {
     heap->contents.push_back(std::move(pc));
     Item* loose = addTo(*heap, make("gpu-1060"));
     Item* placed = place(std::move(heap), 2, 2);
-    placed->powerUp(true, true);
+    placed->powerUp(true, true, state.datum);
     runChoosingCoin(facilityRowGPU, choice(coin("ETC", gpuAlgorithm())));
     EXPECT_EQ(warning(kInstallInProgress), installing ? 2 : 0) << FacilityTask::countedLines(task.warnings);
     EXPECT_EQ(info("New mining target set"), installing ? 0 : 2) << FacilityTask::countedLines(task.infos);
@@ -116,7 +116,7 @@ TEST_F(TaskTest, ALooseCardAfterAComputerIsNotCheckedOrSetThroughThatComputer) {
 TEST_F(TaskTest, OverclockToZeroTurnsOffWhatIsOnAndCountsWhatWasOff) {
   Item* first = pcOnFloor(PCParts(), 2, 2);
   pcOnFloor(PCParts(), 5, 2);
-  partsOf(*first, itCPU).front()->changeOverclockRate(0.2);
+  partsOf(*first, itCPU).front()->changeOverclockRate(0.2, state.datum);
   runChoosingOverclock(facilityRowCPU, 0);
   EXPECT_EQ(info("Overclocking turned off"), 1);
   EXPECT_EQ(info("Was already off"), 1);
@@ -134,9 +134,9 @@ TEST_F(TaskTest, AnOverclockThePowerSupplyCannotCarryIsRefusedWithBothFigures) {
   std::unique_ptr<Item> built = buildPC(parts);
   addTo(*built, new Item(weakest));
   Item* pc = place(std::move(built), 2, 2);
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   Item* card = partsOf(*pc, itGPU).front();
-  const int available = pc->getAvailablePowerW();
+  const int available = pc->getAvailablePowerW(state.datum);
   card->fakeOverclock(0.6);
   const int demand = pc->maxPowerNeedW();
   card->fakeOverclock(0);
@@ -151,8 +151,8 @@ TEST_F(TaskTest, AnOverclockThePowerSupplyCannotCarryIsRefusedWithBothFigures) {
 TEST_F(TaskTest, AirConditionersAlreadyInTheAskedStateAreLeftAlone) {
   Item* on = place(std::unique_ptr<Item>(make("ac")), 2, 2);
   Item* off = place(std::unique_ptr<Item>(make("ac")), 5, 2);
-  on->powerUp(true, false);
-  off->changePowered(0);
+  on->powerUp(true, false, state.datum);
+  off->changePowered(0, state.datum);
   run(taskPowerUpACs);
   EXPECT_EQ(info("Already powered up"), 1);
   EXPECT_EQ(info("Powered up"), 1);

@@ -6,8 +6,6 @@
 
 #include "core/CircularLog.h"
 #include "core/Storage.h"
-#include "objects/company/CompanySimContext.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/FacilityTestSupport.h"
 #include "objects/items/ItemsTestSupport.h"
@@ -25,6 +23,8 @@ protected:
     person->mustUpdateOn = wakeUp;
     return *facility.addPerson(std::move(person));
   }
+
+  void SetUp() override { facility.companyContext = state.source(); }
 
   Facility facility;
 };
@@ -98,14 +98,14 @@ TEST_F(FacilityTest, APersonWakeUpSplitsTheFrameInTwoSteps) {
   hire(2500);
   hire(1500);
   std::ostringstream stepLog;
-  EXPECT_EQ(facility.simulateUntil(0, 1000, makeSimContext(state), stepLog), 1);
+  EXPECT_EQ(facility.simulateUntil(0, 1000, state.context(), stepLog), 1);
   EXPECT_EQ(facility.mustUpdateOn, 1500);  // the earliest non-zero wake-up of the people
-  EXPECT_EQ(facility.simulateUntil(1000, 2000, makeSimContext(state), stepLog), 2);
+  EXPECT_EQ(facility.simulateUntil(1000, 2000, state.context(), stepLog), 2);
   EXPECT_EQ(stepLog.str(), "Facility Garage, simulated steps: 1\nFacility Garage, simulated steps: 2\n");
 
   for (const auto& person : facility.people) person->mustUpdateOn = 0;
   std::ostringstream again;
-  EXPECT_EQ(facility.simulateUntil(2000, 3000, makeSimContext(state), again), 1);  // 1500 lies before the frame
+  EXPECT_EQ(facility.simulateUntil(2000, 3000, state.context(), again), 1);  // 1500 lies before the frame
   EXPECT_EQ(again.str(), "Facility Garage, simulated steps: 1\n");
   EXPECT_EQ(facility.mustUpdateOn, 0);
 }
@@ -116,7 +116,7 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   facility.items.push_back(pc);
   facility.setItemTiles(pc);
   items_test::find(*pc, itCPU)->mining.miningTarget = "BTC";
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   facility.recomputeHashRate(pc, true);
   double rate = facility.mining.hashRateCoinTHs["BTC"];
   double kW = facility.mining.kWafterPER;
@@ -124,7 +124,7 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   ASSERT_GT(kW, 0);
   // The heat was spread at once and the PC took its tile's temperature.
   EXPECT_EQ(facility.heatUpdater.count(), 0u);
-  EXPECT_DOUBLE_EQ(pc->heatFromTileC, facility.getTileAt(0, 0)->getTemperature(false));
+  EXPECT_DOUBLE_EQ(pc->heatFromTileC, facility.getTileAt(0, 0)->getTemperature(state.climate, false));
 
   Coin* btc = state.coinMarket.getCoin("BTC");
   ASSERT_NE(btc, nullptr);
@@ -133,31 +133,44 @@ TEST_F(FacilityTest, MiningCreditsCoinsAndEnergy) {
   double expected = reference.getMinerShare(t0, t0 + 3600, rate, 0);
   double walletBefore = btc->wallet;
   facility.meter.kWhThisMonth = 5;
-  facility.update(t0, t0 + 3600, makeSimContext(state));
+  facility.update(t0, t0 + 3600, state.context());
   EXPECT_NEAR(btc->wallet - walletBefore, expected, std::abs(expected) * 1e-12);
   EXPECT_GT(expected, 0);
   EXPECT_NEAR(facility.mining.mined["BTC"], expected, std::abs(expected) * 1e-12);
   EXPECT_NEAR(facility.meter.kWhThisMonth, 5 + kW, 1e-9);  // one hour at kW
 }
 
+// Outside a step (a click) the heat is worked out in the climate and at the time of the company that holds the
+// facility; without a company, in the default region's climate at time 0.
+TEST_F(FacilityTest, HeatOutsideAStepTakesTheCompanysClimateAndTime) {
+  struct Case {
+    bool company;
+    double climate;
+    double ambient;
+  };
+  for (const Case& c : {Case{true, 1.0, 42}, Case{true, 0.0, 2}, Case{false, 1.0, 22}}) {
+    state.climate = c.climate;
+    Facility room;
+    if (c.company) room.companyContext = state.source();
+    room.setSize(4, 4, 6);
+    Item* pc = items_test::buildPC().release();
+    room.items.push_back(pc);
+    room.setItemTiles(pc);
+    pc->powerUp(true, true, room.currentContext().now);
+    room.recomputeHashRate(pc, true);
+    const Tile& tile = *room.getTileAt(0, 0);
+    EXPECT_DOUBLE_EQ(pc->heatFromTileC, c.ambient + tile.heat.sum()) << c.climate;
+    EXPECT_DOUBLE_EQ(pc->wearStartDate, c.company ? state.datum : 0) << c.climate;
+  }
+}
+
 TEST_F(FacilityTest, MiningSkipsUnknownCoinsAndIdleRatesButCountsEnergy) {
   facility.mining.hashRateCoinTHs["NOPE"] = 5;
   facility.mining.hashRateCoinTHs["ETH"] = 0;
   facility.mining.kWafterPER = 1;
-  facility.reapMining(0, 3600, makeSimContext(state));
+  facility.reapMining(0, 3600, state.context());
   EXPECT_TRUE(facility.mining.mined.empty());
   EXPECT_DOUBLE_EQ(facility.meter.kWhThisMonth, 1);
-}
-
-// The company's rate for a coin is the sum over its facilities; a facility's share shrinks with it.
-TEST_F(FacilityTest, CompanyRateIsSummedOverFacilities) {
-  for (double rate : {2.0, 3.0}) {
-    auto f = std::make_unique<Facility>();
-    f->mining.hashRateCoinTHs["LTC"] = rate;
-    state.buildings.facilities.push_back(std::move(f));
-  }
-  EXPECT_DOUBLE_EQ(state.getTotalPlayerHR("LTC"), 5);
-  EXPECT_DOUBLE_EQ(state.getTotalPlayerHR("BTC"), 0);
 }
 
 TEST_F(FacilityTest, MonthWages) {
@@ -183,7 +196,7 @@ TEST_F(FacilityTest, WearOutEntriesDueNowAreProcessedAndFutureOnesWait) {
   facility.wear.set({1, 1}, 1000);  // due exactly now, no item there: leaves the schedule
   facility.wear.set({2, 2}, 5000);  // later
   facility.wear.set({3, 3}, 0);     // 0: never scheduled
-  facility.update(900, 1100, makeSimContext(state));
+  facility.update(900, 1100, state.context());
   ASSERT_EQ(facility.wear.entries.size(), 1u);
   EXPECT_EQ(facility.wear.entries[0].x, 2);
 

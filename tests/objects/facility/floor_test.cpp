@@ -12,8 +12,6 @@
 #include "core/Random.h"
 #include "core/Storage.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/CompanySimContext.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/FacilityTestSupport.h"
 #include "objects/items/ItemsTestSupport.h"
@@ -26,6 +24,7 @@ class FloorTest : public StateFixture {
 protected:
   void SetUp() override {
     StateFixture::SetUp();
+    facility.companyContext = state.source();
     facility.setSize(8, 8, 6);
   }
   // A powered PC standing on the floor at (x, y), facing ori, with a refreshed hash rate and heat.
@@ -37,7 +36,7 @@ protected:
     pc->ori = static_cast<int16_t>(ori);
     facility.items.push_back(pc);
     facility.setItemTiles(pc);
-    pc->powerUp(true, true);
+    pc->powerUp(true, true, facility.currentContext().now);
     facility.recomputeHashRate(pc, true);
     return pc;
   }
@@ -63,6 +62,7 @@ TEST_F(FloorTest, HeatOfAMachineWhoseFrontIsOffTheGridOrFacesAnotherStaysOnItsTi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Facility facility;
+    facility.companyContext = state.source();
     facility.setSize(8, 8, 6);
     placePC(facility, c.x, c.y, c.ori);
     if (c.facing) placePC(facility, c.x + 1, c.y, 1);
@@ -128,8 +128,9 @@ TEST_F(FloorTest, DustOfACleanTileAmongDirtyOnes) {
 TEST_F(FloorTest, ValueAndRentOfAWalledBuilding) {
   facility.setSize(10, 10, 6);
   facility.addBuilding(0, 0, 10, 10, 4);
-  state.scenario.region.realEstate = 1.2;
-  facility.updateValue(true, &state);
+  BuildingPrices regional = prices();
+  regional.realEstate = 1.2;
+  facility.updateValue(true, regional);
   EXPECT_NEAR(facility.building.valueUSD, 383, 1e-9);
   EXPECT_NEAR(facility.building.rentUSD, 1.532, 1e-12);
   EXPECT_EQ(facility.building.indoorTiles, 100);
@@ -144,6 +145,7 @@ TEST_F(FloorTest, LightFollowsTheWalls) {
   const Case cases[] = {{0, 0, 3}, {0, 5, 4}, {1, 5, 5}, {2, 5, 6}, {5, 5, 10}};
   for (const Case& c : cases) EXPECT_EQ(facility.getTileAt(c.x, c.y)->light, c.light) << c.x << "," << c.y;
   Facility single;
+  single.companyContext = state.source();
   single.setSize(3, 3, 6);
   single.addBuilding(1, 1, 1, 1, 1);
   EXPECT_EQ(single.getTileAt(1, 1)->light, 1);  // four walls
@@ -157,7 +159,8 @@ TEST_F(FloorTest, GeneratedBuildingsHaveTheirSizeWallsAndADoorOffTheCorners) {
     for (int sizeClass = 0; sizeClass <= 2; sizeClass++) {
       SCOPED_TRACE(std::to_string(shape) + "/" + std::to_string(sizeClass));
       Facility building;
-      ASSERT_TRUE(building.create(shape, sizeClass, door, &state));
+      building.companyContext = state.source();
+      ASSERT_TRUE(building.create(shape, sizeClass, door, prices()));
       EXPECT_NE(building.building.initialTileType, lastFloor);
       lastFloor = building.building.initialTileType;
       if (shape == 0) {
@@ -192,11 +195,12 @@ TEST_F(FloorTest, GeneratedBuildingsHaveTheirSizeWallsAndADoorOffTheCorners) {
 TEST_F(FloorTest, ShapesOutOfRangeAndBuildingsWithoutADoorStretchAreRefused) {
   Object* door = items_test::typeOf("doorGlass");
   Facility building;
-  EXPECT_FALSE(building.create(11, 0, door, &state));
-  EXPECT_FALSE(building.create(-1, 0, door, &state));
+  building.companyContext = state.source();
+  EXPECT_FALSE(building.create(11, 0, door, prices()));
+  EXPECT_FALSE(building.create(-1, 0, door, prices()));
   EXPECT_EQ(building.getWidth(), 0);
   building.setSize(3, 3, 6);  // all outdoor: no stretch of wall
-  EXPECT_FALSE(building.addDoor(door, &state));
+  EXPECT_FALSE(building.addDoor(door, prices()));
   EXPECT_NE(items_test::lastLogLine().find("no stretch of wall"), std::string::npos);
   EXPECT_TRUE(building.items.items.empty());
 }
@@ -205,13 +209,14 @@ TEST_F(FloorTest, SaveLoadSaveGivesTheSameBytesAndRebuildsTheFloor) {
   Object* door = items_test::typeOf("doorGlass");
   gRandom = MersenneTwister(7);
   Facility original;
-  ASSERT_TRUE(original.create(3, 1, door, &state));
+  original.companyContext = state.source();
+  ASSERT_TRUE(original.create(3, 1, door, prices()));
   Item* pc = items_test::buildPC().release();
   pc->posX = 3;
   pc->posY = 3;
   original.items.push_back(pc);
   original.setItemTiles(pc);
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   original.recomputeHashRate(pc, true);
   original.wear.set(GridLocation{3, 3}, 1700000000.0);
   auto person = std::make_unique<Person>(personEmployee);
@@ -227,6 +232,7 @@ TEST_F(FloorTest, SaveLoadSaveGivesTheSameBytesAndRebuildsTheFloor) {
   Storage node;
   ASSERT_TRUE(node.loadFromMemory(first.data(), first.size(), "facility"));
   Facility loaded;
+  loaded.companyContext = state.source();
   ItemLoadProgress progress;
   ASSERT_TRUE(loaded.load(node, items_test::catalogue(), &progress));
   EXPECT_EQ(progress.itemsLoaded, 2);
@@ -244,7 +250,8 @@ TEST_F(FloorTest, SaveLoadSaveGivesTheSameBytesAndRebuildsTheFloor) {
 TEST_F(FloorTest, ALoadWithAWrongTileCountOrAnUnknownItemTypeKeepsWhatItCan) {
   Object* door = items_test::typeOf("doorGlass");
   Facility original;
-  ASSERT_TRUE(original.createEmptyPlot(door, &state));
+  original.companyContext = state.source();
+  ASSERT_TRUE(original.createEmptyPlot(door, prices()));
   TypeKeys keys = buildTypeKeys(items_test::catalogue());
   std::unique_ptr<Storage> node = original.save(keys);
   node->getObject("items")->items[0]->setString("oid", "modDoorGone");
@@ -254,6 +261,7 @@ TEST_F(FloorTest, ALoadWithAWrongTileCountOrAnUnknownItemTypeKeepsWhatItCan) {
     Storage again;
     ASSERT_TRUE(again.loadFromMemory(saved.data(), saved.size(), "facility"));
     Facility loaded;
+    loaded.companyContext = state.source();
     EXPECT_TRUE(loaded.load(again, items_test::catalogue(), nullptr));
     ASSERT_EQ(loaded.items.size(), 1u);
     EXPECT_TRUE(loaded.items.at(0)->isTypeMissing());
@@ -263,6 +271,7 @@ TEST_F(FloorTest, ALoadWithAWrongTileCountOrAnUnknownItemTypeKeepsWhatItCan) {
   Storage* tiles = node->getObject("tiles");
   tiles->items.erase(tiles->items.size() - 1);
   Facility shortTiles;
+  shortTiles.companyContext = state.source();
   EXPECT_FALSE(shortTiles.load(*node, items_test::catalogue(), nullptr));
   EXPECT_NE(items_test::lastLogLine().find("but save file contains 1063 tiles."), std::string::npos);
   EXPECT_EQ(shortTiles.getTileAt(0, 0)->floorType, floorPavement);
@@ -300,7 +309,7 @@ TEST_F(FloorTest, MiningSumStaysTheSumOverItemsAcrossPlacingPickingUpAndWearingO
       case 2: {  // it wears out
         state.datum += 86400.0 * 400;
         facility.wear.set(GridLocation{item->posX, item->posY}, state.datum);
-        facility.updateWearOut(makeSimContext(state));
+        facility.updateWearOut(state.context());
         facility.processHeatUpdate(0, {});
         break;
       }
@@ -318,6 +327,7 @@ TEST_F(FloorTest, PeopleAreFoundBySkillPresentFirstElseTheLastAway) {
   const Case cases[] = {{now + 10, 0, 1}, {now + 10, now + 10, 1}, {0, 0, 0}};
   for (const Case& c : cases) {
     Facility here;
+    here.companyContext = state.source();
     here.setSize(4, 4, 6);
     Person* a = here.spawnPerson(std::make_unique<Person>(personEmployee), now);
     Person* b = here.spawnPerson(std::make_unique<Person>(personEmployee), now);
@@ -338,12 +348,12 @@ TEST_F(FloorTest, WornOutTextsNameTheLocationTheDetailsAndTheHint) {
   Item* cpu = items_test::find(*pc, itCPU);
   cpu->name = "Chip";
   cpu->dustFromTile01 = 0.3;
-  std::string single = facility.getWornOutText(makeSimContext(state), pc.get(), {{cpu, 85}});
+  std::string single = facility.getWornOutText(state.context(), pc.get(), {{cpu, 85}});
   EXPECT_EQ(single.substr(0, 20), "Location: Barn, Box\n");
   EXPECT_NE(single.find("\nDust: 30%\nWorn out: Chip"), std::string::npos);
   EXPECT_NE(single.find("Temperature:"), std::string::npos);
   Item* ram = items_test::find(*pc, itRAM);
-  std::string plural = facility.getWornOutText(makeSimContext(state), pc.get(), {{cpu, 40}, {ram, 40}});
+  std::string plural = facility.getWornOutText(state.context(), pc.get(), {{cpu, 40}, {ram, 40}});
   EXPECT_EQ(plural.find("Temperature:"), std::string::npos);
   EXPECT_NE(plural.find("2 items in Box\n\nHint:"), std::string::npos);
 }
@@ -366,17 +376,19 @@ TEST_F(FloorTest, DISABLED_WriteFacilityFuzzSeeds) {
   };
   gRandom = MersenneTwister(3);
   Facility plot;
-  ASSERT_TRUE(plot.createEmptyPlot(door, &state));
+  plot.companyContext = state.source();
+  ASSERT_TRUE(plot.createEmptyPlot(door, prices()));
   write("empty_plot", plot);
   Facility small;
+  small.companyContext = state.source();
   small.building.name = "Shed";
-  ASSERT_TRUE(small.create(0, 0, door, &state));
+  ASSERT_TRUE(small.create(0, 0, door, prices()));
   Item* pc = items_test::buildPC().release();
   pc->posX = 2;
   pc->posY = 2;
   small.items.push_back(pc);
   small.setItemTiles(pc);
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   small.recomputeHashRate(pc, true);
   small.wear.set(GridLocation{2, 2}, 1700000000.0);
   write("shed_with_pc", small);

@@ -78,11 +78,12 @@ TEST_F(HeatSpreadTest, AnAirConditionerCoolsWhatItReachesButNotItsOwnTile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Facility facility;
+    facility.companyContext = state.source();
     facility.setSize(3, 3, 6);
     Object& type = types.make(itInfrastructure, stAirConditioner);
     type.kW = 2;
     Item* cooler = stand(facility, type, c.x, c.y, 3);
-    if (c.powered) cooler->changePowered(1);
+    if (c.powered) cooler->changePowered(1, state.datum);
     facility.spreadHeatNoise(cooler, true);
     expectShares(facility, GridLocation{c.x, c.y}, c.shares);
     EXPECT_EQ(facility.getTileAt(c.x, c.y)->heat.flow, kNoFlow);
@@ -108,6 +109,7 @@ TEST_F(HeatSpreadTest, ATwoByTwoMachineSpreadsAllItsHeatFromOneCorner) {
   for (const Case& c : cases) {
     SCOPED_TRACE("orientation " + std::to_string(c.ori));
     Facility facility;
+    facility.companyContext = state.source();
     facility.setSize(c.width, c.depth, 6);
     Item* machine = standMachine(facility, 2, 2, c.x, c.y, c.ori);
     facility.spreadHeatNoise(machine, true);
@@ -125,6 +127,7 @@ TEST_F(HeatSpreadTest, AOneByThreeMachineSpreadsAThirdFromEachOfItsTiles) {
   // 60 heat over three tiles: each keeps 10 and spreads 10 from its own front tile along row 0 (row 2 lies
   // behind the machine, out of the walk's reach). Ends: 1.8 + 1/2 + 1/3 = 79/30; middle: 1.8 + 1/2 + 1/2.
   Facility facility;
+  facility.companyContext = state.source();
   facility.setSize(3, 3, 6);
   Item* machine = standMachine(facility, 3, 1, 0, 1, 0);
   facility.spreadHeatNoise(machine, true);
@@ -148,6 +151,7 @@ TEST_F(HeatSpreadTest, ALoadedFloorHoldsTheNoiseItsItemsSpreadOneByOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Facility original;
+    original.companyContext = state.source();
     original.setSize(8, 8, 6);
     for (const GridLocation& at : c.places) {
       Item* pc = items_test::buildPC().release();
@@ -155,7 +159,7 @@ TEST_F(HeatSpreadTest, ALoadedFloorHoldsTheNoiseItsItemsSpreadOneByOne) {
       pc->posY = static_cast<int16_t>(at.y);
       original.items.push_back(pc);
       original.setItemTiles(pc);
-      pc->powerUp(true, true);  // running, it makes noise
+      pc->powerUp(true, true, state.datum);  // running, it makes noise
     }
     TypeKeys keys = buildTypeKeys(items_test::catalogue());
     std::string bytes;
@@ -163,6 +167,7 @@ TEST_F(HeatSpreadTest, ALoadedFloorHoldsTheNoiseItsItemsSpreadOneByOne) {
     Storage node;
     ASSERT_TRUE(node.loadFromMemory(bytes.data(), bytes.size(), "facility"));
     Facility loaded;
+    loaded.companyContext = state.source();
     ASSERT_TRUE(loaded.load(node, items_test::catalogue(), nullptr));
 
     std::vector<std::vector<std::pair<GridLocation, double>>> afterLoad;
@@ -182,6 +187,7 @@ TEST_F(HeatSpreadTest, ALoadedFloorHoldsTheNoiseItsItemsSpreadOneByOne) {
 // drained, the loaded floor holds the heat the unsaved one does. A settled floor saves no queue.
 TEST_F(HeatSpreadTest, QueuedHeatWorkIsSavedWithTheFloor) {
   Facility original;
+  original.companyContext = state.source();
   original.setSize(8, 8, 6);
   Item* pc = items_test::buildPC().release();
   pc->posX = 3;
@@ -190,7 +196,7 @@ TEST_F(HeatSpreadTest, QueuedHeatWorkIsSavedWithTheFloor) {
   original.setItemTiles(pc);
   {
     HeatDeferral deferral(original.heatUpdater);
-    pc->powerUp(true, true);
+    pc->powerUp(true, true, state.datum);
     original.recomputeHashRate(pc, true);
   }
   ASSERT_GT(original.heatUpdater.count(), 0u);
@@ -200,6 +206,7 @@ TEST_F(HeatSpreadTest, QueuedHeatWorkIsSavedWithTheFloor) {
   Storage node;
   ASSERT_TRUE(node.loadFromMemory(bytes.data(), bytes.size(), "facility"));
   Facility loaded;
+  loaded.companyContext = state.source();
   ASSERT_TRUE(loaded.load(node, items_test::catalogue(), nullptr));
   EXPECT_EQ(loaded.heatUpdater.sources, original.heatUpdater.sources);
   EXPECT_EQ(loaded.heatUpdater.targets, original.heatUpdater.targets);

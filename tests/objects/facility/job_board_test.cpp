@@ -18,6 +18,7 @@ class JobBoardTest : public StateFixture {
 protected:
   void SetUp() override {
     StateFixture::SetUp();
+    facility.companyContext = state.source();
     facility.setSize(8, 8, 6);
   }
 

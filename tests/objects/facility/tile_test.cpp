@@ -88,11 +88,10 @@ TEST_F(TileTest, TemperatureAndItsDisplayCompression) {
       {0, -612, -610, -270},   {0, -613, -611, -270},
   };
   for (const Case& c : cases) {
-    state.scenario.region.climate = c.climate;
     Tile tile;
     tile.heat.set(1, 1, c.heatSum);
-    EXPECT_NEAR(tile.getTemperature(false), c.raw, 1e-9) << c.heatSum;
-    EXPECT_NEAR(tile.getTemperature(true), c.shown, 1e-4) << c.heatSum;
+    EXPECT_NEAR(tile.getTemperature(c.climate, false), c.raw, 1e-9) << c.heatSum;
+    EXPECT_NEAR(tile.getTemperature(c.climate, true), c.shown, 1e-4) << c.heatSum;
   }
   // -610 is the last raw value compressed rather than pinned: (-610 + 100) / 3 - 100 = -270.
 }

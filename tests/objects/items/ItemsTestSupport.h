@@ -1,14 +1,14 @@
-// Shared by the item tests: one built catalogue, a company state with a settable clock, and PC builders.
+// Shared by the item tests: one built catalogue, a settable clock with the coins' algorithms, and PC builders.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "core/CircularLog.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/GlobalState.h"
 #include "objects/items/Item.h"
 
 namespace items_test {
@@ -91,19 +91,27 @@ inline Item* find(Item& root, int itemType) {
   return found;
 }
 
-// A company state with its own clock and coin market for the length of a test.
-class CompanyFixture : public ::testing::Test {
-protected:
-  void SetUp() override {
-    state.datum = 1600000000.0;
-    // The market starts with the built-in coins (BTC SHA-256d, ETH Ethash, XMR CryptoNight, ...).
-    state.coinMarket.addCoin("ODD", "Odd", "NoSuchAlgorithm", "ODD", 0, false);
-    GlobalState::setCurrent(&state);
+// What an item is handed by its owners: the game time and the coins' mining algorithms. No company is
+// installed: the items ask nobody.
+struct ItemClock {
+  double datum = 1600000000.0;
+  // The built-in coins a market starts with, and one whose algorithm no hardware runs.
+  std::map<std::string, std::string> algorithms{{"BTC", "SHA-256d"},  {"ETH", "Ethash"}, {"XMR", "CryptoNight"},
+                                                {"LTC", "Script"},    {"DOGE", "Script"}, {"XCH", "Farming"},
+                                                {"ODD", "NoSuchAlgorithm"}};
+  // The market's lookup: "NONE" for a coin it lacks.
+  CoinAlgorithmLookup algorithmOf() const {
+    return [this](const std::string& coin) {
+      auto found = algorithms.find(coin);
+      return found == algorithms.end() ? std::string("NONE") : found->second;
+    };
   }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
+};
 
-  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
-  GlobalState state{20240u};
+// A clock and coin list of its own for the length of a test.
+class ClockFixture : public ::testing::Test {
+protected:
+  ItemClock state;
 };
 
 }  // namespace items_test

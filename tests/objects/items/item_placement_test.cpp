@@ -223,7 +223,7 @@ TEST(ItemPlacement, DeskWorkStatus) {
     if (c.pc) {
       auto pc = buildPC({.drive = c.drive ? "hdd-1TB" : "", .os = c.os});
       if (c.installing) find(*pc, itHDD)->backlog.set(2, 10);
-      if (c.on) pc->powerUp(true, false);
+      if (c.on) pc->powerUp(true, false, 0);
       addTo(desk, pc.release());
     }
     int status = 0, x = -1, y = -1;

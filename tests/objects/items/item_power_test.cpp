@@ -9,7 +9,7 @@ using namespace items_test;
 
 namespace {
 
-class ItemPower : public CompanyFixture {};
+class ItemPower : public ClockFixture {};
 
 // Makes the part at that item type worn out (full wear, switched on).
 void wearOut(Item& pc, int itemType) {
@@ -64,8 +64,8 @@ TEST_F(ItemPower, PowerNeedRoundsUp) {
   EXPECT_EQ(item.maxPowerNeedW(), 301);
   auto pc = buildPC();
   EXPECT_EQ(pc->maxPowerNeedW(), 482);
-  EXPECT_EQ(pc->getAvailablePowerW(), 700);
-  EXPECT_EQ(buildPC({.psu = ""})->getAvailablePowerW(), 0);
+  EXPECT_EQ(pc->getAvailablePowerW(state.datum), 700);
+  EXPECT_EQ(buildPC({.psu = ""})->getAvailablePowerW(state.datum), 0);
 }
 
 TEST_F(ItemPower, RAMRuleTable) {
@@ -134,11 +134,11 @@ TEST_F(ItemPower, HashRatePerCoinWithOverclock) {
   for (const Case& c : cases) {
     Item gpu(&card);
     gpu.mining.miningTarget = c.coin;
-    gpu.changeOverclockRate(c.overclock);
-    gpu.updatePowerUsage();
+    gpu.changeOverclockRate(c.overclock, state.datum);
+    gpu.updatePowerUsage(state.datum);
     EXPECT_DOUBLE_EQ(gpu.getPowered(), 1 + c.overclock);
     Mining total;
-    gpu.computeTotalHashRate(&total);
+    gpu.computeTotalHashRate(&total, state.algorithmOf());
     ASSERT_EQ(gpu.mining.hashRateCoinTHs.count(c.coin), 1u) << c.coin;
     EXPECT_NEAR(gpu.mining.hashRateCoinTHs[c.coin], c.rate, 1e-9) << c.coin << " " << c.overclock;
     EXPECT_NEAR(total.hashRateCoinTHs[c.coin], c.rate, 1e-9);
@@ -158,9 +158,9 @@ TEST_F(ItemPower, ComputingAPCTreeLeavesTheCatalogueUntouched) {
     if (item.type() && (item.type()->type == itGPU || item.type()->type == itCPU)) item.mining.miningTarget = "ODD";
     return true;
   });
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   Mining facility;
-  pc->computeTotalHashRate(&facility);
+  pc->computeTotalHashRate(&facility, state.algorithmOf());
   EXPECT_EQ(facility.hashRateCoinTHs.at("ODD"), 0);
   EXPECT_EQ(gpuType.hashRate, gpuRates);
   EXPECT_EQ(cpuType.hashRate, cpuRates);
@@ -173,11 +173,11 @@ TEST_F(ItemPower, PCTreeSumsPartsAndDividesByEfficiency) {
   Item* cpu = find(*pc, itCPU);
   gpu->mining.miningTarget = "ETH";
   cpu->mining.miningTarget = "BTC";
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   EXPECT_DOUBLE_EQ(gpu->getPowered(), 1.0);
   EXPECT_DOUBLE_EQ(find(*pc, itHDD)->getPowered(), 0.01);  // idle level of its type
   Mining facility;
-  pc->computeTotalHashRate(&facility);
+  pc->computeTotalHashRate(&facility, state.algorithmOf());
   EXPECT_NEAR(facility.hashRateCoinTHs.at("ETH"), 17.2124 / 1e6, 1e-9);
   EXPECT_NEAR(facility.hashRateCoinTHs.at("BTC"), 49.665 / 1e6, 1e-9);
   // Board 25 + CPU 130 + RAM 6 + one mining GPU 140 + idle GPU 0 + drive 0.35 + fan 6 (the PC itself 0 kW).
@@ -189,7 +189,7 @@ TEST_F(ItemPower, PCTreeSumsPartsAndDividesByEfficiency) {
   // An unfinished install on the case: its own power only, none of its subtree.
   pc->backlog.set(1, 10);
   Mining again;
-  pc->computeTotalHashRate(&again);
+  pc->computeTotalHashRate(&again, state.algorithmOf());
   EXPECT_TRUE(again.hashRateCoinTHs.empty());
   EXPECT_EQ(again.kW, 0);
   pc->resetMining();
@@ -199,11 +199,11 @@ TEST_F(ItemPower, PCTreeSumsPartsAndDividesByEfficiency) {
 TEST_F(ItemPower, SwitchingLevelsAndRecursion) {
   std::unique_ptr<Item> rack(make("rack2x1x45U"));
   Item* pc = addTo(*rack, buildPC().release());
-  EXPECT_TRUE(rack->powerUp(true, false));
+  EXPECT_TRUE(rack->powerUp(true, false, state.datum));
   EXPECT_EQ(rack->getPowered(), 1.0);
   EXPECT_EQ(pc->getPowered(), 0.0);  // only the rack
-  EXPECT_FALSE(rack->powerUp(true, false));
-  EXPECT_TRUE(rack->powerUp(false, true));
+  EXPECT_FALSE(rack->powerUp(true, false, state.datum));
+  EXPECT_TRUE(rack->powerUp(false, true, state.datum));
   Item solar(typeOf("solar0"));
   EXPECT_EQ(solar.getPowered(), 1.0);
 
@@ -215,13 +215,13 @@ TEST_F(ItemPower, SwitchingLevelsAndRecursion) {
   gpu.fakeOverclock(0.3);
   EXPECT_EQ(gpu.getPowered(), 0.0);
   EXPECT_EQ(gpu.getOverclock01(), 0.3);
-  gpu.powerUp(true, true);
+  gpu.powerUp(true, true, state.datum);
   EXPECT_DOUBLE_EQ(gpu.getPowered(), 1.3);
 
   // A worn-out part switched on only loses its target.
-  gpu.powerUp(false, true);
+  gpu.powerUp(false, true, state.datum);
   gpu.wear = 1;
-  gpu.powerUp(true, true);
+  gpu.powerUp(true, true, state.datum);
   EXPECT_EQ(gpu.getPowered(), 0.0);
   EXPECT_TRUE(gpu.mining.miningTarget.empty());
 }
@@ -233,7 +233,7 @@ TEST_F(ItemPower, WornOutPartsSwitchOff) {
   Item* gpuB = addTo(*frame, make("gpu-1060"));
   for (Item* g : {gpuA, gpuB}) {
     g->mining.miningTarget = "ETH";
-    g->powerUp(true, true);
+    g->powerUp(true, true, state.datum);
     g->wearStartDate = state.datum;
   }
   gpuA->wear = 0.5;
@@ -253,7 +253,7 @@ TEST_F(ItemPower, WornOutPartsSwitchOff) {
   // A worn CPU stops the whole PC.
   auto pc = buildPC();
   find(*pc, itCPU)->mining.miningTarget = "BTC";
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   Item* cpu = find(*pc, itCPU);
   cpu->wearStartDate = state.datum - 4424.71 * kDay - 1;
   next = 0;

@@ -301,12 +301,12 @@ TEST(ItemSave, UnknownTypeIsRefusedLoggedAndKeptForTheNextSave) {
   EXPECT_EQ(unknown->missingTypeKey, "modBoard-9000");
   EXPECT_TRUE(unknown->contents.empty());
   EXPECT_EQ(unknown->name, pc->contents.all()[0]->name);
-  EXPECT_EQ(loaded.hasComponent(itMotherboard), nullptr);
+  EXPECT_EQ(loaded.hasComponent(itMotherboard, 0), nullptr);
   EXPECT_FALSE(unknown->isComponent(true));
   EXPECT_EQ(loaded.canPowerUpPC(0), "No motherboard. Computer won't start.");
   EXPECT_EQ(loaded.getChildrenCountOfType(itCPU, 0), 0);  // its CPU stays inside its kept node
   Mining total;
-  loaded.computeTotalHashRate(&total);
+  loaded.computeTotalHashRate(&total, {});
   EXPECT_EQ(unknown->mining.kW, 0);
 
   // Saving writes the unknown part back as it was loaded (its subtree too), in its place.

@@ -83,9 +83,9 @@ TEST(Item, WalksAndCounts) {
   EXPECT_FALSE(rack->findDescendant(&stray, path));
 }
 
-class ItemCompany : public CompanyFixture {};
+class ItemAtTime : public ClockFixture {};
 
-TEST_F(ItemCompany, HasComponentPrefersWorkingParts) {
+TEST_F(ItemAtTime, HasComponentPrefersWorkingParts) {
   auto pc = buildPC({.psu = ""});
   Item* first = addTo(*pc, make("psu-700-80-18"));
   Item* second = addTo(*pc, make("psu-300-80-0"));
@@ -95,20 +95,20 @@ TEST_F(ItemCompany, HasComponentPrefersWorkingParts) {
   first->object = &wearing;
   first->powered = 1;
   first->wear = 1;
-  EXPECT_EQ(pc->hasComponent(itPSU), second);
+  EXPECT_EQ(pc->hasComponent(itPSU, state.datum), second);
   Object wearing2 = *typeOf("psu-300-80-0");
   wearing2.subtype = stASIC;
   second->object = &wearing2;
   second->powered = 1;
   second->wear = 1;
-  EXPECT_EQ(pc->hasComponent(itPSU), second);  // both worn: the last met
-  EXPECT_EQ(pc->hasComponent(itCaseFrame), pc.get());
-  EXPECT_EQ(pc->hasComponent(itFAN)->type()->type, itFAN);
+  EXPECT_EQ(pc->hasComponent(itPSU, state.datum), second);  // both worn: the last met
+  EXPECT_EQ(pc->hasComponent(itCaseFrame, state.datum), pc.get());
+  EXPECT_EQ(pc->hasComponent(itFAN, state.datum)->type()->type, itFAN);
   Item bare(nullptr);
-  EXPECT_EQ(bare.hasComponent(itPSU), nullptr);
+  EXPECT_EQ(bare.hasComponent(itPSU, state.datum), nullptr);
 }
 
-TEST_F(ItemCompany, NameAndWearAndPurchase) {
+TEST_F(ItemAtTime, NameAndWearAndPurchase) {
   auto pc = buildPC();
   pc->purchase(state.datum - 10);
   pc->recursiveIterate([this](Item& item) {
@@ -118,20 +118,20 @@ TEST_F(ItemCompany, NameAndWearAndPurchase) {
   });
   Item* gpu = find(*pc, itGPU);
   gpu->name = "Card";
-  EXPECT_EQ(gpu->getNameAndWear(), "Card (0% wear)");
+  EXPECT_EQ(gpu->getNameAndWear(state.datum), "Card (0% wear)");
   gpu->powered = 0;
   gpu->wear = 0.379;
-  EXPECT_EQ(gpu->getNameAndWear(), "Card (37% wear)");
+  EXPECT_EQ(gpu->getNameAndWear(state.datum), "Card (37% wear)");
 }
 
-TEST_F(ItemCompany, DumpWritesOneLine) {
+TEST_F(ItemAtTime, DumpWritesOneLine) {
   Item gpu(typeOf("gpu-1060"));
   gpu.name = "Card";
   gpu.posX = 3;
   gpu.posH = 2;
   gpu.wear = 0.3;
   gpu.wearStartDate = 0;
-  gpu.dump();
+  gpu.dump(state.datum);
   EXPECT_EQ(lastLogLine(),
             "Card [3,0, h:2, rot:0, size:12 x 12 x 12]. WSD=1970-01-01 00:00:00, WOD=1970-01-01 00:00:00, "
             "accWear=0.30, heatC=0.0, dust01=0.0, Wear=0.3, Powered=0.00, DrawWO=0");

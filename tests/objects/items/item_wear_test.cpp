@@ -11,7 +11,7 @@ using namespace items_test;
 
 namespace {
 
-class ItemWear : public CompanyFixture {
+class ItemWear : public ClockFixture {
 protected:
   // A GPU-like type that wears out.
   Object card = [] {
@@ -69,7 +69,7 @@ TEST_F(ItemWear, OverclockWearTable) {
   for (const Level& l : levels) {
     Item item(&card);
     item.mining.miningTarget = "ETH";
-    item.changeOverclockRate(l.overclock);
+    item.changeOverclockRate(l.overclock, state.datum);
     EXPECT_DOUBLE_EQ(item.getPowered(), 1 + l.overclock);
     EXPECT_NEAR(item.getNumberOfDaysToWearOutFrom0to100atCurrentLoad(), 4424.71 / l.factor, 1e-9) << l.overclock;
   }
@@ -79,27 +79,27 @@ TEST_F(ItemWear, WearGrowsOnlyWhilePoweredAndCommitsOnChanges) {
   Item item(&card);
   item.purchase(state.datum);
   item.mining.miningTarget = "ETH";
-  item.updatePowerUsage();
+  item.updatePowerUsage(state.datum);
   double days = 4424.71;
   state.datum += 0.3 * days * kDay;
   EXPECT_NEAR(item.getCurrentWear(state.datum), 0.3, 1e-12);
-  item.changePowered(0);  // commits 0.3
+  item.changePowered(0, state.datum);  // commits 0.3
   EXPECT_NEAR(item.wear, 0.3, 1e-12);
   EXPECT_EQ(item.wearStartDate, state.datum);
   state.datum += 365 * kDay;
   EXPECT_NEAR(item.getCurrentWear(state.datum), 0.3, 1e-12);
   EXPECT_EQ(item.getWearOutDate(), 0);
-  item.changePowered(1);
+  item.changePowered(1, state.datum);
   EXPECT_NEAR(item.getWearOutDate(), state.datum + 0.7 * days * kDay, 1e-3);
   // Dust from here on: the wear reached stays, the rate changes.
   state.datum += 0.1 * days * kDay;
-  item.changeDust(1);
+  item.changeDust(1, state.datum);
   EXPECT_NEAR(item.wear, 0.4, 1e-12);
   state.datum += 28.563 * 0.5 * kDay;
   EXPECT_NEAR(item.getCurrentWear(state.datum), 0.9, 1e-3);
   state.datum += 365 * kDay;
   EXPECT_EQ(item.getCurrentWear(state.datum), 1);  // capped
-  item.changeHeat(90);
+  item.changeHeat(90, state.datum);
   EXPECT_EQ(item.wear, 1);
 
   // Types that do not wear.
@@ -114,7 +114,7 @@ TEST_F(ItemWear, WearGrowsOnlyWhilePoweredAndCommitsOnChanges) {
 
 TEST_F(ItemWear, WearOutIconAndDustShielding) {
   auto pc = buildPC();
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   pc->updateWearOutIconForPC(state.datum);
   EXPECT_FALSE(pc->drawWearOutIcon);
   Item* cpu = find(*pc, itCPU);
@@ -125,7 +125,7 @@ TEST_F(ItemWear, WearOutIconAndDustShielding) {
 
   std::unique_ptr<Item> rack(make("rack2x1x45U"));  // dust reduction 0.5
   Item* inRack = addTo(*rack, buildPC({.pc = "caseBlue"}).release());  // 0.7
-  rack->setTileDustRecursive(0.8);
+  rack->setTileDustRecursive(0.8, state.datum);
   EXPECT_DOUBLE_EQ(rack->dustFromTile01, 0.4);
   EXPECT_NEAR(inRack->dustFromTile01, 0.12, 1e-12);
   EXPECT_NEAR(find(*inRack, itCPU)->dustFromTile01, 0.12, 1e-12);

@@ -54,7 +54,7 @@ public:
     Item* desk = place(key, x, y);
     if (!parts.pc.empty()) {
       Item* pc = addTo(*desk, items_test::buildPC(parts).release());
-      pc->powerUp(true, true);
+      pc->powerUp(true, true, state.datum);
     }
     return desk;
   }

@@ -18,7 +18,7 @@ protected:
   Item* rackWithInstall(int x, int y, double work) {
     Item* rack = place("rack2x1x45U", x, y);
     Item* pc = addTo(*rack, items_test::buildPC().release());
-    pc->powerUp(true, true);
+    pc->powerUp(true, true, state.datum);
     home->registerJob(Job(jobInstallWinOS, pc, GridLocation{x, y}), work);
     return pc;
   }
@@ -97,7 +97,7 @@ TEST_F(PersonMendTest, APersonMovedOutOfARemovedFacilityForgetsItsOldWork) {
   newDesk->posX = 4;
   newDesk->posY = 4;
   Item* pc = addTo(*newDesk, items_test::buildPC().release());
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, state.datum);
   other->items.push_back(newDesk);
   other->setItemTiles(newDesk);
   other->spawnPerson(home->removePerson(&founder), state.datum);
@@ -126,7 +126,7 @@ TEST_F(PersonMendTest, WorkSearchFollowsThePlacingOrder) {
     secondPlaced->posX = 4;
     secondPlaced->posY = 8;
     for (Item* desk : {firstPlaced, secondPlaced}) {
-      addTo(*desk, items_test::buildPC().release())->powerUp(true, true);
+      addTo(*desk, items_test::buildPC().release())->powerUp(true, true, state.datum);
       home->items.push_back(desk);
       home->setItemTiles(desk);
     }
@@ -172,7 +172,7 @@ TEST(PersonReplayTest, TheSameSeedGivesTheSamePersonsAfterThirtyDays) {
     for (int i = 0; i < 3; i++) {
       Item* rack = game.place("rack2x1x45U", 3 + 3 * i, 10);
       Item* pc = addTo(*rack, items_test::buildPC().release());
-      pc->powerUp(true, true);
+      pc->powerUp(true, true, game.state.datum);
       game.home->registerJob(Job(jobInstallWinOS, pc, GridLocation{3 + 3 * i, 10}), 3000 + 1000 * i);
     }
     Person& founder = game.hire(personFounder, 2, 2, "Founder");

@@ -19,7 +19,7 @@ protected:
   Item* rackWithInstall(int x, int y, double work, bool powered = true) {
     Item* rack = place("rack2x1x45U", x, y);
     Item* pc = addTo(*rack, items_test::buildPC().release());
-    if (powered) pc->powerUp(true, true);
+    if (powered) pc->powerUp(true, true, state.datum);
     home->registerJob(Job(jobInstallWinOS, pc, GridLocation{x, y}), work);
     return pc;
   }

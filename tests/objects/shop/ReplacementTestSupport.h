@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "objects/company/CompanySimContext.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/ItemsTestSupport.h"
 #include "objects/shop/HardwareReplacement.h"
@@ -20,18 +22,23 @@ using items_test::make;
 using items_test::PCParts;
 using items_test::typeOf;
 
-class ReplacementFixture : public items_test::CompanyFixture {
+class ReplacementFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    CompanyFixture::SetUp();
+    state.datum = 1600000000.0;
+    // The market starts with the built-in coins (BTC SHA-256d, ETH Ethash, XMR CryptoNight, ...).
+    state.coinMarket.addCoin("ODD", "Odd", "NoSuchAlgorithm", "ODD", 0, false);
+    GlobalState::setCurrent(&state);
     state.finance.exchangeRate = 1;
     state.finance.usd = 10000;
     facility = addFacility("Laboratory", 8, 8);
     state.buildings.currentFacility = facility;
   }
+  void TearDown() override { GlobalState::setCurrent(nullptr); }
   Facility* addFacility(const std::string& name, int width, int height) {
     auto owned = std::make_unique<Facility>();
     owned->building.name = name;
+    owned->companyContext = companyContextSource(state);
     owned->setSize(width, height, 6);
     state.buildings.facilities.push_back(std::move(owned));
     return state.buildings.facilities.back().get();
@@ -48,7 +55,7 @@ protected:
   }
   Item* placePC(Facility& where, int x, int y, const PCParts& parts = PCParts(), bool on = true) {
     std::unique_ptr<Item> pc = buildPC(parts);
-    if (on) pc->powerUp(true, true);
+    if (on) pc->powerUp(true, true, state.datum);
     return place(where, std::move(pc), x, y);
   }
   // A catalogue item as the shop shows it, at a price.
@@ -93,6 +100,8 @@ protected:
     return n;
   }
 
+  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
+  GlobalState state{20240u};
   Facility* facility = nullptr;
   Shop garage{true};
   HardwareReplacementInfo info;

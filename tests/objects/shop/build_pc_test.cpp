@@ -41,16 +41,16 @@ TEST(BuildPC, CompletenessReportsTheFirstMissingPart) {
     BuildPC build;
     auto pc = buildPC(c.parts);
     build.setCurrentItem(pc.get(), nullptr, originStorage);
-    EXPECT_EQ(build.isComplete(), c.expected) << c.what;
+    EXPECT_EQ(build.isComplete(0), c.expected) << c.what;
   }
 
   BuildPC build;
-  EXPECT_EQ(build.isComplete(), "No mining rig");
+  EXPECT_EQ(build.isComplete(0), "No mining rig");
   // Not a PC: complete whatever it holds.
   for (const char* key : {"asic-BTC-12", "fpga-1"}) {
     std::unique_ptr<Item> other(make(key));
     build.setCurrentItem(other.get(), nullptr, originStorage);
-    EXPECT_EQ(build.isComplete(), "") << key;
+    EXPECT_EQ(build.isComplete(0), "") << key;
   }
 }
 
@@ -74,7 +74,7 @@ TEST(BuildPC, SupplyCapacityMustReachTheNeed) {
   };
   for (const Case& c : cases) {
     supply.capacity = c.capacity;
-    EXPECT_EQ(build.isComplete(), c.expected) << c.capacity;
+    EXPECT_EQ(build.isComplete(0), c.expected) << c.capacity;
   }
 }
 

@@ -69,7 +69,7 @@ protected:
     if (!pc) return nullptr;
     pc->name = "Test PC";
     fillPC(*pc, drives, parts);
-    pc->powerUp(true, true);
+    pc->powerUp(true, true, world.globalState.datum);
     return pc;
   }
 

@@ -65,7 +65,7 @@ TEST_F(SoftwareGrid, ARackListsEveryDriveButMiningPartsOnlyOfComputersWithASyste
   Parts one;
   one.gpus = 1;
   Item* rack = rackOf(three(buildPC("A", one), buildPC("B", bare), buildPC("C", one)));
-  world.software.setItem(rack, nullptr, nullptr);
+  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(world.software.getComputers().size(), 3u);
   world.software.sortByPC = true;
   world.software.sortComponents();
@@ -88,7 +88,7 @@ TEST_F(SoftwareGrid, ASinglePcShowsItsPartsUnderTheirOwnNames) {
   pcs.push_back(buildPC("Solo"));
   rackOf(std::move(pcs));
   Item* pc = world.software.getComputers().front()->item;
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(world.software.getComputers().size(), 1u);
   const auto all = rows();
   ASSERT_EQ(all.size(), world.software.getRows().size()) << "a PC with a system lists every component";
@@ -104,7 +104,7 @@ TEST_F(SoftwareGrid, DuringAnInstallationOnlyTheInstallingDriveOfThatPcIsListed)
   drive->customData["os"] = "WinOS";
   drive->backlog.set(jobInstallWinOS, 3000);
   drive->backlog.get(jobInstallWinOS)->spent = 750;
-  world.software.setItem(rack, nullptr, nullptr);
+  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
 
   int busyRows = 0;
   for (const SoftwareGridRow& row : rows()) {
@@ -121,7 +121,7 @@ TEST_F(SoftwareGrid, DuringAnInstallationOnlyTheInstallingDriveOfThatPcIsListed)
 
   // Finished: the PC's parts are back.
   drive->backlog.get(jobInstallWinOS)->spent = 3000;
-  world.software.setItem(rack, nullptr, nullptr);
+  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
   EXPECT_EQ(rows().size(), 9u);
 }
 
@@ -135,11 +135,11 @@ TEST_F(SoftwareGrid, ValuesOfAMiningPartAndItsButtons) {
   Item* gpu = find(*pc, itGPU);
   const std::string coin = coinFor(*gpu);
   gpu->mining.miningTarget = coin;
-  gpu->changeOverclockRate(0.2);
+  gpu->changeOverclockRate(0.2, world.globalState.datum);
   hall->recomputeHashRate(rack, true);
   world.globalState.mining = hall->mining;
   gpu->dustFromTile01 = 0.456;
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
 
   const SoftwareGridRow* row = nullptr;
   const auto all = rows();
@@ -200,7 +200,7 @@ TEST_F(SoftwareGrid, DriveLabelsLicenceAndTargetButton) {
   Item* spare = add(*pc, "hdd-2TB");
   spare->name = "Spare";
   spare->customData["windowsLicense"] = "paid";
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
 
   int drives = 0;
   for (const SoftwareGridRow& row : rows()) {
@@ -220,7 +220,7 @@ TEST_F(SoftwareGrid, DriveLabelsLicenceAndTargetButton) {
 
   // The boot drive without a system: state 2, the target buttons turn red and the parts leave the grid.
   boot->customData["os"] = "";
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(world.software.getComputers().front()->state, osStateNoBootSystem);
   const auto all = rows();
   EXPECT_EQ(all.size(), 2u);
@@ -233,7 +233,7 @@ TEST_F(SoftwareGrid, OverclockButtonColourFollowsTheSkills) {
   Item* rack = rackOf(std::move(pcs));
   Item* pc = rack->contents.front();
   Item* fpga = add(*pc, "fpga-1");
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
   struct Case {
     bool basic, fpgaSkill, gpuUsable, fpgaUsable;
   } cases[] = {{false, false, false, false}, {true, false, true, false}, {false, true, false, false}, {true, true, true, true}};

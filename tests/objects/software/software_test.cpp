@@ -29,7 +29,7 @@ TEST_F(SoftwareModel, DetectionStatesOfASinglePC) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Item> owned = pcWithDrives("PC", c.drives);
     Item* pc = owned.get();
-    screen().setItem(pc, nullptr, nullptr);
+    screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
     ASSERT_EQ(screen().getComputers().size(), 1u);
     const SoftwarePC& computer = *screen().getComputers().front();
     EXPECT_EQ(computer.state, c.state);
@@ -62,9 +62,9 @@ TEST_F(SoftwareModel, RackListsOnlyPoweredCasesAndReportsNoInstallTarget) {
   Item* rack = rackOf(std::move(pcs));
   ASSERT_NE(rack, nullptr);
   Item* off = rack->contents.all().at(1);
-  off->powerUp(false, true);
+  off->powerUp(false, true, world.globalState.datum);
 
-  screen().setItem(rack, nullptr, nullptr);
+  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(screen().getComputers().size(), 2u);
   EXPECT_EQ(screen().getComputers()[0]->item->name, "On");
   EXPECT_EQ(screen().getComputers()[1]->item->name, "Also on");
@@ -72,28 +72,28 @@ TEST_F(SoftwareModel, RackListsOnlyPoweredCasesAndReportsNoInstallTarget) {
   EXPECT_FALSE(screen().installTarget.isSet());
   EXPECT_EQ(screen().getItemOnTile(), rack);
 
-  for (Item* pc : rack->contents) pc->powerUp(false, true);
+  for (Item* pc : rack->contents) pc->powerUp(false, true, world.globalState.datum);
   screen().close();
-  screen().setItem(rack, nullptr, nullptr);
+  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
   EXPECT_FALSE(screen().isOpen()) << "a rack whose cases are all off stays closed";
 }
 
 TEST_F(SoftwareModel, DeskOpensItsComputerAndADeskWithoutOneChangesNothing) {
   Item* pc = placedPC({{"hdd-2TB", "WinOS", true}});
   ASSERT_NE(pc, nullptr);
-  screen().setItem(pc, nullptr, nullptr);
+  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
   const size_t rowsBefore = screen().getRows().size();
 
   Item* empty = world.setupObject(hall, "desk", 0, 2, 9, 0);
   ASSERT_NE(empty, nullptr);
-  screen().setItem(empty, nullptr, nullptr);
+  screen().setItem(empty, nullptr, nullptr, world.globalState.datum);
   EXPECT_EQ(screen().getItemOnTile(), pc) << "the previous lists stay";
   EXPECT_EQ(screen().getRows().size(), rowsBefore);
 
   Item desk(world.registry.get("desk"));
   Item* onDesk = add(desk, "caseBlack");
   fillPC(*onDesk, {{"hdd-2TB", "LinuxOS"}});
-  screen().setItem(&desk, nullptr, nullptr);
+  screen().setItem(&desk, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(screen().getComputers().size(), 1u);
   EXPECT_EQ(screen().getComputers().front()->item, onDesk);
   EXPECT_EQ(screen().getItemOnTile(), &desk);
@@ -105,7 +105,7 @@ TEST_F(SoftwareModel, RowsAreDrivesAndMiningPartsOnly) {
   parts.gpus = 2;
   Item* pc = placedPC({{"hdd-2TB", "LinuxOS"}, {"m2-1TB"}}, parts);
   ASSERT_NE(pc, nullptr);
-  screen().setItem(pc, nullptr, nullptr);
+  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
   std::map<int, int> kinds;
   for (const SoftwareRow& row : screen().getRows()) {
     kinds[row.device->type()->type]++;
@@ -128,7 +128,7 @@ TEST_F(SoftwareModel, ComponentOrders) {
     for (const SoftwareRow& row : screen().getRows()) order.emplace_back(row.computer->item->name, row.device->type()->type);
     return order;
   };
-  screen().setItem(rack, nullptr, nullptr);
+  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
   const std::vector<std::pair<std::string, int>> byPC = listed();
   ASSERT_EQ(byPC.size(), 6u);
   EXPECT_EQ(byPC[0], std::make_pair(std::string("First"), int(itHDD)));
@@ -137,7 +137,7 @@ TEST_F(SoftwareModel, ComponentOrders) {
   for (int i : {4, 5}) EXPECT_EQ(byPC[i].first, "Second");
 
   screen().sortByPC = false;
-  screen().setItem(rack, nullptr, nullptr);
+  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
   const std::vector<std::pair<std::string, int>> byType = listed();
   ASSERT_EQ(byType.size(), 6u);
   const int expected[] = {itHDD, itHDD, itCPU, itCPU, itGPU, itGPU};
@@ -151,7 +151,7 @@ TEST_F(SoftwareModel, PanelGrowsWithTheRowsAndNeverShrinksWhileOpen) {
   parts.gpus = 0;
   Item* pc = placedPC({{"hdd-2TB", "LinuxOS"}}, parts);
   ASSERT_NE(pc, nullptr);
-  screen().setItem(pc, nullptr, nullptr);
+  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
   screen().components.resize(20, screen().components.front());
   screen().setup(1920, 1080);
   EXPECT_EQ(screen().panel.h, 940) << "min(20 x 73, 1080 - 140)";
@@ -162,7 +162,7 @@ TEST_F(SoftwareModel, PanelGrowsWithTheRowsAndNeverShrinksWhileOpen) {
   EXPECT_EQ(screen().panel.h, 940);
   screen().setup(1280, 600);
   EXPECT_EQ(screen().panel.h, 460) << "a smaller window still caps it";
-  screen().setItem(pc, nullptr, nullptr);
+  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
   EXPECT_EQ(screen().panel.h, kSoftwarePanelHeight) << "each open starts at 900 x 550";
 }
 

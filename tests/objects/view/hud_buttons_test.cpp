@@ -162,10 +162,10 @@ TEST_F(Hud, LayerNumbersByOverlayKind) {
   };
   const Case cases[] = {
       {0, 0, false, 0},
-      {1, 0, true, static_cast<int>(tile->getTemperature(true))},
+      {1, 0, true, static_cast<int>(tile->getTemperature(world.globalState.scenario.region.climate, true))},
       {3, 0, true, static_cast<int>(tile->getNoise())},
       {2, 0, true, static_cast<int>(facility->getTileDust(1, 1))},
-      {0, 1, true, static_cast<int>(tile->getTemperature(true))},  // the override wins over "no numbers"
+      {0, 1, true, static_cast<int>(tile->getTemperature(world.globalState.scenario.region.climate, true))},  // the override wins over "no numbers"
       {3, 2, true, static_cast<int>(facility->getTileDust(1, 1))},
       {0, 7, false, 0},
   };

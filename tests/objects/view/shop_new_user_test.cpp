@@ -147,7 +147,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
     EXPECT_EQ(world->manipulatedObject.get(), nullptr) << chosen[i]->name << ": " << world->mouseHints.message;
   }
   EXPECT_EQ(rig->getChildrenCount(), static_cast<int>(chosen.size()) - 1);
-  EXPECT_TRUE(garage().build.isComplete().empty()) << garage().build.isComplete();
+  EXPECT_TRUE(garage().build.isComplete(world->globalState.datum).empty()) << garage().build.isComplete(world->globalState.datum);
   EXPECT_EQ(garage().countItems(), 1) << "the parts left the garage for the rig";
 
   // The finished PC into the hand, ready to place; the build screen closes behind it.

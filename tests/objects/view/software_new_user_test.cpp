@@ -200,7 +200,7 @@ protected:
 TEST_F(SoftwareNewUser, InstallASystemSetAMiningTargetAndSellTheWeeksCoins) {
   Item* desk = setUpDeskWithPC();
   ASSERT_NE(desk, nullptr) << "the bought desk stands in the starting room";
-  Item* pc = desk->hasComponent(itCaseFrame);
+  Item* pc = desk->hasComponent(itCaseFrame, world->globalState.datum);
   ASSERT_NE(pc, nullptr) << "the bought PC stands on the desk";
   // The founder sets the placed things up while the game runs; then the desk's menu starts the PC.
   runGameSeconds(3600, 3);

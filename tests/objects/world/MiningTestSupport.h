@@ -88,14 +88,14 @@ protected:
       pc->posH = space.posH;
       rack->contents.push_back(std::move(pc));
     }
-    rack->powerUp(true, true);
+    rack->powerUp(true, true, world.globalState.datum);
     hall->recomputeHashRate(rack, true);
     show(rack);
     return rack;
   }
 
   void show(Item* item) {
-    world.software.setItem(item, nullptr, nullptr);
+    world.software.setItem(item, nullptr, nullptr, world.globalState.datum);
     world.software.setErrorString("");
   }
 

@@ -111,7 +111,7 @@ TEST_F(HeldPointer, PutBackWhereItStoodEndsTheMoveWithoutAJob) {
   ASSERT_TRUE(dispatch(hintLeftClick));
   pointAt(2, 5);
   EXPECT_TRUE(dispatch(hintHover));
-  EXPECT_EQ(hints().titlePart1, desk->getNameAndWear());
+  EXPECT_EQ(hints().titlePart1, desk->getNameAndWear(world.globalState.datum));
   EXPECT_EQ(hints().actionVerbs.at(hintEscape), "Cancel");
   EXPECT_EQ(details(hintEscape), "Press the ESCAPE key");
   EXPECT_TRUE(dispatch(hintLeftClick));

@@ -108,7 +108,7 @@ TEST_F(FacilityPointer, PickUpThenTurnAndPutBackWithoutAJob) {
   EXPECT_EQ(count("WHOOSH_Fast_03_stereo.wav"), 1);
   // While held, the right button turns it.
   EXPECT_TRUE(dispatch(hintHover));
-  EXPECT_EQ(hints().titlePart1, desk->getNameAndWear());
+  EXPECT_EQ(hints().titlePart1, desk->getNameAndWear(world.globalState.datum));
   EXPECT_EQ(verb(hintRightButton), "Rotate");
   EXPECT_EQ(world.manipulatedObject.rotation, 0);
   EXPECT_TRUE(dispatch(hintRightClick));

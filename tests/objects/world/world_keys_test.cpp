@@ -155,7 +155,7 @@ TEST_F(Keys, WheelOverAModalWindowScrollsItsListAndNeverZooms) {
        [](World& w) { w.realEstateUI.close(); }},
       {"software",
        [&pc](World& w) -> ScrollBar& {
-         w.software.setItem(pc.get(), nullptr, nullptr);
+         w.software.setItem(pc.get(), nullptr, nullptr, w.globalState.datum);
          return w.software.scrollBar;
        },
        [](World& w) { w.software.close(); }},

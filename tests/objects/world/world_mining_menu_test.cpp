@@ -76,7 +76,7 @@ TEST_F(MiningMenus, OneComponentsMenuMarksItsLevelAndNamesTheWeakSupply) {
   const SoftwareRow row = rowsOf(itGPU).front();
   Item* pc = row.computer->item;
   Item* gpu = row.device;
-  gpu->changeOverclockRate(0.2);
+  gpu->changeOverclockRate(0.2, world.globalState.datum);
 
   world.popContextOverclock(&row, nullptr);
   EXPECT_EQ(world.contextMenu.pictureScale, 1);
@@ -92,7 +92,7 @@ TEST_F(MiningMenus, OneComponentsMenuMarksItsLevelAndNamesTheWeakSupply) {
   EXPECT_EQ(marked, 1);
   EXPECT_EQ(entry(kNone)->mark, 1);
 
-  const int capacity = pc->getAvailablePowerW();
+  const int capacity = pc->getAvailablePowerW(world.globalState.datum);
   bool someRefused = false;
   for (int percent = 10; percent <= 60; percent += 10) {
     gpu->fakeOverclock(percent / 100.0);

@@ -22,7 +22,7 @@ protected:
   bool overclockAll(int itemType, int percent) {
     return world.setForAllItemsInRack(
         itemType, stNone, percent, [percent](Item* d) { return std::lround(d->getOverclock01() * 100) == percent; },
-        [percent](Item* d) { d->changeOverclockRate(percent * 0.01); });
+        [this, percent](Item* d) { d->changeOverclockRate(percent * 0.01, world.globalState.datum); });
   }
   // The first coin of the market a GPU can mine.
   const Coin& gpuCoin() {
@@ -249,7 +249,7 @@ TEST_F(MassSetUp, TheSummaryCountsSetFailedAndAlreadySetDevices) {
   rackOf(std::move(pcs));
   auto gpus = rowsOf(itGPU);
   ASSERT_EQ(gpus.size(), 3u);
-  gpus[0].device->changeOverclockRate(0.6);
+  gpus[0].device->changeOverclockRate(0.6, world.globalState.datum);
   Item* weakPC = gpus[2].computer->item;
   gpus[2].device->fakeOverclock(0.6);
   const int demand = weakPC->maxPowerNeedW();

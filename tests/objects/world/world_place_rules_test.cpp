@@ -118,7 +118,7 @@ TEST_F(WorldPlaceRules, TheCheckGathersAFloorItemIntoAHeapAndKeepsTheMiningSum) 
   Item* standing = pc.release();
   facility->items.push_back(standing);
   facility->setItemTiles(standing);
-  standing->powerUp(true, true);
+  standing->powerUp(true, true, world.globalState.datum);
   facility->recomputeHashRate(standing, false);
   ASSERT_GT(facility->mining.kW, 0);
   facility->registerJob(Job(jobSetUpMovedObjects, standing, GridLocation{3, 5}), 20);

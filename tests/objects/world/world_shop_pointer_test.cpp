@@ -265,7 +265,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   // Held: a part cannot be turned over the garage, a desk can.
   clearHints();
   world.shopWindow.onStoragePointer(0, context());
-  EXPECT_EQ(hints().titlePart1, gpu->getNameAndWear());
+  EXPECT_EQ(hints().titlePart1, gpu->getNameAndWear(world.globalState.datum));
   EXPECT_NE(verb(hintRightButton), "Rotate");
   const int turned = hand().rotation;
   world.shopWindow.onStoragePointer(2, context());
@@ -285,7 +285,7 @@ TEST_F(WorldShopPointer, GarageCloseButtonItemsAndHeldThings) {
   clearHints();
   world.shopWindow.onStoragePointer(0, context());
   EXPECT_EQ(hints().titlePart1, "Garage");
-  EXPECT_EQ(hints().titlePart3, gpu->getNameAndWear());
+  EXPECT_EQ(hints().titlePart3, gpu->getNameAndWear(world.globalState.datum));
   EXPECT_EQ(verb(hintLeftButton), "Pick up");
   EXPECT_FALSE(verb(hintRightButton).empty());
   EXPECT_FALSE(garage().build.isVisible()) << "the hover pass changes nothing";

@@ -54,7 +54,7 @@ protected:
     pcs.push_back(buildPC("Bare", bare));
     pcs.push_back(buildPC("Ready", one));
     Item* rack = rackOf(std::move(pcs));
-    world.software.setItem(rack, nullptr, nullptr);
+    world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
     return rack;
   }
 };
@@ -94,7 +94,7 @@ TEST_F(SoftwarePointer, OverclockButtonNeedsItsSkill) {
   Item* rack = twoPCRack();
   Item* pc = rack->contents[1];
   Item* fpga = add(*pc, "fpga-1");
-  world.software.setItem(rack, nullptr, nullptr);
+  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
   const int gpu = indexOf(find(*pc, itGPU));
   const int board = indexOf(fpga);
   struct Case {
@@ -137,7 +137,7 @@ TEST_F(SoftwarePointer, DriveRowsSetTheBootDriveOnARightClickAndOpenTheChoiceFro
   Item* pc = rackOf(std::move(pcs))->contents.front();
   Item* first = find(*pc, itHDD);
   Item* second = add(*pc, "hdd-2TB");
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
   ASSERT_FALSE(screen().installTarget.isSet());
   const int row = indexOf(second);
 
@@ -175,7 +175,7 @@ TEST_F(SoftwarePointer, InstallOptionsStartOnlyWhenEveryCheckPasses) {
   pcs.push_back(buildPC("Solo", parts));
   Item* pc = rackOf(std::move(pcs))->contents.front();
   Item* drive = find(*pc, itHDD);
-  world.software.setItem(pc, nullptr, nullptr);
+  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(screen().installTarget.drive, drive) << "a single empty drive opens the choice";
   // A technician of the hall, without the system skills yet.
   auto hired = std::make_unique<Person>(personEmployee);
@@ -215,7 +215,7 @@ TEST_F(SoftwarePointer, SingleComputerButtonsDoNothingOnARack) {
   Item* bareDrive = find(*rack->contents[0], itHDD);
   bareDrive->customData["os"] = "WinOS";
   bareDrive->backlog.set(jobInstallWinOS, 600);
-  world.software.setItem(rack, nullptr, nullptr);
+  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
   for (int flag : {swAbortInstall, swAddStorage}) {
     SCOPED_TRACE(flag);
     event(hintLeftClick, [flag](Software& s) { s.buttonHover[flag] = true; });

@@ -120,7 +120,7 @@ std::vector<WindowRow> windowRows() {
       {"software",
        [](World& w) {
          softwarePC() = w.setupPC();
-         w.software.setItem(softwarePC().get(), nullptr, w.assets);
+         w.software.setItem(softwarePC().get(), nullptr, w.assets, w.globalState.datum);
        },
        [](World& w) { w.software.closeButton.state = BUTTON_HOVER; },
        [](World& w) { return !w.software.isOpen(); },

@@ -7,6 +7,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 
@@ -124,7 +125,8 @@ bool FacilityUI::stepTask() {
     task.reset();
     return false;
   }
-  FacilityTaskScope scope{*company, *f, task, hooks};
+  const SimContext context = makeSimContext(*company);
+  FacilityTaskScope scope{context, *f, task, hooks};
   stepFacilityTask(scope, ticks, kTaskFrameBudgetMs);
   // The frame that stepped the last item still holds the simulation; it runs again from the next one.
   return true;

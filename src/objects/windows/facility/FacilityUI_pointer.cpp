@@ -9,6 +9,20 @@
 #include "objects/facility/Facility.h"
 #include "objects/widgets/MouseActionHints.h"
 
+namespace {
+
+// What the company knows that the rows' buttons need.
+RowSkills rowSkillsOf(const GlobalState& company) {
+  RowSkills skills;
+  skills.gpuMining = company.companyHasTech(techGPUmining);
+  skills.fpgaProgramming = company.companyHasSkill(skillProgrammingFPGA);
+  skills.fpgaOverclocking = company.companyHasSkill(skillOverclockingFPGA);
+  skills.basicOverclocking = company.companyHasSkill(skillOverclockBasic);
+  return skills;
+}
+
+}  // namespace
+
 bool FacilityUI::onPointer(SDL_Point, int button, WindowContext& context) {
   TRACE("FacilityUI::onPointer");
   MouseActionHints& hints = context.hints;
@@ -53,7 +67,7 @@ bool FacilityUI::onPointer(SDL_Point, int button, WindowContext& context) {
                                              : translate("Start it up", "switch electricity on for a device. imperative."));
       else
         hints.setVerb(hintLeftButton, getSetUpAllItemsText());
-      const RowButtonCheck check = checkRowButton(context.company, rows, pointer.row, second);
+      const RowButtonCheck check = checkRowButton(rowSkillsOf(context.company), rows, pointer.row, second);
       if (check.missingSkill != 0) {
         hints.set(skillRefusalText(check.missingSkill), button);
         return true;
@@ -70,7 +84,9 @@ bool FacilityUI::onPointer(SDL_Point, int button, WindowContext& context) {
     }
     case facilityWidgetOverclockLevel: {
       hints.setVerb(hintLeftButton, translate("Set overclocking"));
-      if (const int skill = missingOverclockSkill(context.company, pointer.overclockLevel)) {
+      if (const int skill = missingOverclockSkill(
+              context.company.getSkillLevel(nullptr, skillOverclockBasic, skillOverclockAdvanced, skillOverclockExpert),
+              pointer.overclockLevel)) {
         hints.set(skillRefusalText(skill), button);
         return true;
       }

@@ -12,6 +12,7 @@
 #include "core/gfx/CachedText.h"
 #include "core/gfx/Camera.h"
 #include "objects/coins/CoinMarket.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
@@ -122,7 +123,8 @@ int FacilityUI::drawCurrentTask(ButtonDraw3D& buttons, int y) {
     ops += drawTextCentered(panel.x, y - kMargin + kSpacing, panel.w, coin);
     y += -kMargin + kSpacing + textHeight(coin) + kMargin;
   }
-  FacilityTaskScope scope{*company, *f, task, hooks};
+  const SimContext context = makeSimContext(*company);
+  FacilityTaskScope scope{context, *f, task, hooks};
   updateTaskErrors(scope);
   ops += drawMessages(y, task.infos, "phone/alertInfo");
   ops += drawMessages(y, task.warnings, "phone/alertWarn");

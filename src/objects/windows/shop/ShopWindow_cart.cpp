@@ -59,6 +59,7 @@ bool ShopWindow::onCartPointer(Cart* cart, int button, WindowContext& context) {
       bought = hand.releaseOwnedCopy();
     } else if (fromRig) {
       bought = hand.sourceParent->removeComponentWhichCannotBeInHeap(held);
+      company.updateWearOutIconForItemInBuild();
     } else if (hand.source == heldFromGarage) {
       bought = company.garage->removeItem(held);
     }

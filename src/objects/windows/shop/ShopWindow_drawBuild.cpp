@@ -69,7 +69,7 @@ int ShopWindow::drawBuild(Camera* view, Shop* shop, const SDL_Rect& panel, SDL_P
   count += drawBuildEdge(camera, area.x, area.y, area.x, bottom, SDL_Color{46, 46, 46, 255});
   count += drawBuildEdge(camera, right, area.y, right, bottom, SDL_Color{17, 159, 200, 255});
   count += drawBuildEdge(camera, area.x, bottom, right, bottom, SDL_Color{17, 159, 200, 255});
-  const std::string missing = build.isComplete();
+  const std::string missing = build.isComplete(company.datum);
   Item* item = build.getCurrentItem();
   const Object* type = item ? item->type() : nullptr;
   Item* held = hand.get();

@@ -42,7 +42,7 @@ bool ShopWindow::onStoragePointer(int button, WindowContext& context) {
     return true;
   }
   if (Item* held = hand.get()) {
-    hints.titlePart1 = held->getNameAndWear();
+    hints.titlePart1 = held->getNameAndWear(company.datum);
     setGarageMouseHint(hints, hintRightButton);
     hints.addSendToGarage(hintLeftButton);
     if (!held->isComponent(false)) {
@@ -63,7 +63,7 @@ bool ShopWindow::onStoragePointer(int button, WindowContext& context) {
   Item* item = hoverOf(*garage).hoveredItem(*garage);
   if (!item) return onPanelPointer(garage, button, context);
   setGarageMouseHint(hints, hintLeftButton);
-  hints.titlePart3 = item->getNameAndWear();
+  hints.titlePart3 = item->getNameAndWear(company.datum);
   hints.addPickUp(hintLeftButton);
   hints.addMoreActions(hintRightButton);
   if (button == 1) {

@@ -92,6 +92,7 @@ void ShopWindow::returnHeldToShop(WindowContext& context) {
   if (hand.source == heldFromBuild && hand.sourceParent && build.ownsCurrentItem() &&
       shopHeldIsInTree(build.getCurrentItem(), hand.sourceParent)) {
     hand.sourceParent->removeComponentWhichCannotBeInHeap(held).reset();
+    company.updateWearOutIconForItemInBuild();
   }
   // What the hand owns (a shop copy, a rig lifted off the shop's build screen) is deleted with it; a garage or
   // floor item stays where it is.

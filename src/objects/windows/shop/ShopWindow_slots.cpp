@@ -48,7 +48,7 @@ bool ShopWindow::onDropIntoBuild(BuildPC* build, int button, WindowContext& cont
   Item* held = hand.get();
   if (!held || !build) return false;
   MouseActionHints& hints = context.hints;
-  hints.titlePart1 = held->getNameAndWear();
+  hints.titlePart1 = held->getNameAndWear(company.datum);
   const Object* type = held->type();
   auto refuse = [&](const std::string& text, int shown) {
     setSlotRefusal(hints, text, shown);
@@ -151,7 +151,7 @@ bool ShopWindow::onBuildSlot(Shop* shop, BuildPC* build, int button, WindowConte
   if (child) {
     const Object* type = child->type();
     hints.titlePart1 = owner->name;
-    hints.titlePart3 = child->getNameAndWear();
+    hints.titlePart3 = child->getNameAndWear(company.datum);
     addSlotVerb(hints, hintLeftButton, translate("Pick up", "ex. pick up item from the shop to place it in the cart."));
     const int watts = type ? static_cast<int>(type->kW * 1000) : 0;
     if (watts > 0) {

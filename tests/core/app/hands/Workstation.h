@@ -132,7 +132,7 @@ inline Item* floorItemOf(PlayThroughRig& rig, Item& item) {
 }
 
 // The first drive of the PC (a hard disk, an SSD or an M.2).
-inline Item* driveOf(Item& pc) { return pc.hasComponent(itHDD); }
+inline Item* driveOf(Item& pc, double now) { return pc.hasComponent(itHDD, now); }
 
 // Installs a system on the PC's empty drive from its menu: a right click on its tile, "Start it up" (or the desk's
 // "Start up the computer") when it is off, "Software and mining",

@@ -25,7 +25,7 @@ TEST_F(FacilityHands, TheFacilityWindowInstallsASystemAndSetsAMiningTargetOnEver
   ASSERT_TRUE(hands::openFacilityWindow(*this, *room));
   std::string messages;
   ASSERT_TRUE(hands::installOSOnAll(*this, true, &messages));
-  Item* drive = pc->hasComponent(itHDD);
+  Item* drive = pc->hasComponent(itHDD, world().globalState.datum);
   ASSERT_NE(drive, nullptr);
   EXPECT_EQ(drive->customData["os"], "WinOS") << messages;
   EXPECT_TRUE(world().facilityUI.task.isDone() && world().facilityUI.task.kind == taskNone) << "Go back ends the task";
@@ -41,7 +41,7 @@ TEST_F(FacilityHands, TheFacilityWindowInstallsASystemAndSetsAMiningTargetOnEver
 
   ASSERT_TRUE(hands::openFacilityWindow(*this, *room));
   ASSERT_TRUE(hands::setMiningTargetOnAll(*this, facilityRowCPU, "BTC", &messages));
-  Item* cpu = pc->hasComponent(itCPU);
+  Item* cpu = pc->hasComponent(itCPU, world().globalState.datum);
   ASSERT_NE(cpu, nullptr);
   EXPECT_EQ(cpu->mining.miningTarget, "BTC") << messages;
   shot("hands_facility_window");

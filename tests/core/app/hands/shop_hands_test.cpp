@@ -63,7 +63,7 @@ TEST_F(ShopHands, ANewPcGoesOnABoughtDeskAndGetsItsSystemFromItsMenu) {
   EXPECT_FALSE(garage().isVisible());
   ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, *desk); }, 600)) << "the PC is never set up";
   ASSERT_TRUE(hands::installOSFromMenu(*this, *pc, 0));
-  Item* drive = hands::driveOf(*pc);
+  Item* drive = hands::driveOf(*pc, world().globalState.datum);
   ASSERT_NE(drive, nullptr);
   EXPECT_EQ(drive->customData["os"], "WinOS");
   EXPECT_FALSE(world().contextMenu.isVisible());

@@ -404,7 +404,7 @@ protected:
     moveTo(kNowhere);
     ASSERT_TRUE(runUntil([&] { return systemInstalled(*drive); }, 1200)) << "the system is never installed";
     ASSERT_NO_FATAL_FAILURE(mineOn(theDesk, thePc, {itCPU}, "Bitcoin"));
-    EXPECT_EQ(thePc.hasComponent(itCPU)->mining.miningTarget, "BTC");
+    EXPECT_EQ(thePc.hasComponent(itCPU, company().datum)->mining.miningTarget, "BTC");
   }
   // The desk's "Software and mining": every device of the kinds given set to mine the coin.
   void mineAtTheDesk(std::initializer_list<int> kinds, const std::string& coinName) {
@@ -505,7 +505,7 @@ protected:
     for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
     Item* built = buildPc(parts);
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(garage().build.isComplete(), "");
+    EXPECT_EQ(garage().build.isComplete(company().datum), "");
     clickAt(findPoint(shop_points::sideBottom(garage()), 10, [this] { return hover(garage()).build.itemSquareHovered; }));
     ASSERT_EQ(world().manipulatedObject.get(), built) << "the Script PC is not taken from the build screen";
     ASSERT_TRUE(hands::placeHeldInto(*this, *scriptDesk)) << world().mouseHints.message;

@@ -200,7 +200,7 @@ protected:
     ASSERT_TRUE(runWatchingThePhone([&] { return company().datum > starts + 60; }, 400));
     ASSERT_NO_FATAL_FAILURE(closePhone());
     hands::pause(*this);
-    Item* drive = miner->hasComponent(itHDD);
+    Item* drive = miner->hasComponent(itHDD, company().datum);
     ASSERT_NE(drive, nullptr);
     ASSERT_TRUE(openMenuOf(*miner));
     ASSERT_TRUE(clickMenuEntry(menuEntry("Software and mining")));

@@ -226,7 +226,7 @@ inline void addLabWorkstation(NorthAmericaRig& rig) {
   if (tachyonRate(rig, *desk) < 500) {
     ASSERT_TRUE(openDeskSoftware(rig, *desk));
     for (int kind : {itGPU, itCPU}) {
-      Item* device = pc->hasComponent(kind);
+      Item* device = pc->hasComponent(kind, rig.company().datum);
       if (device && tachyonRate(rig, *desk) < 500) overclockDevice(rig, *device, 20);
       if (rig.world().contextMenu.isVisible()) rig.key(SDLK_ESCAPE);
     }

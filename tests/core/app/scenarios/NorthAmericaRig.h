@@ -226,10 +226,10 @@ public:
       settleSoftware();
     }
     // Every device of the PC mines the coin (the graphics card not Bitcoin: its mining comes later).
-    Item* cpu = pc.hasComponent(itCPU);
+    Item* cpu = pc.hasComponent(itCPU, company().datum);
     ASSERT_NE(cpu, nullptr);
     ASSERT_NO_FATAL_FAILURE(chooseTarget(*cpu, coin));
-    if (Item* gpu = pc.hasComponent(itGPU); gpu && coin != "Bitcoin") {
+    if (Item* gpu = pc.hasComponent(itGPU, company().datum); gpu && coin != "Bitcoin") {
       if (world().contextMenu.isVisible()) key(SDLK_ESCAPE);
       offerTarget(*gpu, coin);
     }

@@ -254,7 +254,7 @@ protected:
         why = ordered.message();
         return nullptr;
       }
-      Item* drive = hands::driveOf(*pc);
+      Item* drive = hands::driveOf(*pc, company().datum);
       if (!drive || !hands::waitInstalled(*this, *drive, 3000)) {
         why = "the system is never installed";
         return nullptr;
@@ -476,7 +476,7 @@ protected:
     EXPECT_TRUE(hands::installOSOnAll(*this, true, &messages)) << messages;
     hands::closeFacilityWindow(*this);
     EXPECT_TRUE(play([&] {
-      return std::all_of(pcs.begin(), pcs.end(), [](Item* pc) { Item* drive = hands::driveOf(*pc); return drive && systemInstalled(*drive) && !drive->customData["os"].empty(); });
+      return std::all_of(pcs.begin(), pcs.end(), [this](Item* pc) { Item* drive = hands::driveOf(*pc, company().datum); return drive && systemInstalled(*drive) && !drive->customData["os"].empty(); });
     }, 20000)) << "the systems are never installed";
     return pcs;
   }
@@ -567,7 +567,7 @@ protected:
     for (Item* fab : fabs) {
       for (int dy = 0; dy < 2; dy++)
         for (int dx = 0; dx < 2; dx++)
-          if (const Tile* tile = room->getTileAt(fab->posX + dx, fab->posY + dy)) warmest = std::max(warmest, tile->getTemperature(false));
+          if (const Tile* tile = room->getTileAt(fab->posX + dx, fab->posY + dy)) warmest = std::max(warmest, tile->getTemperature(company().scenario.region.climate, false));
       dustiest = std::max(dustiest, fab->dustFromTile01);
     }
   }

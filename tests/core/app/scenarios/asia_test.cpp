@@ -225,7 +225,7 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
          serverType = server->object;
          const double perServer = server->getTotalHDDspaceGB() / 1000.0;
          // As many as the databases need, and as the web server needs processors.
-         Item* cpu = server->hasComponent(itCPU);
+         Item* cpu = server->hasComponent(itCPU, company().datum);
          ASSERT_NE(cpu, nullptr);
          const double perServerWeb = cpu->object->hashRate.at("Exchange") / 1000000.0;
          const double webNeed = kAsiaHalfMarket / (kAsiaFullPart * 2000000) * 1.01 - company().getTotalPlayerHRcached("Web server");
@@ -365,8 +365,8 @@ Item* AsiaScenario::serverIntoCart(const Object& drive, int servers) {
   });
   if (!psu || insert(*psu, 1) != 1) return nullptr;
   server = store.build.getCurrentItem();
-  if (!store.build.isComplete().empty()) {
-    ADD_FAILURE() << "the server is not complete: " << store.build.isComplete();
+  if (!store.build.isComplete(company().datum).empty()) {
+    ADD_FAILURE() << "the server is not complete: " << store.build.isComplete(company().datum);
     return nullptr;
   }
   // "Add to cart", then the line's quantity.
@@ -494,7 +494,7 @@ void AsiaScenario::repairWorkstation() {
   for (const auto& [part, fresh] : swaps) {
     // The worn part picked from its slot: the pointer over the build screen, from its middle outwards, until the
     // hint names the part.
-    const std::string named = part->getNameAndWear();
+    const std::string named = part->getNameAndWear(company().datum);
     const SDL_Rect area = shop_points::sidePanel(garage());
     const SDL_Point at = findAlong(pointsNear(area, centreOf(area), 8), [&] { return world().mouseHints.titlePart3 == named; });
     ASSERT_GE(at.x, 0) << "the worn " << part->name << " never lay under the pointer";
@@ -509,7 +509,7 @@ void AsiaScenario::repairWorkstation() {
     press(SDL_BUTTON_RIGHT, over);
     ASSERT_EQ(world().manipulatedObject.get(), nullptr) << fresh->name << ": " << world().mouseHints.message;
   }
-  ASSERT_TRUE(build.isComplete().empty()) << build.isComplete();
+  ASSERT_TRUE(build.isComplete(company().datum).empty()) << build.isComplete(company().datum);
   const SDL_Point done = findPoint(shop_points::sideBottom(garage()), 10, [&] { return hover(garage()).build.actionButtonHovered; });
   ASSERT_GE(done.x, 0);
   press(SDL_BUTTON_LEFT, done);

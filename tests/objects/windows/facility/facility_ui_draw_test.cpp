@@ -72,7 +72,7 @@ protected:
       made->posH = space.posH;
       rack->contents.push_back(std::move(made));
     }
-    rack->powerUp(true, true);
+    rack->powerUp(true, true, world->globalState.datum);
     hall->recomputeHashRate(rack, true);
     return rack;
   }
@@ -90,13 +90,13 @@ protected:
       ASSERT_FALSE(key.empty()) << subtype;
       Item* placed = world->setupObject(hall, key, 0, subtype == stASIC ? 8 : 10, 6, 0);
       ASSERT_NE(placed, nullptr) << key;
-      placed->powerUp(true, true);
+      placed->powerUp(true, true, world->globalState.datum);
     }
     Item* on = world->setupObject(hall, "ac", 0, 2, 8, 0);
     Item* off = world->setupObject(hall, "ac", 0, 4, 8, 0);
     ASSERT_TRUE(on && off);
-    on->powerUp(true, false);
-    off->changePowered(0);
+    on->powerUp(true, false, world->globalState.datum);
+    off->changePowered(0, world->globalState.datum);
   }
 
   Facility* hall = nullptr;

@@ -22,7 +22,7 @@ Item* placeGpuPC(World& world, Facility& facility, int x, int y, const char* gpu
   pc->contents.push_back(make("psu-700-80-18"));
   pc->posX = static_cast<int16_t>(x);
   pc->posY = static_cast<int16_t>(y);
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, world.globalState.datum);
   Item* placed = pc.release();
   facility.items.push_back(placed);
   facility.setupItemAfterPlacingOnFloor(placed);
@@ -225,7 +225,7 @@ TEST_F(ReplacementPage, ASoldCardIsLetGoOfByTheMenuAndTheSoftwareScreen) {
   Item* card = board->contents[1];
   world->popContextMenuForItem(card, board, originFacility);
   ASSERT_EQ(world->contextMenu.getTargetItem(), card);
-  world->software.setItem(pc, nullptr, nullptr);
+  world->software.setItem(pc, nullptr, nullptr, world->globalState.datum);
   ASSERT_TRUE(world->software.isOpen());
   world->manipulatedObject.takeItem(card, heldFromFloor);
   choose(catalogueItem("gpu-460"), catalogueItem("gpu-460"));

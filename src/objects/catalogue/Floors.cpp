@@ -1,8 +1,9 @@
 // The floor type vocabulary: one table row per floor type number.
+#include "objects/catalogue/Floors.h"
+
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/facility/Tile.h"
 
 namespace {
 
@@ -45,43 +46,43 @@ const FloorRow* rowOf(int floorType) {
 
 }  // namespace
 
-std::string Tile::getTileName(int floorType) {
-  TRACE("Tile::getTileName");
+std::string floorName(int floorType) {
+  TRACE("floorName");
   const FloorRow* row = rowOf(floorType);
   if (!row || !row->name) return "[missing floor name:" + std::to_string(floorType) + "]";
   return translate(row->name, row->nameComment);
 }
 
-uint8_t Tile::getTileDustFactor(int floorType) {
-  TRACE("Tile::getTileDustFactor");
+uint8_t floorDustFactor(int floorType) {
+  TRACE("floorDustFactor");
   const FloorRow* row = rowOf(floorType);
   return static_cast<uint8_t>(row ? row->dustFactor : 100);
 }
 
-std::string Tile::getDustFactorAsString(int floorType) {
-  TRACE("Tile::getDustFactorAsString");
+std::string floorDustFactorText(int floorType) {
+  TRACE("floorDustFactorText");
   std::string text = translate("#% dust factor", "Dust factor for different floor types.");
-  replaceAll(text, "#", std::to_string(getTileDustFactor(floorType)));
+  replaceAll(text, "#", std::to_string(floorDustFactor(floorType)));
   return text;
 }
 
-std::string Tile::getDescription(int floorType) {
-  TRACE("Tile::getDescription");
+std::string floorDescription(int floorType) {
+  TRACE("floorDescription");
   const FloorRow* row = rowOf(floorType);
   if (!row || !row->description) return "[missing floor descr:" + std::to_string(floorType) + "]";
   if (!*row->description) return "";
   return translate(row->description, row->descriptionComment);
 }
 
-std::string Tile::getFullDescription(int floorType) {
-  TRACE("Tile::getFullDescription");
+std::string floorFullDescription(int floorType) {
+  TRACE("floorFullDescription");
   std::string text;
   if (floorType < 10) text = translate("Flooring.", "Floor tile description") + " ";
   if (floorType == 9)
     text = translate("Raised floor marker.", "marker for raised floor tile") + " ";
   else
-    text += getDustFactorAsString(floorType) + ". ";
-  text += translate("Spent when the construction is complete.", "Floor tile description") + " " + getDescription(floorType);
+    text += floorDustFactorText(floorType) + ". ";
+  text += translate("Spent when the construction is complete.", "Floor tile description") + " " + floorDescription(floorType);
   if (floorType != 1 && floorType != 11 && floorType != 12)
   {
     text += ' ';
@@ -90,16 +91,16 @@ std::string Tile::getFullDescription(int floorType) {
   return text;
 }
 
-std::string Tile::getTileGfx(int floorType) {
-  TRACE("Tile::getTileGfx");
+std::string floorGfx(int floorType) {
+  TRACE("floorGfx");
   const FloorRow* row = rowOf(floorType);
   return row ? row->gfx : "A1";
 }
 
-std::string Tile::getTileObjectID(int floorType) { return "floortile" + std::to_string(floorType); }
+std::string floorObjectId(int floorType) { return "floortile" + std::to_string(floorType); }
 
-double Tile::getTilePrice(int floorType) {
-  TRACE("Tile::getTilePrice");
+double floorPrice(int floorType) {
+  TRACE("floorPrice");
   const FloorRow* row = rowOf(floorType);
   return row ? row->price : 5;
 }
