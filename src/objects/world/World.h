@@ -524,8 +524,6 @@ public:
   // --- the pause window (windows/SettingsUI*): the first front row of the window table ---
   // The pause window (menu, save failure, scenario complete), drawn over every other window.
   SettingsUI pauseWindow;
-  // Its former name, kept while the scripted player's hands and scenario runs still use it.
-  SettingsUI& settings = pauseWindow;
   // The game has a slot to save to (neither the demo room nor a game without a slot).
   bool hasSaveSlot() const { return saveSlot != 0 && saveSlot != 999; }
 

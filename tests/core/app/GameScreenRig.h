@@ -224,12 +224,12 @@ public:
   void openPauseMenu() {
     pushKey(SDLK_ESCAPE);
     frames(30);
-    ASSERT_TRUE(main->game.world.settings.isVisible());
-    ASSERT_TRUE(main->game.world.settings.contentShown());
+    ASSERT_TRUE(main->game.world.pauseWindow.isVisible());
+    ASSERT_TRUE(main->game.world.pauseWindow.contentShown());
   }
   // The centre of a menu button of the open pause window (the save row above the last row).
   SDL_Point pauseMenuButton(bool saveRow, bool rightColumn) const {
-    const SettingsUI& s = main->game.world.settings;
+    const SettingsUI& s = main->game.world.pauseWindow;
     const int rowHeight = s.continueText->height + 2 * s.spacing;
     int top = s.panel.y + 2 * s.margin + s.titleText->height + 2 * s.margin + s.sfxLabel->height + s.labelGap + s.margin + s.knobSize +
               s.musicLabel->height + s.labelGap + s.knobSize + 2 * s.margin;

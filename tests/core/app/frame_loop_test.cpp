@@ -227,7 +227,7 @@ TEST_F(FrameLoop, QuitDuringAGameAsksTheWorldFirst) {
   main->game.world.saveSlot = 1;  // a running game in a slot opens the pause window instead
   main->handleEvent(quit, leave);
   EXPECT_TRUE(main->running);
-  EXPECT_TRUE(main->game.world.settings.isVisible());
+  EXPECT_TRUE(main->game.world.pauseWindow.isVisible());
   main->current = &main->menu;
   main->handleEvent(quit, leave);
   EXPECT_FALSE(main->running);
@@ -241,8 +241,8 @@ TEST_F(FrameLoop, FocusLossPausesOnlyAGameInItsFacilityViewWithAutoPause) {
   main->current = &main->game;
   World& world = main->game.world;
   auto opened = [&] {
-    bool was = world.settings.isVisible();
-    world.settings.close();
+    bool was = world.pauseWindow.isVisible();
+    world.pauseWindow.close();
     return was;
   };
   main->handleEvent(focus, leave);

@@ -100,13 +100,13 @@ TEST_F(GameScreen, ThePauseMenuContinuesSavesAndLeavesWithoutSaving) {
   EXPECT_EQ(world.globalState.clock.speed, 0);
   // "Continue playing" closes the window and brings the speed back.
   clickAt(pauseMenuButton(false, true));
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
   EXPECT_EQ(world.globalState.clock.speed, 60);
   // "Save game" closes the window and the next frame saves the slot.
   openPauseMenu();
   clickAt(pauseMenuButton(true, true));
   frames(2);
-  EXPECT_FALSE(world.settings.isVisible());
+  EXPECT_FALSE(world.pauseWindow.isVisible());
   EXPECT_TRUE(std::filesystem::exists(getSavePath(1)));
   EXPECT_GT(world.saveMessages.saveMessageTimer, 0) << "the success message shows";
   // "Exit to main menu" leaves; the file keeps the earlier save.

@@ -51,7 +51,7 @@ inline void putPhoneAway(PlayThroughRig& rig) {
 // Whether the game came back without a load error at the saved time. The caller puts the phone away first.
 inline ::testing::AssertionResult saveAndContinue(PlayThroughRig& rig) {
   rig.openPauseMenu();
-  if (!rig.world().settings.isVisible()) return ::testing::AssertionFailure() << "Escape did not open the pause menu";
+  if (!rig.world().pauseWindow.isVisible()) return ::testing::AssertionFailure() << "Escape did not open the pause menu";
   // The pause menu has stopped the clock: the slot keeps this moment.
   const double savedAt = rig.world().globalState.datum;
   rig.clickAt(rig.pauseMenuButton(true, false));

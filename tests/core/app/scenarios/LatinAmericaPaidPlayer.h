@@ -416,7 +416,7 @@ protected:
     for (int i = 0; i < maxFrames; i++) {
       if (done()) {
         // Escape would close the scenario-complete page the win opens (it stands before the phone).
-        if (!world().settings.isVisible()) hands::putPhoneAway(*this);
+        if (!world().pauseWindow.isVisible()) hands::putPhoneAway(*this);
         return true;
       }
       if (::testing::Test::HasFatalFailure()) return false;

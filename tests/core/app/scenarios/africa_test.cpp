@@ -462,13 +462,13 @@ protected:
            // What is missing, rounded up to a thousand with a day's growth of the target to spare, within the cash.
            const double gift = std::min(std::floor(world().globalState.getLocalCash()), std::ceil(gapUSD() / 1000) * 1000 + 3000);
            ASSERT_TRUE(hands::donate(*this, gift)) << "cash " << world().globalState.getLocalCash() << ", gap " << gapUSD();
-           ASSERT_TRUE(playPayingBills([this] { return world().settings.isVisible(); }, 400));
+           ASSERT_TRUE(playPayingBills([this] { return world().pauseWindow.isVisible(); }, 400));
            // The window's zoom ends before its page is drawn.
-           ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+           ASSERT_TRUE(hands::waitFor(*this, [this] { return world().pauseWindow.contentShown(); }, 120));
          },
          [this] {
            return world().globalState.scenario.scenarioCompleteTimer > 0 && achievementStore->hasAchievement("AFRICA") &&
-                  world().settings.page() == PausePage::scenarioComplete;
+                  world().pauseWindow.page() == PausePage::scenarioComplete;
          },
          "africa_13_won"},
     };

@@ -269,14 +269,14 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        nullptr, ""},
       {"Run: the drives serve the databases, every part of the exchange reaches half the market, the scenario is won",
        [this] {
-         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 3000))
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().pauseWindow.isVisible(); }, 3000))
              << "market share " << company().getMarketShare().total;
-         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().pauseWindow.contentShown(); }, 120));
          printTheWalls();
        },
        [this] {
          return company().getMarketShare().total >= kAsiaHalfMarket && company().scenario.scenarioCompleteTimer > 0 &&
-                world().settings.page() == PausePage::scenarioComplete;
+                world().pauseWindow.page() == PausePage::scenarioComplete;
        },
        "asia_29_won"},
   };

@@ -646,12 +646,12 @@ TEST_F(AustraliaLegs, DISABLED_Vaccine) {
        [this] { return has(techVirusVaccine); }, ""},
       {"The scenario is won: its achievement and the scenario-complete window",
        [this] {
-         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().settings.isVisible(); }, 400));
+         ASSERT_TRUE(hands::runPayingBills(*this, [this] { return world().pauseWindow.isVisible(); }, 400));
          // The page shows once the panel has zoomed open, its close button once the countdown has run down.
-         for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
+         for (int i = 0; i < 600 && !(world().pauseWindow.contentShown() && world().pauseWindow.countdown() < 1.0f); i++) frames(1);
        },
        [this] {
-         return achievementStore->hasAchievement("AU") && world().settings.page() == PausePage::scenarioComplete;
+         return achievementStore->hasAchievement("AU") && world().pauseWindow.page() == PausePage::scenarioComplete;
        },
        "australia_13_won"},
   });

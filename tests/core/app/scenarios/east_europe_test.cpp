@@ -452,14 +452,14 @@ ScenarioPlanTable EastEuropeRun::winPlan() {
          ASSERT_FALSE(achievementStore->hasAchievement("EE"));
          ASSERT_TRUE(hands::donate(*this, kReserveCoins));
          hands::closeGoals(*this);
-         ASSERT_TRUE(runUntil([this] { return world().settings.isVisible(); }, 600)) << today().asString();
-         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown(); }, 120));
+         ASSERT_TRUE(runUntil([this] { return world().pauseWindow.isVisible(); }, 600)) << today().asString();
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().pauseWindow.contentShown(); }, 120));
          moveTo(kNowhere);
          shot("east_europe_38_won");
        },
        [this] {
          return company().scenario.scenarioCompleteTimer > 0 && achievementStore->hasAchievement("EE") &&
-                world().settings.page() == PausePage::scenarioComplete;
+                world().pauseWindow.page() == PausePage::scenarioComplete;
        },
        ""},
   };

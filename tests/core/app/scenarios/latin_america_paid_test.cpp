@@ -252,11 +252,11 @@ protected:
         {"The win: the achievement, and the game paused under the scenario-complete window",
          [&] {
            // The research's last running frame ended the goals and opened the scenario-complete page.
-           for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
+           for (int i = 0; i < 600 && !(world().pauseWindow.contentShown() && world().pauseWindow.countdown() < 1.0f); i++) frames(1);
          },
          [&] {
-           return achievementStore->hasAchievement("LA") && world().settings.isVisible() &&
-                  world().settings.page() == PausePage::scenarioComplete && !running(goalLatinAmerica);
+           return achievementStore->hasAchievement("LA") && world().pauseWindow.isVisible() &&
+                  world().pauseWindow.page() == PausePage::scenarioComplete && !running(goalLatinAmerica);
          },
          "latin_america_cure_21_won"},
     };

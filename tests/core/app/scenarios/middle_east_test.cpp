@@ -585,18 +585,18 @@ TEST_F(MiddleEastLegs, DISABLED_Won) {
          ASSERT_FALSE(achievementStore->hasAchievement("ME"));
          ASSERT_TRUE(runUntil([this] { return company().scenario.scenarioCompleteTimer > 0; }, 4000)) << today().asString();
          std::cout << "  human testing done by " << today().asString() << "; phone " << world().isPhoneShown() << ", window "
-                   << world().settings.isVisible() << ", speed " << company().clock.speed << "\n";
+                   << world().pauseWindow.isVisible() << ", speed " << company().clock.speed << "\n";
          // The window's zoom ends before its page is drawn; its buttons come once the countdown has run down.
-         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().settings.contentShown() && world().settings.buttonsActive(); }, 400));
+         ASSERT_TRUE(hands::waitFor(*this, [this] { return world().pauseWindow.contentShown() && world().pauseWindow.buttonsActive(); }, 400));
          std::cout << "  tech " << company().companyHasTech(techHumanTesting) << ", objective ended "
                    << !runs(goalMiddleEast) << ", ME " << achievementStore->hasAchievement("ME")
-                   << ", page " << static_cast<int>(world().settings.page()) << "\n";
+                   << ", page " << static_cast<int>(world().pauseWindow.page()) << "\n";
        },
        [this] {
          // The objective has ended and left the running goals; "Complete human testing" never ends.
          return company().companyHasTech(techHumanTesting) && !runs(goalMiddleEast) && runs(goalHumanTesting) &&
-                achievementStore->hasAchievement("ME") && world().settings.isVisible() &&
-                world().settings.page() == PausePage::scenarioComplete && world().settings.buttonsActive();
+                achievementStore->hasAchievement("ME") && world().pauseWindow.isVisible() &&
+                world().pauseWindow.page() == PausePage::scenarioComplete && world().pauseWindow.buttonsActive();
        },
        "middle_east_19_won"},
   };

@@ -360,13 +360,13 @@ TEST_F(WestEuropeRun, DISABLED_Win) {
               {"The win: the game paused under the scenario-complete window",
                [this] {
                  // The page shows once the panel has zoomed open, its close button once the countdown has run down.
-                 for (int i = 0; i < 600 && !world().settings.isVisible(); i++) frames(1);
-                 for (int i = 0; i < 600 && !(world().settings.contentShown() && world().settings.countdown() < 1.0f); i++) frames(1);
+                 for (int i = 0; i < 600 && !world().pauseWindow.isVisible(); i++) frames(1);
+                 for (int i = 0; i < 600 && !(world().pauseWindow.contentShown() && world().pauseWindow.countdown() < 1.0f); i++) frames(1);
                  EXPECT_TRUE(achievementStore->hasAchievement("EU")) << "the Western Europe achievement";
-                 EXPECT_EQ(world().settings.page(), PausePage::scenarioComplete);
+                 EXPECT_EQ(world().pauseWindow.page(), PausePage::scenarioComplete);
                  EXPECT_EQ(company().clock.speed, 0);
                },
-               [this] { return world().settings.isVisible() && world().settings.page() == PausePage::scenarioComplete && company().clock.speed == 0; },
+               [this] { return world().pauseWindow.isVisible() && world().pauseWindow.page() == PausePage::scenarioComplete && company().clock.speed == 0; },
                "west_europe_21_won"},
           });
 }
