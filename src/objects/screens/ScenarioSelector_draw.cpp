@@ -1,5 +1,6 @@
 // Drawing the selection screen: the sliding map, the title, the close button, the scenario buttons and the details panel.
 #include "objects/screens/ScenarioSelector.h"
+#include "objects/screens/DetailsPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,17 +183,24 @@ int ScenarioSelector::drawScenarioAttributes(Camera* camera, ScenarioButton* but
   bool freePlay = button->region.id == regionCustom;
   int x0 = map.x + kPanelMargin;
   int y0 = map.y + map.h - P - kPanelMargin + (freePlay ? kFreePlayPanelDrop : 0);
-  // The panel sits on a backdrop of its own at the map's lower-left corner, or at its lower-right one when the
-  // hovered button stands in that corner: it never hides the button it describes.
+  // The panel sits on a backdrop of its own at the map's lower-left corner, or elsewhere when buttons stand
+  // there: it never hides the button it describes nor the close button, and hides no other one while the
+  // screen has room for it.
   int width = std::max({title ? title->width : 0, description ? description->width : 0, freePlay ? 0 : A + B + kHighWordX + highW,
                         freePlay || !date ? 0 : date->width});
   int height = freePlay ? titleH + descriptionH : P;
   SDL_Rect backdrop{x0 - kPanelPad, y0 - kPanelPad, width + 2 * kPanelPad, height + 2 * kPanelPad};
   const SDL_Rect describedBox{button->box.x, button->box.y, button->box.w, button->box.h};
-  if (SDL_HasIntersection(&backdrop, &describedBox)) {
-    x0 = map.x + map.w - kPanelMargin - width;
-    backdrop.x = x0 - kPanelPad;
-  }
+  std::vector<SDL_Rect> never{describedBox}, keepFree;
+  for (const auto& other : scenarios.buttons)
+    if (other) keepFree.push_back(SDL_Rect{other->box.x, other->box.y, other->box.w, other->box.h});
+  if (closeButton.looks) never.push_back(SDL_Rect{closeButton.x, closeButton.y, closeButton.width, closeButton.height});
+  const SDL_Rect screen{0, 0, camera->renderWidth, camera->renderHeight};
+  const SDL_Point at = placeDetailsPanel(map, screen, backdrop, kPanelMargin - kPanelPad, never, keepFree);
+  backdrop.x = at.x;
+  backdrop.y = at.y;
+  x0 = at.x + kPanelPad;
+  y0 = at.y + kPanelPad;
   camera->renderCroppedBox(backdrop, kBackdropShade.r, kBackdropShade.g, kBackdropShade.b, kBackdropShade.a);
   ops += 1;
   detailsRect = backdrop;

@@ -14,6 +14,7 @@
 #include "objects/items/Item.h"
 #include "objects/persons/TaskVocabulary.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -42,18 +43,6 @@ std::string miningTargetName(const std::string& key) {
   return key;
 }
 
-// The point drawObject takes (the item's top tile centre) for its picture to sit centred in rect (the shop's
-// item pictures will share this when their drawing lands).
-SDL_Point centredPicturePoint(const Item& item, const SDL_Rect& rect, float zoom) {
-  const Object* type = item.type();
-  const int ori = item.ori;
-  const ImageRef& picture = type->gfx.background(ori);
-  const int c = type->getCols(ori), r = type->getRows(ori);
-  const double left = rect.x + (rect.w - picture.w * zoom) / 2.0;
-  const double top = rect.y + (rect.h - picture.h * zoom) / 2.0;
-  return SDL_Point{static_cast<int>(left + c * 24.0 * zoom), static_cast<int>(top + (picture.h - (c + r - 1) * 12.0) * zoom)};
-}
-
 }  // namespace
 
 int World::drawContextMenuItem(Camera* view, SDL_Point, int x, int& y) {
@@ -68,7 +57,9 @@ int World::drawContextMenuItem(Camera* view, SDL_Point, int x, int& y) {
   const SDL_Color c = fan ? kFanStrip : item->isComponent() ? kComponentStrip : kItemStrip;
   int count = view->renderCroppedBox(strip, c.r, c.g, c.b, 255) ? 1 : 0;
 
-  const SDL_Rect square{x + (menu.rowWidth - side) / 2, y, side, side};
+  // The picture's box: the square, narrowed to the strip when the strip is narrower.
+  const int boxW = std::min(side, menu.rowWidth);
+  const SDL_Rect square{x + (menu.rowWidth - boxW) / 2, y, boxW, side};
   menu.pictureParts.clear();
   menu.recordingParts = true;
   const float zoomBefore = view->zoom;
@@ -83,8 +74,9 @@ int World::drawContextMenuItem(Camera* view, SDL_Point, int x, int& y) {
     view->zoom = kFanZoom;
     count += drawFan(view, item, menu.getTargetSubItem(), square, globalState.effectClock, kWhite, kMenuFanShape);
   } else if (type) {
-    view->zoom = fittedZoom(type, item->ori, side, side, static_cast<float>(menu.pictureScale * type->shopImageZoom));
-    count += drawObject(view, item, centredPicturePoint(*item, square, view->zoom), item->ori, kWhite, kListMode, nullptr);
+    // Placed like the shop's pictures, the type's drawing offset included, so that it stands in the middle.
+    view->zoom = fittedZoom(type, item->ori, square.w, square.h, static_cast<float>(menu.pictureScale * type->shopImageZoom));
+    count += drawItemInRect(view, item, square, kListMode);
   }
   menu.recordingParts = false;
   view->zoom = zoomBefore;

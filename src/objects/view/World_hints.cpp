@@ -176,8 +176,14 @@ int World::drawMouseActions(Camera* view, float dt) {
   if (!hints.message.empty()) {
     CachedTextCollection* texts = hints.emphasised ? assets->getCachedTexts("signred", false) : sign;
     CachedText* message = texts ? texts->get(hints.message, kMessageWrap) : nullptr;
+    // A line wider than the room between the layer buttons and the side panel wraps there, its lines rising
+    // so that the last stays where the one line would be.
+    const int room = W - leftLimit;
+    if (message && message->width > room && room > 0) message = texts->get(hints.message, room);
     if (message) {
-      const int x = std::max(barLineLeft(message->width, W), leftLimit), y = H - kMessageFromBottom;
+      const int lines = std::max(1, message->lines);
+      const int x = std::max(barLineLeft(message->width, W), leftLimit);
+      const int y = H - kMessageFromBottom - (lines - 1) * (message->height / lines);
       if (hints.pulseScale > 1.0f) {
         hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
         count += message->drawScaled(x, y, hints.pulseScale);

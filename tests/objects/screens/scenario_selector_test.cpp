@@ -1,5 +1,6 @@
 // The selection screen without a window: locks, controller moves, the free-play text, clicks and the editor's rules.
 #include "objects/screens/ScenarioSelector.h"
+#include "objects/screens/DetailsPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -379,3 +380,55 @@ TEST_F(Selector, AClickIsTestedWhereItHappensNotWhereTheLastDrawSawThePointer) {
 }
 
 }  // namespace
+
+TEST(SelectorDetails, ThePanelTakesAPlaceThatHidesNoButton) {
+  // A 1000 x 600 map; the panel is 300 x 200 and first wants the lower-left corner (margin 8, backdrop pad 6).
+  const SDL_Rect map{0, 0, 1000, 600};
+  const SDL_Rect first{2, 398, 300, 200};
+  const SDL_Rect lowerLeftButton{40, 480, 80, 30}, lowerRightButton{800, 480, 80, 30}, upperLeftButton{40, 60, 80, 30};
+  const SDL_Rect middleButton{450, 300, 80, 30}, closeButton{950, 5, 40, 40};
+  struct Case {
+    const char* what;
+    SDL_Rect described;
+    std::vector<SDL_Rect> buttons;
+    SDL_Point expected;
+  };
+  const Case cases[] = {
+      {"lower left is free", middleButton, {middleButton, upperLeftButton}, {2, 398}},
+      {"the described button is there: lower right", lowerLeftButton, {lowerLeftButton, middleButton}, {698, 398}},
+      // Latin America hovered with the Middle East in the lower-right corner: an upper corner takes the panel.
+      {"both lower corners hold buttons", lowerLeftButton, {lowerLeftButton, lowerRightButton}, {2, 2}},
+      // Every corner hides a button or the close button: the lowest place between them that hides none.
+      {"every corner is taken", lowerLeftButton, {lowerLeftButton, lowerRightButton, upperLeftButton, closeButton}, {122, 398}},
+      // Every place hides as much: the first that leaves the described button free.
+      {"no place is free", lowerLeftButton, {lowerLeftButton, SDL_Rect{0, 0, 1000, 600}}, {698, 398}},
+  };
+  for (const Case& c : cases) {
+    const SDL_Point at = placeDetailsPanel(map, map, first, 2, {c.described}, c.buttons);
+    EXPECT_EQ(at.x, c.expected.x) << c.what;
+    EXPECT_EQ(at.y, c.expected.y) << c.what;
+  }
+}
+
+TEST(SelectorDetails, OnACrowdedMapThePanelReachesPastTheMapRatherThanHideAButton) {
+  // A 1000 x 600 map at (40, 50) on a 1080 x 660 screen; the panel is 300 x 260. A row of buttons leaves 218
+  // pixels above it on the map, 268 on the screen; the three buttons below leave no gap of 300 pixels.
+  const SDL_Rect map{40, 50, 1000, 600}, screen{0, 0, 1080, 660};
+  const SDL_Rect first{42, 388, 300, 260};
+  const SDL_Rect described{80, 400, 80, 30};
+  const std::vector<SDL_Rect> buttons{described, {400, 400, 80, 30}, {760, 400, 80, 30}, {60, 270, 960, 30}};
+  const SDL_Point onTheMap = placeDetailsPanel(map, map, first, 2, {described}, buttons);
+  const SDL_Rect hidingOne{onTheMap.x, onTheMap.y, first.w, first.h};
+  bool hides = false;
+  for (const SDL_Rect& button : buttons) hides = hides || SDL_HasIntersection(&hidingOne, &button);
+  EXPECT_TRUE(hides) << "no place on the map alone is free";
+  const SDL_Point at = placeDetailsPanel(map, screen, first, 2, {described}, buttons);
+  EXPECT_EQ(at.x, 2);
+  EXPECT_EQ(at.y, 6);
+  // The close button is never hidden, even where it is all a place would hide.
+  const SDL_Rect close{2, 2, 40, 40};
+  const SDL_Point besideClose = placeDetailsPanel(map, screen, first, 2, {described, close}, buttons);
+  const SDL_Rect panel{besideClose.x, besideClose.y, first.w, first.h};
+  EXPECT_FALSE(SDL_HasIntersection(&panel, &close));
+  EXPECT_FALSE(SDL_HasIntersection(&panel, &described));
+}

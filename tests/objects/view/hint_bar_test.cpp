@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/CircularLog.h"
+#include "objects/widgets/Button.h"
 
 using namespace overlay_test;
 
@@ -295,6 +296,46 @@ TEST_F(HintBar, AWideRowStaysLeftOfTheSidePanel) {
       changedLeft++;
     }
   EXPECT_GT(changedLeft, 0);
+}
+
+// A description wider than the view (the garage's, hovered with the garage open and the layer buttons moved right
+// of its panel) wraps in the room left to it: nothing of it is drawn under the side panel nor left of the buttons.
+TEST_F(HintBar, AWideMessageWrapsBetweenTheLayerButtonsAndTheSidePanel) {
+  world.screenMode = 0;
+  const std::string wide = "Store bought items until you put them in production. Also used to transfer items between facilities.";
+  for (const int buttonsRight : {-1, 300}) {
+    world.hudButtons.clear();
+    if (buttonsRight > 0) {
+      auto button = std::make_unique<Button>();
+      button->group = hudGroupFloor;
+      button->x = buttonsRight - 30;
+      button->y = kH - 60;
+      button->width = button->height = 30;
+      world.hudButtons.push_back(std::move(button));
+    }
+    world.mouseHints.clear();
+    world.mouseHints.setPlain(wide);
+    clear();
+    const std::vector<Uint32> before = picture();
+    draw();
+    const std::vector<Uint32> after = picture();
+    ASSERT_GT(assets.getCachedTexts("sign", false)->get(wide, 4096)->width, kViewW) << "one line would reach the panel";
+    int changed = 0, lowest = 0;
+    for (int y = 0; y < kH; y++)
+      for (int x = 0; x < kW; x++) {
+        const size_t at = static_cast<size_t>(y) * kW + x;
+        if (before[at] == after[at]) continue;
+        changed++;
+        lowest = std::max(lowest, y);
+        EXPECT_LT(x, kViewW) << "drawn under the side panel at " << x << "," << y << " buttons " << buttonsRight;
+        EXPECT_GE(x, std::max(0, buttonsRight)) << "drawn over the layer buttons at " << x << "," << y;
+        if (x >= kViewW || x < buttonsRight) return;
+      }
+    EXPECT_GT(changed, 0);
+    const int oneLine = assets.getCachedTexts("sign", false)->get(wide, 4096)->height;
+    EXPECT_LT(lowest, kH - 30 + oneLine) << "the last line stays where the one line would be";
+  }
+  world.hudButtons.clear();
 }
 
 }  // namespace

@@ -75,4 +75,33 @@ TEST_F(OverlayScene, PcMenuOverTheViewWithTheHintBar) {
   EXPECT_EQ(menu.infoText->text, "360W @117%\nBTC 400.0 MH/s");
 }
 
+TEST_F(OverlayScene, APcPictureStandsWholeInTheMiddleOfItsStripInEachOrientation) {
+  for (int ori = 0; ori < 4; ++ori) {
+    std::unique_ptr<Item> pc = make("caseBlack");
+    put(*pc, "mboard-atx4-9-2", 0, 0, 0);
+    pc->ori = ori;
+    LifeToken token;
+    ContextMenu& menu = world.contextMenu;
+    menu.setItem(pc.get(), nullptr, token, [](const Item&) { return std::string("Black PC case"); });
+    menu.origin = originFacility;
+    menu.pictureScale = 4;  // the facility's menu
+    menu.x = 100;
+    menu.y = 10;
+    menu.entries.clear();
+    ContextMenuItem sell;
+    sell.label = "Sell";
+    menu.addItem(sell);
+    world.drawContextMenu(camera.get(), SDL_Point{0, 0}, 0);
+    ASSERT_FALSE(menu.pictureParts.empty()) << "orientation " << ori;
+    SDL_Rect picture = menu.pictureParts.front().drawn;
+    for (const PicturePart& part : menu.pictureParts) SDL_UnionRect(&picture, &part.drawn, &picture);
+    const int stripLeft = menu.menuX + menu.menuBorder + menu.menuMargin, stripRight = stripLeft + menu.rowWidth;
+    // Not cut by the strip's edges, and about as far from one as from the other.
+    EXPECT_GT(picture.x, stripLeft) << "orientation " << ori;
+    EXPECT_LT(picture.x + picture.w, stripRight) << "orientation " << ori;
+    EXPECT_NEAR(picture.x - stripLeft, stripRight - (picture.x + picture.w), menu.rowWidth / 10) << "orientation " << ori;
+    menu.close();
+  }
+}
+
 }  // namespace

@@ -37,6 +37,17 @@ constexpr int kCodeGap = 20;
 constexpr int kNameRoom = 30;
 constexpr SDL_Color kDoneColour = palette::kGreenFace;
 
+// The settings row keeps room for a rate this wide and for the note of a three-letter code.
+const char* const kWidestRate = "1,000.00000";
+const char* const kWidestNoteCode = "WWW";
+
+// The width a text would take in the font of another text (laid out here, not kept).
+int widthLike(const CachedText* like, const std::string& text) {
+  if (!like || !like->font) return 0;
+  CachedText probe(like->camera, like->font, like->color, text);
+  return probe.width;
+}
+
 void setText(CachedText* text, const std::string& value, int wrap) {
   if (text) text->setTextWrapped(value, wrap);
 }
@@ -106,6 +117,11 @@ int PreferencesUI::drawSettingsRow(ButtonDraw3D& buttons, int y) {
   labelledButton(buttons, t.currency, currencyCodeText.get(), cx, y, buttonY, currencyWidth, h, insetX, &currencyHovered);
   currencyButton = SDL_Rect{cx, buttonY, currencyWidth, h};
   int lastRight = cx + currencyWidth;
+  // The rate button and its note have room whatever the currency, so that a change to or from the dollar neither
+  // widens the window nor moves the unit buttons.
+  const int reservedRight = lastRight + margin +
+                            std::max(widthLike(exchangeRateText.get(), kWidestRate) + 2 * insetX, widthOf(t.rate)) + insetX +
+                            widthLike(currencyNoteText.get(), std::string(kWidestNoteCode) + " = US$ 1.00");
   if (!company->isCurrencyUSD()) {
     cx = lastRight + margin;
     if (exchangeRateText) exchangeRateText->setText(company->getExchangeRateAsString());
@@ -115,7 +131,7 @@ int PreferencesUI::drawSettingsRow(ButtonDraw3D& buttons, int y) {
   }
   if (currencyNoteText) currencyNoteText->setText(currencyNote(*company));
   drawText(currencyNoteText.get(), lastRight + insetX, buttonY + insetY);
-  cx = lastRight + insetX + widthOf(currencyNoteText.get()) + margin;
+  cx = std::max(lastRight + insetX + widthOf(currencyNoteText.get()), reservedRight) + margin;
 
   CachedText* area = wordOf(assets, "contextMenu", company->profile.playerMetric);
   const int areaWidth = std::max(widthOf(area) + 2 * insetX, widthOf(t.area));

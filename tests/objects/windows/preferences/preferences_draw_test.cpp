@@ -1,6 +1,7 @@
 // The preferences window drawn for real on a software canvas: the founder's window at a new game with the
 // currency list open matches its reference picture; a player clicks through the list to "Canada" and sees the
-// rate and the note; Escape closes the window; the person laid off or the company loaded anew while it is open.
+// rate and the note in a window as wide as before; Escape closes the window; the person laid off or the company
+// loaded anew while it is open.
 #include <gtest/gtest.h>
 
 #include "core/gfx/CachedText.h"
@@ -52,6 +53,7 @@ TEST_F(PreferencesWindow, APlayerPicksCanadaAndSeesTheRateAndTheNote) {
   world->globalState.finance.playerCurrency = "$";
   world->globalState.setExchangeRate(1);
   open();
+  const int widthWithTheDollar = window().panel.w;
   clickAt(centre(window().currencyButton));
   ASSERT_TRUE(window().currencyListOpen);
   // Canada is the second row of the first column.
@@ -64,9 +66,10 @@ TEST_F(PreferencesWindow, APlayerPicksCanadaAndSeesTheRateAndTheNote) {
   EXPECT_EQ(world->globalState.finance.playerCurrency, "$");
   EXPECT_EQ(world->globalState.getExchangeRateAsString(), "1.25000");
   EXPECT_EQ(currencyNote(world->globalState), "$ = US$ 1.00");
-  // The wider settings row grows the panel in one frame; the next places it for that width.
+  // The row kept room for the rate button and its note: the window keeps its width.
   frameAt(kNowhere);
   frameAt(kNowhere);
+  EXPECT_EQ(window().panel.w, widthWithTheDollar);
   writePng(surface, shotPath("preferences_canada"));
   EXPECT_TRUE(world->esc());
   EXPECT_FALSE(window().isOpen());
