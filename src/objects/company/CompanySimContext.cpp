@@ -5,6 +5,8 @@
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
+#include "objects/shop/HardwareReplacement.h"
+#include "objects/shop/Shop.h"
 
 SimContext makeSimContext(GlobalState& company) {
   TRACE("makeSimContext");
@@ -29,5 +31,21 @@ SimContext makeSimContext(GlobalState& company) {
     return static_cast<double>(freezers) / GlobalState::getRequiredRefrigeratorCount();
   };
   hooks.techProgress = [state](int tech) { return state->getCompanyTechProgress(tech); };
+  // persons and shop
+  hooks.localAmount = [state](double usd) { return state->getLocalAmount(usd); };
+  hooks.localCash = [state]() { return state->getLocalCash(); };
+  hooks.addMoney = [state](double localAmount) { state->addMoney(localAmount); };
+  hooks.forgetItem = [state](const Item* item) {
+    for (Alert& alert : state->feed.alerts)
+      if (alert.item == item) alert.item = nullptr;
+  };
+  context.technologies = &company.getCompanyTech();
+  return context;
+}
+
+ReplacementContext makeReplacementContext(GlobalState& company, ObjectRegistry& registry) {
+  TRACE("makeReplacementContext");
+  ReplacementContext context{registry, *company.garage, makeSimContext(company), {}, company.getCurrentFacility(), {}, {}};
+  for (const auto& facility : company.buildings.facilities) context.facilities.push_back(facility.get());
   return context;
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "objects/context/Alert.h"
 
 class CoinMarket;
 class Facility;
+class Item;
 class MersenneTwister;
 class Person;
 
@@ -31,6 +33,16 @@ struct SimHooks {
   std::function<double()> sampleStorage;
   // Research progress of a technology as a share of its learning time, 0 to 1.
   std::function<double(int tech)> techProgress;
+
+  // persons and shop
+  // An amount in US dollars in the player's currency; empty: the amount as it is.
+  std::function<double(double usd)> localAmount;
+  // The company's cash in the player's currency; empty: none.
+  std::function<double()> localCash;
+  // Pays (a negative amount) or earns in the player's currency.
+  std::function<void(double localAmount)> addMoney;
+  // An item leaves the game: the company's alerts stop pointing at it or its parts.
+  std::function<void(const Item* item)> forgetItem;
 };
 
 // One step's view of the company. The references stay valid for the step only: the company builds a
@@ -43,4 +55,9 @@ struct SimContext {
   // The game's coin market; null when none.
   CoinMarket* coins = nullptr;
   SimHooks hooks;
+
+  // persons and shop
+  // The company's technologies: technology id -> research progress in game seconds. Shared by all its
+  // people; null in a context without a company.
+  std::map<int, double>* technologies = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectRegistry.h"
+#include "objects/context/SimContext.h"
 #include "objects/items/Item.h"
 
 std::unique_ptr<Storage> WearOutOrder::save() const {
@@ -92,7 +93,7 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   return node;
 }
 
-bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress) {
+bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress, const SimContext* company) {
   TRACE("Facility::load");
   heatUpdater.reset();
   building.name = node.getString("name", building.name);
@@ -144,7 +145,7 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   }
   if (const Storage* list = node.getObject(std::string_view("people")))
     for (const Storage* personNode : list->items)
-      if (personNode) addPerson(std::make_unique<Person>(*personNode, nullptr));
+      if (personNode) addPerson(company ? std::make_unique<Person>(*personNode, nullptr, *company) : std::make_unique<Person>(*personNode, nullptr));
 
   bool tilesLoaded = sized;
   if (sized) {

@@ -1,4 +1,4 @@
-// Shared by the bulk replacement tests: a company with one or two facilities of PCs, a garage and a catalogue.
+// Shared by the bulk replacement tests: one or two facilities of PCs, a garage, a catalogue and a small company part.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,17 +24,15 @@ class ReplacementFixture : public items_test::CompanyFixture {
 protected:
   void SetUp() override {
     CompanyFixture::SetUp();
-    state.finance.exchangeRate = 1;
-    state.finance.usd = 10000;
     facility = addFacility("Laboratory", 8, 8);
-    state.buildings.currentFacility = facility;
+    shown = facility;
   }
   Facility* addFacility(const std::string& name, int width, int height) {
     auto owned = std::make_unique<Facility>();
     owned->building.name = name;
     owned->setSize(width, height, 6);
-    state.buildings.facilities.push_back(std::move(owned));
-    return state.buildings.facilities.back().get();
+    facilities.push_back(std::move(owned));
+    return facilities.back().get();
   }
   // A floor item at (x, y), owned by the facility.
   Item* place(Facility& where, std::unique_ptr<Item> item, int x, int y) {
@@ -60,7 +58,7 @@ protected:
   Item* stock(const std::string& key, double price = 100, bool withParts = false) {
     std::unique_ptr<Item> item(make(key));
     item->price = price;
-    item->purchase(state.datum);
+    item->purchase(now);
     if (withParts) items_test::addTo(*item, make("fanRed"));
     return garage.addItem(std::move(item), false);
   }
@@ -68,7 +66,19 @@ protected:
     info.itemToReplace = old;
     info.replacement = next;
   }
-  ReplacementContext context() { return ReplacementContext{state, catalogue(), garage, letGo, floorRefusal}; }
+  // The run's context: the facilities above, the cash (in dollars, the player's currency) and the alerts below.
+  ReplacementContext context() {
+    ReplacementContext run{catalogue(), garage, SimContext{}, {}, shown, letGo, floorRefusal};
+    run.sim.now = now;
+    run.sim.hooks.localCash = [this] { return cash; };
+    run.sim.hooks.addMoney = [this](double amount) { cash += amount; };
+    run.sim.hooks.forgetItem = [this](const Item* item) {
+      for (Alert& alert : alerts)
+        if (alert.item == item) alert.item = nullptr;
+    };
+    for (const auto& owned : facilities) run.facilities.push_back(owned.get());
+    return run;
+  }
   // Runs the started replacement to its end; the steps taken.
   int runToEnd(int limit = 10000) {
     ReplacementContext run = context();
@@ -93,7 +103,12 @@ protected:
     return n;
   }
 
+  std::vector<std::unique_ptr<Facility>> facilities;
   Facility* facility = nullptr;
+  Facility* shown = nullptr;  // the facility on screen
+  double now = 1600000000.0;
+  double cash = 10000;
+  std::vector<Alert> alerts;
   Shop garage{true};
   HardwareReplacementInfo info;
   std::deque<std::unique_ptr<Item>> shopItems;
