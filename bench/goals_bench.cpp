@@ -6,6 +6,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
@@ -65,7 +66,7 @@ namespace {
 void hireStaff(GlobalState& state, AssetManager* assets) {
   Facility& facility = *state.buildings.facilities.front();
   for (int i = 0; i < kEmployees; i++) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(state));
     person->name = "Employee " + std::to_string(i);
     auto figure = std::make_unique<Sprite>(assets);
     figure->loadRandomHuman(i % 2 == 0);

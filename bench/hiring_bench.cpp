@@ -6,6 +6,7 @@
 #include "core/anim/Sprite.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/Hiring.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
@@ -33,7 +34,7 @@ void hireStaff(World& world) {
   Facility& facility = *world.globalState.getCurrentFacility();
   const int skillsPool[] = {skillHardwareBasic, skillLinuxUser, skillMarketingBasic, skillConstructionBasic, skillProgrammingBasic};
   for (int i = 0; i < kEmployees; i++) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     person->name = "Employee " + std::to_string(i) + (i % 7 == 0 ? " with a rather long double-barrelled surname" : "");
     person->hourlyWageGross = 12;
     for (int k = 0; k < 3; k++) person->addSkill(skillsPool[(i + k * (i % 3 == 0 ? 1 : 2)) % 5]);

@@ -13,6 +13,7 @@
 #include "core/CircularLog.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/PictureLookup.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
   facility.processHeatUpdate(0, {});
 
   for (int i = 0; i < kPersons; i++) {
-    auto person = std::make_unique<Person>(i == 0 ? personFounder : personEmployee);
+    auto person = std::make_unique<Person>(i == 0 ? personFounder : personEmployee, makeSimContext(state));
     person->name = "Person " + std::to_string(i);
     person->shift = i % 3;
     person->addSkill(skillLinuxUserAdvanced);

@@ -10,6 +10,7 @@
 
 #include "core/Paths.h"
 #include "core/Random.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/Object.h"
 #include "objects/coins/Coin.h"
 #include "objects/catalogue/Skill.h"
@@ -243,7 +244,7 @@ bool build(World& world, std::string* error) {
   // Fifty employees, five a hall, in three shifts; every other one researches while there is no job.
   for (int i = 0; i < kEmployees; i++) {
     Facility& hall = *state.buildings.facilities[static_cast<size_t>(i % kFacilities)];
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(state));
     person->name = "Employee " + std::to_string(i + 1);
     person->isMale = i % 2 == 0;
     person->hourlyWageGross = kHourlyWage + (i % 5);

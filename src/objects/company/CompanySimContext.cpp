@@ -7,6 +7,8 @@
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
+#include "objects/shop/HardwareReplacement.h"
+#include "objects/shop/Shop.h"
 
 SimContext makeSimContext(GlobalState& company) {
   TRACE("makeSimContext");
@@ -36,6 +38,18 @@ SimContext makeSimContext(GlobalState& company) {
   hooks.localCash = [state]() { return state->getLocalCash(); };
   hooks.addMoney = [state](double local) { state->addMoney(local); };
   hooks.completeGoal = [state](int goal) { state->completeChallengeIfActive(goal); };
+  hooks.forgetItem = [state](const Item* item) {
+    for (Alert& alert : state->feed.alerts)
+      if (alert.item == item) alert.item = nullptr;
+  };
+  context.technologies = &company.getCompanyTech();
+  return context;
+}
+
+ReplacementContext makeReplacementContext(GlobalState& company, ObjectRegistry& registry) {
+  TRACE("makeReplacementContext");
+  ReplacementContext context{registry, *company.garage, makeSimContext(company), {}, company.getCurrentFacility(), {}, {}};
+  for (const auto& facility : company.buildings.facilities) context.facilities.push_back(facility.get());
   return context;
 }
 

@@ -7,6 +7,8 @@
 
 class GlobalState;
 struct BuildingPrices;
+class ObjectRegistry;
+struct ReplacementContext;
 
 // The company as the lower simulation sees it now: its game time, random engine and coin market, and hooks
 // bound to its alerts and questions. Valid while the company lives; built anew for each update.
@@ -19,3 +21,7 @@ std::function<const SimContext&()> companyContextSource(GlobalState& company);
 
 // The company's time and its region's price factors, for generating a building.
 BuildingPrices buildingPricesOf(const GlobalState& company);
+
+// The bulk hardware replacement's context over the company: its garage, facilities, the one shown, and the
+// context above for its time, money and alerts. The game screen adds its own part (letGo, floorTileRefusal).
+ReplacementContext makeReplacementContext(GlobalState& company, ObjectRegistry& registry);

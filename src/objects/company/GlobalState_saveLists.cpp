@@ -1,4 +1,5 @@
 // The company save's lists: mods, alerts, news, technologies, skills, challenges, contacts, candidates and facilities.
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 
 #include <sstream>
@@ -175,8 +176,9 @@ void GlobalState::loadWorkforceMarket(const Storage* node, LoadProgress* progres
   TRACE("GlobalState::loadWorkforceMarket");
   workforce.workforceMarket.clear();
   if (!node) return;
+  const SimContext company = makeSimContext(*this);
   for (const Storage* element : node->items) {
-    workforce.workforceMarket.push_back(std::make_unique<Person>(*element, nullptr));
+    workforce.workforceMarket.push_back(std::make_unique<Person>(*element, nullptr, company));
     if (progress) {
       progress->done++;
       if (progress->callback) progress->callback(static_cast<int32_t>(progress->done));
@@ -198,10 +200,11 @@ void GlobalState::loadHired(const Storage* node) {
   TRACE("GlobalState::loadHired");
   workforce.hired.clear();
   if (!node) return;
+  const SimContext company = makeSimContext(*this);
   for (const Storage* element : node->items) {
     HiredCandidate hired;
     hired.hireDate = element->getDouble("hireDate", 0);
-    hired.person = std::make_unique<Person>(*element, nullptr);
+    hired.person = std::make_unique<Person>(*element, nullptr, company);
     workforce.hired.push_back(std::move(hired));
   }
 }
@@ -220,6 +223,7 @@ bool GlobalState::loadFacilities(Storage* node, ObjectRegistry& registry, LoadPr
   TRACE("GlobalState::loadFacilities");
   buildings.currentFacility = nullptr;
   if (!node) return true;
+  const SimContext company = makeSimContext(*this);
   ItemLoadProgress items;
   if (progress)
     items.onItem = [progress](int64_t) {
@@ -230,7 +234,7 @@ bool GlobalState::loadFacilities(Storage* node, ObjectRegistry& registry, LoadPr
     auto facility = std::make_unique<Facility>();
     facility->companyContext = companyContextSource(*this);
     Facility* loaded = facility.get();
-    bool usable = facility->load(*element, registry, &items);
+    bool usable = facility->load(*element, registry, &items, &company);
     bool current = element->getInt("current", 0) != 0;
     // The load's tree is read once: a loaded facility's node is emptied at once, so that the next
     // facilities are built in the memory it held instead of beside it.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Trace.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
@@ -182,8 +183,9 @@ void GlobalState::initWorkforceMarket() {
 void GlobalState::populateWorkforceMarket(int first, int end) {
   TRACE("GlobalState::populateWorkforceMarket");
   Region& region = scenario.region;
+  const SimContext company = makeSimContext(*this);
   auto makeCandidate = [&](int mainSkill, int secondSkill, int tier, int level) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, company);
     person->isMale = randomInt(0, 99, &random) < 50;
     person->name = region.getRandomName(person->isMale, &random);
     if (secondSkill == 0 && tier == 3) {

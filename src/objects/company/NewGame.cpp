@@ -167,7 +167,7 @@ Facility* setupDemoRoom(GlobalState& state, ObjectRegistry& registry, AssetManag
   state.scenario.region.id = regionCustom;
   for (int tech = techWebsiteBasic; tech <= techSupport; tech++) state.knowledge.scenarioSkills.insert(tech);
   state.coinMarket.addDatabaseAndWebServerCoins(state.datum, true);
-  auto founder = std::make_unique<Person>(personFounder);
+  auto founder = std::make_unique<Person>(personFounder, makeSimContext(state));
   founder->name = translate("Joe Miner");
   founder->x = founder->y = 2;
   founder->addSkill(skillWindowsUser);

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "objects/context/Alert.h"
 
 class CoinMarket;
 class Facility;
+class Item;
 class MersenneTwister;
 class Person;
 
@@ -32,7 +34,6 @@ struct SimHooks {
   // Research progress of a technology as a share of its learning time, 0 to 1.
   std::function<double(int tech)> techProgress;
 
-  // items and facility
   // The company's money in the player's currency: a USD amount converted (empty: the USD amount), the cash
   // at hand (empty: none), and a payment (negative) or an income.
   std::function<double(double usd)> localAmount;
@@ -40,6 +41,8 @@ struct SimHooks {
   std::function<void(double local)> addMoney;
   // Completes the scenario goal when it is one of the active challenges.
   std::function<void(int goal)> completeGoal;
+  // An item leaves the game: the company's alerts stop pointing at it or its parts.
+  std::function<void(const Item* item)> forgetItem;
 };
 
 // One step's view of the company. The references stay valid for the step only: the company builds a
@@ -53,8 +56,10 @@ struct SimContext {
   CoinMarket* coins = nullptr;
   SimHooks hooks;
 
-  // items and facility
   // The climate of the company's region, 0 to 1 (a tile's ambient temperature is 40 x climate + 2 degrees
   // Celsius); a context without a company has the default region's.
   double climate = 0.5;
+  // The company's technologies: technology id -> research progress in game seconds. Shared by all its
+  // people; null in a context without a company.
+  std::map<int, double>* technologies = nullptr;
 };

@@ -211,7 +211,7 @@ public:
   std::unique_ptr<Storage> save(const TypeKeys& objectKeys) const;
   // Fills a freshly constructed facility; false (logged) when the grid or its tile list cannot be used, the
   // facility then keeping what loaded with an empty or fresh floor.
-  bool load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress);
+  bool load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress, const SimContext* company = nullptr);
 
   // --- building generation, walls, light and value (BuildingGenerator.cpp) --------------------------
   // Generates a building of shape 0..kLastShape and size class (0..2 in the offer list) with a door of

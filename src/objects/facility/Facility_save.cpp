@@ -7,6 +7,7 @@
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectRegistry.h"
+#include "objects/context/SimContext.h"
 #include "objects/facility/JobBoardSave.h"
 #include "objects/items/Item.h"
 #include "objects/persons/PersonWorkSave.h"
@@ -102,7 +103,7 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   return node;
 }
 
-bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress) {
+bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress, const SimContext* company) {
   TRACE("Facility::load");
   heatUpdater.reset();
   building.name = node.getString("name", building.name);
@@ -156,7 +157,8 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   if (const Storage* list = node.getObject(std::string_view("people")))
     for (const Storage* personNode : list->items)
       if (personNode) {
-        addPerson(std::make_unique<Person>(*personNode, nullptr));
+        addPerson(company ? std::make_unique<Person>(*personNode, nullptr, *company)
+                          : std::make_unique<Person>(*personNode, nullptr));
         personNodes.push_back(personNode);
       }
 

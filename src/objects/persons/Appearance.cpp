@@ -6,7 +6,6 @@
 #include "core/Translator.h"
 #include "core/anim/Sprite.h"
 #include "objects/catalogue/ObjectKinds.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 
@@ -17,8 +16,8 @@ constexpr int kMaleBelow = 50;
 
 }  // namespace
 
-LookAccess lookAccess(const GlobalState& company, const Person& person, bool newGame) {
-  return LookAccess{person.isFounder(), company.scenario.region.id == regionCustom, newGame};
+LookAccess lookAccess(const Person& person, bool customRegion, bool newGame) {
+  return LookAccess{person.isFounder(), customRegion, newGame};
 }
 
 int appearanceLayer(int row) { return row >= 0 && row < appearanceRowCount ? kAppearanceRows[row].layer : LAYER_SKIN; }

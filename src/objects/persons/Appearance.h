@@ -4,7 +4,6 @@
 
 #include <string>
 
-class GlobalState;
 class Person;
 
 // The rows of the look, in their order on screen.
@@ -49,7 +48,8 @@ struct LookAccess {
   bool newGame = false;       // opened with the founder flag at a new game
 };
 
-LookAccess lookAccess(const GlobalState& company, const Person& person, bool newGame);
+// The access of the person; customRegion: the company plays the custom scenario.
+LookAccess lookAccess(const Person& person, bool customRegion, bool newGame);
 // The figure layer of a row (1 for a row outside the table).
 int appearanceLayer(int row);
 // Whether the row is shown and may change: everything for the founder, in the custom region or at a new game

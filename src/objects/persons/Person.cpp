@@ -9,6 +9,7 @@
 #include "core/Translator.h"
 #include "core/anim/Sprite.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/context/SimContext.h"
 #include "objects/items/Item.h"
 
 namespace {
@@ -55,13 +56,16 @@ std::string getTaskDescription(int jobType) {
   return "ERROR: task description missing";
 }
 
-Person::Person(int kind) {
+Person::Person(int kind, const SimContext& company) {
   TRACE("Person::Person");
   type = kind;
+  technologies = company.technologies;
   init();
   shift = worksInShifts() ? 1 : 0;
-  setPriorities();
+  setPriorities(company.random);
 }
+
+Person::Person(int kind) : Person(kind, SimContext{}) {}
 
 Person::Person(const Person& other) {
   TRACE("Person::Person(copy)");
@@ -98,6 +102,7 @@ void Person::copyFrom(const Person& other) {
   shift = other.shift;
   sprite = other.sprite ? std::make_unique<Sprite>(*other.sprite) : nullptr;
   facility = other.facility;
+  technologies = other.technologies;
   error = other.error;
   errorCode = other.errorCode;
   x = other.x;

@@ -149,8 +149,15 @@ enum : int { personMaxLearnedSkills = 12 };
 class Person {
 public:
   // A new person of that kind with the initial values and its default tasks; the figure is made later.
+  // The company's context gives the person its technologies and the random engine the default tasks draw
+  // from. Without a company (a tool's or a test's person), technologies read as unknown and the draws
+  // come from the program's engine.
+  Person(int kind, const SimContext& company);
   explicit Person(int kind);
   // The loading constructor (Person_save.cpp); the saved figure is built on assets (null: the program's).
+  // The default tasks draw as a new person's do, from the company's engine, though the saved skills replace
+  // what they drew.
+  Person(const Storage& node, AssetManager* assets, const SimContext& company);
   Person(const Storage& node, AssetManager* assets);
   Person(const Person& other);
   Person& operator=(const Person& other);
@@ -180,6 +187,9 @@ public:
   // The figure, owned; null until made.
   std::unique_ptr<Sprite> sprite;
   Facility* facility = nullptr;  // borrowed: set by the facility the person is in
+  // Borrowed: the company's technologies, shared by all its people (from the context the person was made
+  // or loaded with); null for a person of no company.
+  std::map<int, double>* technologies = nullptr;
   std::string error;
   int errorCode = personStatusNone;
   double x = 0;
@@ -217,10 +227,10 @@ public:
 
   // --- skills and research (Person_skills.cpp) ----------------------------------------------------
   static bool isTechnology(int id);
-  // The company's technology map for a technology, else this person's skills. Without a company
-  // state, technologies read from a scratch map that forgets every write.
+  // The company's technology map for a technology, else this person's skills. Without a company's
+  // technologies, technologies read from a scratch map that forgets every write.
   std::map<int, double>& getSkillsOrTech(int id);
-  // The same for reading; without a company state, technologies read as unknown.
+  // The same for reading; without a company's technologies, technologies read as unknown.
   const std::map<int, double>& getSkillsOrTech(int id) const;
   bool hasSkill(int id) const;
   // The progress entry of the id, created at 0; the never-complete support technology reads 0 always.
@@ -237,8 +247,9 @@ public:
   void setSkillLearned(const SimContext& context);
 
   // --- tasks (Person_tasks.cpp) -------------------------------------------------------------------
-  // Appends the default tasks of the kind to the empty list (shift workers also get their basic skills).
-  void setPriorities(MersenneTwister* generator = nullptr);
+  // Appends the default tasks of the kind to the empty list (shift workers also get their basic skills,
+  // drawn from the generator; null: the program's engine).
+  void setPriorities(MersenneTwister* generator);
   bool canMoveTask(int index, int delta) const;
   void moveTask(int index, int delta);
   // Null when the index is outside the list.

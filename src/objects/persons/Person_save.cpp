@@ -8,6 +8,7 @@
 #include "core/Trace.h"
 #include "core/anim/Sprite.h"
 #include "core/gfx/AssetManager.h"
+#include "objects/context/SimContext.h"
 #include "objects/persons/Person.h"
 
 namespace {
@@ -66,8 +67,11 @@ std::unique_ptr<Storage> Person::save(bool full) const {
   return node;
 }
 
-Person::Person(const Storage& node, AssetManager* assets) {
+Person::Person(const Storage& node, AssetManager* assets) : Person(node, assets, SimContext{}) {}
+
+Person::Person(const Storage& node, AssetManager* assets, const SimContext& company) {
   TRACE("Person::Person(load)");
+  technologies = company.technologies;
   init();
   loadFields<Person>(node, *this, kPersonFields, formAlways);
   if (const Storage* figure = node.getObject(std::string_view("sprite"))) {
@@ -88,7 +92,7 @@ Person::Person(const Storage& node, AssetManager* assets) {
   }
   // The default tasks; a shift worker's basic system skill they grant was granted when the person was made and
   // is among the saved skills, which replace whatever the grant drew now.
-  setPriorities();
+  setPriorities(company.random);
   skills.clear();
   for (const Storage* entry : node.items) {
     if (!entry) continue;

@@ -6,7 +6,6 @@
 #include "core/Random.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/context/SimContext.h"
 #include "objects/persons/Person.h"
@@ -23,8 +22,8 @@ bool Person::isTechnology(int id) { return id >= techFanRGB && id <= techVirusVa
 std::map<int, double>& Person::getSkillsOrTech(int id) {
   TRACE("Person::getSkillsOrTech");
   if (!isTechnology(id)) return skills;
-  if (GlobalState* company = GlobalState::get()) return company->getCompanyTech();
-  // No company state (a bare person in a tool or test): technologies are nobody's to keep.
+  if (technologies) return *technologies;
+  // No company (a bare person in a tool or test): technologies are nobody's to keep.
   static std::map<int, double> scratch;
   scratch.clear();
   return scratch;
@@ -34,7 +33,7 @@ const std::map<int, double>& Person::getSkillsOrTech(int id) const {
   TRACE("Person::getSkillsOrTech");
   static const std::map<int, double> none;
   if (!isTechnology(id)) return skills;
-  if (const GlobalState* company = GlobalState::get()) return company->getCompanyTech();
+  if (technologies) return *technologies;
   return none;
 }
 

@@ -7,7 +7,6 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
@@ -209,8 +208,6 @@ Task::Task(int kind, int jobType) : kind(kind), jobType(jobType) {
 
 void Person::setPriorities(MersenneTwister* generator) {
   TRACE("Person::setPriorities");
-  if (!generator)
-    if (GlobalState* company = GlobalState::get()) generator = &company->random;
   unsigned self = 1u << std::clamp(type, 0, 31);
   for (const DefaultTask& row : kDefaultTasks) {
     if (!(row.kinds & self)) continue;

@@ -7,7 +7,6 @@
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/items/Item.h"
@@ -103,11 +102,12 @@ std::string refusalText(BuildDropRefusal refusal) {
   return std::string();
 }
 
-Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot, const SlotFit& fit) {
+BuildInsertResult insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot, const SlotFit& fit) {
   TRACE("insertIntoBuildSlot");
+  BuildInsertResult result;
   Item* owner = slot.parent;
   Item* held = context.held.get();
-  if (!owner || !held || !slot.slot) return nullptr;
+  if (!owner || !held || !slot.slot) return result;
   Item* component = nullptr;
   switch (context.held.source) {
     case heldFromShop:
@@ -117,35 +117,34 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
       if (context.held.sourceParent == owner) {
         component = held;
       } else {
-        if (!context.held.sourceParent) return nullptr;
+        if (!context.held.sourceParent) return result;
         std::unique_ptr<Item> taken = context.held.sourceParent->removeComponentWhichCannotBeInHeap(held);
-        context.company.updateWearOutIconForItemInBuild();
-        if (!taken) return nullptr;
+        if (context.partTaken) context.partTaken();
+        if (!taken) return result;
         component = owner->contents.push_back(std::move(taken));
       }
       break;
     case heldFromGarage: {
       std::unique_ptr<Item> taken = context.garage.removeItem(held);
-      if (!taken) return nullptr;
+      if (!taken) return result;
       component = owner->contents.push_back(std::move(taken));
       break;
     }
     default:
       // A loose part on the floor is owned by its tile; the placing code moves those.
-      return nullptr;
+      return result;
   }
   const Object* type = component->type();
   component->posX = static_cast<int16_t>(slot.slot->x);
   component->posY = static_cast<int16_t>(slot.slot->y);
   component->posH = static_cast<int16_t>(slot.slotIndex);
   Item* rig = context.build.getCurrentItem();
-  GlobalState& company = context.company;
   if (type && type->type == itHDD) {
     int totalGB = rig ? rig->getTotalHDDspaceGB() : 0;
-    if (totalGB > hugeStorageGB) company.completeChallengeIfActive(goalHugeStorage);
-    if (totalGB > australiaStorageGB) company.completeChallengeIfActive(goalAustraliaStorage);
+    if (totalGB > hugeStorageGB) result.goals.push_back(goalHugeStorage);
+    if (totalGB > australiaStorageGB) result.goals.push_back(goalAustraliaStorage);
     if (type->subtype != stM2) {
-      company.completeChallengeIfActive(goalHddIntoPc);
+      result.goals.push_back(goalHddIntoPc);
       component->posX = static_cast<int16_t>(component->posX + fit.offsetX);
       component->posY = static_cast<int16_t>(component->posY + fit.offsetY);
     }
@@ -159,7 +158,7 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
     rig->backlog.set(jobSetUpHardware, kSetUpSeconds);
   }
   if (type && type->type == itPSU) {
-    company.completeChallengeIfActive(goalPsuIntoPc);
+    result.goals.push_back(goalPsuIntoPc);
     double efficiency = type->getPSUpowerEfficiency();
     if (rig)
       rig->recursiveIterate([efficiency](Item& item) {
@@ -169,12 +168,13 @@ Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot
   } else if (type) {
     Item* psu = rig ? rig->hasComponent(itPSU, context.now) : nullptr;
     if (psu && psu->type()) component->pe = psu->type()->getPSUpowerEfficiency();
-    if (type->type == itMotherboard) company.completeChallengeIfActive(goalMotherboardIntoPc);
-    if (type->type == itCPU) company.completeChallengeIfActive(goalCpuIntoMotherboard);
-    if (type->type == itRAM && type->capacity > 1) company.completeChallengeIfActive(goalRamIntoMotherboard);
+    if (type->type == itMotherboard) result.goals.push_back(goalMotherboardIntoPc);
+    if (type->type == itCPU) result.goals.push_back(goalCpuIntoMotherboard);
+    if (type->type == itRAM && type->capacity > 1) result.goals.push_back(goalRamIntoMotherboard);
   }
   gAppLog << "Dropped " << component->name << " into " << owner->name << " (x,y,h=" << component->posX << ","
           << component->posY << "," << component->posH << ")";
   gAppLog.commitLine();
-  return component;
+  result.component = component;
+  return result;
 }

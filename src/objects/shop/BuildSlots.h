@@ -3,13 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "objects/shop/BuildPC.h"
 #include "objects/context/GoalIds.h"
 
 class Facility;
-class GlobalState;
 class Item;
 class ManipulatedObject;
 class Object;
@@ -58,15 +58,23 @@ struct BuildInsertContext {
   BuildPC& build;
   ManipulatedObject& held;
   Shop& garage;
-  GlobalState& company;
   Facility* facility = nullptr;  // the current facility, or null
   double now = 0;
   double hardwareFactor = 1;
+  // Called right after a component is taken out of its old owner (the build screen refreshes its wear icon).
+  std::function<void()> partTaken;
+};
+
+// What an insertion did: the component now in the slot, or null when nothing was inserted; and the goals
+// the drop meets, in the order it meets them. The caller completes those the company is running.
+struct BuildInsertResult {
+  Item* component = nullptr;
+  std::vector<GoalId> goals;
 };
 
 // Puts the held component into the slot at the planned place: a shop item as a priced copy, a garage item
 // out of the garage, a component taken from a rig out of its old owner (or left in place when the owner is
-// the same); sets its place, challenges, power efficiency, the set-up work and the drop outline. Returns
-// the component now in the slot, or null when nothing was inserted (the slot has no owner, nothing is
-// held, or the held item belongs to something this screen cannot take it from). The hand is not changed.
-Item* insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot, const SlotFit& fit);
+// the same); sets its place, power efficiency, the set-up work and the drop outline, and names the goals it
+// meets. Nothing is inserted when the slot has no owner, nothing is held, or the held item belongs to
+// something this screen cannot take it from. The hand is not changed.
+BuildInsertResult insertIntoBuildSlot(BuildInsertContext& context, const BuildPosition& slot, const SlotFit& fit);

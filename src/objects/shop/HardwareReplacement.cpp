@@ -7,7 +7,6 @@
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/shop/Shop.h"
@@ -24,11 +23,11 @@ Object* turnedOf(const Object& type, ObjectRegistry& registry) {
 }
 
 // The facilities a count or a run covers, in the company's order.
-std::vector<Facility*> facilitiesInScope(const HardwareReplacementInfo& info, GlobalState& company) {
+std::vector<Facility*> facilitiesInScope(const HardwareReplacementInfo& info, const ReplacementContext& context) {
   std::vector<Facility*> out;
   if (info.allFacilities) {
-    for (const auto& facility : company.buildings.facilities) out.push_back(facility.get());
-  } else if (Facility* current = company.getCurrentFacility()) {
+    out = context.facilities;
+  } else if (Facility* current = context.currentFacility) {
     out.push_back(current);
   }
   return out;
@@ -44,8 +43,8 @@ void forEachTile(Facility& facility, Visit visit) {
 bool emptyTileOfFloor(const Tile& tile, int floor) { return !tile.hasAnyItems() && tile.floorType == floor; }
 
 // What the count adds for one matched item.
-void countMatched(HardwareReplacementInfo& info, GlobalState& company, const Item& item, double now) {
-  if (info.sellReplaced) info.balance += company.getLocalAmount(item.getFullValueUSD(now));
+void countMatched(HardwareReplacementInfo& info, const ReplacementContext& context, const Item& item, double now) {
+  if (info.sellReplaced) info.balance += replacementLocalAmount(context, item.getFullValueUSD(now));
   if (!item.contents.empty()) info.matchedWithComponents += 1;
   info.matched += 1;
 }
@@ -61,7 +60,7 @@ void countGarageAndCost(HardwareReplacementInfo& info, ReplacementContext& conte
       info.garageCount += context.garage.countMatchingItems(*turned, &info.garageWithComponents, now);
   }
   if (info.buyIfNeeded && info.garageCount < info.matched)
-    info.balance -= (info.matched - info.garageCount) * context.company.getLocalAmount(info.replacement->getFullPriceUSD());
+    info.balance -= (info.matched - info.garageCount) * replacementLocalAmount(context, info.replacement->getFullPriceUSD());
 }
 
 void clearCounts(HardwareReplacementInfo& info) {
@@ -72,21 +71,21 @@ void clearCounts(HardwareReplacementInfo& info) {
   info.balance = 0;
 }
 
-size_t floorItemsInScope(const HardwareReplacementInfo& info, GlobalState& company) {
+size_t floorItemsInScope(const HardwareReplacementInfo& info, const ReplacementContext& context) {
   size_t n = 0;
-  for (Facility* facility : facilitiesInScope(info, company)) n += facility->items.size();
+  for (Facility* facility : facilitiesInScope(info, context)) n += facility->items.size();
   return n;
 }
 
-void buildCountIndex(HardwareReplacementInfo& info, GlobalState& company) {
+void buildCountIndex(HardwareReplacementInfo& info, const ReplacementContext& context) {
   TRACE("buildCountIndex");
   HardwareReplacementInfo::CountIndex& index = info.countIndex;
   index = HardwareReplacementInfo::CountIndex();
   index.built = true;
   index.allFacilities = info.allFacilities;
-  index.facility = company.getCurrentFacility();
-  index.floorItems = floorItemsInScope(info, company);
-  for (Facility* facility : facilitiesInScope(info, company)) {
+  index.facility = context.currentFacility;
+  index.floorItems = floorItemsInScope(info, context);
+  for (Facility* facility : facilitiesInScope(info, context)) {
     for (Item* top : facility->items)
       top->recursiveIterate([&](Item& item) {
         if (item.object) index.byType[item.object].push_back(&item);
@@ -99,6 +98,10 @@ void buildCountIndex(HardwareReplacementInfo& info, GlobalState& company) {
 }
 
 }  // namespace
+
+double replacementLocalAmount(const ReplacementContext& context, double usd) {
+  return context.sim.hooks.localAmount ? context.sim.hooks.localAmount(usd) : usd;
+}
 
 std::string getReplaceItemError(const HardwareReplacementInfo& info) {
   TRACE("getReplaceItemError");
@@ -131,13 +134,12 @@ void countReplacementByWalk(HardwareReplacementInfo& info, ReplacementContext& c
   TRACE("countReplacementByWalk");
   clearCounts(info);
   if (!info.itemToReplace || !info.itemToReplace->object) return;
-  GlobalState& company = context.company;
-  const double now = company.datum;
+  const double now = context.sim.now;
   const Object& pattern = *info.itemToReplace->object;
-  for (Facility* facility : facilitiesInScope(info, company)) {
+  for (Facility* facility : facilitiesInScope(info, context)) {
     for (Item* top : facility->items)
       top->recursiveIterate([&](Item& item) {
-        if (itemsMatch(info, &item, info.itemToReplace, context.registry, now)) countMatched(info, company, item, now);
+        if (itemsMatch(info, &item, info.itemToReplace, context.registry, now)) countMatched(info, context, item, now);
         return true;
       });
     if (pattern.subtype == stFloorTile)
@@ -150,19 +152,18 @@ void updateHardwareReplacementInfo(HardwareReplacementInfo& info, ReplacementCon
   TRACE("updateHardwareReplacementInfo");
   clearCounts(info);
   if (!info.itemToReplace || !info.itemToReplace->object) return;
-  GlobalState& company = context.company;
   HardwareReplacementInfo::CountIndex& index = info.countIndex;
   if (!index.built || index.allFacilities != info.allFacilities ||
-      (!info.allFacilities && index.facility != company.getCurrentFacility()) ||
-      index.floorItems != floorItemsInScope(info, company))
-    buildCountIndex(info, company);
-  const double now = company.datum;
+      (!info.allFacilities && index.facility != context.currentFacility) ||
+      index.floorItems != floorItemsInScope(info, context))
+    buildCountIndex(info, context);
+  const double now = context.sim.now;
   const Object& pattern = *info.itemToReplace->object;
   auto countType = [&](const Object* type) {
     auto found = index.byType.find(type);
     if (found == index.byType.end()) return;
     for (const Item* item : found->second)
-      if (!info.onlyBroken || item->getCurrentWear(now) >= 1) countMatched(info, company, *item, now);
+      if (!info.onlyBroken || item->getCurrentWear(now) >= 1) countMatched(info, context, *item, now);
   };
   countType(&pattern);
   Object* turned = turnedOf(pattern, context.registry);
@@ -185,7 +186,7 @@ std::string startReplacement(HardwareReplacementInfo& info, ReplacementContext& 
   info.refusals.clear();
   info.itemLimit = -1;
   info.tileCursor = 0;
-  info.garageIndex.build(context.garage, context.company.datum);
+  info.garageIndex.build(context.garage, context.sim.now);
   info.garageIndexBuilt = true;
   // The run changes the trees the count index was made of.
   info.countIndex = HardwareReplacementInfo::CountIndex();

@@ -4,28 +4,35 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "objects/context/SimContext.h"
 #include "objects/shop/HardwareReplacementInfo.h"
 
 class Facility;
-class GlobalState;
 class Item;
 class Object;
 class ObjectRegistry;
 class Shop;
 
-// What a run works on: the company (its facilities, cash and time), the registry (turned variants), the
-// garage, and the game screen's part: letting go of an item about to be deleted, and the floor-tile check.
+// What a run works on: the registry (turned variants), the garage, the company's part (its time, money and
+// alerts through the context's hooks, its facilities and the one shown), and the game screen's part:
+// letting go of an item about to be deleted, and the floor-tile check. Built for one frame's use.
 struct ReplacementContext {
-  GlobalState& company;
   ObjectRegistry& registry;
   Shop& garage;
+  SimContext sim;
+  // The company's facilities in its order, and the one shown (null when none).
+  std::vector<Facility*> facilities;
+  Facility* currentFacility = nullptr;
   // Called before a sold item tree is deleted: whatever still points at it (a menu, a screen's rows) lets go.
   std::function<void(Item*)> letGo;
   // Why a floor tile may not be laid at (x, y); empty when it may.
   std::function<std::string(Facility&, int x, int y, Item& tile)> floorTileRefusal;
 };
 
+// An amount in US dollars in the player's currency, through the context's hook.
+double replacementLocalAmount(const ReplacementContext& context, double usd);
 // The reason a run cannot start ("replacing hardware" texts), empty when it can.
 std::string getReplaceItemError(const HardwareReplacementInfo& info);
 // Whether the item is one to replace: the pattern's type or its turned variant (worn out with onlyBroken).

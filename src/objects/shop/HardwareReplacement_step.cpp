@@ -5,7 +5,6 @@
 #include "core/Translator.h"
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/HeatUpdater.h"
 #include "objects/items/Item.h"
@@ -32,7 +31,11 @@ struct ReplacementStep {
   bool matches(const Item* item) const {
     return itemsMatch(info, item, info.itemToReplace, context.registry, now);
   }
-  double localValue(const Item& item) const { return context.company.getLocalAmount(item.getFullValueUSD(now)); }
+  double localValue(const Item& item) const { return replacementLocalAmount(context, item.getFullValueUSD(now)); }
+  double localCash() const { return context.sim.hooks.localCash ? context.sim.hooks.localCash() : 0; }
+  void addMoney(double amount) {
+    if (context.sim.hooks.addMoney) context.sim.hooks.addMoney(amount);
+  }
 
   std::unique_ptr<Item> fetch(const Item* old, const Item* parent) {
     const Object& wanted = *info.replacement->object;
@@ -64,12 +67,12 @@ struct ReplacementStep {
     if (!fresh) {
       if (!info.buyIfNeeded) return nullptr;
       const double value = old && info.sellReplaced ? localValue(*old) : 0;
-      const double price = context.company.getLocalAmount(info.replacement->getFullPriceUSD());
-      if (price > context.company.getLocalCash() + value) {
+      const double price = replacementLocalAmount(context, info.replacement->getFullPriceUSD());
+      if (price > localCash() + value) {
         refuse(info, translate("Not enough money"));
         return nullptr;
       }
-      context.company.addMoney(-price);
+      addMoney(-price);
       fresh = std::make_unique<Item>(*info.replacement);
       fresh->purchase(now);
     }
@@ -97,12 +100,11 @@ struct ReplacementStep {
       facility.jobs.removeItem(&item);
       if (facility.selection.subitem == &item) facility.selection.subitem = nullptr;
       if (facility.selection.item == &item) facility.selection = ItemSelector();
-      for (Alert& alert : context.company.feed.alerts)
-        if (alert.item == &item) alert.item = nullptr;
+      if (context.sim.hooks.forgetItem) context.sim.hooks.forgetItem(&item);
       return true;
     });
     if (info.sellReplaced) {
-      context.company.addMoney(localValue(*gone));
+      addMoney(localValue(*gone));
       old.reset();
     } else {
       gone->resetMining();
@@ -125,7 +127,7 @@ struct ReplacementStep {
   void setupAfter(Facility& facility, Item& top, Item& fresh) {
     const Object* type = fresh.object;
     if (!type) return;
-    if (type->type == itCaseFrame && fresh.getPowered() != 0) fresh.powerUp(false, true, facility.currentContext().now);
+    if (type->type == itCaseFrame && fresh.getPowered() != 0) fresh.powerUp(false, true, now);
     const ReplacementJob job = replacementJobFor(*type);
     if (job.type < 0) return;
     facility.registerJob(Job(job.type, &fresh, GridLocation{top.posX, top.posY}), job.work);
@@ -227,17 +229,16 @@ void replaceHardwareStep(HardwareReplacementInfo& info, ReplacementContext& cont
     info.state = 2;
     return;
   }
-  GlobalState& company = context.company;
-  Facility* facility = company.getCurrentFacility();
-  const auto& all = company.buildings.facilities;
+  Facility* facility = context.currentFacility;
+  const std::vector<Facility*>& all = context.facilities;
   if (info.allFacilities || !facility) {
     if (!facility || info.facilityIndex >= static_cast<int>(all.size())) {
       info.state = 2;
       return;
     }
-    facility = all[info.facilityIndex].get();
+    facility = all[info.facilityIndex];
   }
-  ReplacementStep step{info, context, company.datum};
+  ReplacementStep step{info, context, context.sim.now};
   // The items the facility had when the run came to it; what the run places lies beyond and is never visited.
   if (info.itemLimit < 0) info.itemLimit = static_cast<int>(facility->items.size());
   const int limit = std::min(info.itemLimit, static_cast<int>(facility->items.size()));

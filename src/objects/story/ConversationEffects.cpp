@@ -12,6 +12,7 @@
 #include "core/anim/Sprite.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/company/CompanyEvents.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
@@ -78,7 +79,7 @@ void applyReplySpecial(GlobalState& state, const PhoneMessage& reply, AssetManag
       // The sister is named after the second contact: without one (a damaged save) nobody joins.
       if (contacts.size() < 2 || state.buildings.facilities.empty()) break;
       Facility& home = *state.buildings.facilities.front();
-      auto sister = std::make_unique<Person>(personEmployee);
+      auto sister = std::make_unique<Person>(personEmployee, makeSimContext(state));
       auto figure = std::make_unique<Sprite>(assets);
       figure->loadEuropeAnna();
       figure->setAnimation(0, 0);

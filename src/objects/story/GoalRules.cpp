@@ -5,6 +5,7 @@
 
 #include "core/Random.h"
 #include "core/Trace.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
 
@@ -25,7 +26,7 @@ bool isReserveComplete(const GlobalState& state) { return state.finance.donation
 void addSpecialCandidates(GlobalState& state, int kind, int skill, int count, double wage) {
   TRACE("addSpecialCandidates");
   for (int i = 0; i < count; i++) {
-    auto person = std::make_unique<Person>(kind);
+    auto person = std::make_unique<Person>(kind, makeSimContext(state));
     person->isMale = randomInt(0, 99, &state.random) < 50;
     person->name = state.scenario.region.getRandomName(person->isMale, &state.random);
     // A candidate given a skill (a test subject) knows that skill alone; the others (the auditors) keep what

@@ -7,6 +7,7 @@
 #include "core/Trace.h"
 #include "core/anim/Sprite.h"
 #include "objects/company/CompanyEvents.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/company/NewGame.h"
 #include "objects/catalogue/Skill.h"
@@ -45,7 +46,7 @@ void startScenarioGame(GlobalState& state, const ScenarioButton& button, ObjectR
   for (size_t e = 0; e < button.founderSprites.size() && e < button.founderNames.size(); e++) {
     GridLocation startPoint{2, 4};
     Facility* facility = createStartFacility(state, registry, button.region.id, static_cast<int>(e) + 1, startPoint);
-    auto person = std::make_unique<Person>(personFounder);
+    auto person = std::make_unique<Person>(personFounder, makeSimContext(state));
     person->name = button.founderNames[e];
     person->isMale = button.founderIsMale;
     person->x = startPoint.x;

@@ -7,6 +7,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "objects/catalogue/ObjectKinds.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
@@ -127,7 +128,7 @@ int WorldWindowHost::drawItemSlots(Camera* camera, int x, int y, Item* item, SDL
 
 ReplacementContext WorldWindowHost::replacementContext() {
   World& screen = world;
-  ReplacementContext context{screen.globalState, screen.registry, *screen.globalState.garage, nullptr, nullptr};
+  ReplacementContext context = makeReplacementContext(screen.globalState, screen.registry);
   // A sold item tree is about to be deleted: the context menu, the software screen and the hand let go of it.
   context.letGo = [&screen](Item* gone) {
     auto within = [gone](const Item* item) {

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "core/anim/Sprite.h"
 #include "core/menu/MenuTestUtil.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
@@ -47,7 +48,7 @@ void buildFurnishedRoom(ViewRig& view) {
   if (Item* desk = world.setupObject(facility, "desk", 0, 6, 3, 0)) desk->contents.push_back(world.setupPC());
   facility->updateLights(0, 0, 10, 10);
   gRandom.seedFrom(5);
-  auto person = std::make_unique<Person>(personEmployee);
+  auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
   person->name = "Ada Shot";
   person->x = 4;
   person->y = 6;

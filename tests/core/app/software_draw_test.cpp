@@ -12,6 +12,7 @@
 #include "core/anim/Sprite.h"
 #include "core/gfx/Camera.h"
 #include "core/menu/MenuTestUtil.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Facility.h"
@@ -34,7 +35,7 @@ protected:
     facility = world.globalState.addFacility();
     facility->setSize(10, 10, 6);
     facility->addBuilding(0, 0, 10, 10, 3);
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     person->name = "Ada Shot";
     person->skills[skillWindowsUser] = getLearningDuration(skillWindowsUser);
     auto figure = std::make_unique<Sprite>(rig.assets.get());

@@ -9,6 +9,7 @@
 
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
+#include "objects/context/SimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/ItemsTestSupport.h"
 #include "objects/persons/Person.h"
@@ -30,15 +31,12 @@ public:
   void SetUp() override {
     state.datum = kMidnight + 10 * kHour;
     state.clock.speed = 1;
-    GlobalState::setCurrent(&state);
     home = state.addFacility();
     home->building.name = "Lab";
     home->setSize(16, 12, 6);
     home->addBuilding(0, 0, 16, 12, kIndoorFloor);
     door = place("doorGlass", 0, 5, 1);
   }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
-
   // A new catalogue item standing on the floor (owned by the facility).
   Item* place(const std::string& key, int x, int y, int ori = 0) {
     Item* item = make(key);
@@ -58,9 +56,17 @@ public:
     }
     return desk;
   }
+  // What a person keeps of the company: its technologies and its random engine.
+  SimContext company() {
+    SimContext context;
+    context.now = state.datum;
+    context.random = &state.random;
+    context.technologies = &state.getCompanyTech();
+    return context;
+  }
   // A person of that kind standing on (x, y), added to the facility.
   Person& hire(int kind, int x, int y, const std::string& name = "Alex") {
-    auto person = std::make_unique<Person>(kind);
+    auto person = std::make_unique<Person>(kind, company());
     person->name = name;
     person->x = x;
     person->y = y;

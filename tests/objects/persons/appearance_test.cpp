@@ -47,7 +47,7 @@ class Look : public SmallFacility {
 protected:
   void SetUp() override {
     SmallFacility::SetUp();
-    auto made = std::make_unique<Person>(personEmployee);
+    auto made = std::make_unique<Person>(personEmployee, company());
     made->name = "Ana";
     made->isMale = false;
     auto figure = std::make_unique<Sprite>(nullptr);
@@ -84,7 +84,7 @@ TEST_F(Look, OpenedInGameAWardrobeIsRequiredAtANewGameNone) {
   EXPECT_EQ(checkLookChange(*person, false), "Wardrobe required");
   place("wardrobe", 5, 5);
   EXPECT_EQ(checkLookChange(*person, false), "");
-  Person homeless(personEmployee);
+  Person homeless(personEmployee, company());
   EXPECT_EQ(checkLookChange(homeless, false), "Wardrobe required") << "a person with no facility";
 }
 
@@ -106,7 +106,7 @@ TEST_F(Look, ARandomLookChangesClothesOnlyOrTheWholePerson) {
     (person->isMale ? male : female) = true;
   }
   EXPECT_TRUE(male && female);
-  Person bare(personEmployee);
+  Person bare(personEmployee, company());
   EXPECT_FALSE(randomizeLook(bare, true)) << "no figure, nothing to change";
 }
 

@@ -193,7 +193,6 @@ TEST(PersonReplayTest, TheSameSeedGivesTheSamePersonsAfterThirtyDays) {
         if (Tile* tile = game.home->getTileAt(person->tile().x, person->tile().y)) tile->personCount++;
     }
     uint64_t hash = stateHash(game.state);
-    game.TearDown();
     return hash;
   };
   uint64_t first = play();

@@ -23,14 +23,14 @@ TEST_F(PersonRulesTest, DefaultTaskListsByKind) {
       {personAuditor, {jobSleep, jobGoHome, jobResearch}},
   };
   for (const Case& c : cases) {
-    Person person(c.kind);
+    Person person(c.kind, company());
     std::vector<int> jobTypes;
     for (const Task& task : person.tasks) jobTypes.push_back(task.jobType);
     EXPECT_EQ(jobTypes, c.jobTypes) << c.kind;
   }
-  Person auditor(personAuditor);
+  Person auditor(personAuditor, company());
   EXPECT_TRUE(auditor.hasSkill(skillWindowsUser) && auditor.hasSkill(skillLinuxUser) && auditor.hasSkill(skillAuditor));
-  Person employee(personEmployee);
+  Person employee(personEmployee, company());
   EXPECT_NE(employee.hasSkill(skillWindowsUser), employee.hasSkill(skillLinuxUser));  // exactly one of the two
   // Moving a task past either end changes nothing.
   employee.moveTask(0, -1);
@@ -63,7 +63,7 @@ TEST_F(PersonRulesTest, ShiftsAndTheNextShiftStart) {
       {0, 9.5, 24 + 1},
   };
   for (const Start& c : starts) {
-    Person person(personEmployee);
+    Person person(personEmployee, company());
     person.shift = c.shift;
     person.setShiftStart(kMidnight + c.at * kHour);
     EXPECT_DOUBLE_EQ(person.stayHomeUntil, kMidnight + c.expected * kHour) << c.shift << " " << c.at;
@@ -71,7 +71,7 @@ TEST_F(PersonRulesTest, ShiftsAndTheNextShiftStart) {
 }
 
 TEST_F(PersonRulesTest, AwakeAndAsleepText) {
-  Person person(personFounder);
+  Person person(personFounder, company());
   person.timeSinceLastRest = 30000;
   person.sleepTime = 900;
   EXPECT_EQ(person.getAwakeSleepString(), "08:05:00 awake, 00:15:00 asleep");

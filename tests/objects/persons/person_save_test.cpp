@@ -34,7 +34,7 @@ std::string bytes(Storage& node) {
 }
 
 TEST_F(PersonSaveTest, FullRoundTripKeepsEveryFieldAndTheTaskOrder) {
-  Person original(personEmployee);
+  Person original(personEmployee, company());
   original.name = "Robin Vale";
   original.isMale = false;
   original.hourlyWageGross = 31.0 / 3;
@@ -58,7 +58,7 @@ TEST_F(PersonSaveTest, FullRoundTripKeepsEveryFieldAndTheTaskOrder) {
   original.moveTask(2, 3);
 
   std::unique_ptr<Storage> node = original.save();
-  Person loaded(*node, nullptr);
+  Person loaded(*node, nullptr, company());
   EXPECT_EQ(loaded.name, original.name);
   EXPECT_EQ(loaded.isMale, original.isMale);
   EXPECT_EQ(loaded.hourlyWageGross, original.hourlyWageGross);
@@ -91,12 +91,12 @@ TEST_F(PersonSaveTest, FullRoundTripKeepsEveryFieldAndTheTaskOrder) {
 TEST_F(PersonSaveTest, ALoadGrantsNoSkillTheSavedPersonLacked) {
   for (int basic : {skillLinuxUser, skillWindowsUser})
     for (uint32_t seed = 1; seed <= 20; seed++) {
-      Person original(personEmployee);
+      Person original(personEmployee, company());
       original.skills = {{basic, getLearningDuration(basic)}, {skillChemBasic, 10}};
       for (bool full : {true, false}) {
         std::unique_ptr<Storage> node = original.save(full);
         state.seedRandom(seed);
-        Person loaded(*node, nullptr);
+        Person loaded(*node, nullptr, company());
         EXPECT_EQ(loaded.skills, original.skills) << "skill " << basic << ", seed " << seed << (full ? "" : ", a candidate");
         EXPECT_EQ(bytes(*loaded.save(full)), bytes(*node));
       }
@@ -110,20 +110,20 @@ TEST_F(PersonSaveTest, ASavedOrderOfResearchThenSleepSwapsThoseTwoToTheFront) {
   Storage* order = node.getObject("priorities", true);
   order->items.add()->setInt("task", jobResearch);
   order->items.add()->setInt("task", jobSleep);
-  Person loaded(node, nullptr);
+  Person loaded(node, nullptr, company());
   EXPECT_EQ(taskOrder(loaded), (std::vector<int>{jobResearch, jobSleep, jobConstruction, jobSetUpMovedObjects,
                                                  jobSetUpHardware, jobInstallLinux, jobInstallWinOS, jobGoHome}));
 }
 
 TEST_F(PersonSaveTest, ACandidateSavedWithoutTheWorkingStateLoadsWithTheDefaults) {
-  Person candidate(personAuditor);
+  Person candidate(personAuditor, company());
   candidate.name = "Sam";
   candidate.x = 5;
   candidate.currentResearch = techAudit;
   candidate.moveTask(0, 1);
   std::unique_ptr<Storage> node = candidate.save(false);
   EXPECT_FALSE(node->values.contains("shift"));
-  Person loaded(*node, nullptr);
+  Person loaded(*node, nullptr, company());
   EXPECT_EQ(loaded.shift, 1);
   EXPECT_EQ(loaded.x, 0);
   EXPECT_EQ(loaded.currentResearch, 0);
@@ -135,12 +135,12 @@ TEST_F(PersonSaveTest, ACandidateSavedWithoutTheWorkingStateLoadsWithTheDefaults
 TEST_F(PersonSaveTest, EveryOfferedShiftSurvivesTheSave) {
   for (int shift : {1, 2, 3}) {
     SCOPED_TRACE(shift);
-    Person original(personEmployee);
+    Person original(personEmployee, company());
     original.name = "Night Owl";
     original.shift = shift;
     const int before = gAppLog.getLastIndex();
     std::unique_ptr<Storage> node = original.save();
-    Person loaded(*node, nullptr);
+    Person loaded(*node, nullptr, company());
     EXPECT_EQ(loaded.shift, shift);
     EXPECT_EQ(Person::getShiftStart(loaded.shift), Person::getShiftStart(shift));
     EXPECT_EQ(gAppLog.getLastIndex(), before) << items_test::lastLogLine();
@@ -211,7 +211,7 @@ TEST_F(PersonSaveTest, DamagedNodesLoadSafely) {
     Storage node;
     c.damage(node);
     int before = gAppLog.getLastIndex();
-    auto loaded = std::make_unique<Person>(node, nullptr);
+    auto loaded = std::make_unique<Person>(node, nullptr, company());
     EXPECT_EQ(loaded->type, c.kind);
     EXPECT_GE(loaded->shift, 0);
     EXPECT_LE(loaded->shift, 3);
@@ -230,11 +230,11 @@ TEST_F(PersonSaveTest, DamagedNodesLoadSafely) {
 
 // A saved person standing off the grid comes back at the door, with a log line.
 TEST_F(PersonSaveTest, APositionOutsideTheGridIsPlacedAtTheDoor) {
-  Person outside(personFounder);
+  Person outside(personFounder, company());
   outside.name = "Kim";
   outside.x = 40;
   outside.y = -2;
-  Person& placed = *home->addPerson(std::make_unique<Person>(*outside.save(), nullptr));
+  Person& placed = *home->addPerson(std::make_unique<Person>(*outside.save(), nullptr, company()));
   placed.placeInside(*home);
   EXPECT_EQ(placed.x, 0);
   EXPECT_EQ(placed.y, 5);
@@ -261,7 +261,7 @@ TEST_F(PersonSaveTest, DISABLED_WritePersonFuzzSeeds) {
     std::fwrite(out.data(), 1, out.size(), f);
     std::fclose(f);
   };
-  Person employee(personEmployee);
+  Person employee(personEmployee, company());
   employee.name = "Robin Vale";
   employee.x = 3;
   employee.y = 4;
@@ -275,10 +275,10 @@ TEST_F(PersonSaveTest, DISABLED_WritePersonFuzzSeeds) {
   employee.setSprite(std::move(figure));
   employee.moveTask(7, -7);
   write("employee", employee.save(true));
-  Person candidate(personAuditor);
+  Person candidate(personAuditor, company());
   candidate.name = "Sam";
   write("candidate", candidate.save(false));
-  Person founder(personFounder);
+  Person founder(personFounder, company());
   founder.name = "Founder";
   founder.x = 40;
   founder.y = -2;

@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "core/CircularLog.h"
+#include "core/Storage.h"
 #include "core/Random.h"
 #include "core/anim/Sprite.h"
-#include "objects/company/GlobalState.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/context/SimContext.h"
 #include "objects/persons/Person.h"
@@ -18,13 +19,18 @@ namespace {
 
 constexpr double kYear = 365.25 * 86400;
 
-// A company state with its own technology map for the length of a test.
+// The company's part a person keeps, the test's own: a technology map and a seeded random engine.
 class PersonTest : public ::testing::Test {
 protected:
-  void SetUp() override { GlobalState::setCurrent(&company); }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
+  SimContext company() {
+    SimContext context;
+    context.technologies = &technologies;
+    context.random = &random;
+    return context;
+  }
 
-  GlobalState company;
+  std::map<int, double> technologies;
+  MersenneTwister random{20260101u};
 };
 
 // A person of that kind without the operating-system skills shift workers are given on construction.
@@ -82,27 +88,27 @@ TEST_F(PersonTest, KindsDecideShiftsPayHiringResearchJailAndSkillLimit) {
 }
 
 TEST_F(PersonTest, AlwaysKnownAndNeverCompleteIds) {
-  Person person(personEmployee);
+  Person person(personEmployee, company());
   EXPECT_TRUE(person.hasSkill(skillNone));
   EXPECT_TRUE(person.hasSkill(skillAutomatic));
-  company.knowledge.companyTechnologies[techSupport] = 1e12;
+  technologies[techSupport] = 1e12;
   EXPECT_FALSE(person.hasSkill(techSupport));
   EXPECT_EQ(person.getSkillResearchProgress(techSupport), 0);
-  EXPECT_EQ(company.knowledge.companyTechnologies[techSupport], 0);
+  EXPECT_EQ(technologies[techSupport], 0);
 }
 
 TEST_F(PersonTest, TechnologiesLiveInTheCompanyAndSkillsInThePerson) {
-  Person ann(personEmployee);
-  Person bob(personEmployee);
+  Person ann(personEmployee, company());
+  Person bob(personEmployee, company());
   ann.getSkillResearchProgress(techGPUmining) = getLearningDuration(techGPUmining);
   ann.getSkillResearchProgress(skillScoutingBasic) = getLearningDuration(skillScoutingBasic);
   EXPECT_TRUE(bob.hasSkill(techGPUmining));  // the company owns it
   const Person& reader = bob;
   EXPECT_TRUE(reader.hasSkill(techGPUmining));
-  EXPECT_EQ(&reader.getSkillsOrTech(techGPUmining), &company.getCompanyTech());
+  EXPECT_EQ(&reader.getSkillsOrTech(techGPUmining), &technologies);
   EXPECT_FALSE(bob.hasSkill(skillScoutingBasic));
   EXPECT_EQ(ann.skills.count(techGPUmining), 0u);
-  EXPECT_EQ(&ann.getSkillsOrTech(techAudit), &company.knowledge.companyTechnologies);
+  EXPECT_EQ(&ann.getSkillsOrTech(techAudit), &technologies);
   EXPECT_EQ(&ann.getSkillsOrTech(skillAuditor), &ann.skills);
 
   // A skill just short of its learning duration is not known.
@@ -110,8 +116,22 @@ TEST_F(PersonTest, TechnologiesLiveInTheCompanyAndSkillsInThePerson) {
   EXPECT_FALSE(bob.hasSkill(skillLinuxUser));
 }
 
+TEST_F(PersonTest, TheDefaultTasksDrawFromTheCompanysEngine) {
+  // A shift worker's system skill takes one draw of the company's engine, made or loaded; a founder none.
+  MersenneTwister twin{20260101u};
+  auto nextOf = [](MersenneTwister& engine) { return randomInt(0, 1 << 30, &engine); };
+  Person employee(personEmployee, company());
+  randomInt(0, 99, &twin);
+  Person founder(personFounder, company());
+  Person loaded(*employee.save(), nullptr, company());
+  randomInt(0, 99, &twin);
+  EXPECT_EQ(loaded.skills, employee.skills) << "the saved skills replace the draw";
+  EXPECT_EQ(nextOf(random), nextOf(twin));
+}
+
 TEST_F(PersonTest, AddSkillLearnsPrerequisitesButNoTechnology) {
-  Person person = blank();
+  Person person(personEmployee, company());
+  person.skills.clear();
   person.addSkill(skillProgrammingFPGA);
   std::set<int> learned;
   for (const auto& [id, progress] : person.skills) {
@@ -125,7 +145,7 @@ TEST_F(PersonTest, AddSkillLearnsPrerequisitesButNoTechnology) {
 
   person.addSkill(techGPUmining);
   EXPECT_EQ(person.skills.count(techGPUmining), 0u);
-  EXPECT_EQ(company.knowledge.companyTechnologies.count(techGPUmining), 0u);
+  EXPECT_EQ(technologies.count(techGPUmining), 0u);
 }
 
 TEST_F(PersonTest, LearningRefusalsComeInOrder) {
@@ -167,7 +187,7 @@ TEST_F(PersonTest, LearningRefusalsComeInOrder) {
 }
 
 TEST_F(PersonTest, FinishedResearchLandsInTheRightMap) {
-  Person person(personEmployee);
+  Person person(personEmployee, company());
   // A learned skill is the person's and alerts the company through the step's context; a technology
   // is the company's and alerts nobody.
   std::vector<int> alerted;
@@ -183,7 +203,7 @@ TEST_F(PersonTest, FinishedResearchLandsInTheRightMap) {
   person.currentResearch = techFPGAmining;
   person.setSkillLearned(context);
   EXPECT_EQ(alerted, std::vector<int>{skillMarketingBasic});
-  EXPECT_EQ(company.knowledge.companyTechnologies[techFPGAmining], getLearningDuration(techFPGAmining));
+  EXPECT_EQ(technologies[techFPGAmining], getLearningDuration(techFPGAmining));
   EXPECT_EQ(person.skills.count(techFPGAmining), 0u);
   EXPECT_EQ(person.currentResearch, 0);
 }
@@ -367,7 +387,6 @@ TEST_F(PersonTest, DumpNamesThePersonNotAddresses) {
 }
 
 TEST(PersonWithoutCompany, TechnologiesReadAsUnknownAndWritesAreForgotten) {
-  ASSERT_EQ(GlobalState::get(), nullptr);
   Person person(personEmployee);
   person.getSkillResearchProgress(techGPUmining) = 1e12;
   EXPECT_FALSE(person.hasSkill(techGPUmining));

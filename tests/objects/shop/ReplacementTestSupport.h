@@ -1,4 +1,4 @@
-// Shared by the bulk replacement tests: a company with one or two facilities of PCs, a garage and a catalogue.
+// Shared by the bulk replacement tests: one or two facilities of PCs, a garage, a catalogue and a small company part.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "objects/company/CompanySimContext.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/ItemsTestSupport.h"
 #include "objects/shop/HardwareReplacement.h"
@@ -25,23 +23,21 @@ using items_test::typeOf;
 class ReplacementFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    state.datum = 1600000000.0;
-    // The market starts with the built-in coins (BTC SHA-256d, ETH Ethash, XMR CryptoNight, ...).
-    state.coinMarket.addCoin("ODD", "Odd", "NoSuchAlgorithm", "ODD", 0, false);
-    GlobalState::setCurrent(&state);
-    state.finance.exchangeRate = 1;
-    state.finance.usd = 10000;
+    standing.now = now;
     facility = addFacility("Laboratory", 8, 8);
-    state.buildings.currentFacility = facility;
+    shown = facility;
   }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
   Facility* addFacility(const std::string& name, int width, int height) {
     auto owned = std::make_unique<Facility>();
     owned->building.name = name;
-    owned->companyContext = companyContextSource(state);
+    // Work a facility does outside a step (a part set up on the floor) happens at the fixture's time.
+    owned->companyContext = [this]() -> const SimContext& {
+      standing.now = now;
+      return standing;
+    };
     owned->setSize(width, height, 6);
-    state.buildings.facilities.push_back(std::move(owned));
-    return state.buildings.facilities.back().get();
+    facilities.push_back(std::move(owned));
+    return facilities.back().get();
   }
   // A floor item at (x, y), owned by the facility.
   Item* place(Facility& where, std::unique_ptr<Item> item, int x, int y) {
@@ -55,7 +51,7 @@ protected:
   }
   Item* placePC(Facility& where, int x, int y, const PCParts& parts = PCParts(), bool on = true) {
     std::unique_ptr<Item> pc = buildPC(parts);
-    if (on) pc->powerUp(true, true, state.datum);
+    if (on) pc->powerUp(true, true, now);
     return place(where, std::move(pc), x, y);
   }
   // A catalogue item as the shop shows it, at a price.
@@ -67,7 +63,7 @@ protected:
   Item* stock(const std::string& key, double price = 100, bool withParts = false) {
     std::unique_ptr<Item> item(make(key));
     item->price = price;
-    item->purchase(state.datum);
+    item->purchase(now);
     if (withParts) items_test::addTo(*item, make("fanRed"));
     return garage.addItem(std::move(item), false);
   }
@@ -75,7 +71,19 @@ protected:
     info.itemToReplace = old;
     info.replacement = next;
   }
-  ReplacementContext context() { return ReplacementContext{state, catalogue(), garage, letGo, floorRefusal}; }
+  // The run's context: the facilities above, the cash (in dollars, the player's currency) and the alerts below.
+  ReplacementContext context() {
+    ReplacementContext run{catalogue(), garage, SimContext{}, {}, shown, letGo, floorRefusal};
+    run.sim.now = now;
+    run.sim.hooks.localCash = [this] { return cash; };
+    run.sim.hooks.addMoney = [this](double amount) { cash += amount; };
+    run.sim.hooks.forgetItem = [this](const Item* item) {
+      for (Alert& alert : alerts)
+        if (alert.item == item) alert.item = nullptr;
+    };
+    for (const auto& owned : facilities) run.facilities.push_back(owned.get());
+    return run;
+  }
   // Runs the started replacement to its end; the steps taken.
   int runToEnd(int limit = 10000) {
     ReplacementContext run = context();
@@ -100,9 +108,13 @@ protected:
     return n;
   }
 
-  // A fixed seed: the company's draws (a hired or loaded employee's basic skill, ...) never follow the clock.
-  GlobalState state{20240u};
+  SimContext standing;  // the facilities' context outside a step
+  std::vector<std::unique_ptr<Facility>> facilities;
   Facility* facility = nullptr;
+  Facility* shown = nullptr;  // the facility on screen
+  double now = 1600000000.0;
+  double cash = 10000;
+  std::vector<Alert> alerts;
   Shop garage{true};
   HardwareReplacementInfo info;
   std::deque<std::unique_ptr<Item>> shopItems;

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "ShopTestSupport.h"
-#include "objects/company/GlobalState.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/shop/BuildSlots.h"
-#include "objects/story/Challenge.h"
 
 using namespace shop_test;
 using items_test::addTo;
@@ -206,11 +205,6 @@ TEST(BuildSlots, TheSlotChoiceAndItsRefusals) {
 class BuildInsertion : public ::testing::Test {
 protected:
   void SetUp() override {
-    state.datum = 1600000000.0;
-    GlobalState::setCurrent(&state);
-    for (int id : {goalPsuIntoPc, goalHddIntoPc, goalMotherboardIntoPc, goalCpuIntoMotherboard,
-                   goalRamIntoMotherboard, goalHugeStorage})
-      state.scenario.challenges.push_back(Challenge::createByType(id));
     PCParts parts;
     parts.board = "";
     parts.drive = "";
@@ -219,8 +213,6 @@ protected:
     garage.build.setCurrentItem(garage.addItem(buildPC(parts), false), nullptr, originStorage);
     rig = garage.build.getCurrentItem();
   }
-  void TearDown() override { GlobalState::setCurrent(nullptr); }
-
   // Holds the item as the given source and inserts it into the first free slot that takes it.
   Item* insert(Item* item, int source, Item* sourceParent = nullptr) {
     held.reset();
@@ -230,12 +222,16 @@ protected:
     std::vector<BuildPosition> slots = slotsOf(*rig, item->type());
     BuildDropPlan plan = planBuildDrop(slots, *item->type(), 2);
     if (plan.insertSlot < 0) return nullptr;
-    BuildInsertContext context{garage.build, held, garage, state, nullptr, state.datum, 0.5};
-    return insertIntoBuildSlot(context, slots[plan.insertSlot], plan.fit);
+    BuildInsertContext context{garage.build, held, garage, nullptr, now, 0.5};
+    const BuildInsertResult result = insertIntoBuildSlot(context, slots[plan.insertSlot], plan.fit);
+    met.insert(result.goals.begin(), result.goals.end());
+    return result.component;
   }
-  bool completed(int id) const { return state.scenario.challengeCompleted.count(id) != 0; }
+  // Whether a drop so far met the goal (the caller completes it when the company runs it).
+  bool completed(int id) const { return met.count(id) != 0; }
 
-  GlobalState state;
+  double now = 1600000000.0;
+  std::set<int> met;
   Shop garage{true};
   Shop shop{false};
   ManipulatedObject held;
@@ -262,7 +258,7 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   EXPECT_NE(cpu, sample);
   EXPECT_EQ(shop.countItems(), 1);
   Item fresh(typeOf(cpuKey));
-  EXPECT_DOUBLE_EQ(cpu->price, fresh.setShopPriceUSD(state.datum, 0.5));
+  EXPECT_DOUBLE_EQ(cpu->price, fresh.setShopPriceUSD(now, 0.5));
   EXPECT_DOUBLE_EQ(sample->price, cpu->price) << "the sample keeps the price it was sold at";
   EXPECT_TRUE(completed(goalCpuIntoMotherboard));
 
@@ -290,7 +286,7 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   EXPECT_EQ(drive->customData["boot"], "");
   EXPECT_TRUE(completed(goalHddIntoPc));
   EXPECT_FALSE(completed(goalHugeStorage));
-  EXPECT_FALSE(completed(goalAustraliaStorage)) << "not running";
+  EXPECT_FALSE(completed(goalAustraliaStorage));
 }
 
 TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
@@ -327,7 +323,6 @@ TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
 
 TEST_F(BuildInsertion, TheStorageGoalsCountTheRigsWholeDriveSpaceWhenADriveIsDropped) {
   // 37 needs 120,000 GB in one rig and 90 needs 200,000 GB; both are checked only when a drive goes in.
-  state.scenario.challenges.push_back(Challenge::createByType(goalAustraliaStorage));
   Object* dropped = typeOf("hdd-2TB");
   ASSERT_NE(dropped, nullptr);
   ASSERT_GT(dropped->capacity, 0);
@@ -339,7 +334,7 @@ TEST_F(BuildInsertion, TheStorageGoalsCountTheRigsWholeDriveSpaceWhenADriveIsDro
   for (const Case& test : {Case{119999, false, false}, Case{120000, true, false}, Case{199999, true, false},
                            Case{200000, true, true}}) {
     SCOPED_TRACE(test.totalGB);
-    state.scenario.challengeCompleted.clear();
+    met.clear();
     // The rig already holds the rest of the total on a drive of a made-up size.
     Object padding = *dropped;
     padding.capacity = test.totalGB - dropped->capacity;

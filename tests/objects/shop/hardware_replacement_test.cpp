@@ -109,7 +109,7 @@ TEST_F(Replacement, GpusInsidePcsEachCaseSwitchedOffOnceWithOneJob) {
   }
   EXPECT_NE(other->getPowered(), 0) << "nothing matched in it";
   EXPECT_EQ(facility->jobs.get(jobSetUpHardware, other), nullptr);
-  EXPECT_DOUBLE_EQ(state.getLocalCash(), 10000 - 4 * 150) << "four bought, the old cards were worth nothing";
+  EXPECT_DOUBLE_EQ(cash, 10000 - 4 * 150) << "four bought, the old cards were worth nothing";
 }
 
 TEST_F(Replacement, AMatchedCaseIsReplacedWholeAndItsInsideNotExamined) {
@@ -186,7 +186,7 @@ TEST_F(Replacement, AFloorTileThatDoesNotRegisterIsNotBoughtAgain) {
   EXPECT_EQ(asked, 4);
   EXPECT_EQ(info.replaced, 2);
   EXPECT_EQ(info.refusals["Too close"], 2);
-  EXPECT_DOUBLE_EQ(state.getLocalCash(), 10000 - 2 * 10);
+  EXPECT_DOUBLE_EQ(cash, 10000 - 2 * 10);
 }
 
 TEST_F(Replacement, GarageFirstThenBuyingUntilTheCashRunsOutRefusalsCountedByText) {
@@ -196,7 +196,7 @@ TEST_F(Replacement, GarageFirstThenBuyingUntilTheCashRunsOutRefusalsCountedByTex
   garage.arrivals[a->uid] = ItemArrival{10, 10, 1.0};
   garage.arrivals[b->uid] = ItemArrival{10, 10, 1.0};
   choose(catalogueItem("gpu-1060", 100), catalogueItem("gpu-1070", 400));
-  state.finance.usd = 500;
+  cash = 500;
   info.sellReplaced = false;
   ReplacementContext run = context();
   updateHardwareReplacementInfo(info, run);
@@ -207,7 +207,7 @@ TEST_F(Replacement, GarageFirstThenBuyingUntilTheCashRunsOutRefusalsCountedByTex
   runToEnd();
   EXPECT_EQ(info.replaced, 3) << "two from the garage, one bought";
   EXPECT_EQ(info.refusals["Not enough money"], 3);
-  EXPECT_DOUBLE_EQ(state.getLocalCash(), 100);
+  EXPECT_DOUBLE_EQ(cash, 100);
   EXPECT_TRUE(garage.arrivals.empty()) << "the garage items taken leave no fly-in behind";
   EXPECT_EQ(garage.countMatchingItems(*typeOf("gpu-1060"), nullptr, 0), 3) << "the old cards stored";
 }
@@ -222,21 +222,21 @@ TEST_F(Replacement, TheSoldItemsValueCountsTowardItsOwnPurchase) {
   for (Item* part : board->contents)
     if (part->object->type == itGPU) {
       part->price = 300;
-      part->purchaseDate = state.datum;
+      part->purchaseDate = now;
     }
   const double value = [&] {
     for (Item* part : board->contents)
-      if (part->object->type == itGPU) return part->getFullValueUSD(state.datum);
+      if (part->object->type == itGPU) return part->getFullValueUSD(now);
     return 0.0;
   }();
   ASSERT_GT(value, 100);
-  state.finance.usd = 150;
+  cash = 150;
   choose(catalogueItem("gpu-1060", 100), catalogueItem("gpu-1060", 200));
   info.useGarage = false;
   ASSERT_EQ(start(), "");
   runToEnd();
   EXPECT_EQ(info.replaced, 1) << "150 in cash and the old card's value pay for 200";
-  EXPECT_NEAR(state.getLocalCash(), 150 - 200 + value, 0.01);
+  EXPECT_NEAR(cash, 150 - 200 + value, 0.01);
 }
 
 TEST_F(Replacement, TheStateGoesFromSetupToRunningToFinishedAndBack) {
@@ -299,7 +299,7 @@ TEST_F(Replacement, ASoldItemIsLetGoOfBeforeItIsDeleted) {
   facility->registerJob(Job(jobSetUpHardware, gpu, GridLocation{1, 1}), 10);
   Alert alert;
   alert.item = gpu;
-  state.feed.alerts.push_back(alert);
+  alerts.push_back(alert);
   facility->selection.item = pc;
   facility->selection.subitem = gpu;
   std::vector<Item*> released;
@@ -312,7 +312,7 @@ TEST_F(Replacement, ASoldItemIsLetGoOfBeforeItIsDeleted) {
   ASSERT_EQ(start(), "");
   runToEnd();
   EXPECT_EQ(released.size(), 2u);
-  EXPECT_EQ(state.feed.alerts.back().item, nullptr);
+  EXPECT_EQ(alerts.back().item, nullptr);
   EXPECT_EQ(facility->selection.subitem, nullptr);
   EXPECT_EQ(facility->jobs.get(jobSetUpHardware, gpu), nullptr);
 }

@@ -81,7 +81,7 @@ TEST_F(ReplacementCount, IndexedCountEqualsAFreshWalk) {
       Item* pc = placePC(*where, i % 3 * 2, i / 3 * 2, parts);
       pc->recursiveIterate([&](Item& item) {
         item.price = 10 + random() % 90;
-        item.purchaseDate = state.datum - 1000;
+        item.purchaseDate = now - 1000;
         if (random() % 5 == 0) item.wear = 1.1;
         return true;
       });

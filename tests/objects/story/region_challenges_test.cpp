@@ -10,6 +10,7 @@
 #include "core/GameTime.h"
 #include "core/Translator.h"
 #include "objects/catalogue/Skill.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/ItemsTestSupport.h"
@@ -65,7 +66,7 @@ protected:
   // Adds n employees with that skill to the first facility.
   void hire(int n, int skill) {
     for (int i = 0; i < n; i++) {
-      auto person = std::make_unique<Person>(personEmployee);
+      auto person = std::make_unique<Person>(personEmployee, makeSimContext(state));
       person->skills.clear();
       if (skill) person->addSkill(skill);
       facility().addPerson(std::move(person));

@@ -16,6 +16,7 @@
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "core/mods/ModTestSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
@@ -73,7 +74,7 @@ public:
   }
   // A person with a figure standing at (x, y).
   Person* addPerson(Facility* facility, double x, double y, int pose = 0, int direction = 0) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     person->name = "Test person";
     person->x = x;
     person->y = y;

@@ -2,6 +2,7 @@
 #include "ViewTestSupport.h"
 
 #include "core/anim/Sprite.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/persons/Person.h"
 #include "objects/view/ObjectDraw.h"
 
@@ -78,7 +79,7 @@ TEST_F(ObjectLook, RacksRigsCasesFurnitureAndPeople) {
   put(*desk, "caseBlack", 6, 0, 10);
 
   for (const char* name : {"Seated", "Walker"}) {
-    auto p = std::make_unique<Person>(personEmployee);
+    auto p = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     p->name = name;
     p->x = p->y = 1;
     auto figure = std::make_unique<Sprite>(assets.get());

@@ -3,6 +3,7 @@
 
 #include "core/anim/Sprite.h"
 #include "core/TextUtil.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/persons/Person.h"
 #include "objects/view/PersonInfoPanel.h"
 #include "objects/view/PersonPlacement.h"
@@ -68,7 +69,7 @@ protected:
     desk->name = "Desk #1";
   }
   Person* addPerson(const std::string& name, double x, double y) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     person->name = name;
     person->x = x;
     person->y = y;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/windows/GameWindow.h"
@@ -34,7 +35,7 @@ public:
   void storeHeldObject(bool turn) override { stored.push_back(turn); }
   int drawItemPicture(Camera*, Item*, const SDL_Rect&) override { return 0; }
   int drawItemSlots(Camera*, int, int, Item*, SDL_Point) override { return 0; }
-  ReplacementContext replacementContext() override { return ReplacementContext{company, registry, *company.garage, {}, {}}; }
+  ReplacementContext replacementContext() override { return makeReplacementContext(company, registry); }
 
   // What the window asked for, in order.
   std::vector<OpenRequest> opened;

@@ -7,6 +7,7 @@
 
 #include "WorldPointerSupport.h"
 #include "core/anim/Sprite.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/company/RealEstateMarket.h"
@@ -218,7 +219,7 @@ TEST_F(EstateWindows, InGameAnEmployeesLookNeedsAWardrobeAndShowsOnlyClothes) {
   Facility& room = *world.globalState.addFacility();
   room.setSize(4, 4, 6);
   room.addBuilding(0, 0, 4, 4, 3);
-  auto made = std::make_unique<Person>(personEmployee);
+  auto made = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
   made->name = "Ana";
   auto figure = std::make_unique<Sprite>(nullptr);
   figure->loadRandomHuman(true);

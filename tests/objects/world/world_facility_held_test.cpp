@@ -2,6 +2,7 @@
 // CTRL hints over a rack, and laying a whole floor with a right click.
 #include "WorldPlaceSupport.h"
 #include "core/gfx/AssetManager.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Tile.h"
 #include "objects/persons/Person.h"
 
@@ -34,7 +35,7 @@ protected:
   MouseActionHints& hints() { return world.mouseHints; }
   std::string details(int code) { return hints().actionDetails.count(code) ? hints().actionDetails.at(code) : std::string(); }
   std::unique_ptr<Person> person(const std::string& name) {
-    auto made = std::make_unique<Person>(personEmployee);
+    auto made = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     made->name = name;
     return made;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MiningTestSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/shop/Shop.h"
 
 using namespace mining_test;
@@ -24,7 +25,7 @@ protected:
     hall->building.rentUSD = rentUSD;
   }
   Person* hire(Facility* where) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     person->name = "Ana";
     return where->spawnPerson(std::move(person), world.globalState.datum);
   }

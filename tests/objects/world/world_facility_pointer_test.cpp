@@ -1,5 +1,6 @@
 // The pointer over the facility: empty tiles, people, picking up, turning, the refusals while holding, and putting back.
 #include "WorldPointerSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/Object.h"
 #include "objects/items/Item.h"
 
@@ -18,9 +19,9 @@ protected:
     world.globalState.setCurrentFacility(room, true);
     desk = world.setupObject(room, "desk", 0, 2, 2, 0);
     ASSERT_NE(desk, nullptr);
-    worker = std::make_unique<Person>(0);
+    worker = std::make_unique<Person>(0, makeSimContext(world.globalState));
     worker->name = "Miner Joe";
-    helper = std::make_unique<Person>(0);
+    helper = std::make_unique<Person>(0, makeSimContext(world.globalState));
     helper->name = "Ann";
   }
   bool dispatch(int button) { return world.onMouseAction(SDL_Point{300, 300}, button); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldPlaceSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
@@ -13,7 +14,7 @@ namespace {
 class WorldGates : public WorldPlaceTest {
 protected:
   Person* person(int kind) {
-    auto made = std::make_unique<Person>(kind);
+    auto made = std::make_unique<Person>(kind, makeSimContext(world.globalState));
     made->name = "Someone";
     return facility->addPerson(std::move(made));
   }
@@ -79,7 +80,7 @@ TEST_F(WorldGates, ResearchChoices) {
 }
 
 TEST_F(WorldGates, ChoosingAndStoppingResearch) {
-  Person* founder = facility->addPerson(std::make_unique<Person>(personFounder));
+  Person* founder = facility->addPerson(std::make_unique<Person>(personFounder, makeSimContext(world.globalState)));
   auto running = std::make_unique<Challenge>();
   running->id = 17;
   world.globalState.scenario.challenges.push_back(std::move(running));

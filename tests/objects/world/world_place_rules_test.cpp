@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "WorldPlaceSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/facility/Tile.h"
 #include "objects/persons/Person.h"
@@ -162,7 +163,7 @@ TEST_F(WorldPlaceRules, TheCheckGathersAFloorItemIntoAHeapAndKeepsTheMiningSum) 
 TEST_F(WorldPlaceRules, FloorTiles) {
   Person* builder = nullptr;
   auto addBuilder = [&](int skill) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     person->name = "Builder";
     person->skills[skill] = 1e12;  // learned long ago
     builder = facility->addPerson(std::move(person));

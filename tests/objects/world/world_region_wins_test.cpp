@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/mods/ModLoader.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/company/Donations.h"
 #include "objects/company/GlobalState.h"
@@ -39,7 +40,7 @@ protected:
   void hire(int n, int skill) {
     Facility& facility = *state().buildings.facilities.front();
     for (int i = 0; i < n; i++) {
-      auto person = std::make_unique<Person>(personEmployee);
+      auto person = std::make_unique<Person>(personEmployee, makeSimContext(state()));
       person->skills.clear();
       person->addSkill(skill);
       facility.addPerson(std::move(person));

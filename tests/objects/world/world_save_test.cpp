@@ -13,6 +13,7 @@
 #include "core/StorageBuffer.h"
 #include "core/mods/ModLoader.h"
 #include "core/mods/ModTestSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/world/PendingSave.h"
@@ -54,7 +55,7 @@ protected:
     startGame(0, 1);
     ASSERT_TRUE(world.loadMods(world.globalState.datum, false)) << world.globalState.modLoadError;
     Facility& home = *world.globalState.buildings.facilities.front();
-    auto employee = std::make_unique<Person>(personEmployee);
+    auto employee = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
     employee->name = "Ada Hashwell";
     employee->addSkill(23);
     employee->hourlyWageGross = 12.5;

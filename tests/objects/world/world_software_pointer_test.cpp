@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "MiningTestSupport.h"
+#include "objects/company/CompanySimContext.h"
 
 using namespace mining_test;
 
@@ -178,7 +179,7 @@ TEST_F(SoftwarePointer, InstallOptionsStartOnlyWhenEveryCheckPasses) {
   world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
   ASSERT_EQ(screen().installTarget.drive, drive) << "a single empty drive opens the choice";
   // A technician of the hall, without the system skills yet.
-  auto hired = std::make_unique<Person>(personEmployee);
+  auto hired = std::make_unique<Person>(personEmployee, makeSimContext(world.globalState));
   hired->name = "Tech";
   Person* tech = hall->addPerson(std::move(hired));
   tech->skills.clear();

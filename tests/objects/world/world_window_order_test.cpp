@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "WorldPointerSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/shop/Shop.h"
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/view/ViewTestRig.h"
@@ -42,7 +43,7 @@ std::unique_ptr<Item>& softwarePC() {
 // founder), since the window shows only a person the company still knows.
 Person& dressedPerson(World& w) {
   auto& market = w.globalState.workforce.workforceMarket;
-  market.push_back(std::make_unique<Person>(personEmployee));
+  market.push_back(std::make_unique<Person>(personEmployee, makeSimContext(w.globalState)));
   return *market.back();
 }
 

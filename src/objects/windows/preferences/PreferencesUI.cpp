@@ -138,5 +138,5 @@ PreferencesUI::Widget PreferencesUI::hovered() const {
 bool PreferencesUI::rowShown(int row) const {
   if (!isOpen() || !person || !company) return false;
   const int shirt = person->sprite ? person->sprite->layers[LAYER_SHIRT] : 0;
-  return canChangeAttribute(lookAccess(*company, *person, !openedInGame), row, person->isMale, shirt);
+  return canChangeAttribute(lookAccess(*person, company->scenario.region.id == regionCustom, !openedInGame), row, person->isMale, shirt);
 }

@@ -131,7 +131,7 @@ bool PreferencesUI::onPointer(SDL_Point, int button, WindowContext& context) {
     case widgetSetRandom:
     case widgetArrow: {
       if (!person) return true;
-      const bool whole = randomizesWholePerson(lookAccess(state, *person, !openedInGame));
+      const bool whole = randomizesWholePerson(lookAccess(*person, state.scenario.region.id == regionCustom, !openedInGame));
       if (widget == widgetSetRandom)
         hints.setVerb(hintLeftButton, whole ? translate("Create random human", "imperative") : translate("Set random clothing", "imperative"));
       else if (hoveredArrow > 0)

@@ -94,13 +94,14 @@ bool ShopWindow::onDropIntoBuild(BuildPC* build, int button, WindowContext& cont
   }
   if (button != 0 && plan.insertSlot >= 0) {
     const BuildPosition slot = build->positions[plan.insertSlot];
-    BuildInsertContext insert{*build, hand, *company.garage, company,
-                               company.getCurrentFacility(), company.datum,
+    BuildInsertContext insert{*build, hand, *company.garage, company.getCurrentFacility(), company.datum,
                                company.scenario.region.hardwarePrices};
+    insert.partTaken = [&company] { company.updateWearOutIconForItemInBuild(); };
     const int source = hand.source;
     const bool shift = shiftHeld(context);
-    Item* placed = insertIntoBuildSlot(insert, slot, plan.fit);
-    if (!placed) {
+    const BuildInsertResult inserted = insertIntoBuildSlot(insert, slot, plan.fit);
+    for (GoalId goal : inserted.goals) company.completeChallengeIfActive(goal);
+    if (!inserted.component) {
       refuse(translate("No available slots. Check for motherboard or rig compatibility."), button);
       return true;
     }

@@ -9,6 +9,7 @@
 
 #include "core/Random.h"
 #include "core/anim/Sprite.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/Hiring.h"
 #include "../WindowCanvasRig.h"
 #include "objects/catalogue/Skill.h"
@@ -35,7 +36,7 @@ protected:
 
   // An employee of the current facility with those skills and a fixed figure.
   Person& employee(const std::string& name, std::initializer_list<int> skillIds = {}, bool male = true) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(state()));
     person->name = name;
     person->isMale = male;
     person->hourlyWageGross = 14;

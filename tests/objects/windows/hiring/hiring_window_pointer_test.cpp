@@ -4,6 +4,7 @@
 // a window that kept a person it does not own would read freed memory here).
 #include <gtest/gtest.h>
 
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/Hiring.h"
 #include "objects/world/WorldPointerSupport.h"
 
@@ -23,7 +24,7 @@ protected:
   SkillUI& skills() { return world.skillUI; }
   Person* founder() { return state().findFounder(); }
   Person& employee(const std::string& name, std::initializer_list<int> skillIds = {}) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(state()));
     person->name = name;
     person->hourlyWageGross = 10;
     for (int skill : skillIds) person->addSkill(skill);

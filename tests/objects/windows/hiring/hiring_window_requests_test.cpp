@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../RecordingHost.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
@@ -21,7 +22,7 @@ protected:
   void SetUp() override {
     GlobalState::setCurrent(&company);
     Facility* hall = company.addFacility();
-    auto founder = std::make_unique<Person>(personFounder);
+    auto founder = std::make_unique<Person>(personFounder, makeSimContext(company));
     founder->name = "Ada";
     boss = founder.get();
     hall->addPerson(std::move(founder));

@@ -6,6 +6,7 @@
 
 #include "core/gfx/CachedText.h"
 #include "core/mods/ModTestSupport.h"
+#include "objects/company/CompanySimContext.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/company/Hiring.h"
 #include "objects/facility/Facility.h"
@@ -33,7 +34,7 @@ protected:
   static SDL_Point centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
   // An employee in the first facility.
   Person* hire(const char* name) {
-    auto person = std::make_unique<Person>(personEmployee);
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world->globalState));
     person->name = name;
     return world->globalState.buildings.facilities.front()->addPerson(std::move(person));
   }
