@@ -56,14 +56,15 @@ public:
     }
     return desk;
   }
-  // What a person keeps of the company: its technologies and its random engine.
-  SimContext company() {
+  // What a person keeps of a company: its technologies and its random engine.
+  static SimContext contextOf(GlobalState& company) {
     SimContext context;
-    context.now = state.datum;
-    context.random = &state.random;
-    context.technologies = &state.getCompanyTech();
+    context.now = company.datum;
+    context.random = &company.random;
+    context.technologies = &company.getCompanyTech();
     return context;
   }
+  SimContext company() { return contextOf(state); }
   // A person of that kind standing on (x, y), added to the facility.
   Person& hire(int kind, int x, int y, const std::string& name = "Alex") {
     auto person = std::make_unique<Person>(kind, company());

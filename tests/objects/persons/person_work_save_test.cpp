@@ -56,7 +56,7 @@ std::string differences(const Facility& first, const Facility& second) {
 Item* rackWithInstall(SmallFacility& t, int x, int y, double work) {
   Item* rack = t.place("rack2x1x45U", x, y);
   Item* pc = addTo(*rack, items_test::buildPC().release());
-  pc->powerUp(true, true);
+  pc->powerUp(true, true, t.state.datum);
   t.home->registerJob(Job(jobInstallWinOS, pc, GridLocation{x, y}), work);
   return pc;
 }
@@ -78,10 +78,9 @@ public:
     copy.datum = state.datum;
     copy.clock.speed = 1;
     copy.random = state.random;
-    GlobalState::setCurrent(&copy);
     loaded = copy.addFacility();
-    ASSERT_TRUE(loaded->load(node, items_test::catalogue(), nullptr));
-    GlobalState::setCurrent(&state);
+    const SimContext context = contextOf(copy);
+    ASSERT_TRUE(loaded->load(node, items_test::catalogue(), nullptr, &context));
     ASSERT_EQ(differences(*home, *loaded), "") << "the load changed the facility";
     ASSERT_EQ(bytesOf(*loaded), saved);
   }
@@ -90,12 +89,9 @@ public:
   void playBoth(double seconds) {
     const double end = state.datum + seconds;
     while (state.datum < end - 1e-9) {
-      GlobalState::setCurrent(&state);
       state.update(0.25);
-      GlobalState::setCurrent(&copy);
       copy.update(0.25);
     }
-    GlobalState::setCurrent(&state);
   }
 
   GlobalState copy{1u};
@@ -209,15 +205,14 @@ TEST_P(PersonWorkDamage, LoadsAsAnIdlePersonWithALoggedError) {
   GlobalState copy{1u};
   copy.datum = state.datum;
   copy.clock.speed = 1;
-  GlobalState::setCurrent(&copy);
   Facility* loaded = copy.addFacility();
-  loaded->load(*node, items_test::catalogue(), nullptr);
+  const SimContext context = contextOf(copy);
+  loaded->load(*node, items_test::catalogue(), nullptr, &context);
   EXPECT_NE(items_test::lastLogLine().find(GetParam().logged), std::string::npos) << items_test::lastLogLine();
   copy.update(0.25);
   for (int i = 0; i < 240; i++) copy.update(0.25);
   const Person& back = *loaded->people[0];
   EXPECT_TRUE(loaded->isPositionValid(back.tile().x, back.tile().y));
-  GlobalState::setCurrent(&state);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, PersonWorkDamage, ::testing::ValuesIn(kDamages),

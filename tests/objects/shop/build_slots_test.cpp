@@ -222,7 +222,7 @@ protected:
     std::vector<BuildPosition> slots = slotsOf(*rig, item->type());
     BuildDropPlan plan = planBuildDrop(slots, *item->type(), 2);
     if (plan.insertSlot < 0) return nullptr;
-    BuildInsertContext context{garage.build, held, garage, nullptr, now, 0.5};
+    BuildInsertContext context{garage.build, held, garage, nullptr, now, 0.5, {}};
     const BuildInsertResult result = insertIntoBuildSlot(context, slots[plan.insertSlot], plan.fit);
     met.insert(result.goals.begin(), result.goals.end());
     return result.component;

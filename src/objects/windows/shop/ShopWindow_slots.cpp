@@ -95,8 +95,8 @@ bool ShopWindow::onDropIntoBuild(BuildPC* build, int button, WindowContext& cont
   if (button != 0 && plan.insertSlot >= 0) {
     const BuildPosition slot = build->positions[plan.insertSlot];
     BuildInsertContext insert{*build, hand, *company.garage, company.getCurrentFacility(), company.datum,
-                               company.scenario.region.hardwarePrices};
-    insert.partTaken = [&company] { company.updateWearOutIconForItemInBuild(); };
+                               company.scenario.region.hardwarePrices,
+                               [owner = &company] { owner->updateWearOutIconForItemInBuild(); }};
     const int source = hand.source;
     const bool shift = shiftHeld(context);
     const BuildInsertResult inserted = insertIntoBuildSlot(insert, slot, plan.fit);
