@@ -38,7 +38,7 @@ const FloorRow kFloors[] = {
 };
 // clang-format on
 
-const FloorRow* rowOf(int floorType) {
+const FloorRow* floorRowOf(int floorType) {
   for (const FloorRow& row : kFloors)
     if (row.floorType == floorType) return &row;
   return nullptr;
@@ -48,14 +48,14 @@ const FloorRow* rowOf(int floorType) {
 
 std::string floorName(int floorType) {
   TRACE("floorName");
-  const FloorRow* row = rowOf(floorType);
+  const FloorRow* row = floorRowOf(floorType);
   if (!row || !row->name) return "[missing floor name:" + std::to_string(floorType) + "]";
   return translate(row->name, row->nameComment);
 }
 
 uint8_t floorDustFactor(int floorType) {
   TRACE("floorDustFactor");
-  const FloorRow* row = rowOf(floorType);
+  const FloorRow* row = floorRowOf(floorType);
   return static_cast<uint8_t>(row ? row->dustFactor : 100);
 }
 
@@ -68,7 +68,7 @@ std::string floorDustFactorText(int floorType) {
 
 std::string floorDescription(int floorType) {
   TRACE("floorDescription");
-  const FloorRow* row = rowOf(floorType);
+  const FloorRow* row = floorRowOf(floorType);
   if (!row || !row->description) return "[missing floor descr:" + std::to_string(floorType) + "]";
   if (!*row->description) return "";
   return translate(row->description, row->descriptionComment);
@@ -93,7 +93,7 @@ std::string floorFullDescription(int floorType) {
 
 std::string floorGfx(int floorType) {
   TRACE("floorGfx");
-  const FloorRow* row = rowOf(floorType);
+  const FloorRow* row = floorRowOf(floorType);
   return row ? row->gfx : "A1";
 }
 
@@ -101,6 +101,6 @@ std::string floorObjectId(int floorType) { return "floortile" + std::to_string(f
 
 double floorPrice(int floorType) {
   TRACE("floorPrice");
-  const FloorRow* row = rowOf(floorType);
+  const FloorRow* row = floorRowOf(floorType);
   return row ? row->price : 5;
 }
