@@ -10,6 +10,7 @@
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/Skill.h"
 #include "objects/persons/PersonTestSupport.h"
+#include "support/StorageDiff.h"
 
 namespace {
 
@@ -22,34 +23,9 @@ std::string bytesOf(const Facility& facility) {
   return out;
 }
 
-// The paths where two save trees differ ("people/#0/x: 12 | 13"), at most twenty.
-void diff(const Storage& a, const Storage& b, const std::string& at, std::string& out, int& left) {
-  auto note = [&](const std::string& line) {
-    if (left-- > 0) out += "  " + line + "\n";
-  };
-  for (const auto& entry : a.values)
-    if (b.getString(entry.first, "(none)") != std::string(entry.second))
-      note(at + std::string(entry.first) + ": " + std::string(entry.second) + " | " + b.getString(entry.first, "(none)"));
-  for (const auto& entry : b.values)
-    if (!a.values.contains(entry.first)) note(at + std::string(entry.first) + ": (none) | " + std::string(entry.second));
-  for (const auto& [key, child] : a.objects) {
-    const Storage* other = b.getObject(std::string_view(key));
-    if (!other) note(at + key + "/: only in the first");
-    else if (child) diff(*child, *other, at + key + "/", out, left);
-  }
-  for (const auto& [key, child] : b.objects)
-    if (!a.getObject(std::string_view(key))) note(at + key + "/: only in the second");
-  if (a.items.size() != b.items.size()) note(at + "#: " + std::to_string(a.items.size()) + " | " + std::to_string(b.items.size()));
-  for (size_t i = 0; i < a.items.size() && i < b.items.size(); i++)
-    if (a.items[i] && b.items[i]) diff(*a.items[i], *b.items[i], at + "#" + std::to_string(i) + "/", out, left);
-}
-
 std::string differences(const Facility& first, const Facility& second) {
   const TypeKeys keys = buildTypeKeys(items_test::catalogue());
-  std::string out;
-  int left = 20;
-  diff(*first.save(keys), *second.save(keys), "", out, left);
-  return out;
+  return storage_diff::differences(*first.save(keys), *second.save(keys), 20);
 }
 
 // A switched-on PC in a new rack at (x, y) with an install of that much work waiting.

@@ -14,9 +14,6 @@
 #include <vector>
 
 #include "../windows/RecordingHost.h"
-#include "core/gfx/AssetManager.h"
-#include "core/gfx/Camera.h"
-#include "core/gfx/GameFonts.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/company/GlobalState.h"
@@ -26,11 +23,11 @@
 #include "objects/story/ScenarioStart.h"
 #include "objects/widgets/MouseActionHints.h"
 #include "objects/widgets/TextInput.h"
-#include "support/SdlForTests.h"
+#include "support/SoftwareCanvas.h"
 
 namespace phone_test {
 
-class PhoneDisplayRig : public ::testing::Test {
+class PhoneDisplayRig : public ::testing::Test, protected sdl_for_tests::SoftwareCanvas {
 protected:
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 800;
@@ -45,21 +42,11 @@ protected:
 
   // The canvas, the assets with the game's fonts, the camera; the sounds asked for are kept.
   void startCanvas() {
-    sdl_for_tests::start(SDL_INIT_EVENTS);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    assets = std::make_unique<AssetManager>(renderer, false);
-    camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
-    assets->camera = camera.get();
-    assets->imageManager.initData();
+    openCanvas(kWidth, kHeight, Pointer::none);
     assets->soundAsked = [this](const std::string& name) { sounds.push_back(name); };
-    loadGameFonts(assets.get(), camera.get());
   }
   void stopCanvas() {
-    assets.reset();
-    camera.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    closeCanvas();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
   }
 
@@ -81,8 +68,7 @@ protected:
   }
   // One drawn frame of the phone with the pointer at p; render operations.
   int frame(SDL_Point p = kNowhere, float dt = kFrame) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
+    clear();
     phone().prepare(camera.get(), p, dt);
     int count = phone().drawMainPanel();
     count += phone().drawCloseButton();
@@ -110,10 +96,6 @@ protected:
   }
 
   modtest::TempUserHome home;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<AssetManager> assets;
-  std::unique_ptr<Camera> camera;
   std::vector<std::string> sounds;
 };
 

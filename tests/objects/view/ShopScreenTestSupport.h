@@ -21,12 +21,12 @@
 #include "objects/shop/Shop.h"
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/world/World.h"
-#include "support/SdlForTests.h"
+#include "support/SoftwareCanvas.h"
 
 namespace shop_screen_test {
 
 // A world drawn into a 1280 x 720 canvas; the pointer is moved through a hidden window.
-class ShopScreenRig : public ::testing::Test {
+class ShopScreenRig : public ::testing::Test, protected sdl_for_tests::SoftwareCanvas {
 protected:
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
@@ -34,15 +34,7 @@ protected:
   static constexpr SDL_Point kNowhere{2, kHeight - 5};
 
   void SetUp() override {
-    sdl_for_tests::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    window = SDL_CreateWindow("shop", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    assets = std::make_unique<AssetManager>(renderer, false);
-    camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
-    assets->camera = camera.get();
-    assets->imageManager.initData();
-    loadGameFonts(assets.get(), camera.get());
+    openCanvas(kWidth, kHeight, Pointer::window);
     world = std::make_unique<World>(20101u);
     world->achieve = [](const std::string&) { return true; };
     world->init(assets.get(), nullptr);
@@ -57,29 +49,14 @@ protected:
   }
   void TearDown() override {
     world.reset();
-    assets.reset();
-    camera.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_DestroyWindow(window);
+    closeCanvas();
   }
 
-  void pointAt(SDL_Point at) {
-    SDL_WarpMouseInWindow(window, at.x, at.y);
-    SDL_PumpEvents();
-  }
   // Clears the canvas and draws the panel once.
   int frame(Shop& panel, float dt = 0) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
+    clear();
     WindowContext context = world->windowContext();
     return world->shopWindow.drawPanel(camera.get(), &panel, dt, context);
-  }
-  SDL_Color pixel(int x, int y) const {
-    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-    SDL_Color c{0, 0, 0, 255};
-    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
-    return c;
   }
   Shop& shop() { return *world->globalState.shop; }
   Shop& garage() { return *world->globalState.garage; }
@@ -89,11 +66,6 @@ protected:
   CartHover& cartHover() { return world->shopWindow.cartHover(); }
 
   modtest::TempUserHome home;
-  SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<AssetManager> assets;
-  std::unique_ptr<Camera> camera;
   std::unique_ptr<World> world;
 };
 

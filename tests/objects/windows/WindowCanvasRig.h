@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "RecordingHost.h"
-#include "core/gfx/AssetManager.h"
-#include "core/gfx/Camera.h"
-#include "core/gfx/GameFonts.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/company/CompanyEvents.h"
@@ -24,13 +21,13 @@
 #include "objects/widgets/TextInput.h"
 #include "objects/windows/GameWindow.h"
 #include "support/ScreenShots.h"
-#include "support/SdlForTests.h"
+#include "support/SoftwareCanvas.h"
 
 namespace window_test {
 
 // The company of the first built-in scenario, started as the game starts it, drawn into a 1280 x 720 canvas;
 // the pointer is moved through a hidden window. The news the company's rules make is kept.
-class WindowCanvasRig : public ::testing::Test {
+class WindowCanvasRig : public ::testing::Test, protected sdl_for_tests::SoftwareCanvas {
 protected:
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
@@ -38,15 +35,7 @@ protected:
   static constexpr SDL_Point kNowhere{2, kHeight - 5};
 
   void SetUp() override {
-    sdl_for_tests::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    window = SDL_CreateWindow("windows", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    assets = std::make_unique<AssetManager>(renderer, false);
-    camera = std::make_unique<Camera>(renderer, kWidth, kHeight);
-    assets->camera = camera.get();
-    assets->imageManager.initData();
-    loadGameFonts(assets.get(), camera.get());
+    openCanvas(kWidth, kHeight, Pointer::window);
     company = std::make_unique<GlobalState>();
     company->seedRandom(20101u);
     GlobalState::setCurrent(company.get());
@@ -69,21 +58,9 @@ protected:
     scenarios.reset();
     if (GlobalState::get() == company.get()) GlobalState::setCurrent(nullptr);
     company.reset();
-    assets.reset();
-    camera.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_DestroyWindow(window);
+    closeCanvas();
   }
 
-  void pointAt(SDL_Point at) {
-    SDL_WarpMouseInWindow(window, at.x, at.y);
-    SDL_PumpEvents();
-  }
-  void clear() {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-  }
   // What a window is handed for one call, as the game screen hands it.
   WindowContext context() { return WindowContext{*company, assets.get(), hints, textInput, hooks, *host, 0}; }
   // A pointer event as the game screen hands it to the window in front: the hint bar emptied first.
@@ -93,19 +70,8 @@ protected:
     return shown.onPointer(at, button, call);
   }
   GlobalState& state() { return *company; }
-  SDL_Color pixel(int x, int y) const {
-    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-    SDL_Color c{0, 0, 0, 255};
-    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
-    return c;
-  }
 
   modtest::TempUserHome home;
-  SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<AssetManager> assets;
-  std::unique_ptr<Camera> camera;
   std::unique_ptr<GlobalState> company;
   ObjectRegistry registry;
   std::unique_ptr<ScenarioSet> scenarios;

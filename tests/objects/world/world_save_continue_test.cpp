@@ -17,6 +17,7 @@
 #include "objects/world/World.h"
 #include "objects/world/WorldTestSupport.h"
 #include "support/ReferenceCompany.h"
+#include "support/StorageDiff.h"
 
 namespace {
 
@@ -56,35 +57,7 @@ std::unique_ptr<Storage> treeOf(World& world) {
   return world.buildSaveTree(false, path);
 }
 
-// The paths where the two trees differ ("facilities/#1/people/#0/x: 12 | 13"), at most limit of them.
-void diff(const Storage& a, const Storage& b, const std::string& at, std::vector<std::string>& out, size_t limit) {
-  auto note = [&](const std::string& line) {
-    if (out.size() < limit) out.push_back(line);
-  };
-  for (const auto& entry : a.values)
-    if (!b.values.contains(entry.first) || b.getString(entry.first) != std::string(entry.second))
-      note(at + std::string(entry.first) + ": " + std::string(entry.second) + " | " + b.getString(entry.first, "(none)"));
-  for (const auto& entry : b.values)
-    if (!a.values.contains(entry.first)) note(at + std::string(entry.first) + ": (none) | " + std::string(entry.second));
-  for (const auto& [key, child] : a.objects) {
-    const Storage* other = b.getObject(std::string_view(key));
-    if (!other) note(at + key + "/: only before");
-    else if (child) diff(*child, *other, at + key + "/", out, limit);
-  }
-  for (const auto& [key, child] : b.objects)
-    if (!a.getObject(std::string_view(key))) note(at + key + "/: only after");
-  if (a.items.size() != b.items.size()) note(at + "#: " + std::to_string(a.items.size()) + " | " + std::to_string(b.items.size()));
-  for (size_t i = 0; i < a.items.size() && i < b.items.size(); i++)
-    if (a.items[i] && b.items[i]) diff(*a.items[i], *b.items[i], at + "#" + std::to_string(i) + "/", out, limit);
-}
-
-std::string differences(const Storage& a, const Storage& b) {
-  std::vector<std::string> lines;
-  diff(a, b, "", lines, 40);
-  std::ostringstream text;
-  for (const std::string& line : lines) text << "  " << line << "\n";
-  return text.str();
-}
+using storage_diff::differences;
 
 // A company and how long it plays before the save and after it.
 struct Start {
