@@ -13,6 +13,8 @@
 
 namespace sdl_for_tests {
 
+inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
 class SoftwareCanvas {
 public:
   enum class Pointer { none, window };

@@ -69,6 +69,6 @@ protected:
   std::unique_ptr<World> world;
 };
 
-inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+using sdl_for_tests::sameColour;
 
 }  // namespace shop_screen_test

@@ -106,7 +106,7 @@ protected:
   Window shown;
 };
 
-inline bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+using sdl_for_tests::sameColour;
 
 using screen_shots::expectMatchesReference;
 using screen_shots::referencePath;
