@@ -1,5 +1,4 @@
 // The company save's lists: mods, alerts, news, technologies, skills, challenges, contacts, candidates and facilities.
-#include "objects/company/CompanySimContext.h"
 #include "objects/company/GlobalState.h"
 
 #include <sstream>
