@@ -156,36 +156,27 @@ std::string RAMRequirement::getMessage() const {
   return text;
 }
 
-namespace {
-
-// The walk of computeTotalHashRate.
-void computeHashRate(Item& item, Mining* parent, const CoinAlgorithmLookup& algorithmOf) {
+void Item::computeTotalHashRate(Mining* parent, const CoinAlgorithmLookup& algorithmOf) {
   TRACE("Item::computeTotalHashRate");
-  Mining& own = item.mining;
+  Mining& own = mining;
   own.reset();
-  const Object* t = item.type();
-  double kW = t ? item.getPowered() * t->kW : 0;
+  const Object* t = type();
+  double kW = t ? getPowered() * t->kW : 0;
   own.kW = kW;
-  own.kWafterPER = kW / item.pe;
-  if (!item.backlog.findAnyItemTask()) {
-    if (!own.miningTarget.empty() && item.getPowered() > 0) {
+  own.kWafterPER = kW / pe;
+  if (!backlog.findAnyItemTask()) {
+    if (!own.miningTarget.empty() && getPowered() > 0) {
       double rate = 0;
       if (t && algorithmOf) {
         // Read-only lookup: a type that cannot run the algorithm mines nothing and stays as it is.
         auto found = t->hashRate.find(algorithmOf(own.miningTarget));
-        if (found != t->hashRate.end()) rate = found->second / 1000000.0 * (1 + item.overclock);
+        if (found != t->hashRate.end()) rate = found->second / 1000000.0 * (1 + overclock);
       }
       own.hashRateCoinTHs[own.miningTarget] = rate;
     }
-    for (Item* child : item.contents) computeHashRate(*child, &own, algorithmOf);
+    for (Item* child : contents) child->computeTotalHashRate(&own, algorithmOf);
   }
   if (parent) parent->add(own);
-}
-
-}  // namespace
-
-void Item::computeTotalHashRate(Mining* parent, const CoinAlgorithmLookup& algorithmOf) {
-  computeHashRate(*this, parent, algorithmOf);
 }
 
 void Item::resetMining() {
