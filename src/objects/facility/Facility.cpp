@@ -56,6 +56,7 @@ void dumpItem(const Item* item, int indent, double time) {
 
 void Facility::dump() const {
   TRACE("Facility::dump");
+  const double now = currentContext().now;
   for (int x = 0; x < sizeX; x++)
     for (int y = 0; y < sizeY; y++) {
       const Tile& tile = tiles[index(x, y)];
@@ -67,7 +68,7 @@ void Facility::dump() const {
       for (int k = 0; k < kTileSlots; k++) {
         if (!tile.items[k]) continue;
         gAppLog << "\n items[" << k << "]: ";
-        dumpItem(tile.items[k], 0, currentContext().now);
+        dumpItem(tile.items[k], 0, now);
         open = false;
       }
       if (open) gAppLog.commitLine();
