@@ -15,8 +15,8 @@ struct ReplacementContext;
 SimContext makeSimContext(GlobalState& company);
 
 // The company's context for work a facility does outside a step (a click, a heat drain, a window's question):
-// each call refreshes the time and climate of one context built once. Every facility the company holds (and
-// offers) gets one; it answers for as long as the company lives.
+// each call refreshes the time and climate of one context built once. Every facility the company holds gets one
+// (an offer once it is taken); it answers for as long as the company lives.
 std::function<const SimContext&()> companyContextSource(GlobalState& company);
 
 // The company's time and its region's price factors, for generating a building.
