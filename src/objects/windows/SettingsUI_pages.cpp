@@ -189,9 +189,6 @@ int drawSlider(Camera* camera, const SDL_Rect& track, ScrollBar& slider, SDL_Poi
     if (slider.dragging) slider.set(slider.mouseTarget);
   }
   ButtonDraw3D knob(camera, rail, pointer.x, pointer.y);
-  knob.faceColor = palette::kGreenFace;
-  knob.hoverColor = palette::kGreenHover;
-  knob.edgeColor = palette::kGreenEdge;
   ops += knob.draw(track.x + slider.position - knobSize / 2, track.y + track.h / 2 - knobSize / 2, knobSize, knobSize, valueText);
   return ops;
 }
