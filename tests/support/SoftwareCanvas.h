@@ -48,9 +48,9 @@ public:
     SDL_WarpMouseInWindow(window, at.x, at.y);
     SDL_PumpEvents();
   }
-  // The canvas in the game's background colour.
-  void clear() {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
+  // The canvas in one colour, the game's background unless another is asked for.
+  void clear(SDL_Color colour = SDL_Color{44, 41, 39, 255}) {
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
     SDL_RenderClear(renderer);
   }
   SDL_Color pixel(int x, int y) const {

@@ -17,26 +17,31 @@ long coveredArea(const SDL_Rect& panel, const std::vector<SDL_Rect>& boxes) {
 
 SDL_Point placeDetailsPanel(const SDL_Rect& map, const SDL_Rect& area, const SDL_Rect& first, int inset,
                             const std::vector<SDL_Rect>& never, const std::vector<SDL_Rect>& keepFree) {
+  SDL_Point best{first.x, first.y};
+  long bestArea = -1;
+  // Keeps the place if it hides less than the best so far; true once a place hides nothing.
+  auto consider = [&](SDL_Point p) {
+    const SDL_Rect panel{p.x, p.y, first.w, first.h};
+    if (coveredArea(panel, never) > 0) return false;
+    const long covered = coveredArea(panel, keepFree);
+    if (bestArea < 0 || covered < bestArea) {
+      best = p;
+      bestArea = covered;
+    }
+    return covered == 0;
+  };
   const int left = map.x + inset, right = map.x + map.w - inset - first.w;
   const int top = map.y + inset, bottom = map.y + map.h - inset - first.h;
-  std::vector<SDL_Point> places = {{first.x, first.y}, {right, first.y}, {left, bottom}, {right, bottom}, {left, top}, {right, top}};
+  const SDL_Point corners[] = {{first.x, first.y}, {right, first.y}, {left, bottom}, {right, bottom}, {left, top}, {right, top}};
+  for (SDL_Point p : corners)
+    if (consider(p)) return best;
   // On a crowded map every corner may hide a button: then a place anywhere on the screen, the panel reaching
-  // past the map's edges if it must, that hides none of them or else the least.
+  // past the map's edges if it must, that hides none of them or else the least. The places are walked, not
+  // listed, as the panel is placed on every frame.
   const int areaLeft = area.x + inset, areaRight = area.x + area.w - inset - first.w;
   const int areaTop = area.y + inset, areaBottom = area.y + area.h - inset - first.h;
   for (int y = areaBottom; y >= areaTop; y -= kSearchStep)
-    for (int x = areaLeft; x <= areaRight; x += kSearchStep) places.push_back(SDL_Point{x, y});
-  SDL_Point best = places.front();
-  long bestArea = -1;
-  for (SDL_Point p : places) {
-    const SDL_Rect panel{p.x, p.y, first.w, first.h};
-    if (coveredArea(panel, never) > 0) continue;
-    const long area = coveredArea(panel, keepFree);
-    if (bestArea < 0 || area < bestArea) {
-      best = p;
-      bestArea = area;
-      if (area == 0) break;
-    }
-  }
+    for (int x = areaLeft; x <= areaRight; x += kSearchStep)
+      if (consider(SDL_Point{x, y})) return best;
   return best;
 }

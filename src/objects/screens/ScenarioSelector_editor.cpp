@@ -66,7 +66,7 @@ int ScenarioSelector::drawCustomization(Camera* camera, float dt, SDL_Point mous
   editorRect.y = H / 2 - editorRect.h / 2;
   SDL_Rect shown = editorRect;
   updateZoomAnimation(editorZoom, shown, dt);
-  camera->renderCroppedBox(shown, 61, 112, 146, 255);
+  camera->renderCroppedBox(shown, palette::kLightBlue.r, palette::kLightBlue.g, palette::kLightBlue.b, 255);
   int ops = 1;
   if (editorZoom.zoomProgress < 1) return ops;
 
@@ -132,8 +132,9 @@ int ScenarioSelector::drawSliders(Camera* camera, SDL_Point mouse, bool leftHeld
     if (rowLabels[r]) ops += rowLabels[r]->draw(px + kMargin, y);
     if (rowLowTexts[r]) ops += rowLowTexts[r]->draw(px + 40 + A + B - rowLowTexts[r]->width, y);
     int sx = px + 50 + A + B;
-    camera->renderCroppedBox(SDL_Rect{sx, y, kSliderWidth, S}, 39, 72, 90, 255);
-    camera->renderCroppedBox(SDL_Rect{sx + S / 2, y + S / 2 - 3, kSliderWidth - S, kGrooveHeight}, 20, 20, 20, 255);
+    camera->renderCroppedBox(SDL_Rect{sx, y, kSliderWidth, S}, palette::kMediumBlue.r, palette::kMediumBlue.g, palette::kMediumBlue.b, 255);
+    camera->renderCroppedBox(SDL_Rect{sx + S / 2, y + S / 2 - 3, kSliderWidth - S, kGrooveHeight}, palette::kBarFrame.r, palette::kBarFrame.g,
+                             palette::kBarFrame.b, 255);
     ops += 2;
     ops += knob.draw(static_cast<int>(sx + (kSliderWidth - S) * rowValues[r]), y, S, S, nullptr, nullptr);
     if (rowHighTexts[r]) ops += rowHighTexts[r]->draw(sx + 210, y);

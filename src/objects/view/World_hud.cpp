@@ -219,7 +219,7 @@ void World::addLayerNumber(Facility* facility, Tile* tile, const SDL_Rect& tileR
 
 void World::onButtonSettings(bool withSound) {
   TRACE("World::onButtonSettings");
-  windowHost.open({.window = windowPause, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}, .quiet = !withSound});
+  windowHost.open({.window = windowPause, .at = menuPointer(), .quiet = !withSound});
 }
 
 // The window buttons open their windows as every window does: through the host's open request.
@@ -235,10 +235,10 @@ void World::onButtonPhone() {
   showPhone(7, 0);
 }
 
-void World::onButtonHR() { windowHost.open({.window = windowHiring, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}}); }
+void World::onButtonHR() { windowHost.open({.window = windowHiring, .at = menuPointer()}); }
 
 void World::onButtonMarketing() {
-  windowHost.open({.window = windowMarketing, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}});
+  windowHost.open({.window = windowMarketing, .at = menuPointer()});
 }
 
-void World::onButtonTarget() { windowHost.open({.window = windowGoals, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}}); }
+void World::onButtonTarget() { windowHost.open({.window = windowGoals, .at = menuPointer()}); }

@@ -99,7 +99,7 @@ int MessageBoxUI::drawMainPanel() {
   SDL_Rect r = panel;
   updateZoomAnimation(zoom, r, frameTime);
   if (camera && camera->renderer) {
-    SDL_SetRenderDrawColor(camera->renderer, 61, 112, 146, 255);
+    SDL_SetRenderDrawColor(camera->renderer, palette::kLightBlue.r, palette::kLightBlue.g, palette::kLightBlue.b, 255);
     SDL_RenderFillRect(camera->renderer, &r);
   }
   return 1;

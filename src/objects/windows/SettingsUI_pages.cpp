@@ -180,8 +180,8 @@ int drawSlider(Camera* camera, const SDL_Rect& track, ScrollBar& slider, SDL_Poi
   const SDL_Rect rail{track.x - knobSize / 2, track.y + track.h / 2 - knobSize / 2, track.w + knobSize, knobSize};
   int ops = 0;
   if (camera) {
-    camera->renderCroppedBox(rail, 39, 72, 90, 255);
-    camera->renderCroppedBox(track, 20, 20, 20, 255);
+    camera->renderCroppedBox(rail, palette::kMediumBlue.r, palette::kMediumBlue.g, palette::kMediumBlue.b, 255);
+    camera->renderCroppedBox(track, palette::kBarFrame.r, palette::kBarFrame.g, palette::kBarFrame.b, 255);
     ops += 2;
   }
   if (slider.dragging || SDL_PointInRect(&pointer, &rail)) {
@@ -189,9 +189,6 @@ int drawSlider(Camera* camera, const SDL_Rect& track, ScrollBar& slider, SDL_Poi
     if (slider.dragging) slider.set(slider.mouseTarget);
   }
   ButtonDraw3D knob(camera, rail, pointer.x, pointer.y);
-  knob.faceColor = palette::kGreenFace;
-  knob.hoverColor = palette::kGreenHover;
-  knob.edgeColor = palette::kGreenEdge;
   ops += knob.draw(track.x + slider.position - knobSize / 2, track.y + track.h / 2 - knobSize / 2, knobSize, knobSize, valueText);
   return ops;
 }

@@ -48,7 +48,7 @@ bool World::onMouseActionUI(int button) {
     }
     if (button == hintLeftClick) {
       if (assets) assets->playSoundButtonClick();
-      windowHost.open({.window = windowRealEstate, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}});
+      windowHost.open({.window = windowRealEstate, .at = menuPointer()});
     }
     return true;
   }
@@ -56,7 +56,7 @@ bool World::onMouseActionUI(int button) {
     mouseHints.setVerb(hintLeftButton, translate("Autopilot settings"));
     if (button == hintLeftClick) {
       if (assets) assets->playSoundButtonClick();
-      windowHost.open({.window = windowAutopilot, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}});
+      windowHost.open({.window = windowAutopilot, .at = menuPointer()});
     }
     return true;
   }

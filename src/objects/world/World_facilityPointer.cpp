@@ -41,7 +41,7 @@ bool World::onMouseActionFacilityPersons(int button) {
     if (person->stayHomeUntil <= globalState.datum) listed.push_back(person);
   for (Person* person : persons)
     if (person->stayHomeUntil > globalState.datum) listed.push_back(person);
-  windowHost.open({.window = windowEmployees, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}, .persons = listed});
+  windowHost.open({.window = windowEmployees, .at = menuPointer(), .persons = listed});
   return true;
 }
 

@@ -26,7 +26,7 @@ void World::requireSkill(int skill, int button) {
   if (button != hintLeftClick) return;
   requiredSkillShown = skill;
   windowHost.open({.window = windowSkills,
-                   .at = camera ? camera->getMousePosition() : SDL_Point{0, 0},
+                   .at = menuPointer(),
                    .skillMode = skillModeMissingRequirement,
                    .requiredId = skill});
 }

@@ -105,7 +105,7 @@ void World::setChallengeHooks() {
     scenarioGoalsUI.close();
     autopilotUI.close();
     // The pause window on its scenario-complete page, without the opening sound (the speed paused first).
-    windowHost.open({.window = windowPause, .at = camera ? camera->getMousePosition() : SDL_Point{0, 0}, .quiet = true});
+    windowHost.open({.window = windowPause, .at = menuPointer(), .quiet = true});
   };
   hooks.scenarioLost = [this](int mode) {
     onButtonSpeed(0);

@@ -28,13 +28,14 @@ std::string differences(const Facility& first, const Facility& second) {
   return storage_diff::differences(*first.save(keys), *second.save(keys), 20);
 }
 
-// A switched-on PC in a new rack at (x, y) with an install of that much work waiting.
-Item* rackWithInstall(SmallFacility& t, int x, int y, double work) {
-  Item* rack = t.place("rack2x1x45U", x, y);
+// A switched-on PC in a new rack at (12, rackY) with an install waiting, and the founder, who can do it, at the
+// door.
+void founderAndAnInstall(SmallFacility& t, int rackY = 1) {
+  Item* rack = t.place("rack2x1x45U", 12, rackY);
   Item* pc = addTo(*rack, items_test::buildPC().release());
   pc->powerUp(true, true, t.state.datum);
-  t.home->registerJob(Job(jobInstallWinOS, pc, GridLocation{x, y}), work);
-  return pc;
+  t.home->registerJob(Job(jobInstallWinOS, pc, GridLocation{12, rackY}), 600);
+  t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
 }
 
 struct Moment {
@@ -78,24 +79,15 @@ public:
 // shift; the founder researching at a desk; two persons, one waiting for a blocked target.
 const Moment kMoments[] = {
     {"WalkingToAnInstall",
-     [](SmallFacility& t) {
-       rackWithInstall(t, 12, 1, 600);
-       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
-     },
+     [](SmallFacility& t) { founderAndAnInstall(t, 1); },
      1.3},
     // Saved standing on a tile of its route (5 tiles walked): the loaded person leaves that tile along the saved
     // route and counts on no tile the unsaved one does not count on.
     {"OnATileOfItsRoute",
-     [](SmallFacility& t) {
-       rackWithInstall(t, 12, 5, 600);
-       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
-     },
+     [](SmallFacility& t) { founderAndAnInstall(t, 5); },
      1.25},
     {"Installing",
-     [](SmallFacility& t) {
-       rackWithInstall(t, 12, 1, 600);
-       t.hire(personFounder, 1, 5).addSkill(skillWindowsUser);
-     },
+     [](SmallFacility& t) { founderAndAnInstall(t, 1); },
      20},
     {"OnTheWayHome",
      [](SmallFacility& t) {
@@ -171,8 +163,7 @@ const Damage kDamages[] = {
 class PersonWorkDamage : public SmallFacility, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(PersonWorkDamage, LoadsAsAnIdlePersonWithALoggedError) {
-  rackWithInstall(*this, 12, 1, 600);
-  hire(personFounder, 1, 5).addSkill(skillWindowsUser);
+  founderAndAnInstall(*this);
   run(1.3);
   std::unique_ptr<Storage> node = home->save(buildTypeKeys(items_test::catalogue()));
   Storage& person = *node->getObject(std::string_view("people"))->items[0];

@@ -13,16 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "../windows/RecordingHost.h"
+#include "../windows/StartedCompany.h"
 #include "core/mods/ModTestSupport.h"
-#include "objects/catalogue/ObjectRegistry.h"
 #include "objects/company/GlobalState.h"
 #include "objects/phone/Phone.h"
 #include "objects/story/PhoneContact.h"
-#include "objects/story/Scenario.h"
-#include "objects/story/ScenarioStart.h"
-#include "objects/widgets/MouseActionHints.h"
-#include "objects/widgets/TextInput.h"
 #include "support/SoftwareCanvas.h"
 
 namespace phone_test {
@@ -100,48 +95,28 @@ protected:
 };
 
 // A new North America game's company as the game starts it, its phone, and a recording host.
-class PhoneCanvasRig : public PhoneDisplayRig {
+class PhoneCanvasRig : public PhoneDisplayRig, protected window_test::StartedCompany {
 protected:
   void SetUp() override {
     startCanvas();
-    company = std::make_unique<GlobalState>();
-    company->seedRandom(20101u);
-    GlobalState::setCurrent(company.get());
-    company->reset();
-    registry.init(*assets);
-    scenarios = std::make_unique<ScenarioSet>(assets.get());
-    scenarios->loadButtons(AchievementQueries{});
-    for (auto& button : scenarios->buttons)
-      if (button->region.id == 0) startScenarioGame(*company, *button, registry, assets.get());
-    company->profile.playerSecret = "a rig in the attic";
-    host = std::make_unique<window_test::RecordingHost>(*company, registry);
+    startCompany(assets.get());
     shown = std::make_unique<Phone>();
     shown->achieve = [](const std::string&) { return true; };
   }
   void TearDown() override {
     shown.reset();
-    host.reset();
-    scenarios.reset();
-    if (GlobalState::get() == company.get()) GlobalState::setCurrent(nullptr);
-    company.reset();
+    stopCompany();
     stopCanvas();
   }
   Phone& phone() override { return *shown; }
   GlobalState& state() override { return *company; }
-  WindowContext phoneContext() override { return WindowContext{*company, assets.get(), hints, textInput, hooks, *host, 0}; }
+  WindowContext phoneContext() override { return windowContextOn(assets.get()); }
   // The phone shown on the screen, as the game screen opens it.
   void openPhone(int screen) {
     shown->show(company.get(), assets.get());
     shown->setScreen(screen);
   }
 
-  std::unique_ptr<GlobalState> company;
-  ObjectRegistry registry;
-  std::unique_ptr<ScenarioSet> scenarios;
-  std::unique_ptr<window_test::RecordingHost> host;
-  MouseActionHints hints;
-  TextInput textInput;
-  CompanyEventHooks hooks;
   std::unique_ptr<Phone> shown;
 };
 

@@ -28,10 +28,6 @@ protected:
   }
   // The coin market with its coin creation window.
   CoinMarketUI& coinMarket() { return *heldMarket; }
-  void clear(SDL_Color colour = SDL_Color{44, 41, 39, 255}) {
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
-    SDL_RenderClear(renderer);
-  }
   // One frame of the creation window with the pointer at the point.
   int coinFrame(SDL_Point pointer, float dt = 0.016f) {
     clear();

@@ -18,8 +18,7 @@ protected:
   auto& window() { return world.get()->*member; }
   // One frame of the window in front with the pointer at the point.
   int frameAt(SDL_Point pointer, float dt = 0.016f) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
+    clear();
     WindowContext context = world->windowContext();
     return window().drawInFront(camera.get(), pointer, dt, context);
   }

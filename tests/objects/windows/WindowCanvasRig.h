@@ -6,20 +6,11 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "RecordingHost.h"
+#include "StartedCompany.h"
 #include "core/mods/ModTestSupport.h"
-#include "objects/catalogue/ObjectRegistry.h"
-#include "objects/company/CompanyEvents.h"
-#include "objects/company/GlobalState.h"
-#include "objects/story/Scenario.h"
-#include "objects/story/ScenarioStart.h"
-#include "objects/widgets/MouseActionHints.h"
-#include "objects/widgets/TextInput.h"
-#include "objects/windows/GameWindow.h"
 #include "support/ScreenShots.h"
 #include "support/SoftwareCanvas.h"
 
@@ -27,7 +18,7 @@ namespace window_test {
 
 // The company of the first built-in scenario, started as the game starts it, drawn into a 1280 x 720 canvas;
 // the pointer is moved through a hidden window. The news the company's rules make is kept.
-class WindowCanvasRig : public ::testing::Test, protected sdl_for_tests::SoftwareCanvas {
+class WindowCanvasRig : public ::testing::Test, protected sdl_for_tests::SoftwareCanvas, protected StartedCompany {
 protected:
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
@@ -36,33 +27,19 @@ protected:
 
   void SetUp() override {
     openCanvas(kWidth, kHeight, Pointer::window);
-    company = std::make_unique<GlobalState>();
-    company->seedRandom(20101u);
-    GlobalState::setCurrent(company.get());
-    company->reset();
-    registry.init(*assets);
-    scenarios = std::make_unique<ScenarioSet>(assets.get());
-    scenarios->loadButtons(AchievementQueries{});
-    for (auto& button : scenarios->buttons)
-      if (button->region.id == 0) startScenarioGame(*company, *button, registry, assets.get());
-    // The story's secret is answered, as a player does first.
-    company->profile.playerSecret = "a rig in the attic";
-    host = std::make_unique<RecordingHost>(*company, registry);
+    startCompany(assets.get());
     hooks.news = [this](const CompanyNews& made) { news.push_back(made.title); };
     hooks.achieve = [](const std::string&) { return true; };
     hooks.addMoney = [this](double amount) { company->addMoney(amount); };
     pointAt(kNowhere);
   }
   void TearDown() override {
-    host.reset();
-    scenarios.reset();
-    if (GlobalState::get() == company.get()) GlobalState::setCurrent(nullptr);
-    company.reset();
+    stopCompany();
     closeCanvas();
   }
 
   // What a window is handed for one call, as the game screen hands it.
-  WindowContext context() { return WindowContext{*company, assets.get(), hints, textInput, hooks, *host, 0}; }
+  WindowContext context() { return windowContextOn(assets.get()); }
   // A pointer event as the game screen hands it to the window in front: the hint bar emptied first.
   bool pointer(GameWindow& shown, SDL_Point at, int button) {
     hints.clear();
@@ -72,13 +49,6 @@ protected:
   GlobalState& state() { return *company; }
 
   modtest::TempUserHome home;
-  std::unique_ptr<GlobalState> company;
-  ObjectRegistry registry;
-  std::unique_ptr<ScenarioSet> scenarios;
-  std::unique_ptr<RecordingHost> host;
-  MouseActionHints hints;
-  TextInput textInput;
-  CompanyEventHooks hooks;
   // The titles of the news the company's rules made.
   std::vector<std::string> news;
 };

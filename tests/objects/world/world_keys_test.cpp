@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "../../core/gfx/GfxTestSupport.h"
 #include "WorldPointerSupport.h"
 #include "core/KeyBindings.h"
 #include "core/gfx/Camera.h"
@@ -102,10 +103,9 @@ TEST_F(Keys, FounderKeyBringsTheFounderOverUnlessJailed) {
 }
 
 TEST_F(Keys, WheelScrollsTheListUnderThePointerElseZooms) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  gfxtest::Canvas canvas(800, 600);
   {
-    Camera camera(renderer, 800, 600);
+    Camera camera(canvas.renderer, 800, 600);
     camera.zoom = 2;
     world.facilityListScroll.maxPosition = 1000;
     world.facilityListScroll.position = 100;
@@ -126,8 +126,6 @@ TEST_F(Keys, WheelScrollsTheListUnderThePointerElseZooms) {
     EXPECT_EQ(camera.viewX, x);
     EXPECT_EQ(camera.viewY, y);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 // A modal window with a list takes the wheel wherever the pointer is on it: its list scrolls and the facility
@@ -160,11 +158,10 @@ TEST_F(Keys, WheelOverAModalWindowScrollsItsListAndNeverZooms) {
        },
        [](World& w) { w.software.close(); }},
   };
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  gfxtest::Canvas canvas(800, 600);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Camera camera(renderer, 800, 600);
+    Camera camera(canvas.renderer, 800, 600);
     camera.zoom = 2;
     world.phone.visible = false;
     ScrollBar& bar = row.open(world);
@@ -175,8 +172,6 @@ TEST_F(Keys, WheelOverAModalWindowScrollsItsListAndNeverZooms) {
     EXPECT_EQ(camera.zoom, 2) << "the facility behind does not zoom";
     row.close(world);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 TEST_F(Keys, ControllerMovesOnlyOnTheSelection) {

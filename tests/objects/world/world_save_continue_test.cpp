@@ -41,15 +41,18 @@ struct Draws {
   }
 };
 
-// The game at the fastest speed for the days, frame by frame as the soak runs it (the shown facility's heat
-// queue drained as a drawn frame does).
+// One frame of the game as the soak runs it, the shown facility's heat queue drained as a drawn frame does.
+void frame(World& world) {
+  GlobalState::setCurrent(&world.globalState);
+  world.update(kFrameSeconds);
+  if (Facility* shown = world.globalState.getCurrentFacility(); shown && shown->heatUpdater.count() > 0) shown->processHeatUpdate(0, {});
+}
+
+// The game at the fastest speed for the days, frame by frame.
 void play(World& world, double days) {
   rc::runUnattended(world, kFastest);
   const double end = world.globalState.datum + days * kDay;
-  while (world.globalState.datum < end) {
-    world.update(kFrameSeconds);
-    if (Facility* shown = world.globalState.getCurrentFacility(); shown && shown->heatUpdater.count() > 0) shown->processHeatUpdate(0, {});
-  }
+  while (world.globalState.datum < end) frame(world);
 }
 
 std::unique_ptr<Storage> treeOf(World& world) {
@@ -126,13 +129,6 @@ std::vector<std::string> peopleOf(const World& world) {
   for (const auto& facility : world.globalState.buildings.facilities)
     for (const auto& person : facility->people) lines.push_back(facility->building.name + ": " + personState(*facility, *person));
   return lines;
-}
-
-// One frame of the game as play() runs it.
-void frame(World& world) {
-  GlobalState::setCurrent(&world.globalState);
-  world.update(kFrameSeconds);
-  if (Facility* shown = world.globalState.getCurrentFacility(); shown && shown->heatUpdater.count() > 0) shown->processHeatUpdate(0, {});
 }
 
 // Both games played frame by frame side by side, each with its own random draws; the first frame after which

@@ -557,15 +557,7 @@ protected:
   // the servers racked.
   int fillRacks(const std::vector<Item*>& racks, const Object& server);
   // Whether an item of the hall still waits to be set up by the staff.
-  bool setUpPending() {
-    bool pending = false;
-    for (Item* standing : room()->items)
-      standing->recursiveIterate([&](Item& item) {
-        pending = pending || awaitsSetUp(*room(), item);
-        return !pending;
-      });
-    return pending;
-  }
+  bool setUpPending() { return hands::awaitsAnySetUp(*room()); }
   const Object* serverType = nullptr;
   int serverCount = 0;
   int rackCount = 0;
