@@ -1,9 +1,11 @@
-// Headless drawing of widgets: bevel pixels, the drop zone, button loaders on an atlas, sprite tint restore.
+// Headless drawing of widgets: bevel pixels, the drop zone, button loaders on an atlas, sprite tint restore,
+// outlines through a crop rectangle.
 #include "core/anim/AnimatedSprite.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
 #include "objects/widgets/Button.h"
 #include "objects/widgets/ButtonDraw3D.h"
+#include "objects/widgets/RectDraw.h"
 #include "objects/widgets/WindowZoom.h"
 
 #include <SDL.h>
@@ -206,4 +208,26 @@ TEST_F(Screen, SpriteTintIsRestoredAfterDrawing) {
   camera->skipFrames = 2;
   EXPECT_EQ(sprite.draw(*camera, 20, 20, 1), 0);
   SDL_DestroyTexture(texture);
+}
+
+// A list row's frame that lies partly below the list (a scrolled-out row) leaves no pixel outside the list's
+// crop rectangle; the part inside is drawn as without a crop.
+TEST_F(Screen, AnOutlineKeepsInsideTheCropRectangle) {
+  const SDL_Rect list{20, 20, 100, 50};
+  const SDL_Rect frame{40, 60, 50, 30};  // its lower half below the list
+  camera->setCropRect(&list);
+  EXPECT_EQ(outlineRect(*camera, frame, SDL_Color{200, 0, 0, 255}), 1);
+  camera->setCropRect(nullptr);
+  expectPixel(40, 60, 200, 0, 0, "top left corner");
+  expectPixel(89, 65, 200, 0, 0, "right edge inside the list");
+  expectPixel(40, 69, 200, 0, 0, "left edge on the list's last row");
+  expectPixel(40, 70, 10, 10, 10, "left edge below the list");
+  expectPixel(89, 89, 10, 10, 10, "bottom right corner below the list");
+  expectPixel(60, 89, 10, 10, 10, "bottom edge below the list");
+
+  const SDL_Rect elsewhere{150, 80, 20, 20};
+  camera->setCropRect(&list);
+  EXPECT_EQ(outlineRect(*camera, elsewhere, SDL_Color{200, 0, 0, 255}), 0) << "a frame wholly outside draws nothing";
+  camera->setCropRect(nullptr);
+  expectPixel(150, 80, 10, 10, 10, "a frame wholly outside the list");
 }

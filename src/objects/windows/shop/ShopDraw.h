@@ -11,6 +11,7 @@
 #include "core/gfx/ImageManager.h"
 #include "core/gfx/UiPalette.h"
 #include "objects/shop/Shop.h"
+#include "objects/widgets/RectDraw.h"
 #include "objects/widgets/ScrollBar.h"
 #include "objects/windows/shop/ShopHover.h"
 
@@ -128,9 +129,3 @@ private:
 
 inline SDL_Color toSdlColor(ShopColor c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
-// Fills the rectangle in the colour through the crop rectangle; returns the render count.
-int fillRect(Camera& camera, const SDL_Rect& rect, SDL_Color colour);
-// Draws the outline of the rectangle in the colour; returns the render count.
-int outlineRect(Camera& camera, const SDL_Rect& rect, SDL_Color colour);
-// Draws an atlas image in its own size at (x, y) through the crop rectangle; returns the render count.
-int drawAtlasImage(Camera& camera, const AtlasImage* image, int x, int y);
