@@ -37,7 +37,7 @@ protected:
 
   // The canvas, the assets with the game's fonts, the camera; the sounds asked for are kept.
   void startCanvas() {
-    openCanvas(kWidth, kHeight, Pointer::none);
+    openCanvas(kWidth, canvasHeight, Pointer::none);
     assets->soundAsked = [this](const std::string& name) { sounds.push_back(name); };
   }
   void stopCanvas() {
@@ -90,6 +90,8 @@ protected:
     return n;
   }
 
+  // The canvas's height: the game's 800 unless a fixture's constructor asks for another.
+  int canvasHeight = kHeight;
   modtest::TempUserHome home;
   std::vector<std::string> sounds;
 };
@@ -100,8 +102,7 @@ protected:
   void SetUp() override {
     startCanvas();
     startCompany(assets.get());
-    shown = std::make_unique<Phone>();
-    shown->achieve = [](const std::string&) { return true; };
+    makePhone();
   }
   void TearDown() override {
     shown.reset();
@@ -111,10 +112,26 @@ protected:
   Phone& phone() override { return *shown; }
   GlobalState& state() override { return *company; }
   WindowContext phoneContext() override { return windowContextOn(assets.get()); }
+  // A new game of the region in place of the running one, with a phone of its own.
+  void restartCompany(int region) {
+    shown.reset();
+    stopCompany();
+    startCompany(assets.get(), region);
+    makePhone();
+  }
+  void makePhone() {
+    shown = std::make_unique<Phone>();
+    shown->achieve = [](const std::string&) { return true; };
+  }
   // The phone shown on the screen, as the game screen opens it.
   void openPhone(int screen) {
     shown->show(company.get(), assets.get());
     shown->setScreen(screen);
+  }
+  // The phone open on a conversation, as the game screen opens it.
+  void openConversation(PhoneContact& c) {
+    openPhone(screenMessages);
+    shown->setCurrentContact(&c);
   }
 
   std::unique_ptr<Phone> shown;

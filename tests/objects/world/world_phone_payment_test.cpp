@@ -1,6 +1,6 @@
 // Money leaving through the phone's pointer handling: a payment reply (refused when the cash is short, paid once
 // however often clicked, and not again after a save and a load) and the month's bills.
-#include "PhoneAppsTestSupport.h"
+#include "WorldPhoneAppsSupport.h"
 #include "objects/company/GlobalState.h"
 
 namespace {
