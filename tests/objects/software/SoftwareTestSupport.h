@@ -56,22 +56,24 @@ protected:
   void SetUp() override {
     openCanvas(64, 64, Pointer::none);
     startCompany(assets.get());
-    GlobalState& company = state();
-    founder = company.findFounder();
+    // Money changes as the game screen makes them (its sound and floating amount aside).
+    hooks.addMoney = [this](double amount) { state().addMoney(amount); };
+    GlobalState& game = state();
+    founder = game.findFounder();
     ASSERT_NE(founder, nullptr);
     // Skills are given by each test: nobody starts with the overclocking or FPGA skills.
-    company.forEachEmployee([](Facility&, Person& person) {
+    game.forEachEmployee([](Facility&, Person& person) {
       for (int skill : {skillOverclockBasic, skillOverclockAdvanced, skillOverclockExpert, skillProgrammingFPGA,
                         skillOverclockingFPGA})
         person.skills.erase(skill);
       return true;
     });
     grantTech(techGPUmining);
-    hall = company.addFacility();
+    hall = game.addFacility();
     hall->building.name = "Hall";
     hall->setSize(12, 12, 6);
     hall->addBuilding(0, 0, 12, 12, 3);
-    company.setCurrentFacility(hall, true);
+    game.setCurrentFacility(hall, true);
   }
   void TearDown() override {
     software.close();

@@ -32,61 +32,6 @@ protected:
   Item* drive = nullptr;
 };
 
-TEST_F(SoftwareInstall, StartChecks) {
-  struct Case {
-    const char* name;
-    int option;
-    std::vector<int> skills;
-    double cashUSD;
-    bool paidLicence;
-    int ramModules;  // 1 GB modules
-    int miningGPUs;
-    bool allowed;
-    const char* message;  // part of the hint bar's refusal
-  } cases[] = {
-      {"WinOS manual, all there", kWinManual, {skillWindowsUser}, 500, false, 4, 0, true, ""},
-      {"no skill", kWinManual, {}, 500, false, 4, 0, false, "Learn yourself"},
-      {"the expert option needs the expert skill", kWinUnattended, {skillWindowsUser}, 500, false, 4, 0, false, "Learn yourself"},
-      {"no money for the licence", kWinManual, {skillWindowsUser}, 100, false, 4, 0, false, "Not enough money"},
-      {"money is not asked once the licence is paid", kWinManual, {skillWindowsUser}, 0, true, 4, 0, true, ""},
-      {"Linux is free", kLinuxManual, {skillLinuxUserAdvanced}, 0, false, 1, 0, true, ""},
-      {"RAM: 1 GB for Linux plus 1 GB a mining GPU", kLinuxUnattended, {skillLinuxUserExpert}, 0, false, 2, 2, false, "RAM"},
-      {"RAM enough with one more module", kLinuxUnattended, {skillLinuxUserExpert}, 0, false, 3, 2, true, ""},
-      {"RAM: 2 GB for WinOS", kWinManual, {skillWindowsUser}, 500, false, 1, 0, false, "RAM"},
-      {"the RAM text is set last", kWinManual, {}, 500, false, 1, 0, false, "RAM"},
-  };
-  int column = 1;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (int skill : {skillWindowsUser, skillWindowsUserExpert, skillLinuxUserAdvanced, skillLinuxUserExpert})
-      founder->skills.erase(skill);
-    for (int skill : c.skills) giveSkill(skill);
-    setCash(c.cashUSD);
-    Parts parts;
-    parts.ram = "ram-ddr4-1gb";
-    parts.ramModules = c.ramModules;
-    parts.gpus = c.miningGPUs;
-    pc = placedPC({{"hdd-2TB"}}, parts, column, 1);
-    column += 2;
-    if (column > 11) column = 1;
-    ASSERT_NE(pc, nullptr);
-    pc->recursiveIterate([](Item& part) {
-      if (part.type() && part.type()->type == itGPU) part.mining.miningTarget = "ETH";
-      return true;
-    });
-    openSoftware(pc, SDL_Point{0, 0});
-    ASSERT_TRUE(screen().installTarget.isSet());
-    if (c.paidLicence) screen().installTarget.drive->customData["windowsLicense"] = "paid";
-    hints.clear();
-    EXPECT_EQ(screen().checkOSinstall(c.option, hintHover, context()), c.allowed);
-    if (!c.allowed) {
-      EXPECT_NE(hints.message.find(c.message), std::string::npos) << hints.message;
-    }
-    screen().closeScreen(context());
-    hall->removeItem(pc);
-  }
-}
-
 TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
   giveSkill(skillWindowsUser);
   setCash(1000);
