@@ -1,7 +1,7 @@
 // Shared by the phone app tests: a software canvas with the game's fonts, the phone drawn frame by frame with a
 // given pointer and a search of the display for what the drawing reports hovered (PhoneDisplayRig, whoever holds
-// the phone); and a North America game's company with the phone and a recording host in place of the game
-// screen (PhoneCanvasRig), so an app's tests link the ui layer alone.
+// the phone); and a new game's company (North America unless a test starts another region) with the phone and a
+// recording host in place of the game screen (PhoneCanvasRig), so the phone's tests link the ui layer alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -96,7 +96,8 @@ protected:
   std::vector<std::string> sounds;
 };
 
-// A new North America game's company as the game starts it, its phone, and a recording host.
+// A new North America game's company as the game starts it, its phone, and a recording host; another region's on
+// request.
 class PhoneCanvasRig : public PhoneDisplayRig, protected window_test::StartedCompany {
 protected:
   void SetUp() override {
@@ -119,6 +120,7 @@ protected:
     startCompany(assets.get(), region);
     makePhone();
   }
+  // A phone not yet shown, which grants every achievement it asks for.
   void makePhone() {
     shown = std::make_unique<Phone>();
     shown->achieve = [](const std::string&) { return true; };
