@@ -18,9 +18,9 @@ set(VARNHOLLOW_UNITY_SKIPPED_TESTS
   objects/items/item_save_test.cpp
   objects/items/item_test.cpp
   objects/persons/person_test.cpp
-  objects/phone/phone_delivery_test.cpp
-  objects/phone/phone_stories_test.cpp
   objects/phone/phone_story_regions_test.cpp
+  objects/world/world_phone_delivery_test.cpp
+  objects/world/world_phone_stories_test.cpp
   objects/world/world_story_regions_test.cpp
   objects/shop/build_slots_test.cpp
   objects/view/shop_screen_test.cpp

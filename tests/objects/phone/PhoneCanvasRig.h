@@ -1,7 +1,7 @@
 // Shared by the phone app tests: a software canvas with the game's fonts, the phone drawn frame by frame with a
 // given pointer and a search of the display for what the drawing reports hovered (PhoneDisplayRig, whoever holds
-// the phone); and a North America game's company with the phone and a recording host in place of the game
-// screen (PhoneCanvasRig), so an app's tests link the ui layer alone.
+// the phone); and a new game's company (North America unless a test starts another region) with the phone and a
+// recording host in place of the game screen (PhoneCanvasRig), so the phone's tests link the ui layer alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
 
   // The canvas, the assets with the game's fonts, the camera; the sounds asked for are kept.
   void startCanvas() {
-    openCanvas(kWidth, kHeight, Pointer::none);
+    openCanvas(kWidth, canvasHeight, Pointer::none);
     assets->soundAsked = [this](const std::string& name) { sounds.push_back(name); };
   }
   void stopCanvas() {
@@ -90,18 +90,20 @@ protected:
     return n;
   }
 
+  // The canvas's height: the game's 800 unless a fixture's constructor asks for another.
+  int canvasHeight = kHeight;
   modtest::TempUserHome home;
   std::vector<std::string> sounds;
 };
 
-// A new North America game's company as the game starts it, its phone, and a recording host.
+// A new North America game's company as the game starts it, its phone, and a recording host; another region's on
+// request.
 class PhoneCanvasRig : public PhoneDisplayRig, protected window_test::StartedCompany {
 protected:
   void SetUp() override {
     startCanvas();
     startCompany(assets.get());
-    shown = std::make_unique<Phone>();
-    shown->achieve = [](const std::string&) { return true; };
+    makePhone();
   }
   void TearDown() override {
     shown.reset();
@@ -111,10 +113,27 @@ protected:
   Phone& phone() override { return *shown; }
   GlobalState& state() override { return *company; }
   WindowContext phoneContext() override { return windowContextOn(assets.get()); }
+  // A new game of the region in place of the running one, with a phone of its own.
+  void restartCompany(int region) {
+    shown.reset();
+    stopCompany();
+    startCompany(assets.get(), region);
+    makePhone();
+  }
+  // A phone not yet shown, which grants every achievement it asks for.
+  void makePhone() {
+    shown = std::make_unique<Phone>();
+    shown->achieve = [](const std::string&) { return true; };
+  }
   // The phone shown on the screen, as the game screen opens it.
   void openPhone(int screen) {
     shown->show(company.get(), assets.get());
     shown->setScreen(screen);
+  }
+  // The phone open on a conversation, as the game screen opens it.
+  void openConversation(PhoneContact& c) {
+    openPhone(screenMessages);
+    shown->setCurrentContact(&c);
   }
 
   std::unique_ptr<Phone> shown;

@@ -1,18 +1,18 @@
 // One conversation on the phone, drawn frame by frame: the typing waits, the lines' one-time effects (run by the
-// drawing, once, also across a save and a load), the offline note, the texts filled in and the offered options.
+// drawing, once), the offline note, the texts filled in and the offered options.
 #include <algorithm>
 #include <string>
 
-#include "PhoneAppsTestSupport.h"
+#include "PhoneCanvasRig.h"
 #include "objects/company/GlobalState.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 
 namespace {
 
-using phone_test::PhoneAppsRig;
+using phone_test::PhoneCanvasRig;
 
-class PhoneConversation : public PhoneAppsRig {
+class PhoneConversation : public PhoneCanvasRig {
 protected:
   // Frames of dt until the line is the last of the history; the seconds that took (10 s at most).
   float secondsUntilShown(PhoneContact& c, const PhoneMessage* line, float dt = 0.01f) {
@@ -22,11 +22,6 @@ protected:
       t += dt;
     }
     return t;
-  }
-  int challengesOfType(int id) {
-    int n = 0;
-    for (const auto& record : state().scenario.challenges) n += record->id == id;
-    return n;
   }
 };
 
@@ -134,42 +129,6 @@ TEST_F(PhoneConversation, AMoneyLinePaysOnceWhenFirstDrawnRoundedUpToAHundred) {
     for (int i = 0; i < 30; i++) frame();
     EXPECT_NEAR(state().getLocalCash() - before, test.paidLocal, 0.011);
     EXPECT_EQ(state().feed.alerts.size(), alerts + 1);
-  }
-}
-
-TEST_F(PhoneConversation, TheFathersFirstThreadPaysAndHandsTheChallengeOverOnceAlsoAfterASaveAndALoad) {
-  assets->phoneMessageTypingDelay = 0.1f;
-  PhoneContact& father = contact(0);
-  ASSERT_EQ(phone().currentContact, &father);
-  ASSERT_EQ(challengesOfType(goalMineOneBitcoin), 0);
-  const double cash = state().finance.usd;
-  // Read as a player does: each offered first option taken, the father's lines typed.
-  for (int guard = 0; guard < 3000 && !father.history.back()->replies.empty(); guard++) {
-    frame(kNowhere, 0.05f);
-    if (phone().isOptionOffered(father.history.back()->replies.front()))
-      phone().replyToMessage(father.history.back()->replies.front());
-  }
-  frame();
-  EXPECT_TRUE(father.history.back()->replies.empty());
-  EXPECT_EQ(state().finance.usd, cash + 2000);
-  EXPECT_EQ(challengesOfType(goalMineOneBitcoin), 1);
-  EXPECT_EQ(father.all[27]->text, "Pops gave you a challenge: Mine one Bitcoin.");
-
-  world->saveSlot = 1;
-  ASSERT_TRUE(world->save(false));
-  auto loaded = std::make_unique<World>(20102u);
-  loaded->camera = camera.get();
-  loaded->init(assets.get(), nullptr);
-  loaded->load(1, nullptr);
-  ASSERT_EQ(loaded->globalState.loadError, "");
-  world = std::move(loaded);
-  openConversation(contact(0));
-  for (int i = 0; i < 30; i++) frame();
-  EXPECT_EQ(state().finance.usd, cash + 2000);
-  EXPECT_EQ(challengesOfType(goalMineOneBitcoin), 1);
-  for (const auto& record : state().scenario.challenges) {
-    if (record->id != goalMineOneBitcoin) continue;
-    EXPECT_EQ(record->giver, &contact(0));
   }
 }
 

@@ -1,38 +1,41 @@
 // The phone drawn on a software canvas: placement, home icons and badges, the tip button, alerts and news lists.
+#include "PhoneCanvasRig.h"
 #include "core/gfx/CachedText.h"
+#include "objects/company/CompanyEvents.h"
 #include "objects/company/GlobalState.h"
-#include "objects/view/ShopScreenTestSupport.h"
 
 namespace {
 
-using shop_screen_test::sameColour;
+using phone_test::PhoneCanvasRig;
+using sdl_for_tests::sameColour;
 
-class PhoneDraw : public shop_screen_test::ShopScreenRig {
+class PhoneDraw : public PhoneCanvasRig {
 protected:
+  // A 1280 x 720 screen, on which the phone's top would rise above the top bar's figures were it not held below.
+  static constexpr int kHeight = 720;
+  PhoneDraw() { canvasHeight = kHeight; }
   void SetUp() override {
-    ShopScreenRig::SetUp();
+    PhoneCanvasRig::SetUp();
     auto* small = new CachedTextCollection();
     small->init(camera.get(), assets->getFont("thin"), SDL_Color{192, 192, 192, 255}, 0);
     if (!assets->addCachedTexts("thin12silver", small)) delete small;
     state().feed.alerts.clear();
     state().feed.news.clear();
   }
-  Phone& phone() { return world->phone; }
-  GlobalState& state() { return world->globalState; }
-  // Opens the phone on a screen and draws the world until the phone has risen.
+  // Opens the phone on a screen and draws it until it has risen.
   void open(int screen) {
-    world->showPhone(screen, 0);
-    for (int i = 0; i < 6; i++) drawWorld(0.1f);
+    openPhone(screen);
+    for (int i = 0; i < 6; i++) frame(kNowhere, 0.1f);
   }
-  int drawWorld(float dt = 0) {
-    SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-    SDL_RenderClear(renderer);
-    return world->draw(camera.get(), dt);
-  }
-  // The phone alone with the pointer at a point (cheaper than the whole world).
+  // The phone alone with the pointer at a point, the canvas left as it is.
   int drawPhone(SDL_Point at) {
     phone().prepare(camera.get(), at, 0);
     return phone().drawMainPanel();
+  }
+  // The pointer handed to the phone as the game screen hands it to the window in front, the hints cleared first.
+  void pointer(SDL_Point p, int button) {
+    hints.clear();
+    phonePointer(p, button);
   }
   // The first point of a vertical line at x, from y0 down, whose drawing hovers an alert button.
   int findAlertButton(int x, int y0, int y1) {
@@ -65,8 +68,8 @@ TEST_F(PhoneDraw, RisesBesideThePanelAndShowsItsDisplay) {
   EXPECT_GT(d.w, 300);
   EXPECT_TRUE(sameColour(pixel(d.x + 2, d.y + 30), SDL_Color{27, 27, 27, 255}));
   // Halfway through the opening the body is still below its place.
-  world->showPhone(screenHome, 0);
-  drawWorld(0.2f);
+  openPhone(screenHome);
+  frame(kNowhere, 0.2f);
   EXPECT_GT(phone().screenRect.y, d.y + 100);
 }
 
@@ -88,10 +91,10 @@ TEST_F(PhoneDraw, IconsOpenAppsAndBadgesShowOnlyCounts) {
   drawPhone(SDL_Point{bills.x, y});
   for (; phone().hoveredApp != screenBills && y < d.y + 300; y += 4) drawPhone(SDL_Point{bills.x, y});
   ASSERT_EQ(phone().hoveredApp, screenBills);
-  pointAt(SDL_Point{bills.x, y});
-  drawWorld();
-  EXPECT_EQ(world->mouseHints.actionVerbs[hintLeftButton], "Open app");
-  world->onMouseDownLeft(SDL_Point{bills.x, y});
+  frame(SDL_Point{bills.x, y}, 0);
+  pointer(SDL_Point{bills.x, y}, hintHover);
+  EXPECT_EQ(hints.actionVerbs[hintLeftButton], "Open app");
+  pointer(SDL_Point{bills.x, y}, hintLeftClick);
   EXPECT_EQ(phone().screen, screenBills);
 
   // A badge of 0 is not drawn; a count is.
@@ -115,11 +118,11 @@ TEST_F(PhoneDraw, NextButtonShowsTheFollowingTip) {
   drawPhone(next);
   ASSERT_TRUE(phone().nextTipHover);
   EXPECT_LT(phone().hoveredApp, 0);
-  pointAt(next);
-  drawWorld();
-  EXPECT_EQ(world->mouseHints.actionVerbs[hintLeftButton], "Next tip");
+  frame(next, 0);
+  pointer(next, hintHover);
+  EXPECT_EQ(hints.actionVerbs[hintLeftButton], "Next tip");
   const int before = phone().tipIndex;
-  world->onMouseDownLeft(next);
+  pointer(next, hintLeftClick);
   EXPECT_EQ(phone().tipIndex, (before + 1) % static_cast<int>(phone().tips.size()));
 }
 
@@ -132,7 +135,8 @@ TEST_F(PhoneDraw, DrawingAlertsMarksTheDueOnesSeenAndLeavesFutureOnes) {
   EXPECT_EQ(state().feed.alerts[0].status, alertSeen);
   EXPECT_EQ(state().feed.alerts[1].status, alertOpened);
   EXPECT_EQ(state().feed.alerts[2].status, alertNew);
-  world->updateAlerts();
+  // The badge as the game screen's frame counts it.
+  phone().alertCount = updateAlerts(state()).unread;
   EXPECT_EQ(phone().alertCount, 0) << "the badge drops once the alerts are seen";
 
   // Only future alerts: nothing is drawn, not even the help text an empty list shows.

@@ -1,30 +1,27 @@
 // The five-in-a-row app drawn on a software canvas: score and Restart, the highlighted cells and their pulse, the end of a
 // game, Play again, the achievement and the sounds, and a reference shot of a won game.
-#include "objects/phone/PhoneAppsTestSupport.h"
-
 #include <map>
 #include <set>
 
-#include "objects/world/World.h"
+#include "PhoneCanvasRig.h"
 #include "support/ScreenShots.h"
 
 namespace {
 
-using phone_test::PhoneAppsRig;
+using phone_test::PhoneCanvasRig;
 
-class PhoneGame : public PhoneAppsRig {
+class PhoneGame : public PhoneCanvasRig {
 protected:
   static constexpr const char* kWin = Phone::kWinSound;
   static constexpr const char* kLose = Phone::kLoseSound;
 
   void SetUp() override {
-    PhoneAppsRig::SetUp();
-    world->achieve = [this](const std::string& code) {
+    PhoneCanvasRig::SetUp();
+    phone().achieve = [this](const std::string& code) {
       asked.push_back(code);
       return held.insert(code).second;
     };
-    world->showPhone(screenGame, 0);
-    phone().setScreen(screenGame);
+    openPhone(screenGame);
     settle();
   }
   XOGame& game() { return phone().game; }
@@ -34,11 +31,16 @@ protected:
     const SDL_Rect r = phone().gameCellRect(cell, nullptr, phone().gameBoardTop);
     return SDL_Point{r.x + r.w / 2, r.y + r.h / 2};
   }
+  // The pointer handed to the phone as the game screen hands it to the window in front, the hints cleared first.
+  void pointer(SDL_Point p, int button) {
+    hints.clear();
+    phonePointer(p, button);
+  }
   // A left click as the player makes it: a frame with the pointer there, the hover pass and the click.
   void clickAt(SDL_Point p) {
     frame(p, 0);
-    world->onMouseAction(p, hintHover);
-    world->onMouseAction(p, hintLeftClick);
+    pointer(p, hintHover);
+    pointer(p, hintLeftClick);
   }
   void clickCell(int cell) { clickAt(cellCentre(cell)); }
   // Puts a position on the board as if it had been played.
@@ -122,9 +124,9 @@ TEST_F(PhoneGame, AFreshPhoneShowsTheScoreAndNoRestartUntilTheFirstMove) {
   EXPECT_EQ(soundCount("UI_Click_Tap_Hybrid_Muffled_mono.wav"), 1) << "placing a piece plays the minor button sound";
   EXPECT_TRUE(restartShown());
   // Restart clears the board; the hint names it.
-  world->onMouseAction({0, 0}, hintHover);
-  EXPECT_EQ(world->mouseHints.actionVerbs[hintLeftButton], "Start a new game");
-  world->onMouseAction({0, 0}, hintLeftClick);
+  pointer({0, 0}, hintHover);
+  EXPECT_EQ(hints.actionVerbs[hintLeftButton], "Start a new game");
+  pointer({0, 0}, hintLeftClick);
   EXPECT_EQ(game().moveCount, 0);
   EXPECT_EQ(game().cell(44), 0);
 }
@@ -132,8 +134,8 @@ TEST_F(PhoneGame, AFreshPhoneShowsTheScoreAndNoRestartUntilTheFirstMove) {
 TEST_F(PhoneGame, TheHoveredEmptyCellIsRecordedOnlyWhileTheGameRuns) {
   frame(cellCentre(23), 0);
   EXPECT_EQ(phone().hoveredTile, 23);
-  world->onMouseAction(cellCentre(23), hintHover);
-  EXPECT_EQ(world->mouseHints.actionVerbs[hintLeftButton], "Place your piece");
+  pointer(cellCentre(23), hintHover);
+  EXPECT_EQ(hints.actionVerbs[hintLeftButton], "Place your piece");
   clickCell(44);
   frame(cellCentre(44), 0);
   EXPECT_EQ(phone().hoveredTile, -1) << "an occupied cell is not offered";

@@ -1,83 +1,43 @@
-// The Latin America, Western Europe and Eastern Europe stories read on the drawn phone, as a player reads them:
-// lines typed frame by frame, plain answers picked, payments and hires clicked through the world's pointer
-// handling; what each branch pays, takes, hands out and hires; the detective's payment option's picture.
-#include <functional>
+// The Latin America, Western Europe and Eastern Europe stories read on the drawn phone of a started company, as a
+// player reads them: lines typed frame by frame, plain answers picked, payments and hires clicked through the
+// phone's pointer handling; what each branch pays, takes, hands out and hires; the detective's payment option's
+// picture.
 #include <set>
 #include <string>
 #include <vector>
 
-#include "PhoneAppsTestSupport.h"
+#include "PhoneCanvasRig.h"
+#include "PhoneStoryReading.h"
 #include "core/GameTime.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
-#include "objects/story/Scenario.h"
-#include "objects/screens/ScenarioSelector.h"
 #include "support/ScreenShots.h"
 
 namespace {
 
-using phone_test::PhoneAppsRig;
+using phone_test::PhoneCanvasRig;
+using phone_test::StoryReading;
 
 double at(int year, int month, int day, int hour) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
 
-class StoryOnPhone : public PhoneAppsRig {
+class StoryOnPhone : public StoryReading<PhoneCanvasRig> {
 protected:
+  // A new game of the region as the game starts it, the secret answered; lines typed fast.
   void startRegion(int region) {
-    world = std::make_unique<World>(20103u);
-    world->achieve = [](const std::string&) { return true; };
-    world->camera = camera.get();
-    world->init(assets.get(), nullptr);
-    for (auto& button : world->scenarioSelector.scenarios.buttons)
-      if (button->region.id == region) {
-        world->startNewScenario(*button);
-        break;
-      }
+    restartCompany(region);
     state().profile.playerSecret = "Pedro";
-    world->screenMode = 0;
     assets->phoneMessageTypingDelay = 0.1f;
   }
-  // Game time just past a thread's date, and the world's delivery of the due threads (one a call).
+  // Game time just past a thread's date, and the delivery of the due threads (one a call), each opening the phone
+  // on the contact list as the game screen opens it.
   void deliverAt(double datum, int calls = 1) {
     state().datum = datum;
     for (int i = 0; i < calls; i++)
-      if (deliverDueThread(world->globalState)) world->showPhone(screenContacts, phoneEventMessages);
+      if (deliverDueThread(*company)) openPhone(screenContacts);
   }
-  // Picks the option numbered in `wanted` (1-based node numbers) when offered, else the first.
-  using Choice = std::function<PhoneMessage*(PhoneContact&, const std::vector<PhoneMessage*>&)>;
-  static Choice prefer(std::set<int> wanted) {
-    return [wanted](PhoneContact& c, const std::vector<PhoneMessage*>& offered) {
-      for (PhoneMessage* option : offered)
-        if (wanted.count(c.indexOf(option) + 1)) return option;
-      return offered.front();
-    };
-  }
-  // Reads the contact's conversation to its end on the phone. Plain answers are picked as the world picks
-  // them; a payment or an answer with an effect is clicked where the drawing shows it.
-  void read(PhoneContact& c, const Choice& choose) {
-    openConversation(c);
-    for (int guard = 0; guard < 4000; guard++) {
-      frame(kNowhere, 0.05f);
-      PhoneMessage* last = c.history.back();
-      if (last->replies.empty()) break;
-      if (!phone().isOptionOffered(last->replies.front())) continue;
-      PhoneMessage* option = choose(c, last->replies);
-      if (option->type == msgPayment || option->special != 0) {
-        settle();  // the conversation glides to its end before the options can be pointed at
-        const SDL_Point over = find([&] { return phone().hoveredOption == option; });
-        ASSERT_NE(over.y, -1) << "option " << c.indexOf(option) + 1 << " is not on the phone";
-        ASSERT_TRUE(phonePointer(over, 1));
-        ASSERT_EQ(c.history.back(), option) << "option " << c.indexOf(option) + 1 << " was not taken";
-      } else {
-        phone().replyToMessage(option);
-      }
-    }
-    frame();
-    ASSERT_TRUE(c.history.back()->replies.empty()) << "stopped at node " << c.indexOf(c.history.back()) + 1;
-  }
-  int lastNode(PhoneContact& c) { return c.indexOf(c.history.back()) + 1; }
   double paid(double usd) { return GlobalState::getNiceLocalAmount(state().getLocalAmount(usd)); }
   std::vector<int> handedOut(const PhoneContact& giver) {
     std::vector<int> ids;
@@ -86,20 +46,7 @@ protected:
     return ids;
   }
   size_t people() { return state().buildings.facilities.front()->people.size(); }
-  bool listed(int id) {
-    for (const auto& record : state().scenario.challenges)
-      if (record->id == id) return true;
-    return false;
-  }
 };
-
-TEST_F(StoryOnPhone, TheDoctorHandsOutGoingLegal) {
-  startRegion(regionLatinAmerica);
-  ASSERT_EQ(phone().currentContact, &contact(0));
-  read(contact(0), prefer({}));
-  EXPECT_EQ(lastNode(contact(0)), 36);
-  EXPECT_EQ(handedOut(contact(0)), std::vector<int>{34});
-}
 
 TEST_F(StoryOnPhone, TheDetectiveWritesOnDecemberSixthAndEachPaymentBringsNextYearsDemand) {
   startRegion(regionLatinAmerica);
@@ -231,94 +178,6 @@ TEST_F(StoryOnPhone, TheBossPaysHisBonusOnEveryPathAndTheJobOnlyWhenTaken) {
     EXPECT_NEAR(state().getLocalCash() - cash, paid(1000) * (choice == 16 ? 2 : 1), 0.011);
     EXPECT_EQ(handedOut(boss), choice == 16 ? std::vector<int>{60} : std::vector<int>{});
   }
-}
-
-// A player who holds every unlock starts each region from the drawn selection screen with a click on its label,
-// and reads the first thread on the phone the world opens; in Latin America the running game brings the
-// detective on 2017-12-06 and his demand is paid with a click.
-class NewUserStory : public StoryOnPhone {
-protected:
-  // The game screen's new-game selection over a world in mode 1, as the game screen wires it.
-  void startFromSelection(int region) {
-    world = std::make_unique<World>(20104u);
-    world->achieve = [](const std::string&) { return true; };
-    world->achievementQueries.holds = [](const std::string&) { return true; };
-    world->camera = camera.get();
-    world->init(assets.get(), nullptr);
-    world->globalState.reset();
-    world->screenMode = 1;
-    world->saveSlot = 1;
-    assets->phoneMessageTypingDelay = 0.1f;
-    selector = std::make_unique<ScenarioSelector>();
-    selector->init(assets.get(), world->achievementQueries, nullptr);
-    selector->onStart = [this](const ScenarioButton& scenario, const std::set<int>& founderSkills) {
-      world->startNewScenario(scenario, founderSkills);
-      world->screenMode = 0;
-    };
-    world->scenarioScreen = selector.get();
-    ScenarioButton* wanted = nullptr;
-    for (auto& button : selector->scenarios.buttons)
-      if (button->region.id == region && !wanted) wanted = button.get();
-    ASSERT_NE(wanted, nullptr);
-    ASSERT_TRUE(wanted->unlocked);
-    selector->draw(camera.get(), kFrame, kNowhere, false);
-    ASSERT_GT(wanted->box.w, 0) << "the label was not drawn";
-    const SDL_Point label{wanted->box.x + wanted->box.w / 2, wanted->box.y + wanted->box.h / 2};
-    selector->draw(camera.get(), kFrame, label, false);
-    world->onMouseAction(label, 0);
-    world->onMouseAction(label, 1);
-    ASSERT_EQ(world->screenMode, 0) << "the click did not start the game";
-    ASSERT_EQ(state().scenario.region.id, region);
-    world->scenarioScreen = nullptr;
-    state().profile.playerSecret = "Pedro";  // what the player types into the secret entry
-  }
-  void TearDown() override {
-    if (world) world->scenarioScreen = nullptr;
-    selector.reset();
-    StoryOnPhone::TearDown();
-  }
-  std::unique_ptr<ScenarioSelector> selector;
-};
-
-TEST_F(NewUserStory, EachRegionStartsFromTheSelectionScreenAndItsFirstThreadReadsToTheEnd) {
-  struct Case {
-    int region;
-    int lastNode;
-    int challenge;
-  } cases[] = {{regionLatinAmerica, 36, 34}, {regionWestEurope, 44, 43}, {regionEastEurope, 34, 63}};
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.region);
-    startFromSelection(test.region);
-    ASSERT_TRUE(phone().isVisible());
-    ASSERT_EQ(phone().currentContact, &contact(0));
-    read(contact(0), prefer({}));
-    EXPECT_EQ(lastNode(contact(0)), test.lastNode);
-    EXPECT_TRUE(listed(test.challenge));
-  }
-}
-
-TEST_F(NewUserStory, InLatinAmericaTheDetectiveWritesOnDecemberSixthAndIsPaid) {
-  startFromSelection(regionLatinAmerica);
-  PhoneContact& detective = contact(1);
-  state().finance.usd = 1e6;
-  state().finance.lastMonthPaid = true;
-  // The clock runs up to the morning of December 6th at full speed; he writes once it is past 10:00.
-  state().datum = at(2017, 12, 6, 9);
-  world->onButtonSpeed(4);
-  for (int i = 0; i < 400 && !detective.active; i++) {
-    world->update(kFrame);
-    world->onButtonSpeed(4);
-  }
-  ASSERT_TRUE(detective.active);
-  EXPECT_GT(state().datum, at(2017, 12, 6, 10));
-  EXPECT_LT(state().datum, at(2017, 12, 6, 11));
-  world->onButtonSpeed(0);
-  const double cash = state().getLocalCash();
-  read(detective, prefer({}));
-  EXPECT_NEAR(cash - state().getLocalCash(), state().getLocalAmount(50000), 0.011);
-  EXPECT_EQ(state().scenario.ramirezPaidYear, 2017);
-  ASSERT_EQ(detective.events.size(), 1u);
-  EXPECT_EQ(detective.events[0].datum, at(2018, 12, 6, 10));
 }
 
 // The detective's first demand with its payment option offered, drawn on the phone.

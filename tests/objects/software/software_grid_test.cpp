@@ -7,23 +7,22 @@
 #include <map>
 
 #include "core/TextUtil.h"
+#include "SoftwareTestSupport.h"
 #include "objects/software/SoftwareGrid.h"
-#include "objects/world/MiningTestSupport.h"
 
-using namespace mining_test;
-
+namespace software_test {
 namespace {
 
-class SoftwareGrid : public MiningWorld {
+class SoftwareGrid : public SoftwareCompany {
 protected:
   void SetUp() override {
-    MiningWorld::SetUp();
-    for (Coin& c : world.globalState.coinMarket.coins) c.active = true;
+    SoftwareCompany::SetUp();
+    for (Coin& c : state().coinMarket.coins) c.active = true;
   }
   std::vector<SoftwareGridRow> rows() {
-    return softwareGridRows(world.globalState, world.software, world.globalState.datum, overclockSkill, fpgaSkill);
+    return softwareGridRows(state(), software, state().datum, overclockSkill, fpgaSkill);
   }
-  const Item& itemOf(const SoftwareGridRow& row) const { return *world.software.getRows()[row.component].device; }
+  const Item& itemOf(const SoftwareGridRow& row) const { return *software.getRows()[row.component].device; }
   std::vector<std::string> names() {
     std::vector<std::string> all;
     for (const SoftwareGridRow& row : rows()) all.push_back(row.name);
@@ -31,7 +30,7 @@ protected:
   }
   // The first coin the part's type can compute.
   std::string coinFor(const Item& part) {
-    for (const Coin& c : world.globalState.coinMarket.coins)
+    for (const Coin& c : state().coinMarket.coins)
       if (part.type()->hashRate.count(c.algo) && c.purpose == kPurposeCoin) return c.ticker;
     ADD_FAILURE() << "no coin for " << part.name;
     return "";
@@ -65,15 +64,15 @@ TEST_F(SoftwareGrid, ARackListsEveryDriveButMiningPartsOnlyOfComputersWithASyste
   Parts one;
   one.gpus = 1;
   Item* rack = rackOf(three(buildPC("A", one), buildPC("B", bare), buildPC("C", one)));
-  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
-  ASSERT_EQ(world.software.getComputers().size(), 3u);
-  world.software.sortByPC = true;
-  world.software.sortComponents();
+  software.setItem(rack, nullptr, nullptr, state().datum);
+  ASSERT_EQ(software.getComputers().size(), 3u);
+  software.sortByPC = true;
+  software.sortComponents();
 
   std::map<std::string, std::vector<int>> typesByPC;
   for (const SoftwareGridRow& row : rows()) {
     const Item& item = itemOf(row);
-    const SoftwarePC& pc = *world.software.getRows()[row.component].computer;
+    const SoftwarePC& pc = *software.getRows()[row.component].computer;
     EXPECT_EQ(row.name, pc.item->name + ": " + item.name);
     typesByPC[pc.item->name].push_back(item.type()->type);
   }
@@ -87,11 +86,11 @@ TEST_F(SoftwareGrid, ASinglePcShowsItsPartsUnderTheirOwnNames) {
   std::vector<std::unique_ptr<Item>> pcs;
   pcs.push_back(buildPC("Solo"));
   rackOf(std::move(pcs));
-  Item* pc = world.software.getComputers().front()->item;
-  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
-  ASSERT_EQ(world.software.getComputers().size(), 1u);
+  Item* pc = software.getComputers().front()->item;
+  software.setItem(pc, nullptr, nullptr, state().datum);
+  ASSERT_EQ(software.getComputers().size(), 1u);
   const auto all = rows();
-  ASSERT_EQ(all.size(), world.software.getRows().size()) << "a PC with a system lists every component";
+  ASSERT_EQ(all.size(), software.getRows().size()) << "a PC with a system lists every component";
   for (const SoftwareGridRow& row : all) EXPECT_EQ(row.name, itemOf(row).name);
 }
 
@@ -104,11 +103,11 @@ TEST_F(SoftwareGrid, DuringAnInstallationOnlyTheInstallingDriveOfThatPcIsListed)
   drive->customData["os"] = "WinOS";
   drive->backlog.set(jobInstallWinOS, 3000);
   drive->backlog.get(jobInstallWinOS)->spent = 750;
-  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
+  software.setItem(rack, nullptr, nullptr, state().datum);
 
   int busyRows = 0;
   for (const SoftwareGridRow& row : rows()) {
-    const SoftwarePC& pc = *world.software.getRows()[row.component].computer;
+    const SoftwarePC& pc = *software.getRows()[row.component].computer;
     EXPECT_EQ(row.installing, pc.item == busyPC);
     if (pc.item != busyPC) continue;
     busyRows++;
@@ -121,7 +120,7 @@ TEST_F(SoftwareGrid, DuringAnInstallationOnlyTheInstallingDriveOfThatPcIsListed)
 
   // Finished: the PC's parts are back.
   drive->backlog.get(jobInstallWinOS)->spent = 3000;
-  world.software.setItem(rack, nullptr, nullptr, world.globalState.datum);
+  software.setItem(rack, nullptr, nullptr, state().datum);
   EXPECT_EQ(rows().size(), 9u);
 }
 
@@ -135,11 +134,11 @@ TEST_F(SoftwareGrid, ValuesOfAMiningPartAndItsButtons) {
   Item* gpu = find(*pc, itGPU);
   const std::string coin = coinFor(*gpu);
   gpu->mining.miningTarget = coin;
-  gpu->changeOverclockRate(0.2, world.globalState.datum);
+  gpu->changeOverclockRate(0.2, state().datum);
   hall->recomputeHashRate(rack, true);
-  world.globalState.mining = hall->mining;
+  state().mining = hall->mining;
   gpu->dustFromTile01 = 0.456;
-  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
+  software.setItem(pc, nullptr, nullptr, state().datum);
 
   const SoftwareGridRow* row = nullptr;
   const auto all = rows();
@@ -150,8 +149,8 @@ TEST_F(SoftwareGrid, ValuesOfAMiningPartAndItsButtons) {
   ASSERT_GT(rate, 0);
   EXPECT_EQ(row->hashRate, GlobalState::formatHashRateTHs(rate));
   double income = 0;
-  ASSERT_TRUE(miningIncomePerDayUSD(world.globalState, coin, rate, world.globalState.datum, income));
-  EXPECT_EQ(row->mining, coin + ": " + world.globalState.getLocalAmountAsString(income) + " / day");
+  ASSERT_TRUE(miningIncomePerDayUSD(state(), coin, rate, state().datum, income));
+  EXPECT_EQ(row->mining, coin + ": " + state().getLocalAmountAsString(income) + " / day");
   EXPECT_EQ(row->dust, "45%");
   EXPECT_EQ(row->powerUsage, std::to_string(static_cast<int>(gpu->mining.kWafterPER * 1000)) + " Wh");
   EXPECT_EQ(row->noise, formatNumber(gpu->getNoise(), 1) + " dB");
@@ -200,7 +199,7 @@ TEST_F(SoftwareGrid, DriveLabelsLicenceAndTargetButton) {
   Item* spare = add(*pc, "hdd-2TB");
   spare->name = "Spare";
   spare->customData["windowsLicense"] = "paid";
-  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
+  software.setItem(pc, nullptr, nullptr, state().datum);
 
   int drives = 0;
   for (const SoftwareGridRow& row : rows()) {
@@ -220,8 +219,8 @@ TEST_F(SoftwareGrid, DriveLabelsLicenceAndTargetButton) {
 
   // The boot drive without a system: state 2, the target buttons turn red and the parts leave the grid.
   boot->customData["os"] = "";
-  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
-  ASSERT_EQ(world.software.getComputers().front()->state, osStateNoBootSystem);
+  software.setItem(pc, nullptr, nullptr, state().datum);
+  ASSERT_EQ(software.getComputers().front()->state, osStateNoBootSystem);
   const auto all = rows();
   EXPECT_EQ(all.size(), 2u);
   for (const SoftwareGridRow& row : all) EXPECT_FALSE(row.targetUsable);
@@ -233,7 +232,7 @@ TEST_F(SoftwareGrid, OverclockButtonColourFollowsTheSkills) {
   Item* rack = rackOf(std::move(pcs));
   Item* pc = rack->contents.front();
   Item* fpga = add(*pc, "fpga-1");
-  world.software.setItem(pc, nullptr, nullptr, world.globalState.datum);
+  software.setItem(pc, nullptr, nullptr, state().datum);
   struct Case {
     bool basic, fpgaSkill, gpuUsable, fpgaUsable;
   } cases[] = {{false, false, false, false}, {true, false, true, false}, {false, true, false, false}, {true, true, true, true}};
@@ -253,43 +252,43 @@ TEST_F(SoftwareGrid, OverclockButtonColourFollowsTheSkills) {
 }
 
 TEST_F(SoftwareGrid, IncomeIsTheDaysShareAtTodaysPriceAndOnlyForCoins) {
-  Coin& coin = world.globalState.coinMarket.coins.front();
-  const double now = world.globalState.datum;
+  Coin& coin = state().coinMarket.coins.front();
+  const double now = state().datum;
   const double rate = 3;
   const double company = 7;
-  world.globalState.mining.hashRateCoinTHs[coin.ticker] = company;
+  state().mining.hashRateCoinTHs[coin.ticker] = company;
   double usd = -1;
-  ASSERT_TRUE(miningIncomePerDayUSD(world.globalState, coin.ticker, rate, now, usd));
+  ASSERT_TRUE(miningIncomePerDayUSD(state(), coin.ticker, rate, now, usd));
   // Independently: (reward + 0.4) coins every 10 minutes for a day, in the share rate / (network + company).
   const double share = (coin.getNagrada10Minutes(now) + 0.4) * 144 * rate / (coin.getBrzinaTH(now) + company);
   EXPECT_NEAR(usd, coin.getPrice(now) * share, 1e-9 * std::max(1.0, usd));
   EXPECT_GT(usd, 0);
 
   for (const char* target : {"Database server", "Web server", "NOPE"}) {
-    EXPECT_FALSE(miningIncomePerDayUSD(world.globalState, target, rate, now, usd)) << target;
+    EXPECT_FALSE(miningIncomePerDayUSD(state(), target, rate, now, usd)) << target;
     EXPECT_EQ(usd, 0);
   }
 }
 
 TEST_F(SoftwareGrid, PanelSumsCoinsAndSubtractsTheElectricity) {
-  auto& coins = world.globalState.coinMarket.coins;
+  auto& coins = state().coinMarket.coins;
   ASSERT_GE(coins.size(), 2u);
   const std::string a = coins[0].ticker;
   const std::string b = coins[1].ticker;
   coins[0].totalMined = 1234.5;
-  Item item(world.registry.get("caseBlack"));
+  Item item(registry.get("caseBlack"));
   item.mining.hashRateCoinTHs = {{a, 2}, {b, 5}, {"Web server", 1}, {"Database server", 0}};
   item.mining.kWafterPER = 1.5;
-  const double now = world.globalState.datum;
+  const double now = state().datum;
 
   double incomeA = 0, incomeB = 0;
-  miningIncomePerDayUSD(world.globalState, a, 2, now, incomeA);
-  miningIncomePerDayUSD(world.globalState, b, 5, now, incomeB);
+  miningIncomePerDayUSD(state(), a, 2, now, incomeA);
+  miningIncomePerDayUSD(state(), b, 5, now, incomeB);
   struct Case {
     double kWhPrice;
   } cases[] = {{0.1}, {1e12}};
   for (const Case& c : cases) {
-    const MiningPanelFigures f = miningPanelFigures(world.globalState, item, c.kWhPrice, now);
+    const MiningPanelFigures f = miningPanelFigures(state(), item, c.kWhPrice, now);
     ASSERT_EQ(f.lines.size(), 3u) << "targets with a rate above 0, in key order";
     std::vector<std::string> order;
     for (const MiningPanelLine& line : f.lines) order.push_back(line.target);
@@ -309,11 +308,11 @@ TEST_F(SoftwareGrid, PanelSumsCoinsAndSubtractsTheElectricity) {
       }
     }
   }
-  EXPECT_LT(miningPanelFigures(world.globalState, item, 1e12, now).profitUSD(), 0) << "a profit can be negative";
+  EXPECT_LT(miningPanelFigures(state(), item, 1e12, now).profitUSD(), 0) << "a profit can be negative";
   EXPECT_EQ(formatNumber(1234.5, 8, ',') + " " + a, "1,234.50000000 " + a) << "the mined column's number";
 
   item.mining.hashRateCoinTHs.clear();
-  const MiningPanelFigures idle = miningPanelFigures(world.globalState, item, 0.1, now);
+  const MiningPanelFigures idle = miningPanelFigures(state(), item, 0.1, now);
   EXPECT_TRUE(idle.lines.empty());
   EXPECT_EQ(idle.coinLines, 0) << "no sum lines without mining";
 }
@@ -359,3 +358,5 @@ TEST(SoftwareFigures, ActivityBarsRunByTheirShareOfTheTargetsAverage) {
   rows[3].target = "", rows[3].rateTHs = 0;
   EXPECT_EQ(softwareTargetAverages(rows), (std::map<std::string, double>{{"BTC", 20}}));
 }
+
+}  // namespace software_test

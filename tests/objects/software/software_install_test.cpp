@@ -14,79 +14,23 @@ namespace {
 
 constexpr int kWinManual = 0, kWinUnattended = 1, kLinuxManual = 2, kLinuxUnattended = 3;
 
-class SoftwareInstall : public SoftwareWorld {
+class SoftwareInstall : public SoftwareRig {
 protected:
   // A PC on the floor with one empty drive of the key: the screen opens on the operating-system choice.
-  Item* openOnEmptyDrive(const std::string& driveKey = "hdd-2TB", const mining_test::Parts& parts = mining_test::Parts()) {
+  Item* openOnEmptyDrive(const std::string& driveKey = "hdd-2TB", const Parts& parts = Parts()) {
     pc = placedPC({{driveKey}}, parts);
     EXPECT_NE(pc, nullptr);
-    world.windowHost.open({.window = windowSoftware, .at = SDL_Point{40, 50}, .item = pc});
+    openSoftware(pc, SDL_Point{40, 50});
     EXPECT_TRUE(screen().installTarget.isSet());
     drive = screen().installTarget.drive;
     return drive;
   }
-  double cash() const { return world.globalState.getLocalCash(); }
-  void setCash(double usd) { world.globalState.finance.usd = usd; }
+  double cash() const { return state().getLocalCash(); }
+  void setCash(double usd) { state().finance.usd = usd; }
 
   Item* pc = nullptr;
   Item* drive = nullptr;
 };
-
-TEST_F(SoftwareInstall, StartChecks) {
-  struct Case {
-    const char* name;
-    int option;
-    std::vector<int> skills;
-    double cashUSD;
-    bool paidLicence;
-    int ramModules;  // 1 GB modules
-    int miningGPUs;
-    bool allowed;
-    const char* message;  // part of the hint bar's refusal
-  } cases[] = {
-      {"WinOS manual, all there", kWinManual, {skillWindowsUser}, 500, false, 4, 0, true, ""},
-      {"no skill", kWinManual, {}, 500, false, 4, 0, false, "Learn yourself"},
-      {"the expert option needs the expert skill", kWinUnattended, {skillWindowsUser}, 500, false, 4, 0, false, "Learn yourself"},
-      {"no money for the licence", kWinManual, {skillWindowsUser}, 100, false, 4, 0, false, "Not enough money"},
-      {"money is not asked once the licence is paid", kWinManual, {skillWindowsUser}, 0, true, 4, 0, true, ""},
-      {"Linux is free", kLinuxManual, {skillLinuxUserAdvanced}, 0, false, 1, 0, true, ""},
-      {"RAM: 1 GB for Linux plus 1 GB a mining GPU", kLinuxUnattended, {skillLinuxUserExpert}, 0, false, 2, 2, false, "RAM"},
-      {"RAM enough with one more module", kLinuxUnattended, {skillLinuxUserExpert}, 0, false, 3, 2, true, ""},
-      {"RAM: 2 GB for WinOS", kWinManual, {skillWindowsUser}, 500, false, 1, 0, false, "RAM"},
-      {"the RAM text is set last", kWinManual, {}, 500, false, 1, 0, false, "RAM"},
-  };
-  int column = 1;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (int skill : {skillWindowsUser, skillWindowsUserExpert, skillLinuxUserAdvanced, skillLinuxUserExpert})
-      founder->skills.erase(skill);
-    for (int skill : c.skills) giveSkill(skill);
-    setCash(c.cashUSD);
-    mining_test::Parts parts;
-    parts.ram = "ram-ddr4-1gb";
-    parts.ramModules = c.ramModules;
-    parts.gpus = c.miningGPUs;
-    pc = placedPC({{"hdd-2TB"}}, parts, column, 1);
-    column += 2;
-    if (column > 11) column = 1;
-    ASSERT_NE(pc, nullptr);
-    pc->recursiveIterate([](Item& part) {
-      if (part.type() && part.type()->type == itGPU) part.mining.miningTarget = "ETH";
-      return true;
-    });
-    world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
-    ASSERT_TRUE(screen().installTarget.isSet());
-    if (c.paidLicence) screen().installTarget.drive->customData["windowsLicense"] = "paid";
-    world.mouseHints.clear();
-    EXPECT_EQ(screen().checkOSinstall(c.option, hintHover, context()), c.allowed);
-    if (!c.allowed) {
-      EXPECT_NE(world.mouseHints.message.find(c.message), std::string::npos) << world.mouseHints.message;
-    }
-    screen().closeScreen(context());
-    world.contextMenu.close();
-    hall->removeItem(pc);
-  }
-}
 
 TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
   giveSkill(skillWindowsUser);
@@ -95,14 +39,14 @@ TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
   const double before = cash();
   ASSERT_TRUE(screen().checkOSinstall(kWinManual, hintLeftClick, context()));
   screen().startOSinstall(kWinManual, context());
-  EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120));
+  EXPECT_DOUBLE_EQ(cash(), before - state().getLocalAmount(120));
   EXPECT_EQ(drive->customData["windowsLicense"], "paid");
   EXPECT_EQ(drive->customData["os"], "WinOS");
   EXPECT_EQ(drive->customData["osInstall"], "manual");
   EXPECT_FALSE(screen().installTarget.isSet()) << "the choice gives way to the progress";
 
   screen().abortOSinstall(context());
-  EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "no refund";
+  EXPECT_DOUBLE_EQ(cash(), before - state().getLocalAmount(120)) << "no refund";
   EXPECT_EQ(drive->customData["os"], "") << "the system is gone";
   EXPECT_EQ(drive->customData["windowsLicense"], "paid");
   EXPECT_EQ(drive->customData["osInstall"], "manual");
@@ -112,7 +56,7 @@ TEST_F(SoftwareInstall, LicenceIsChargedOncePerDriveAndNeverRefunded) {
 
   screen().installTarget = SoftwareInstallTarget{drive, screen().getComputers().front().get()};
   screen().startOSinstall(kWinUnattended, context());
-  EXPECT_DOUBLE_EQ(cash(), before - world.globalState.getLocalAmount(120)) << "installing again on the drive is free";
+  EXPECT_DOUBLE_EQ(cash(), before - state().getLocalAmount(120)) << "installing again on the drive is free";
   EXPECT_EQ(drive->customData["osInstall"], "auto");
 }
 
@@ -138,7 +82,7 @@ TEST_F(SoftwareInstall, JobLastsByDriveKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.driveKey) + " option " + std::to_string(c.option));
     openOnEmptyDrive(c.driveKey);
-    ASSERT_TRUE(screen().checkOSinstall(c.option, hintHover, context())) << world.mouseHints.message;
+    ASSERT_TRUE(screen().checkOSinstall(c.option, hintHover, context())) << hints.message;
     screen().startOSinstall(c.option, context());
     const int kind = kSoftwareInstallOptions[c.option].kind;
     const BacklogEntry* entry = drive->backlog.get(kind);
@@ -155,7 +99,6 @@ TEST_F(SoftwareInstall, JobLastsByDriveKind) {
     EXPECT_EQ(pending, drive->backlog.get(kind));
     EXPECT_EQ(computer.installingDrive, drive);
     screen().closeScreen(context());
-    world.contextMenu.close();
     hall->jobs.removeItem(pc);
     hall->removeItem(pc);
   }
@@ -164,7 +107,7 @@ TEST_F(SoftwareInstall, JobLastsByDriveKind) {
 TEST_F(SoftwareInstall, DefaultBootDeviceMarksOneDrive) {
   pc = placedPC({{"hdd-2TB"}, {"ssd-1TB"}});
   ASSERT_NE(pc, nullptr);
-  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
+  openSoftware(pc, SDL_Point{0, 0});
   SoftwarePC& computer = *screen().getComputers().front();
   const std::vector<Item*> drives = drivesOf(*pc);
   EXPECT_EQ(computer.state, osStateNoBootSystem);
@@ -189,28 +132,10 @@ TEST_F(SoftwareInstall, DefaultBootDeviceMarksOneDrive) {
   EXPECT_EQ(computer.getActiveOS(), "LinuxOS");
 }
 
-TEST_F(SoftwareInstall, CloseReopensTheItemsMenuWhereItStood) {
-  pc = placedPC({{"hdd-2TB", "WinOS", true}});
-  ASSERT_NE(pc, nullptr);
-  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{123, 77}, .item = pc});
-  ASSERT_TRUE(world.software.isOpen());
-  screen().closeScreen(context());
-  EXPECT_FALSE(world.software.isOpen());
-  EXPECT_TRUE(world.contextMenu.isVisible());
-  EXPECT_EQ(world.contextMenu.getTargetItem(), pc);
-  EXPECT_EQ(world.contextMenu.x, 123);
-  EXPECT_EQ(world.contextMenu.y, 77);
-
-  world.contextMenu.close();  // as the click on the menu's entry does
-  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
-  EXPECT_TRUE(world.esc());
-  EXPECT_FALSE(world.software.isOpen()) << "Escape closes the screen";
-}
-
 TEST_F(SoftwareInstall, PageChoiceOrder) {
   pc = placedPC({{"hdd-2TB"}});
   ASSERT_NE(pc, nullptr);
-  world.windowHost.open({.window = windowSoftware, .at = SDL_Point{0, 0}, .item = pc});
+  openSoftware(pc, SDL_Point{0, 0});
   Software& s = screen();
   SoftwarePC& computer = *s.getComputers().front();
   Item* only = drivesOf(*pc).front();

@@ -7,7 +7,7 @@
 namespace software_test {
 namespace {
 
-class SoftwareModel : public SoftwareWorld {};
+class SoftwareModel : public SoftwareRig {};
 
 TEST_F(SoftwareModel, DetectionStatesOfASinglePC) {
   struct Case {
@@ -29,7 +29,7 @@ TEST_F(SoftwareModel, DetectionStatesOfASinglePC) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Item> owned = pcWithDrives("PC", c.drives);
     Item* pc = owned.get();
-    screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
+    screen().setItem(pc, nullptr, nullptr, state().datum);
     ASSERT_EQ(screen().getComputers().size(), 1u);
     const SoftwarePC& computer = *screen().getComputers().front();
     EXPECT_EQ(computer.state, c.state);
@@ -46,7 +46,7 @@ TEST_F(SoftwareModel, DetectionStatesOfASinglePC) {
 TEST_F(SoftwareModel, AsicAndFpgaNeedNoSystem) {
   for (const char* key : {"asic-BTC-12", "fpga-1"}) {
     SCOPED_TRACE(key);
-    Item device(world.registry.get(key));
+    Item device(registry.get(key));
     SoftwarePC computer(&device);
     computer.detectOS();
     EXPECT_EQ(computer.state, osStateUsable);
@@ -62,9 +62,9 @@ TEST_F(SoftwareModel, RackListsOnlyPoweredCasesAndReportsNoInstallTarget) {
   Item* rack = rackOf(std::move(pcs));
   ASSERT_NE(rack, nullptr);
   Item* off = rack->contents.all().at(1);
-  off->powerUp(false, true, world.globalState.datum);
+  off->powerUp(false, true, state().datum);
 
-  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(rack, nullptr, nullptr, state().datum);
   ASSERT_EQ(screen().getComputers().size(), 2u);
   EXPECT_EQ(screen().getComputers()[0]->item->name, "On");
   EXPECT_EQ(screen().getComputers()[1]->item->name, "Also on");
@@ -72,28 +72,28 @@ TEST_F(SoftwareModel, RackListsOnlyPoweredCasesAndReportsNoInstallTarget) {
   EXPECT_FALSE(screen().installTarget.isSet());
   EXPECT_EQ(screen().getItemOnTile(), rack);
 
-  for (Item* pc : rack->contents) pc->powerUp(false, true, world.globalState.datum);
+  for (Item* pc : rack->contents) pc->powerUp(false, true, state().datum);
   screen().close();
-  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(rack, nullptr, nullptr, state().datum);
   EXPECT_FALSE(screen().isOpen()) << "a rack whose cases are all off stays closed";
 }
 
 TEST_F(SoftwareModel, DeskOpensItsComputerAndADeskWithoutOneChangesNothing) {
   Item* pc = placedPC({{"hdd-2TB", "WinOS", true}});
   ASSERT_NE(pc, nullptr);
-  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(pc, nullptr, nullptr, state().datum);
   const size_t rowsBefore = screen().getRows().size();
 
-  Item* empty = world.setupObject(hall, "desk", 0, 2, 9, 0);
+  Item* empty = setupObject(hall, "desk", 0, 2, 9, 0);
   ASSERT_NE(empty, nullptr);
-  screen().setItem(empty, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(empty, nullptr, nullptr, state().datum);
   EXPECT_EQ(screen().getItemOnTile(), pc) << "the previous lists stay";
   EXPECT_EQ(screen().getRows().size(), rowsBefore);
 
-  Item desk(world.registry.get("desk"));
+  Item desk(registry.get("desk"));
   Item* onDesk = add(desk, "caseBlack");
   fillPC(*onDesk, {{"hdd-2TB", "LinuxOS"}});
-  screen().setItem(&desk, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(&desk, nullptr, nullptr, state().datum);
   ASSERT_EQ(screen().getComputers().size(), 1u);
   EXPECT_EQ(screen().getComputers().front()->item, onDesk);
   EXPECT_EQ(screen().getItemOnTile(), &desk);
@@ -101,11 +101,11 @@ TEST_F(SoftwareModel, DeskOpensItsComputerAndADeskWithoutOneChangesNothing) {
 }
 
 TEST_F(SoftwareModel, RowsAreDrivesAndMiningPartsOnly) {
-  mining_test::Parts parts;
+  Parts parts;
   parts.gpus = 2;
   Item* pc = placedPC({{"hdd-2TB", "LinuxOS"}, {"m2-1TB"}}, parts);
   ASSERT_NE(pc, nullptr);
-  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(pc, nullptr, nullptr, state().datum);
   std::map<int, int> kinds;
   for (const SoftwareRow& row : screen().getRows()) {
     kinds[row.device->type()->type]++;
@@ -117,7 +117,7 @@ TEST_F(SoftwareModel, RowsAreDrivesAndMiningPartsOnly) {
 
 TEST_F(SoftwareModel, ComponentOrders) {
   std::vector<std::unique_ptr<Item>> pcs;
-  mining_test::Parts parts;
+  Parts parts;
   parts.gpus = 1;
   pcs.push_back(pcWithDrives("First", {{"hdd-2TB", "LinuxOS"}}, parts));
   pcs.push_back(pcWithDrives("Second", {{"ssd-1TB", "LinuxOS"}}, parts));
@@ -128,7 +128,7 @@ TEST_F(SoftwareModel, ComponentOrders) {
     for (const SoftwareRow& row : screen().getRows()) order.emplace_back(row.computer->item->name, row.device->type()->type);
     return order;
   };
-  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(rack, nullptr, nullptr, state().datum);
   const std::vector<std::pair<std::string, int>> byPC = listed();
   ASSERT_EQ(byPC.size(), 6u);
   EXPECT_EQ(byPC[0], std::make_pair(std::string("First"), int(itHDD)));
@@ -137,7 +137,7 @@ TEST_F(SoftwareModel, ComponentOrders) {
   for (int i : {4, 5}) EXPECT_EQ(byPC[i].first, "Second");
 
   screen().sortByPC = false;
-  screen().setItem(rack, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(rack, nullptr, nullptr, state().datum);
   const std::vector<std::pair<std::string, int>> byType = listed();
   ASSERT_EQ(byType.size(), 6u);
   const int expected[] = {itHDD, itHDD, itCPU, itCPU, itGPU, itGPU};
@@ -147,11 +147,11 @@ TEST_F(SoftwareModel, ComponentOrders) {
 }
 
 TEST_F(SoftwareModel, PanelGrowsWithTheRowsAndNeverShrinksWhileOpen) {
-  mining_test::Parts parts;
+  Parts parts;
   parts.gpus = 0;
   Item* pc = placedPC({{"hdd-2TB", "LinuxOS"}}, parts);
   ASSERT_NE(pc, nullptr);
-  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(pc, nullptr, nullptr, state().datum);
   screen().components.resize(20, screen().components.front());
   screen().setup(1920, 1080);
   EXPECT_EQ(screen().panel.h, 940) << "min(20 x 73, 1080 - 140)";
@@ -162,7 +162,7 @@ TEST_F(SoftwareModel, PanelGrowsWithTheRowsAndNeverShrinksWhileOpen) {
   EXPECT_EQ(screen().panel.h, 940);
   screen().setup(1280, 600);
   EXPECT_EQ(screen().panel.h, 460) << "a smaller window still caps it";
-  screen().setItem(pc, nullptr, nullptr, world.globalState.datum);
+  screen().setItem(pc, nullptr, nullptr, state().datum);
   EXPECT_EQ(screen().panel.h, kSoftwarePanelHeight) << "each open starts at 900 x 550";
 }
 
@@ -204,15 +204,15 @@ TEST(SoftwareText, MiningTargetsAndWearHint) {
 }
 
 TEST_F(SoftwareModel, InstallDescriptionLines) {
-  Item ssd(world.registry.get("ssd-1TB"));
-  const std::string price = world.globalState.getLocalAmountAsString(120);
-  EXPECT_EQ(getOSinstallDescription(world.globalState, &ssd, false, osKindWin),
+  Item ssd(registry.get("ssd-1TB"));
+  const std::string price = state().getLocalAmountAsString(120);
+  EXPECT_EQ(getOSinstallDescription(state(), &ssd, false, osKindWin),
             "2GB RAM for OS + 1GB per GPU\n20 minutes SSD\nSoftware license: " + price);
   ssd.customData["windowsLicense"] = "paid";
-  EXPECT_EQ(getOSinstallDescription(world.globalState, &ssd, true, osKindWin),
+  EXPECT_EQ(getOSinstallDescription(state(), &ssd, true, osKindWin),
             "2GB RAM for OS + 1GB per GPU\n12 minutes SSD\nSoftware license: already paid");
-  Item m2(world.registry.get("m2-1TB"));
-  EXPECT_EQ(getOSinstallDescription(world.globalState, &m2, true, osKindLinux),
+  Item m2(registry.get("m2-1TB"));
+  EXPECT_EQ(getOSinstallDescription(state(), &m2, true, osKindLinux),
             "1GB RAM for OS + 1GB per GPU\n3 minutes M.2\nSoftware license: free");
 }
 

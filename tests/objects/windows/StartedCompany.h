@@ -18,8 +18,9 @@
 namespace window_test {
 
 struct StartedCompany {
-  // Starts the company with the canvas's assets; the story's secret is answered, as a player does first.
-  void startCompany(AssetManager* assets) {
+  // Starts the company of the region's scenario (the first built-in one unless another is named) with the
+  // canvas's assets; the story's secret is answered, as a player does first.
+  void startCompany(AssetManager* assets, int region = 0) {
     company = std::make_unique<GlobalState>();
     company->seedRandom(20101u);
     GlobalState::setCurrent(company.get());
@@ -28,7 +29,7 @@ struct StartedCompany {
     scenarios = std::make_unique<ScenarioSet>(assets);
     scenarios->loadButtons(AchievementQueries{});
     for (auto& button : scenarios->buttons)
-      if (button->region.id == 0) startScenarioGame(*company, *button, registry, assets);
+      if (button->region.id == region) startScenarioGame(*company, *button, registry, assets);
     company->profile.playerSecret = "a rig in the attic";
     host = std::make_unique<RecordingHost>(*company, registry);
   }

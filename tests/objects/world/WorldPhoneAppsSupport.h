@@ -1,11 +1,11 @@
-// Shared by the phone app tests that drive the whole game screen: a new North America game of the World on a
+// Shared by the phone tests that drive the whole game screen: a new North America game of the World on a
 // software canvas with the game's fonts, its phone drawn frame by frame with a given pointer, and a search of the
 // display for what the drawing reports hovered.
 #pragma once
 
 #include <memory>
 
-#include "PhoneCanvasRig.h"
+#include "../phone/PhoneCanvasRig.h"
 #include "objects/world/World.h"
 
 namespace phone_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PhoneAppsTestSupport.h"
+#include "WorldPhoneAppsSupport.h"
 #include "core/GameTime.h"
 #include "core/Paths.h"
 #include "objects/company/GlobalState.h"

@@ -1,6 +1,7 @@
-// Money leaving through the phone's pointer handling: a payment reply (refused when the cash is short, paid once
-// however often clicked, and not again after a save and a load) and the month's bills.
-#include "PhoneAppsTestSupport.h"
+// Money leaving through the pointer handling of the World's phone: a payment reply (refused in the hint bar when
+// the cash is short, paid once however often clicked, and not again after the World saves and loads the game) and
+// the month's bills, whose payment resumes the speed that ran before.
+#include "WorldPhoneAppsSupport.h"
 #include "objects/company/GlobalState.h"
 
 namespace {
