@@ -1,11 +1,11 @@
-// Reference shots of the pause window: with and without the save row, the scenario-complete page once its
+// Reference shots of the pause window over the whole game screen: with and without the save row, the scenario-complete page once its
 // countdown has come to rest, and the save-failure notice; a disabled test rewrites them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "core/Paths.h"
-#include "objects/windows/SettingsTestRig.h"
+#include "PauseWindowWorldRig.h"
 #include "support/ScreenShots.h"
 
 using namespace settings_test;

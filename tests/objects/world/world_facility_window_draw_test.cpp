@@ -1,6 +1,7 @@
-// The facility window drawn for real on a software canvas over a started game: the idle view of a mixed
-// facility and a task view with information and warnings (reference pictures), and a new player's first use:
-// "Install Linux" on computers without a system, then "SET TARGET" on the graphics cards and "Go back".
+// The facility window drawn for real in front of the whole game screen on a software canvas over a started game
+// (the World's task hooks, its update stepping the task, its placing of objects and its dispatch): the idle view
+// of a mixed facility and a task view with information and warnings (reference pictures), and a new player's first
+// use: "Install Linux" on computers without a system, then "SET TARGET" on the graphics cards and "Go back".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,9 +9,9 @@
 #include <string>
 
 #include "objects/facility/Facility.h"
-#include "objects/windows/InFrontWindowRig.h"
+#include "InFrontWorldWindowRig.h"
 
-using namespace coin_window_test;
+using namespace world_window_test;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Shared by the pause window tests: a running world with the game's fonts and a pointer, and the window opened.
+// Shared by the pause window's whole-screen shots: a running world with the game's fonts and a pointer, and the window opened.
 #pragma once
 
 #include "core/Settings.h"
