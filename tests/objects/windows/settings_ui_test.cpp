@@ -1,11 +1,61 @@
-// The pause window: its size with and without the save row, the countdown, page choice, menu hover and the sliders.
+// The pause window on the recording host: its size with and without the save row, the countdown, page choice,
+// menu hover and the sliders.
 #include <gtest/gtest.h>
 
-#include "objects/windows/SettingsTestRig.h"
+#include <algorithm>
 
-using namespace settings_test;
+#include "WindowCanvasRig.h"
+#include "core/Settings.h"
+#include "core/gfx/CachedText.h"
+#include "objects/windows/SettingsUI.h"
 
-namespace {
+namespace settings_window_test {
+
+// The pause window in front on the canvas with the game's volumes at 61 and 37; its settings writes are counted.
+class SettingsRig : public window_test::InFrontWindowRig<SettingsUI> {
+protected:
+  void SetUp() override {
+    InFrontWindowRig::SetUp();
+    auto* small = new CachedTextCollection();
+    small->init(camera.get(), assets->getFont("thin"), SDL_Color{192, 192, 192, 255}, 0);
+    if (!assets->addCachedTexts("thin12silver", small)) delete small;
+    assets->sfxVolume = 61;
+    assets->musicVolume = 37;
+    settings().writeSettings = [this] {
+      writes++;
+      return true;
+    };
+  }
+  SettingsUI& settings() { return window(); }
+  // Opens the pause window at the pointer as the game screen opens it (with the save row when the game has a save
+  // slot) and draws frames until its zoom has ended.
+  void open(bool withSlot = true) {
+    settings().show(&state(), assets.get(), camera->getMousePosition(), withSlot);
+    for (int i = 0; i < 4; i++) drawFrame(0.15f);
+  }
+  // One frame of the window in front with the pointer where pointAt put it.
+  int drawFrame(float dt = 0) {
+    clear();
+    WindowContext call = context();
+    return settings().drawInFront(camera.get(), camera->getMousePosition(), dt, call);
+  }
+  // One frame of the window alone with the left button held or not (the pointer where pointAt put it).
+  void windowFrame(bool leftHeld) {
+    settings().prepare(camera.get(), camera->getMousePosition(), 0.016f);
+    settings().leftHeld = leftHeld;
+    settings().drawMainPanel();
+    settings().draw();
+  }
+  // The effects slider's track as the pause page lays it out.
+  SDL_Rect sfxTrack() {
+    SettingsUI& s = settings();
+    const int labelTop = s.panel.y + 2 * s.margin + s.titleText->height + 2 * s.margin;
+    const int y = labelTop + s.sfxLabel->height + s.labelGap;
+    return SDL_Rect{s.panel.x + s.margin + s.knobSize / 2, y + s.knobSize / 2 - 5, s.panel.w - 2 * s.margin - s.knobSize, 10};
+  }
+
+  int writes = 0;
+};
 
 TEST_F(SettingsRig, WithoutASaveSlotThePanelIsOneButtonRowLower) {
   open(true);
@@ -44,40 +94,40 @@ TEST_F(SettingsRig, EachMenuButtonSetsItsHoverFlagWhereItIsDrawn) {
   };
   for (const auto& c : cases) {
     pointAt(c.at);
-    drawWorld();
+    drawFrame();
     EXPECT_TRUE(s.*c.flag) << c.at.x << "," << c.at.y;
     const int set = s.mouseOverSaveAndExit + s.mouseOverSaveGame + s.mouseOverExit + s.mouseOverContinue;
     EXPECT_EQ(set, 1);
   }
   // While the window zooms open nothing in it can be hovered.
-  world->onButtonSettings(false);
-  drawWorld(0.05f);
+  settings().show(&state(), assets.get(), camera->getMousePosition(), true);
+  drawFrame(0.05f);
   EXPECT_FALSE(s.mouseOverContinue);
 }
 
 TEST_F(SettingsRig, TheScenarioCountdownRunsDownToItsRestAndThenShowsTheButtons) {
-  world->globalState.scenario.scenarioCompleteTimer = 4.5f;
+  state().scenario.scenarioCompleteTimer = 4.5f;
   open(true);
   EXPECT_EQ(settings().page(), PausePage::scenarioComplete);
   EXPECT_FALSE(settings().buttonsActive());
-  const float after = world->globalState.scenario.scenarioCompleteTimer;
+  const float after = state().scenario.scenarioCompleteTimer;
   EXPECT_NEAR(after, 4.5f - 4 * 0.15f, 1e-4);
   // A frame without a time counts as 0.016 s.
-  drawWorld(0);
-  EXPECT_NEAR(world->globalState.scenario.scenarioCompleteTimer, after - 0.016f, 1e-4);
+  drawFrame(0);
+  EXPECT_NEAR(state().scenario.scenarioCompleteTimer, after - 0.016f, 1e-4);
   // Pointing at where "Continue playing" will stand chooses nothing yet.
   const SettingsUI& s = settings();
   const int rightWidth = std::max(s.continueText->width, s.saveGameText->width) + 2 * s.buttonInsetX;
   const SDL_Point continueAt{s.panel.x + s.panel.w - s.margin - rightWidth / 2, s.panel.y + s.panel.h - s.margin - s.spacing};
   pointAt(continueAt);
-  drawWorld(0.1f);
+  drawFrame(0.1f);
   EXPECT_FALSE(s.mouseOverContinue);
-  for (int i = 0; i < 40; i++) drawWorld(0.1f);
-  EXPECT_FLOAT_EQ(world->globalState.scenario.scenarioCompleteTimer, 0.5f);
+  for (int i = 0; i < 40; i++) drawFrame(0.1f);
+  EXPECT_FLOAT_EQ(state().scenario.scenarioCompleteTimer, 0.5f);
   EXPECT_TRUE(s.mouseOverContinue);
-  EXPECT_EQ(world->pauseWindow.closeButton.state, BUTTON_IDLE) << "no close button on the scenario page";
+  EXPECT_EQ(settings().closeButton.state, BUTTON_IDLE) << "no close button on the scenario page";
   // Every later opening shows the page with its buttons at once.
-  world->pauseWindow.close();
+  settings().close();
   open(true);
   EXPECT_EQ(settings().page(), PausePage::scenarioComplete);
   EXPECT_TRUE(s.mouseOverContinue);
@@ -114,8 +164,7 @@ TEST_F(SettingsRig, DraggingAKnobChangesTheVolumeEveryFrameAndWritesTheSettingsO
   ASSERT_TRUE(settings().sfxSlider.isMouseInside());
   EXPECT_FALSE(settings().musicSlider.isMouseInside());
   // The press goes through the pause window's handler.
-  WindowContext context = world->windowContext();
-  EXPECT_TRUE(world->pauseWindow.onPointer(knob, hintLeftClick, context));
+  EXPECT_TRUE(act(knob, hintLeftClick));
   ASSERT_TRUE(settings().sfxSlider.dragging);
   int last = assets->sfxVolume;
   for (int x = knob.x - 60; x >= track.x - 80; x -= 40) {
@@ -153,4 +202,4 @@ TEST_F(SettingsRig, ClosingDuringADragWritesTheVolume) {
   EXPECT_EQ(getSettings()->getInt("musicVolume2", -1), 50);
 }
 
-}  // namespace
+}  // namespace settings_window_test

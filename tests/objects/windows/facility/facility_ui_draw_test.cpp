@@ -1,54 +1,63 @@
-// The facility window drawn for real on a software canvas over a started game: the idle view of a mixed
-// facility and a task view with information and warnings (reference pictures), and a new player's first use:
-// "Install Linux" on computers without a system, then "SET TARGET" on the graphics cards and "Go back".
+// The facility window drawn for real on a software canvas over a started game, on the recording host: the idle
+// view of a mixed facility and a task view with information and warnings (reference pictures), and a new player's
+// first use: "Install Linux" on computers without a system, then "SET TARGET" on the graphics cards and "Go back".
+// (The facility list's menu opening the window: tests/objects/world/world_facility_row_menu_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "../WindowCanvasRig.h"
+#include "objects/company/NewGame.h"
 #include "objects/facility/Facility.h"
-#include "objects/windows/InFrontWindowRig.h"
+#include "objects/software/Software.h"
+#include "objects/windows/facility/FacilityUI.h"
 
-using namespace coin_window_test;
+using namespace window_test;
 
-namespace {
+namespace facility_ui_draw_test {
 
-class FacilityWindowDrawn : public InFrontWorldWindowRig<&World::facilityUI> {
+class FacilityWindowDrawn : public InFrontWindowRig<FacilityUI> {
 protected:
   void SetUp() override {
-    InFrontWorldWindowRig::SetUp();
-    hall = world->globalState.getCurrentFacility();
+    InFrontWindowRig::SetUp();
+    hall = state().getCurrentFacility();
     ASSERT_NE(hall, nullptr);
-    world->globalState.getCompanyTech()[techGPUmining] = getLearningDuration(techGPUmining);
+    state().getCompanyTech()[techGPUmining] = getLearningDuration(techGPUmining);
     window().ticks = [] { return 0u; };
   }
+  // Opened as the game screen opens it, the employees' installs priced like the software screen's (the game
+  // screen's check of the mining challenges left out).
   void open() {
-    world->openFacilityWindow(hall, SDL_Point{640, 360});
+    FacilityTaskHooks hooks;
+    hooks.installMinutes = [](int driveSubtype) { return Software::getInstallTimeMinutes(driveSubtype, false); };
+    hooks.windowsPriceUSD = Software::getWindowsPriceUSD();
+    window().show(&state(), assets.get(), SDL_Point{640, 360}, hall, hooks);
     settle();
   }
-  // Draws with the pointer on the rectangle's centre, then clicks there through the game's dispatch.
+  // Draws with the pointer on the rectangle's centre, then clicks there.
   void clickOn(const SDL_Rect& r) {
     ASSERT_GT(r.w, 0) << "the control was not drawn";
     const SDL_Point centre{r.x + r.w / 2, r.y + r.h / 2};
     frameAt(centre);
-    world->onMouseAction(centre, hintLeftClick);
+    act(centre, hintLeftClick);
   }
-  // Game frames until the task no longer processes.
+  // Frames that step the task, as the game screen's frame does, until it no longer processes.
   void runTask() {
     for (int i = 0; i < 100 && window().task.isProcessing(); i++) {
-      world->update(0.016);
+      window().stepTask();
       frameAt(kNowhere);
     }
     ASSERT_TRUE(window().task.isDone());
   }
   Item* add(Item& parent, const std::string& key) {
-    Object* type = world->registry.get(key);
+    Object* type = registry.get(key);
     EXPECT_NE(type, nullptr) << key;
     return parent.contents.push_back(std::make_unique<Item>(type));
   }
   std::unique_ptr<Item> pc(bool withOS) {
-    auto made = std::make_unique<Item>(world->registry.get("caseBlack"));
+    auto made = std::make_unique<Item>(registry.get("caseBlack"));
     Item* board = add(*made, "mboard-atx4-9-2");
     add(*board, "cpu-7-12gen");
     add(*board, "ram-ddr4-16gb");
@@ -61,7 +70,7 @@ protected:
   }
   // A powered rack of PCs on the floor (the first `withOS` of them with a system).
   Item* rackAt(int x, int y, int pcs, int withOS) {
-    Item* rack = world->setupObject(hall, "rack2x1x45U", 0, x, y, 0);
+    Item* rack = setupStartObject(state(), registry, hall, "rack2x1x45U", 0, x, y, 0);
     EXPECT_NE(rack, nullptr);
     for (int i = 0; i < pcs; i++) {
       std::unique_ptr<Item> made = pc(i < withOS);
@@ -72,12 +81,12 @@ protected:
       made->posH = space.posH;
       rack->contents.push_back(std::move(made));
     }
-    rack->powerUp(true, true, world->globalState.datum);
+    rack->powerUp(true, true, state().datum);
     hall->recomputeHashRate(rack, true);
     return rack;
   }
   std::string firstOfSubtype(int subtype) {
-    for (auto& [key, object] : world->registry.objects)
+    for (auto& [key, object] : registry.objects)
       if (object.subtype == subtype && !object.hashRate.empty()) return key;
     return std::string();
   }
@@ -88,21 +97,19 @@ protected:
     for (int subtype : {int(stASIC), int(stFPGA)}) {
       const std::string key = firstOfSubtype(subtype);
       ASSERT_FALSE(key.empty()) << subtype;
-      Item* placed = world->setupObject(hall, key, 0, subtype == stASIC ? 8 : 10, 6, 0);
+      Item* placed = setupStartObject(state(), registry, hall, key, 0, subtype == stASIC ? 8 : 10, 6, 0);
       ASSERT_NE(placed, nullptr) << key;
-      placed->powerUp(true, true, world->globalState.datum);
+      placed->powerUp(true, true, state().datum);
     }
-    Item* on = world->setupObject(hall, "ac", 0, 2, 8, 0);
-    Item* off = world->setupObject(hall, "ac", 0, 4, 8, 0);
+    Item* on = setupStartObject(state(), registry, hall, "ac", 0, 2, 8, 0);
+    Item* off = setupStartObject(state(), registry, hall, "ac", 0, 4, 8, 0);
     ASSERT_TRUE(on && off);
-    on->powerUp(true, false, world->globalState.datum);
-    off->changePowered(0, world->globalState.datum);
+    on->powerUp(true, false, state().datum);
+    off->changePowered(0, state().datum);
   }
 
   Facility* hall = nullptr;
 };
-
-}  // namespace
 
 TEST_F(FacilityWindowDrawn, TheIdleViewOfAMixedFacility) {
   mixedFacility();
@@ -185,22 +192,4 @@ TEST_F(FacilityWindowDrawn, ANewPlayerInstallsLinuxThenSetsTheCardsTarget) {
   writePng(surface, shotPath("facility-window-after"));
 }
 
-// The facility list's row of the shown facility is drawn pressed and still takes the pointer: its menu's
-// "Software and mining" opens the window for it.
-TEST_F(FacilityWindowDrawn, TheShownFacilitysRowOpensTheWindowFromItsMenu) {
-  const SDL_Point row{1150, 350};
-  pointAt(row);
-  SDL_SetRenderDrawColor(renderer, 44, 41, 39, 255);
-  SDL_RenderClear(renderer);
-  world->draw(camera.get(), 0.016f);
-  ASSERT_EQ(world->hoveredFacility, hall) << "the pointer lies on the first row of the facility list";
-  EXPECT_TRUE(world->onMouseAction(row, hintRightClick));
-  ContextMenuItem* software = nullptr;
-  for (ContextMenuItem& entry : world->contextMenu.entries)
-    if (entry.label == "Software and mining") software = &entry;
-  ASSERT_NE(software, nullptr);
-  MenuCallback action = software->onLeftClick;
-  action(*world);
-  EXPECT_TRUE(window().isVisible());
-  EXPECT_EQ(window().facility(), hall);
-}
+}  // namespace facility_ui_draw_test

@@ -1,42 +1,49 @@
-// The preferences window drawn for real on a software canvas: the founder's window at a new game with the
-// currency list open matches its reference picture; a player clicks through the list to "Canada" and sees the
-// rate and the note in a window as wide as before; Escape closes the window; the person laid off or the company
-// loaded anew while it is open.
+// The preferences window drawn for real on a software canvas, on the recording host: the founder's window at a new
+// game with the currency list open matches its reference picture; a player clicks through the list to "Canada" and
+// sees the rate and the note in a window as wide as before; Escape closes the window; the person laid off while it
+// is open. (A company loaded anew while it is open: tests/objects/world/world_preferences_window_test.cpp.)
 #include <gtest/gtest.h>
 
-#include "core/gfx/CachedText.h"
-#include "core/mods/ModTestSupport.h"
+#include "../WindowCanvasRig.h"
 #include "objects/company/CompanySimContext.h"
 #include "objects/company/CompanyPreferences.h"
 #include "objects/company/Hiring.h"
 #include "objects/facility/Facility.h"
 #include "objects/persons/Person.h"
-#include "objects/windows/InFrontWindowRig.h"
+#include "objects/windows/preferences/PreferencesUI.h"
 
-using namespace coin_window_test;
+using namespace window_test;
 
 namespace preferences_draw_test {
 
-class PreferencesWindow : public InFrontWorldWindowRig<&World::preferencesUI> {
+class PreferencesWindow : public InFrontWindowRig<PreferencesUI> {
 protected:
-  void open() {
-    Person* founder = world->globalState.findFounder();
-    ASSERT_NE(founder, nullptr);
-    world->windowHost.open({.window = windowPreferences, .at = SDL_Point{640, 360}, .person = founder, .newGame = true});
+  // Opened for the person as the game screen's open request opens it.
+  void openFor(Person* person, bool newGame) {
+    window().show(&state(), assets.get(), SDL_Point{640, 360}, person, newGame);
     settle();
   }
-  // Moves to the point, lets the drawing see it and clicks there through the game's dispatch.
+  void open() {
+    Person* founder = state().findFounder();
+    ASSERT_NE(founder, nullptr);
+    openFor(founder, true);
+  }
+  // A click as the game screen hands it on: to the window while it takes the point.
+  void click(SDL_Point at) {
+    if (window().takesPointer(at)) act(at, hintLeftClick);
+  }
+  // Moves to the point, lets the drawing see it and clicks there.
   void clickAt(SDL_Point at) {
     frameAt(at);
-    world->onMouseAction(at, hintLeftClick);
+    click(at);
     frameAt(at);
   }
   static SDL_Point centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
   // An employee in the first facility.
   Person* hire(const char* name) {
-    auto person = std::make_unique<Person>(personEmployee, makeSimContext(world->globalState));
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(state()));
     person->name = name;
-    return world->globalState.buildings.facilities.front()->addPerson(std::move(person));
+    return state().buildings.facilities.front()->addPerson(std::move(person));
   }
 };
 
@@ -51,8 +58,8 @@ TEST_F(PreferencesWindow, TheFoundersWindowWithTheCurrencyListOpenMatchesItsRefe
 }
 
 TEST_F(PreferencesWindow, APlayerPicksCanadaAndSeesTheRateAndTheNote) {
-  world->globalState.finance.playerCurrency = "$";
-  world->globalState.setExchangeRate(1);
+  state().finance.playerCurrency = "$";
+  state().setExchangeRate(1);
   open();
   const int widthWithTheDollar = window().panel.w;
   clickAt(centre(window().currencyButton));
@@ -62,17 +69,18 @@ TEST_F(PreferencesWindow, APlayerPicksCanadaAndSeesTheRateAndTheNote) {
   SDL_Point canada{button.x + 12, button.y + button.h + button.h + button.h / 2};
   frameAt(canada);
   EXPECT_EQ(window().hoveredCurrency, 1);
-  world->onMouseAction(canada, hintLeftClick);
+  click(canada);
   EXPECT_FALSE(window().currencyListOpen);
-  EXPECT_EQ(world->globalState.finance.playerCurrency, "$");
-  EXPECT_EQ(world->globalState.getExchangeRateAsString(), "1.25000");
-  EXPECT_EQ(currencyNote(world->globalState), "$ = US$ 1.00");
+  EXPECT_EQ(state().finance.playerCurrency, "$");
+  EXPECT_EQ(state().getExchangeRateAsString(), "1.25000");
+  EXPECT_EQ(currencyNote(state()), "$ = US$ 1.00");
   // The row kept room for the rate button and its note: the window keeps its width.
   frameAt(kNowhere);
   frameAt(kNowhere);
   EXPECT_EQ(window().panel.w, widthWithTheDollar);
   writePng(surface, shotPath("preferences_canada"));
-  EXPECT_TRUE(world->esc());
+  WindowContext call = context();
+  EXPECT_TRUE(window().onEscape(call));
   EXPECT_FALSE(window().isOpen());
 }
 
@@ -83,48 +91,30 @@ TEST_F(PreferencesWindow, APersonLaidOffWhileItIsOpenClosesIt) {
   for (const bool frameFirst : {true, false}) {
     SCOPED_TRACE(frameFirst ? "a frame first" : "a click first");
     Person* ada = hire("Ada Hashwell");
-    world->windowHost.open({.window = windowPreferences, .at = SDL_Point{640, 360}, .person = ada});
-    settle();
+    openFor(ada, false);
     ASSERT_TRUE(window().isOpen());
     EXPECT_EQ(window().person, ada);
     // The pointer was over "Set random" in the last frame when the person left.
     window().setRandomHovered = true;
-    layOff(world->globalState, *ada);
+    layOff(state(), *ada);
     if (frameFirst) frameAt(kNowhere);
-    world->onMouseAction(kNowhere, hintLeftClick);
+    click(kNowhere);
     frameAt(kNowhere);
     EXPECT_FALSE(window().isOpen());
     EXPECT_EQ(window().person, nullptr);
   }
 }
 
-TEST_F(PreferencesWindow, ALoadWhileItIsOpenClosesIt) {
-  modtest::TempUserHome home;
-  open();
-  ASSERT_TRUE(window().isOpen());
-  world->saveSlot = 2;
-  ASSERT_TRUE(world->save(false));
-  world->load(2, nullptr);
-  ASSERT_EQ(world->globalState.loadError, "");
-  ASSERT_NE(world->globalState.findFounder(), nullptr);
-  // The founder now is another record of the loaded company; the one the window was opened for is gone.
-  frameAt(kNowhere);
-  EXPECT_FALSE(window().isOpen());
-  world->onMouseAction(kNowhere, hintLeftClick);
-  EXPECT_FALSE(window().isOpen());
-}
-
 TEST_F(PreferencesWindow, ARenameAcceptedAfterThePersonLeftChangesNobody) {
   Person* ada = hire("Ada Hashwell");
-  world->windowHost.open({.window = windowPreferences, .at = SDL_Point{640, 360}, .person = ada});
-  settle();
+  openFor(ada, false);
   window().personNameHovered = true;
-  world->onMouseAction(kNowhere, hintLeftClick);
-  ASSERT_TRUE(world->textInput.active);
-  layOff(world->globalState, *ada);
-  world->textInput.text = "Grace";
-  world->textInput.save();
-  world->globalState.forEachEmployee([](Facility&, Person& person) {
+  click(kNowhere);
+  ASSERT_TRUE(textInput.active);
+  layOff(state(), *ada);
+  textInput.text = "Grace";
+  textInput.save();
+  state().forEachEmployee([](Facility&, Person& person) {
     EXPECT_NE(person.name, "Grace");
     return true;
   });

@@ -1,19 +1,20 @@
-// Reference shots of the pause window: with and without the save row, the scenario-complete page once its
-// countdown has come to rest, and the save-failure notice; a disabled test rewrites them.
+// Reference shots of the pause window over the whole game screen: with and without the save row, the
+// scenario-complete page once its countdown has come to rest, and the save-failure notice; a disabled test rewrites
+// them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "PauseWindowWorldRig.h"
 #include "core/Paths.h"
-#include "objects/windows/SettingsTestRig.h"
 #include "support/ScreenShots.h"
 
-using namespace settings_test;
+using namespace pause_world_test;
 using namespace screen_shots;
 
 namespace {
 
-class PauseShots : public SettingsRig {
+class PauseShots : public PauseWindowWorldRig {
 protected:
   // Draws the scene's last frame into the canvas.
   void drawScene(const std::string& name) {

@@ -1,10 +1,10 @@
-// Shared by the drawing tests of the windows the game screen shows in front: one frame of the World's window.
+// Shared by the drawing tests of a window in front of the whole game screen: one frame of the World's window.
 #pragma once
 
 #include "objects/view/ShopScreenTestSupport.h"
 #include "support/ScreenShots.h"
 
-namespace coin_window_test {
+namespace world_window_test {
 
 using screen_shots::expectMatchesReference;
 using screen_shots::referencePath;
@@ -29,4 +29,4 @@ protected:
   }
 };
 
-}  // namespace coin_window_test
+}  // namespace world_window_test

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../../view/ShopScreenTestSupport.h"
+#include "objects/view/ShopScreenTestSupport.h"
 #include "objects/facility/Facility.h"
 #include "objects/items/Item.h"
 #include "objects/shop/HardwareReplacement.h"

@@ -1,12 +1,13 @@
-// Shared by the pause window tests: a running world with the game's fonts and a pointer, and the window opened.
+// Shared by the pause window's whole-screen shots: a running world with the game's fonts and a pointer, and the
+// window opened.
 #pragma once
 
 #include "core/Settings.h"
 #include "objects/view/ShopScreenTestSupport.h"
 
-namespace settings_test {
+namespace pause_world_test {
 
-class SettingsRig : public shop_screen_test::ShopScreenRig {
+class PauseWindowWorldRig : public shop_screen_test::ShopScreenRig {
 protected:
   void SetUp() override {
     ShopScreenRig::SetUp();
@@ -52,4 +53,4 @@ protected:
   int writes = 0;
 };
 
-}  // namespace settings_test
+}  // namespace pause_world_test

@@ -6,7 +6,7 @@
 
 #include "objects/company/CompanySimContext.h"
 #include "objects/company/Hiring.h"
-#include "objects/world/WorldPointerSupport.h"
+#include "WorldPointerSupport.h"
 
 namespace hiring_pointer_test {
 
