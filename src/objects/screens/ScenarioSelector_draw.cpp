@@ -40,6 +40,8 @@ enum SelectionLayout : int {
   kHighWordX = 165,
   // The details panel's backdrop reaches this far beyond its texts.
   kPanelPad = 6,
+  // Between the panel's two columns, when its texts stand in two.
+  kColumnGap = 24,
 };
 
 CachedText* textOf(AssetManager* assets, const char* collection, const std::string& text, int wrap = 0) {
@@ -186,8 +188,9 @@ int ScenarioSelector::drawScenarioAttributes(Camera* camera, ScenarioButton* but
   // The panel sits on a backdrop of its own at the map's lower-left corner, or elsewhere when buttons stand
   // there: it never hides the button it describes nor the close button, and hides no other one while the
   // screen has room for it.
-  int width = std::max({title ? title->width : 0, description ? description->width : 0, freePlay ? 0 : A + B + kHighWordX + highW,
-                        freePlay || !date ? 0 : date->width});
+  const int titleW = title ? title->width : 0, descriptionW = description ? description->width : 0;
+  const int rowsW = freePlay ? 0 : A + B + kHighWordX + highW, dateW = freePlay || !date ? 0 : date->width;
+  int width = std::max({titleW, descriptionW, rowsW, dateW});
   int height = freePlay ? titleH + descriptionH : P;
   SDL_Rect backdrop{x0 - kPanelPad, y0 - kPanelPad, width + 2 * kPanelPad, height + 2 * kPanelPad};
   const SDL_Rect describedBox{button->box.x, button->box.y, button->box.w, button->box.h};
@@ -196,18 +199,41 @@ int ScenarioSelector::drawScenarioAttributes(Camera* camera, ScenarioButton* but
     if (other) keepFree.push_back(SDL_Rect{other->box.x, other->box.y, other->box.w, other->box.h});
   if (closeButton.looks) never.push_back(SDL_Rect{closeButton.x, closeButton.y, closeButton.width, closeButton.height});
   const SDL_Rect screen{0, 0, camera->renderWidth, camera->renderHeight};
-  const SDL_Point at = placeDetailsPanel(map, screen, backdrop, kPanelMargin - kPanelPad, never, keepFree);
+  const int inset = kPanelMargin - kPanelPad;
+  long hidden = 0;
+  SDL_Point at = placeDetailsPanel(map, screen, backdrop, inset, never, keepFree, &hidden);
+  // With large text the panel grows tall and may hide a button wherever it goes: then its texts stand in two
+  // columns, the title and the description beside the date and the rows, a wider and shorter panel that
+  // finds room above the buttons. Its bottom starts where the first shape's did.
+  bool columns = false;
+  if (hidden > 0 && !freePlay) {
+    const int leftW = std::max(titleW, descriptionW);
+    SDL_Rect wide{backdrop.x, 0, leftW + kColumnGap + std::max(rowsW, dateW) + 2 * kPanelPad,
+                  std::max(titleH + descriptionH, dateH + rowsH) + 2 * kPanelPad};
+    wide.y = backdrop.y + backdrop.h - wide.h;
+    long wideHidden = 0;
+    const SDL_Point wideAt = placeDetailsPanel(map, screen, wide, inset, never, keepFree, &wideHidden);
+    if (wideHidden < hidden) {
+      at = wideAt;
+      backdrop = wide;
+      columns = true;
+    }
+  }
   backdrop.x = at.x;
   backdrop.y = at.y;
   x0 = at.x + kPanelPad;
   y0 = at.y + kPanelPad;
+  // The date and the rows: under the description, or at the top of the second column.
+  const int rowsX = columns ? x0 + std::max(titleW, descriptionW) + kColumnGap : x0;
+  const int rowsTop = columns ? y0 : y0 + titleH + descriptionH + 16;
   camera->renderCroppedBox(backdrop, kBackdropShade.r, kBackdropShade.g, kBackdropShade.b, kBackdropShade.a);
   ops += 1;
   detailsRect = backdrop;
   if (title) ops += title->draw(x0, y0);
   if (description) ops += description->draw(x0, y0 + titleH);
   if (freePlay) return ops;
-  int y = y0 + titleH + descriptionH + 16;
+  int y = rowsTop;
+  x0 = rowsX;
   if (date) ops += date->draw(x0, y);
   y += dateH;
   camera->setColor(SDL_Color{255, 255, 255, 255});

@@ -11,11 +11,12 @@ World::World(uint32_t seed) {
   if (seed != 0) globalState.seedRandom(seed);
   GlobalState::setCurrent(&globalState);
   // The front rows: pause, message box, context menu, skills; then the windows in front: phone, shop, real
-  // estate, software, person, hiring, marketing, facility, autopilot, goals, coin market, garage.
+  // estate, software, person, hiring, marketing, facility, autopilot, goals, coin market, garage; then two rows
+  // for the wheel alone, the side panel's facility list and the shop's cart.
   windowTable = {&pauseWindow,  &messageBoxRow, &contextMenuRow, &skillUI,        &phone,
                  &shopWindow,   &realEstateUI,  &software,       &preferencesUI,  &hrUI,
                  &marketingUI,  &facilityUI,    &autopilotUI,    &scenarioGoalsUI, &coinMarketUI,
-                 &shopWindow.garageRow};
+                 &shopWindow.garageRow, &facilityListRow, &shopWindow.cartRow};
   skillUI.hiring = &hrUI;
   phone.achieve = [this](const std::string& code) { return achieve && achieve(code); };
   // The secret entry at a game's start stands in front of the phone.

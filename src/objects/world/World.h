@@ -198,6 +198,7 @@ public:
   WorldWindowHost windowHost{*this};
   MessageBoxRow messageBoxRow{*this};
   ContextMenuRow contextMenuRow{*this};
+  FacilityListRow facilityListRow{*this};
 
   // --- per frame (World_update.cpp) ---
   void update(double dt);

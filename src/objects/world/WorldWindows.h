@@ -1,5 +1,5 @@
-// The game screen's side of the window table: the host verbs a window may use, and the message box and the
-// context menu as front rows.
+// The game screen's side of the window table: the host verbs a window may use, the message box and the
+// context menu as front rows, and the side panel's facility list as a row for the wheel.
 #pragma once
 
 #include "objects/windows/GameWindow.h"
@@ -69,6 +69,27 @@ public:
   bool onEscape(WindowContext& context) override;
   void closeForScreens() override;
   void resetForNewGame() override;
+
+private:
+  World& world;
+};
+
+// The side panel's facility list as a row of the window table for the wheel alone: with the pointer over the
+// list (as the last frame drew it) the wheel scrolls the list. The side panel draws it and the World's own
+// pointer handling takes its clicks, so the row is never open, draws nothing and takes no point. It stands
+// before the shop's cart row: the shop leaves the side panel uncovered, and over the list the wheel scrolls
+// the list, not the cart (World_listRow.cpp).
+class FacilityListRow final : public GameWindow {
+public:
+  explicit FacilityListRow(World& world) : world(world) {}
+  bool isOpen() const override { return false; }
+  bool takesPointer(SDL_Point) const override { return false; }
+  int drawInFront(Camera*, SDL_Point, float, WindowContext&) override { return 0; }
+  bool onPointer(SDL_Point, int, WindowContext&) override { return false; }
+  bool onEscape(WindowContext&) override { return false; }
+  bool onWheel(int steps, int pixels, WindowContext& context) override;
+  void closeForScreens() override {}
+  void resetForNewGame() override {}
 
 private:
   World& world;

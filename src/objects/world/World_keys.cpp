@@ -82,16 +82,11 @@ bool World::onKeyDown(SDL_Keycode key) {
 void World::onMouseWheel(Camera* view, int steps) {
   TRACE("World::onMouseWheel");
   const int d = steps * (assets ? assets->wheelSpeed : kDefaultWheelSpeed);
-  // The rows of the window table in their order; then the facility list and the shop's cart; else the
-  // facility zooms.
+  // The rows of the window table in their order (the last two, the facility list and the shop's cart, take
+  // only the wheel); else the facility zooms.
   WindowContext context = windowContext();
   for (GameWindow* window : windowTable)
     if (window->onWheel(steps, d, context)) return;
-  if (facilityList.pointerInList) {
-    facilityListScroll.scroll(d);
-    return;
-  }
-  if (shopWindow.onCartWheel(d)) return;
   Facility* facility = globalState.getCurrentFacility();
   if (facility && view) adjustZoom(*facility, *view, steps, view->getMousePosition());
 }

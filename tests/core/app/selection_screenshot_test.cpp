@@ -1,6 +1,7 @@
 // Headless shots of the selection screen against its reference; the editor and the game-over scene are written for a look.
 #include "core/menu/MenuTestUtil.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "objects/screens/GameOverScreen.h"
 #include "objects/screens/ScenarioSelector.h"
 #include "support/ScreenShots.h"
@@ -73,6 +74,43 @@ protected:
 };
 
 TEST_F(SelectionShotFontsStillBuilding, MapWithTheDetailsOfNorthAmerica) { northAmericaDetails(); }
+
+// At every text size each region's details take a place on the screen that hides no scenario button nor the
+// close button; the shots are written for a look.
+class SelectionDetailsAtTextSize : public SelectionShot, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    if (Storage* settings = getSettings()) settings->setInt("fontScale", GetParam());
+    build(false);
+  }
+};
+
+TEST_P(SelectionDetailsAtTextSize, ThePanelHidesNoButtonAndStaysOnTheScreen) {
+  frame({-10, -10});
+  const SDL_Rect screen{0, 0, 1280, 720};
+  for (auto& hovered : selector.scenarios.buttons) {
+    SCOPED_TRACE(hovered->name);
+    const SDL_Point over{hovered->box.x + hovered->box.w / 2, hovered->box.y + hovered->box.h / 2};
+    frame(over);
+    frame(over);
+    ASSERT_TRUE(hovered->hovered) << "the pointer at " << over.x << "," << over.y << " hovers no button";
+    const SDL_Rect panel = selector.detailsRect;
+    ASSERT_GT(panel.w, 0);
+    SDL_Rect inside;
+    ASSERT_TRUE(SDL_IntersectRect(&panel, &screen, &inside));
+    EXPECT_TRUE(SDL_RectEquals(&inside, &panel)) << "the panel runs off the screen: " << panel.x << "," << panel.y << " " << panel.w
+                                                 << "x" << panel.h;
+    for (auto& other : selector.scenarios.buttons) {
+      const SDL_Rect box{other->box.x, other->box.y, other->box.w, other->box.h};
+      EXPECT_FALSE(SDL_HasIntersection(&panel, &box)) << "hides " << other->name;
+    }
+    const SDL_Rect close{selector.closeButton.x, selector.closeButton.y, selector.closeButton.width, selector.closeButton.height};
+    EXPECT_FALSE(SDL_HasIntersection(&panel, &close)) << "hides the close button";
+    saveShot(rig->surface, "selection-" + std::to_string(GetParam()) + "-" + std::to_string(hovered->region.id));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, SelectionDetailsAtTextSize, ::testing::Values(90, 100, 110, 120));
 
 TEST_F(SelectionShot, EditorAndGameOverForALook) {
   frame({-10, -10});

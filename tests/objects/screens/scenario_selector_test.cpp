@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/GameTime.h"
@@ -404,9 +405,12 @@ TEST(SelectorDetails, ThePanelTakesAPlaceThatHidesNoButton) {
       {"no place is free", lowerLeftButton, {lowerLeftButton, SDL_Rect{0, 0, 1000, 600}}, {698, 398}},
   };
   for (const Case& c : cases) {
-    const SDL_Point at = placeDetailsPanel(map, map, first, 2, {c.described}, c.buttons);
+    long hidden = -1;
+    const SDL_Point at = placeDetailsPanel(map, map, first, 2, {c.described}, c.buttons, &hidden);
     EXPECT_EQ(at.x, c.expected.x) << c.what;
     EXPECT_EQ(at.y, c.expected.y) << c.what;
+    // What the place hides is told: nothing, but where no place is free.
+    EXPECT_EQ(hidden == 0, std::string(c.what) != "no place is free") << c.what << " hides " << hidden;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/KeyBindings.h"
 #include "core/gfx/Camera.h"
 #include "objects/screens/ScenarioSelector.h"
+#include "objects/shop/Shop.h"
 
 namespace {
 
@@ -172,6 +173,50 @@ TEST_F(Keys, WheelOverAModalWindowScrollsItsListAndNeverZooms) {
     EXPECT_EQ(camera.zoom, 2) << "the facility behind does not zoom";
     row.close(world);
   }
+}
+
+// The open shop on its cart tab: the wheel scrolls the cart wherever the pointer is, except over the shop's
+// list (which scrolls the list) and over the side panel's facility list (which the shop leaves uncovered).
+TEST_F(Keys, WheelOnTheShopsCartPageScrollsTheCart) {
+  gfxtest::Canvas canvas(800, 600);
+  Camera camera(canvas.renderer, 800, 600);
+  camera.zoom = 2;
+  Shop& shop = *world.globalState.shop;
+  shop.mode = shopCatalogue;
+  shop.build.setActive(buildTabCart);
+  ScrollBar& cart = world.shopWindow.widgets.cartScroll;
+  cart.visible = true;
+  cart.maxPosition = 1000;
+  cart.position = 100;
+  world.facilityListScroll.maxPosition = 1000;
+  world.facilityListScroll.position = 100;
+  struct Case {
+    const char* where;
+    bool overFacilityList, cartTab, barShown;
+    int cartAfter, listAfter, zoomAfter;
+  };
+  const int step = 2 * sounds.wheelSpeed;
+  const Case cases[] = {
+      {"over the cart page", false, true, true, 100 + step, 100, 2},
+      {"over the facility list", true, true, true, 100, 100 + step, 2},
+      {"on the build tab", false, false, true, 100, 100, 1},
+      {"with the cart's bar hidden", false, true, false, 100, 100, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    cart.position = 100;
+    world.facilityListScroll.position = 100;
+    camera.zoom = 2;
+    world.facilityList.pointerInList = c.overFacilityList;
+    shop.build.setActive(c.cartTab ? buildTabCart : buildTabBuild);
+    cart.visible = c.barShown;
+    world.onMouseWheel(&camera, -2);
+    EXPECT_EQ(cart.pos(), c.cartAfter);
+    EXPECT_EQ(world.facilityListScroll.pos(), c.listAfter);
+    EXPECT_EQ(camera.zoom, c.zoomAfter);
+  }
+  world.facilityList.pointerInList = false;
+  shop.close();
 }
 
 TEST_F(Keys, ControllerMovesOnlyOnTheSelection) {

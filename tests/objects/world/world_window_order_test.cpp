@@ -2,7 +2,8 @@
 // is drawn in front and which one Escape closes (the front rows: the pause window, the message box, the context
 // menu, the skills window; then the phone, the shop, the real estate, the software screen, the preferences, the
 // hiring window, the marketing window, the facility window, the autopilot, the scenario goals window, the coin
-// market, the garage; the coin creation window over its coin market).
+// market, the garage; the coin creation window over its coin market; then the facility list and the shop's
+// cart, which take only the wheel).
 #include <functional>
 #include <memory>
 #include <string>
@@ -316,6 +317,44 @@ TEST_F(WindowOrder, TheCoinMarketTakesOnlyPointsInsideItsPanel) {
   world.coinMarketUI.pointerInside = true;
   EXPECT_TRUE(world.onMouseAction(SDL_Point{5, 5}, hintLeftClick));
   EXPECT_FALSE(world.coinMarketUI.isVisible());
+}
+
+// The side panel's facility list and the shop's cart are the table's last rows and take only the wheel: with
+// the shop open and the pointer over the facility list, the click and Escape are the shop's and the wheel
+// scrolls the list; elsewhere it scrolls the cart on the cart tab.
+TEST_F(WindowOrder, TheFacilityListAndTheCartTakeOnlyTheWheelAfterEveryWindow) {
+  const size_t n = world.windowTable.size();
+  ASSERT_GE(n, 2u);
+  EXPECT_EQ(world.windowTable[n - 2], &world.facilityListRow);
+  EXPECT_EQ(world.windowTable[n - 1], &world.shopWindow.cartRow);
+  world.phone.visible = false;
+  world.phone.closeProgress = 0;
+  Shop& shop = *world.globalState.shop;
+  shop.mode = shopCatalogue;
+  shop.build.setActive(buildTabBuild);
+  world.facilityList.pointerInList = true;
+  for (GameWindow* row : {static_cast<GameWindow*>(&world.facilityListRow), static_cast<GameWindow*>(&world.shopWindow.cartRow)}) {
+    EXPECT_FALSE(row->isOpen());
+    EXPECT_FALSE(row->takesPointer(SDL_Point{1200, 300}));
+  }
+  EXPECT_EQ(world.frontWindow(), &world.shopWindow);
+  BuildHover& hover = world.shopWindow.hoverOf(shop).build;
+  hover.mouseInside = true;
+  hover.hoveredTab = buildTabCart;
+  EXPECT_TRUE(world.onMouseAction(SDL_Point{1200, 300}, hintLeftClick));
+  EXPECT_TRUE(shop.build.isActiveTab(buildTabCart)) << "the click is the shop's";
+  ScrollBar& cart = world.shopWindow.widgets.cartScroll;
+  cart.visible = true;
+  cart.maxPosition = world.facilityListScroll.maxPosition = 1000;
+  cart.position = world.facilityListScroll.position = 100;
+  world.onMouseWheel(nullptr, -1);
+  EXPECT_GT(world.facilityListScroll.pos(), 100) << "over the facility list the wheel scrolls the list";
+  EXPECT_EQ(cart.pos(), 100);
+  world.facilityList.pointerInList = false;
+  world.onMouseWheel(nullptr, -1);
+  EXPECT_GT(cart.pos(), 100) << "elsewhere the cart";
+  EXPECT_TRUE(world.esc());
+  EXPECT_FALSE(shop.isVisible()) << "Escape is the shop's";
 }
 
 TEST(WindowOrderDrawing, OfTwoOpenWindowsOnlyTheFrontOneIsDrawnUnlessItIsAFrontRow) {

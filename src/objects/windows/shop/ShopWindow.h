@@ -37,7 +37,7 @@ enum ReplacementText : int { replaceTextFound = 0, replaceTextGarage, replaceTex
 
 class ShopWindow;
 
-// The garage with its build screen as the last row of the window table: open while shown, it takes only the
+// The garage with its build screen as the last window of the table: open while shown, it takes only the
 // points over its panel or its build screen, is drawn when no other window is in front, and "close every
 // screen" leaves it open (ShopWindow_window.cpp).
 class GarageRow final : public GameWindow {
@@ -58,6 +58,26 @@ private:
   ShopWindow& window;
 };
 
+// The shop's cart page as the table's last row, for the wheel alone: while the shop shows its cart tab the
+// wheel scrolls the cart. The shop's row draws the page and takes its pointer, so this row is never open,
+// draws nothing and takes no point (ShopWindow_window.cpp).
+class CartRow final : public GameWindow {
+public:
+  explicit CartRow(ShopWindow& window) : window(window) {}
+  bool isOpen() const override { return false; }
+  bool takesPointer(SDL_Point) const override { return false; }
+  int drawInFront(Camera*, SDL_Point, float, WindowContext&) override { return 0; }
+  bool onPointer(SDL_Point, int, WindowContext&) override { return false; }
+  bool onEscape(WindowContext&) override { return false; }
+  // The cart's scroll bar, while the open shop shows the cart tab and the bar is shown.
+  bool onWheel(int steps, int pixels, WindowContext& context) override;
+  void closeForScreens() override {}
+  void resetForNewGame() override {}
+
+private:
+  ShopWindow& window;
+};
+
 class ShopWindow final : public GameWindow {
 public:
   explicit ShopWindow(GlobalState& company) : company(company) {}
@@ -73,10 +93,9 @@ public:
   void closeForScreens() override;
   void resetForNewGame() override;
 
-  // --- the garage's row of the table ---
+  // --- the garage's and the cart's rows of the table ---
   GarageRow garageRow{*this};
-  // The wheel after the table and the facility list: the open shop's cart; true when used.
-  bool onCartWheel(int pixels);
+  CartRow cartRow{*this};
 
   // --- what the pointer is over, as the last frame drew it (ShopHover.h) ---
   ShopHover& hoverOf(const Shop& panel) { return widgets.panelOf(panel).hover; }
@@ -145,6 +164,7 @@ public:
 
 private:
   friend class GarageRow;
+  friend class CartRow;
   // Lets go of what the pointer holds with its sound; false when it holds nothing.
   static bool letGoOfHeld(WindowContext& context);
 

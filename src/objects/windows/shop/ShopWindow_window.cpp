@@ -1,4 +1,4 @@
-// The shop's and the garage's rows of the window table: open, drawn in front, pointer, Escape, wheel and resets.
+// The shop's, the garage's and the cart's rows of the window table: open, drawn in front, pointer, Escape, wheel and resets.
 #include "objects/windows/shop/ShopWindow.h"
 
 #include "core/Trace.h"
@@ -75,13 +75,6 @@ bool ShopWindow::pointerInBuild(const Shop* panel) const {
   return panel && widgets.panelOf(*panel).hover.build.isMouseInside(panel->build);
 }
 
-bool ShopWindow::onCartWheel(int pixels) {
-  Shop* shop = company.shop.get();
-  if (!shop || !shop->isVisible() || !shop->build.isActiveTab(buildTabCart) || !widgets.cartScroll.visible) return false;
-  widgets.cartScroll.scroll(pixels);
-  return true;
-}
-
 // --- the garage's row ---
 
 bool GarageRow::isOpen() const {
@@ -128,3 +121,13 @@ bool GarageRow::onWheel(int, int pixels, WindowContext&) {
 }
 
 void GarageRow::resetForNewGame() { window.widgets.garage.hover = ShopHover{}; }
+
+// --- the cart's row ---
+
+bool CartRow::onWheel(int, int pixels, WindowContext&) {
+  Shop* shop = window.company.shop.get();
+  ScrollBar& bar = window.widgets.cartScroll;
+  if (!shop || !shop->isVisible() || !shop->build.isActiveTab(buildTabCart) || !bar.visible) return false;
+  bar.scroll(pixels);
+  return true;
+}
