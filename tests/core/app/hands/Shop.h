@@ -1,12 +1,14 @@
 // The shop's and the garage's hands: an object type's tabs, its cell taken from the grid (scrolled by the wheel
 // until the cell shows), the held item dropped into the cart, a cart line's quantity typed, "PURCHASE"; N of
-// several types bought at once; a bought item taken from the garage and placed on the floor or into a rack.
-// Grid cells, cart lines and the purchase button are clicked where the frame drew them.
+// several types bought at once; a bought item taken from the garage and placed on the floor (on chosen tiles, the
+// view scrolled to each) or into a rack; a type's price. Grid cells, cart lines and the purchase button are
+// clicked where the frame drew them.
 #pragma once
 
 #include "core/app/hands/Pointer.h"
 
 #include "objects/catalogue/Object.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/items/Item.h"
@@ -164,6 +166,17 @@ inline ::testing::AssertionResult buy(PlayThroughRig& rig, const std::vector<std
   return bought;
 }
 
+// The list price in local money of one item of the type the shop sells now (its tabs' listing); 0 when it does not.
+inline double shopPriceLocal(PlayThroughRig& rig, const Object& type) {
+  Shop& shop = rig.shop();
+  const auto [top, side] = shopTabsOf(type);
+  GlobalState& company = rig.world().globalState;
+  for (Item* item : shop.getItems(top, side))
+    if (item->object == &type)
+      return company.getLocalAmount(shop.priceForSale(*item, company.datum, company.scenario.region.hardwarePrices));
+  return 0;
+}
+
 // How many items of the type the garage holds.
 inline int inGarage(PlayThroughRig& rig, const Object& type) {
   const auto [top, side] = shopTabsOf(type);
@@ -289,6 +302,55 @@ inline bool putIntoRackFromGarage(PlayThroughRig& rig, const Item& rack, const O
   rig.closeGarage();
   rig.moveTo(PlayThroughRig::kNowhere);
   return in;
+}
+
+// The view scrolled by the pointer held at the screen's edge, as a player does, until the tile lies right of the
+// shop's and the garage's panel (which cover the screen's left part) and well inside the screen. Whether it does.
+inline bool viewTileRightOfPanels(PlayThroughRig& rig, int tileX, int tileY) {
+  const int right = PlayThroughRig::kW - World::getUIpanelWidth();
+  const auto placed = [&] {
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
+    return at.x >= 620 && at.x <= right - 80 && at.y >= 160 && at.y <= PlayThroughRig::kH - 120;
+  };
+  for (int i = 0; i < 300 && !placed(); i++) {
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
+    SDL_Point edge{right / 2, PlayThroughRig::kH / 2};
+    if (at.x < 620) edge.x = 0;
+    else if (at.x > right - 80) edge.x = PlayThroughRig::kW - 1;
+    if (at.y < 160) edge.y = 0;
+    else if (at.y > PlayThroughRig::kH - 120) edge.y = PlayThroughRig::kH - 1;
+    rig.moveTo(edge);
+  }
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return placed();
+}
+
+// The counts of each type in the list, in the order of first appearance (one cart line each).
+inline std::vector<std::pair<const Object*, int>> countedParts(const std::vector<const Object*>& parts) {
+  std::vector<std::pair<const Object*, int>> counted;
+  for (const Object* part : parts) {
+    bool known = false;
+    for (auto& [type, count] : counted)
+      if (type == part) {
+        count++;
+        known = true;
+      }
+    if (!known) counted.push_back({part, 1});
+  }
+  return counted;
+}
+
+// Up to count items of the type taken from the garage and placed with their anchors on the tiles in turn, the
+// view scrolled to each first; a tile out of view or refused is passed by. The items placed.
+inline std::vector<Item*> placeFromGarageOnTiles(PlayThroughRig& rig, const Object& type, const std::vector<SDL_Point>& tiles,
+                                                 int count) {
+  std::vector<Item*> placed;
+  for (const SDL_Point at : tiles) {
+    if (static_cast<int>(placed.size()) == count) break;
+    if (!viewTileRightOfPanels(rig, at.x, at.y)) continue;
+    if (Item* item = placeFromGarageAt(rig, type, at.x, at.y)) placed.push_back(item);
+  }
+  return placed;
 }
 
 }  // namespace hands
