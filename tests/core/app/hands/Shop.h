@@ -247,25 +247,61 @@ inline Item* placeFromGarageAt(PlayThroughRig& rig, const Object& type, int x, i
   return placed ? held : nullptr;
 }
 
-// Moves the held item over the container's tiles (a desk, a rack) until the game offers to place it into that
-// container, and clicks: whether the item went in.
-inline bool placeHeldInto(PlayThroughRig& rig, const Item& container) {
+// How the pointer looks for the place where the held item goes into a container: over the container's anchor tile
+// and around it until the game targets the container (around); over the centre of each of its tiles, row by row
+// (tileCentres); or over each of its tiles, column by column, from the centre upwards by a sixth of a tile while the
+// held item stays over the container (liftedTiles). A run keeps the path its pictures were made with: the frames
+// on the way move the people in the room.
+enum class HeldAim { around, tileCentres, liftedTiles };
+
+// Moves the held item over the container (a desk, a rack) until the game offers to place it into that container,
+// and clicks: whether the item went in.
+inline bool placeHeldInto(PlayThroughRig& rig, const Item& container, HeldAim aim = HeldAim::around) {
   Item* held = rig.world().manipulatedObject.get();
   if (!held) return false;
+  const auto offered = [&] { return rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised; };
+  const auto wentIn = [&] { return std::find(container.contents.begin(), container.contents.end(), held) != container.contents.end(); };
+  const Object* type = container.type();
+  const int cols = type ? type->getCols(container.ori) : 1;
+  const int rows = type ? type->getRows(container.ori) : 1;
+  if (aim == HeldAim::tileCentres) {
+    for (int dy = 0; dy < rows; dy++)
+      for (int dx = 0; dx < cols; dx++) {
+        const SDL_Point at = rig.tileCentre(container.posX + dx, container.posY + dy);
+        rig.moveTo(at);
+        if (!offered()) continue;
+        rig.press(SDL_BUTTON_LEFT, at);
+        return wentIn();
+      }
+    return false;
+  }
+  if (aim == HeldAim::liftedTiles) {
+    const ManipulatedObject& hand = rig.world().manipulatedObject;
+    for (int dx = 0; dx < cols; dx++)
+      for (int dy = 0; dy < rows; dy++) {
+        const SDL_Rect tile = World::getTargetRect(rig.main->camera, container.posX + dx, container.posY + dy);
+        for (int lift = 0; lift <= tile.h; lift += std::max(2, tile.h / 6)) {
+          const SDL_Point at{tile.x + tile.w / 2, tile.y + tile.h / 2 - lift};
+          rig.probe(at);
+          if (!offered()) continue;
+          if (hand.tileX < container.posX || hand.tileX >= container.posX + cols || hand.tileY < container.posY ||
+              hand.tileY >= container.posY + rows)
+            continue;
+          rig.press(SDL_BUTTON_LEFT, at);
+          return wentIn();
+        }
+      }
+    return false;
+  }
   const SDL_Rect tile = World::getTargetRect(rig.main->camera, container.posX, container.posY);
   std::vector<SDL_Point> around;
   for (int dy = -tile.h; dy <= tile.h / 2; dy += std::max(2, tile.h / 6))
     for (int dx = -tile.w / 4; dx <= tile.w / 4; dx += std::max(2, tile.w / 4))
       around.push_back({tile.x + tile.w / 2 + dx, tile.y + tile.h / 2 + dy});
-  const SDL_Point at = rig.findAlong(around, [&] {
-    return rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised &&
-           rig.world().placementTarget == &container;
-  });
+  const SDL_Point at = rig.findAlong(around, [&] { return offered() && rig.world().placementTarget == &container; });
   if (at.x < 0) return false;
   rig.press(SDL_BUTTON_LEFT, at);
-  for (const Item* child : container.contents)
-    if (child == held) return true;
-  return false;
+  return wentIn();
 }
 
 // The shop's type of the catalogue key ("deskred", "solar0", "rack2x1x45U"), null when the shop does not sell it

@@ -114,7 +114,7 @@ inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, const Item& desk) {
   rig.clickAt(rig.findPoint(sideBottom(rig.garage()), 10, [&rig] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
   if (rig.world().manipulatedObject.get() != pc) return nullptr;
   bringIntoView(rig, desk.posX, desk.posY);
-  if (!hands::placeHeldInto(rig, desk)) {
+  if (!hands::placeHeldInto(rig, desk, hands::HeldAim::tileCentres)) {
     rig.key(SDLK_ESCAPE);
     rig.closeGarage();
     return nullptr;

@@ -274,7 +274,8 @@ protected:
                                     << " phone " << world().isPhoneShown() << " front " << (world().frontWindow() != nullptr);
     Item* pc = nullptr;
     ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(pc));
-    ASSERT_TRUE(hands::placeHeldInto(*this, desk)) << "the PC does not go onto the workstation: " << world().mouseHints.message;
+    ASSERT_TRUE(hands::placeHeldInto(*this, desk, hands::HeldAim::tileCentres))
+        << "the PC does not go onto the workstation: " << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);
     ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, desk); }, 800)) << "never set up";

@@ -117,7 +117,7 @@ protected:
     // The shop shows the tab of the last purchase (the desk's); the components tab is chosen again.
     Item* pc = nullptr;
     ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(pc));
-    ASSERT_TRUE(hands::placeHeldInto(*this, *desk)) << world().mouseHints.message;
+    ASSERT_TRUE(hands::placeHeldInto(*this, *desk, hands::HeldAim::liftedTiles)) << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);
   }
