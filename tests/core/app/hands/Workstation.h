@@ -1,5 +1,5 @@
-// The workstation hands: a PC's parts bought, built in the garage and taken into the hand; a desk (or several at
-// the workstation places) bought and placed; the PC put on the desk (a workstation where a person researches) and
+// The workstation hands: a PC's parts bought, built in the garage and taken into the hand; a desk bought and
+// placed; the PC put on the desk (a workstation where a person researches) and
 // started from its menu; a device's system installed from its menu's "Software and mining" (the software screen's
 // choice).
 #pragma once
@@ -105,14 +105,6 @@ inline Item* buyAndPlaceDesk(PlayThroughRig& rig, Facility& room, const std::str
   const Object* desk = shopTypeByKey(rig, key);
   if (!desk || !buy(rig, {{desk, 1}})) return nullptr;
   return placeFromGarage(rig, room, *desk);
-}
-
-// count desks of the catalogue key bought in one purchase and placed at the room's workstation places in turn
-// (deskPlaces, the view scrolled to each); the desks placed.
-inline std::vector<Item*> buyAndPlaceDesks(PlayThroughRig& rig, Facility& room, int count, const std::string& key = "desk") {
-  const Object* desk = shopTypeByKey(rig, key);
-  if (!desk || !buy(rig, {{desk, count}})) return {};
-  return placeFromGarageOnTiles(rig, *desk, deskPlaces(room), count);
 }
 
 // A new PC built and put on the desk: the workstation. The PC, or null.

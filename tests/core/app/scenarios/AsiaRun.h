@@ -457,7 +457,15 @@ protected:
   void furnishTheOffice() {
     Facility& room = *office();
     const int count = static_cast<int>(developers().size());
-    const std::vector<Item*> placed = hands::buyAndPlaceDesks(*this, room, count);
+    const Object* desk = hands::shopTypeByKey(*this, "desk");
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(hands::buy(*this, {{desk, count}}));
+    std::vector<Item*> placed;
+    for (const SDL_Point at : hands::deskPlaces(room)) {
+      if (static_cast<int>(placed.size()) == count) break;
+      if (!hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
+      if (Item* item = hands::placeFromGarageAt(*this, *desk, at.x, at.y)) placed.push_back(item);
+    }
     ASSERT_EQ(static_cast<int>(placed.size()), count) << world().mouseHints.message;
     // The developers come in at their shift's start and set the workstations up, then the PCs put on them.
     auto setUp = [&] {

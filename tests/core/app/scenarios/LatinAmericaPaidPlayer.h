@@ -261,6 +261,19 @@ protected:
   }
 
   // --- the laboratory ---
+  // count deluxe workstations bought and placed in the laboratory at free places; the workstations placed.
+  std::vector<Item*> placeDesks(int count) {
+    std::vector<Item*> placed;
+    const Object* desk = hands::shopTypeByKey(*this, "desk");
+    EXPECT_NE(desk, nullptr);
+    if (!desk || !hands::buy(*this, {{desk, count}})) return placed;
+    for (const SDL_Point at : hands::deskPlaces(*lab)) {
+      if (static_cast<int>(placed.size()) == count) break;
+      if (!hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
+      if (Item* item = hands::placeFromGarageAt(*this, *desk, at.x, at.y)) placed.push_back(item);
+    }
+    return placed;
+  }
   // A PC of the founder's shopping list on the workstation, set up by the staff there and started from the
   // workstation's menu.
   void pcOnto(Item& desk) {

@@ -108,7 +108,7 @@ protected:
         {"Ten deluxe workstations in the laboratory, each with a research PC of thirty-one 4 TB solid-state drives",
          [&] {
            ASSERT_NO_FATAL_FAILURE(sellFor("ETH", 200000));
-           const std::vector<Item*> desks = hands::buyAndPlaceDesks(*this, *lab, kDesks);
+           const std::vector<Item*> desks = placeDesks(kDesks);
            ASSERT_EQ(static_cast<int>(desks.size()), kDesks) << world().mouseHints.message;
            for (Item* desk : desks) ASSERT_NO_FATAL_FAILURE(storagePcOnto(*desk));
          },
