@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(ChallengeTest, UnknownTypesKeepTheDefaults) {
-  for (int id : {0, 92, -3}) {
+  for (int id : {0, goalLastId + 1, -3}) {
     std::unique_ptr<Challenge> record = Challenge::createByType(id);
     EXPECT_EQ(record->id, id);
     EXPECT_TRUE(record->title.empty());
@@ -61,12 +61,12 @@ TEST_F(ChallengeTest, CatalogueRows) {
     const char* achievement;
   };
   const Row rows[] = {
-      {1, "Mine one Bitcoin", 0, ""},
-      {5, " Place HDD into PC", 1, ""},
-      {18, "Scenario objective", 0, "NA"},
-      {19, "Discover Tachyonic Antitelephone", 18, ""},
-      {26, "Leadership", 0, ""},
-      {84, "Set Universal Simulator as mining target", 18, ""},
+      {goalMineOneBitcoin, "Mine one Bitcoin", 0, ""},
+      {goalHddIntoPc, " Place HDD into PC", goalMineOneBitcoin, ""},
+      {goalNorthAmerica, "Scenario objective", 0, "NA"},
+      {goalDiscoverTelegraph, "Discover Tachyonic Antitelephone", goalNorthAmerica, ""},
+      {goalLeadership, "Leadership", 0, ""},
+      {goalUsimTarget, "Set Universal Simulator as mining target", goalNorthAmerica, ""},
   };
   for (const Row& row : rows) {
     std::unique_ptr<Challenge> record = Challenge::createByType(row.id);
@@ -81,17 +81,17 @@ TEST_F(ChallengeTest, MarkersAlwaysAndIfActive) {
   state.completeChallenge(goalBuyWorkstation);
   // "If active": a PC placed in a room before the goal is handed leaves no marker.
   state.completeChallengeIfActive(goalPcIntoRoom);
-  handOverChallenge(state, 15, nullptr);
-  handOverChallenge(state, 9, nullptr);
+  handOverChallenge(state, goalBuyWorkstation, nullptr);
+  handOverChallenge(state, goalPcIntoRoom, nullptr);
   updateChallenges(state, hooks);
-  EXPECT_EQ(ids(), std::vector<int>{9});
+  EXPECT_EQ(ids(), std::vector<int>{goalPcIntoRoom});
   state.completeChallengeIfActive(goalPcIntoRoom);
   updateChallenges(state, hooks);
   EXPECT_TRUE(ids().empty());
 }
 
 TEST_F(ChallengeTest, TheEndLogLineTakesASubGoalsTitleWithoutItsLeadingBlank) {
-  add(5, true);
+  add(goalHddIntoPc, true);
   updateChallenges(state, hooks);
   EXPECT_NE(story_test::loggedText().find("INFO: ended challenge Place HDD into PC, success = 1"), std::string::npos);
 }
@@ -102,7 +102,7 @@ TEST_F(ChallengeTest, SuccessWinsOverFailureAndOnlyTheFinalsLose) {
   add(goalNorthAmerica, true, true);
   add(goalQuantumFinal, false, true);
   add(goalNorthAmerica, false, true);
-  add(3, false, true);
+  add(goalPcIntoBuild, false, true);
   updateChallenges(state, hooks);
   EXPECT_EQ(ended, std::vector<int>{goalNorthAmerica});
   EXPECT_EQ(lost, (std::vector<int>{1, 0}));
@@ -111,20 +111,26 @@ TEST_F(ChallengeTest, SuccessWinsOverFailureAndOnlyTheFinalsLose) {
 
 TEST_F(ChallengeTest, RecordsAppendedDuringAPass) {
   // Appended while a record that is not the last ends: polled in the same pass.
-  add(1, true).onComplete = [this](GlobalState& s) { add(2, true); (void)s; ended.push_back(1); };
-  add(3, false);
+  add(goalMineOneBitcoin, true).onComplete = [this](GlobalState&) {
+    add(goalOpenShop, true);
+    ended.push_back(goalMineOneBitcoin);
+  };
+  add(goalPcIntoBuild, false);
   updateChallenges(state, hooks);
-  EXPECT_EQ(ended, (std::vector<int>{1, 2}));
-  EXPECT_EQ(ids(), std::vector<int>{3});
+  EXPECT_EQ(ended, (std::vector<int>{goalMineOneBitcoin, goalOpenShop}));
+  EXPECT_EQ(ids(), std::vector<int>{goalPcIntoBuild});
 
   // Appended while the last record ends: first polled in the next frame.
   ended.clear();
-  add(4, true).onComplete = [this](GlobalState&) { add(5, true); ended.push_back(4); };
+  add(goalPsuIntoPc, true).onComplete = [this](GlobalState&) {
+    add(goalHddIntoPc, true);
+    ended.push_back(goalPsuIntoPc);
+  };
   updateChallenges(state, hooks);
-  EXPECT_EQ(ended, std::vector<int>{4});
-  EXPECT_EQ(ids(), (std::vector<int>{3, 5}));
+  EXPECT_EQ(ended, std::vector<int>{goalPsuIntoPc});
+  EXPECT_EQ(ids(), (std::vector<int>{goalPcIntoBuild, goalHddIntoPc}));
   updateChallenges(state, hooks);
-  EXPECT_EQ(ids(), std::vector<int>{3});
+  EXPECT_EQ(ids(), std::vector<int>{goalPcIntoBuild});
 }
 
 TEST_F(ChallengeTest, EndingOpensTheGiverUnlessTheScenarioIsWon) {
@@ -134,8 +140,8 @@ TEST_F(ChallengeTest, EndingOpensTheGiverUnlessTheScenarioIsWon) {
   hooks.showGiver = [&shown](PhoneContact* c) { shown.push_back(c); };
   hooks.scenarioWon = [&won](bool granted) { won.push_back(granted); };
   hooks.achieve = [](const std::string& code) { return code == "NA"; };
-  add(3, true).giver = &giver;
-  add(4, true);  // no giver: nothing opens
+  add(goalPcIntoBuild, true).giver = &giver;
+  add(goalPsuIntoPc, true);  // no giver: nothing opens
   updateChallenges(state, hooks);
   EXPECT_EQ(shown, std::vector<PhoneContact*>{&giver});
 
@@ -149,22 +155,22 @@ TEST_F(ChallengeTest, EndingOpensTheGiverUnlessTheScenarioIsWon) {
 }
 
 TEST_F(ChallengeTest, HandOverPutsFirstWhenAsked) {
-  add(3, false);
-  Challenge* last = handOverChallenge(state, 4, nullptr);
+  add(goalPcIntoBuild, false);
+  Challenge* last = handOverChallenge(state, goalPsuIntoPc, nullptr);
   EXPECT_EQ(state.scenario.challenges.back().get(), last);
-  // Type 27 appends 26 and clears its own giver.
+  // Basic management appends leadership and clears its own giver.
   PhoneContact giver;
-  Challenge* leadership = handOverChallenge(state, 27, &giver);
+  Challenge* leadership = handOverChallenge(state, goalBasicManagement, &giver);
   EXPECT_EQ(leadership->giver, nullptr);
-  EXPECT_EQ(ids(), (std::vector<int>{3, 4, 26, 27}));
+  EXPECT_EQ(ids(), (std::vector<int>{goalPcIntoBuild, goalPsuIntoPc, goalLeadership, goalBasicManagement}));
 }
 
 TEST_F(ChallengeTest, SaveAndRebuildKeepOrderAndGivers) {
   for (int i = 0; i < 2; i++) state.scenario.contacts.push_back(std::make_unique<PhoneContact>());
   state.scenario.contacts[1]->name = "second";
-  add(19, false).giver = state.scenario.contacts[1].get();
-  add(1, false).giver = state.scenario.contacts[0].get();
-  add(5, false);
+  add(goalDiscoverTelegraph, false).giver = state.scenario.contacts[1].get();
+  add(goalMineOneBitcoin, false).giver = state.scenario.contacts[0].get();
+  add(goalHddIntoPc, false);
   state.completeChallenge(goalExpertPhysicists);
   Storage company;
   saveStory(state, company);
@@ -177,7 +183,7 @@ TEST_F(ChallengeTest, SaveAndRebuildKeepOrderAndGivers) {
   loadStory(loaded, company, nullptr);
   std::vector<int> got;
   for (const auto& record : loaded.scenario.challenges) got.push_back(record->id);
-  EXPECT_EQ(got, (std::vector<int>{19, 1, 5, 6}));
+  EXPECT_EQ(got, (std::vector<int>{goalDiscoverTelegraph, goalMineOneBitcoin, goalHddIntoPc, goalMotherboardIntoPc}));
   const auto& list = loaded.scenario.challenges;
   ASSERT_NE(list[0]->giver, nullptr);
   EXPECT_EQ(list[0]->giver->name, "second");

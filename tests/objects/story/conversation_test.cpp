@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(Conversation, BuildersLinkLinesAndOptions) {
          n.push_back(c.npc_start("a"));
          n.push_back(c.money(n[0], 100));
          n.push_back(c.npc("b"));
-         n.push_back(c.challenge(n[2], 1));
+         n.push_back(c.challenge(n[2], goalMineOneBitcoin));
          n.push_back(c.plyr("o"));
          n.push_back(c.secret(n[4]));
        },
@@ -76,7 +77,7 @@ TEST(Conversation, EffectBuildersSetTypeAndCash) {
   EXPECT_EQ(c.all.back()->cash, 2000);
   EXPECT_EQ(c.payment(a, 5)->type, msgPayment);
   EXPECT_TRUE(c.all.back()->fromPlayer);
-  EXPECT_EQ(c.challenge(a, 19)->challenge, 19);
+  EXPECT_EQ(c.challenge(a, goalDiscoverTelegraph)->challenge, goalDiscoverTelegraph);
   EXPECT_EQ(c.secret(a)->text, "[secret]");
 }
 

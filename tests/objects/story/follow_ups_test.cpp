@@ -175,9 +175,9 @@ TEST_F(FollowUps, OptionsAfterAChallengeAnswerItAndLinesAfterOneFollowIt) {
   const size_t base = doctor.all.size();
   setupDoctorMiddleEast2(doctor);
   auto step = [&](size_t n) { return doctor.all[base + n - 1].get(); };
-  EXPECT_EQ(step(15)->challenge, 55);
+  EXPECT_EQ(step(15)->challenge, goalTestSubjects);
   EXPECT_EQ(step(15)->replies, std::vector<PhoneMessage*>{step(16)});
-  EXPECT_EQ(step(18)->challenge, 56);
+  EXPECT_EQ(step(18)->challenge, goalHumanTesting);
   EXPECT_EQ(step(18)->replies, std::vector<PhoneMessage*>{step(19)});
   EXPECT_TRUE(step(19)->replies.empty());
 
@@ -187,7 +187,7 @@ TEST_F(FollowUps, OptionsAfterAChallengeAnswerItAndLinesAfterOneFollowIt) {
   PhoneMessage* end = sandra.all.back().get();
   setupSandra2(sandra);
   EXPECT_EQ(end->replies.size(), 1u);  // hung after her first thread's challenge
-  EXPECT_EQ(sandra.all[sandra.all.size() - 3]->challenge, 90);
+  EXPECT_EQ(sandra.all[sandra.all.size() - 3]->challenge, goalAustraliaStorage);
   EXPECT_EQ(sandra.all[sandra.all.size() - 3]->replies, std::vector<PhoneMessage*>{sandra.all[sandra.all.size() - 2].get()});
 
   ContactList asia;

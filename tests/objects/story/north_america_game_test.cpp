@@ -161,7 +161,8 @@ TEST_F(NorthAmericaGame, TheWinningTechnologyEndsTheScenario) {
   EXPECT_EQ(contact(1).all[13]->text, "my cat is called Tachyon");
   deliver(contact(1), 3);
   walk(contact(1));
-  for (int id : {18, 22, 84, 21, 20, 19}) EXPECT_TRUE(active(id)) << id;
+  for (int id : {goalNorthAmerica, goalExpertPhysicists, goalUsimTarget, goalTachyonicField, goalSuperluminalParticles,
+                 goalDiscoverTelegraph}) EXPECT_TRUE(active(id)) << id;
   EXPECT_EQ(state.knowledge.scenarioSkills.count(techTachyonAntiphone), 1u);
   EXPECT_FALSE(state.workforce.workforceMarket.empty());
   ASSERT_NE(state.coinMarket.getCoinByNick("Usim"), nullptr);

@@ -9,6 +9,7 @@
 
 #include "core/GameTime.h"
 #include "core/Translator.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 #include "objects/story/ScammerLines.h"
@@ -87,8 +88,8 @@ TEST(RegionScripts, EachContactsPlaceNamePictureFirstDateAndNodes) {
 TEST(RegionScripts, EffectNodesAndTheLinksAroundThem) {
   ContactList africa = contactsOf(&Region::setAfrica);
   const PhoneContact& azi = *africa[0];
-  EXPECT_EQ(azi.all[15]->challenge, 49);
-  EXPECT_EQ(azi.all[22]->challenge, 50);
+  EXPECT_EQ(azi.all[15]->challenge, goalCarbonNegative);
+  EXPECT_EQ(azi.all[22]->challenge, goalDonations);
   // The options after a challenge answer the challenge node itself.
   EXPECT_EQ(azi.all[15]->replies, (std::vector<PhoneMessage*>{azi.all[16].get()}));
   EXPECT_EQ(azi.all[22]->replies, (std::vector<PhoneMessage*>{azi.all[23].get(), azi.all[24].get()}));
@@ -116,13 +117,13 @@ TEST(RegionScripts, EffectNodesAndTheLinksAroundThem) {
   ContactList middleEast = contactsOf(&Region::setMiddleEast);
   const PhoneContact& father = *middleEast[0];
   EXPECT_EQ(father.all[21]->cash, 250000);
-  EXPECT_EQ(father.all[23]->challenge, 57);
+  EXPECT_EQ(father.all[23]->challenge, goalProfitable);
   // Lines 9 and 10, and nodes 21 to 24, follow each other without an answer.
   EXPECT_EQ(father.all[8]->replies, (std::vector<PhoneMessage*>{father.all[9].get()}));
   for (size_t i = 20; i < 23; i++) EXPECT_EQ(father.all[i]->replies, (std::vector<PhoneMessage*>{father.all[i + 1].get()}));
   const PhoneContact& doctor = *middleEast[1];
   EXPECT_EQ(doctor.all[0]->special, 4);
-  EXPECT_EQ(doctor.all[29]->challenge, 53);
+  EXPECT_EQ(doctor.all[29]->challenge, goalAgingSuppressant);
 
   ContactList asia = contactsOf(&Region::setAsia);
   const PhoneContact& chao = *asia[0];
@@ -145,7 +146,7 @@ TEST(RegionScripts, EffectNodesAndTheLinksAroundThem) {
 
   ContactList australia = contactsOf(&Region::setAustralia);
   const PhoneContact& sandra = *australia[0];
-  EXPECT_EQ(sandra.all.back()->challenge, 86);
+  EXPECT_EQ(sandra.all.back()->challenge, goalVirusSamples);
   EXPECT_TRUE(sandra.all.back()->replies.empty());
 }
 

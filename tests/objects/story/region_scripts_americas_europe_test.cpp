@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameTime.h"
+#include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
 #include "objects/story/Region.h"
 
@@ -73,15 +74,15 @@ TEST(RegionScripts, EachContactIsBuiltAsItsStoryTellsIt) {
     int lastNode;  // where every path of the first thread ends
   };
   const Case cases[] = {
-      {setupLatinAmericaContacts, 0, "Doc", "phone/doc", true, 0, 36, {16, 19, 0, 1, 0, 0, {}, {34}}, 36},
+      {setupLatinAmericaContacts, 0, "Doc", "phone/doc", true, 0, 36, {16, 19, 0, 1, 0, 0, {}, {goalGoLegal}}, 36},
       {setupLatinAmericaContacts, 1, "Detective Ramirez", "phone/cop", false, at(2017, 12, 6, 10), 18, {8, 9, 0, 0, 1, 0, {50000}, {}}, 18},
       {setupLatinAmericaContacts, 2, "Mr. Steve Royal", "phone/boris", false, at(2018, 3, 25, 10), 87,
        {32, 49, 0, 0, 5, 1, {153000, 153000, 1530000, 6120000, 12240000}, {}}, 57},
-      {setupWestEuropeContacts, 0, "Fiona", "phone/fiona", true, 0, 44, {19, 23, 1, 1, 0, 0, {50000}, {43}}, 44},
+      {setupWestEuropeContacts, 0, "Fiona", "phone/fiona", true, 0, 44, {19, 23, 1, 1, 0, 0, {50000}, {goalQuantumComputing}}, 44},
       {setupWestEuropeContacts, 1, "Anna Finn", "phone/anna", false, at(2014, 10, 10, 10), 23, {9, 14, 0, 0, 0, 0, {}, {}}, 23},
-      {setupEastEuropeContacts, 0, "Ga1i1e0", "phone/hacker", true, 0, 34, {15, 18, 0, 1, 0, 0, {}, {63}}, 34},
+      {setupEastEuropeContacts, 0, "Ga1i1e0", "phone/hacker", true, 0, 34, {15, 18, 0, 1, 0, 0, {}, {goalLaunchCoin}}, 34},
       {setupEastEuropeContacts, 1, "Comrade Mephisto", "phone/mefisto", false, at(2012, 10, 10, 10), 21,
-       {7, 11, 2, 1, 0, 0, {1000, 1000}, {60}}, 21},
+       {7, 11, 2, 1, 0, 0, {1000, 1000}, {goalWebsiteHack}}, 21},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

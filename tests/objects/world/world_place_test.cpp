@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldPlaceSupport.h"
+#include "objects/context/GoalIds.h"
 #include "objects/facility/Tile.h"
 #include "objects/items/OsInstall.h"
 #include "objects/story/Challenge.h"
@@ -76,7 +77,7 @@ TEST_F(WorldPlacing, ChallengesThatPlacingCompletes) {
   EXPECT_TRUE(completed(16));
   EXPECT_FALSE(completed(24));
 
-  activateChallenge(9);
+  activateChallenge(goalPcIntoRoom);
   floorItem("rack2x1x45U", 1, 2);
   for (int n = 1; n <= 12; n++) {
     SCOPED_TRACE(n);

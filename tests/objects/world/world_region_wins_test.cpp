@@ -124,8 +124,8 @@ TEST_F(RegionWin, LatinAmericaGoesLegalAnalysesTheSubstanceAndWinsWithTheAntiDru
       {goalLatinAmerica, [this] { own(techAntidrug); }},
   });
   // The doctor's second and third threads each handed the next goal.
-  EXPECT_TRUE(metGoal(35));
-  EXPECT_TRUE(metGoal(40));
+  EXPECT_TRUE(metGoal(goalSubstanceAnalysis));
+  EXPECT_TRUE(metGoal(goalLatinAmerica));
   expectWon("LA");
 }
 
@@ -137,7 +137,7 @@ TEST_F(RegionWin, WesternEuropeResearchesQuantumAIBeforeTheDeadline) {
       {goalQuantumGPU, [this] { own(techQuantumGPU); }},
       {goalQuantumFinal, [this] { own(techQuantumAI); }},
   });
-  EXPECT_TRUE(metGoal(47)) << "the former boss's thread after the quantum GPU handed the AI goal";
+  EXPECT_TRUE(metGoal(goalQuantumFinal)) << "the former boss's thread after the quantum GPU handed the AI goal";
   EXPECT_EQ(state().scenario.contacts.size(), 3u);
   expectWon("EU");
 }
@@ -164,7 +164,7 @@ TEST_F(RegionWin, MiddleEastResearchesTheElixirHiresTestSubjectsAndTestsOnHumans
       {goalTestSubjects, [this] { hire(40, skillTestSubject); }},
       {goalMiddleEast, [this] { own(techHumanTesting); }},
   });
-  EXPECT_TRUE(metGoal(55)) << "the doctor's second thread handed the test subjects";
+  EXPECT_TRUE(metGoal(goalTestSubjects)) << "the doctor's second thread handed the test subjects";
   expectWon("ME");
 }
 
@@ -195,7 +195,7 @@ TEST_F(RegionWin, EastEuropeHacksLaunchesItsCoinAndMakesItCredible) {
          ASSERT_TRUE(applyReserveDeposit(state(), kCoinReserveTarget));
        }},
   });
-  EXPECT_TRUE(metGoal(69)) << "the friend's thread after the launch handed the objective";
+  EXPECT_TRUE(metGoal(goalPublicConfidence)) << "the friend's thread after the launch handed the objective";
   expectWon("EE");
   EXPECT_EQ(count("ICO"), 1);
 }
@@ -206,7 +206,7 @@ TEST_F(RegionWin, AsiaLaunchesTheExchangeAndReachesHalfTheMarket) {
       {goalLaunchExchange, [this] { state().completeChallenge(goalLaunchExchange); }},
       {goalAsiaFinal, [this] { state().completeChallengeIfActive(goalAsiaFinal); }},
   });
-  EXPECT_TRUE(metGoal(82)) << "the partner's second thread handed the market-share goal";
+  EXPECT_TRUE(metGoal(goalAsiaFinal)) << "the partner's second thread handed the market-share goal";
   expectWon("ASIA");
   EXPECT_DOUBLE_EQ(state().finance.exchangeWeiCut, 0.02);
 }
@@ -219,7 +219,7 @@ TEST_F(RegionWin, AustraliaGathersAndAnalysesSamplesAndDevelopsTheVaccine) {
       {goalAustraliaStorage, [this] { state().completeChallengeIfActive(goalAustraliaStorage); }},
       {goalAustralia, [this] { own(techVirusVaccine); }},
   });
-  EXPECT_TRUE(metGoal(88)) << "Sandra's second thread handed the storage goal and with it the objective";
+  EXPECT_TRUE(metGoal(goalAustralia)) << "Sandra's second thread handed the storage goal and with it the objective";
   expectWon("AU");
 }
 

@@ -1,5 +1,5 @@
 // The coin market's hands: opened by the HUD's "Coins", a coin chosen in its list, its holding sold (all of it
-// with the right click on "Sell", or an amount typed), coins bought, and the player's own coin created ("Create
+// with the right click on "Sell", or an amount typed; the Ether a run mines), coins bought, and the player's own coin created ("Create
 // yours": ticker, name, algorithm) and launched to the public once its checklist holds. Every click goes where
 // the window recorded it drew the control (`drawnPlaces`) once its drawing reports the control hovered.
 #pragma once
@@ -157,6 +157,18 @@ inline void closeCoinMarket(PlayThroughRig& rig) {
   CoinMarketUI& market = coinMarket(rig);
   for (int i = 0; i < 2 && market.isVisible(); i++) rig.key(SDLK_ESCAPE);
   rig.moveTo(PlayThroughRig::kNowhere);
+}
+
+// The Ether held sold whole (sellAll), the phone put away first and the market closed after; nothing is done while
+// the wallet holds less than the crumbs (what a run does not bother to sell). Fails with the game's refusal.
+inline ::testing::AssertionResult sellEther(PlayThroughRig& rig, double crumbs) {
+  Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
+  if (!ether || ether->wallet < crumbs) return ::testing::AssertionSuccess();
+  putPhoneAway(rig);
+  if (!openCoinMarket(rig)) return ::testing::AssertionFailure() << "the coin market does not open";
+  const ::testing::AssertionResult sold = sellAll(rig, "ETH");
+  closeCoinMarket(rig);
+  return sold;
 }
 
 }  // namespace hands

@@ -1,15 +1,18 @@
 // The hands' verbs on the game itself: the clock stopped, the phone closed or put away, the company saved from
-// the pause menu and continued from the main menu, and the message box closed.
+// the pause menu and continued from the main menu, the message box closed, and a run's play kept up to a date.
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
 
+#include "core/GameTime.h"
 #include "core/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace hands {
 
@@ -18,12 +21,18 @@ inline void pause(PlayThroughRig& rig) {
   if (rig.world().globalState.clock.speed != 0) rig.key(SDLK_SPACE);
 }
 
+// The bills of the month that ended while they wait to be paid (power, wages, rent, the loan and the hospital); 0
+// once paid.
+inline double billsDue(PlayThroughRig& rig) {
+  const CompanyFinance& f = rig.world().globalState.finance;
+  return f.lastMonthPaid ? 0 : f.lastMonthPower + f.lastMonthWages + f.lastMonthRent + f.lastMonthLoan + f.hospitalBills;
+}
+
 // The phone put away and the clock stopped, as a player does before using the windows: the month's bills paid
 // where the phone shows them ("Pay now", when the cash covers them), Escape until it has closed (which gives the
 // clock its speed back), then Space; an alert that opens it again on the way is put away too.
 inline void putPhoneAway(PlayThroughRig& rig) {
   World& world = rig.world();
-  const CompanyFinance& finance = world.globalState.finance;
   for (int i = 0; i < 60; i++) {
     if (world.isPhoneShown()) {
       Phone& phone = rig.phone();
@@ -31,9 +40,7 @@ inline void putPhoneAway(PlayThroughRig& rig) {
         rig.frames(1);
         continue;
       }
-      const double due = finance.lastMonthPaid ? 0
-                                               : finance.lastMonthPower + finance.lastMonthWages + finance.lastMonthRent +
-                                                     finance.lastMonthLoan + finance.hospitalBills;
+      const double due = billsDue(rig);
       if (phone.screen == screenBills && due > 0 && due < rig.cash() && phone.payButton.w > 0)
         rig.clickAt(PlayThroughRig::centreOf(phone.payButton));
       else
@@ -76,6 +83,26 @@ inline ::testing::AssertionResult closeMessageBox(PlayThroughRig& rig) {
   rig.press(SDL_BUTTON_LEFT, at);
   if (box.isVisible()) return ::testing::AssertionFailure() << "the message box stays open";
   return ::testing::AssertionSuccess();
+}
+
+// The game's clock at the hour (UTC) of the day.
+inline double dateAt(int year, int month, int day, int hour) {
+  return static_cast<double>(makeTime(year, month, day, hour, 0, 0));
+}
+
+// The run's own way of playing (play: on until the condition holds; whether it did) kept up until the game's clock
+// reaches the moment: in one go, or in slices of at most sliceDays with afterSlice called after each (a run's
+// report of where the company stands; no slice when the moment has passed). False when the play stopped short.
+inline bool playToDate(PlayThroughRig& rig, double until, const std::function<bool(const std::function<bool()>&)>& play,
+                       double sliceDays = 0, const std::function<void()>& afterSlice = {}) {
+  const double& now = rig.world().globalState.datum;
+  if (sliceDays <= 0) return play([&] { return now >= until; });
+  while (now < until) {
+    const double next = std::min(until, now + sliceDays * 86400.0);
+    if (!play([&] { return now >= next; })) return false;
+    if (afterSlice) afterSlice();
+  }
+  return true;
 }
 
 }  // namespace hands

@@ -1,6 +1,7 @@
 // The hiring window's hands: the HUD's "Human Resources", "Hire more people", a skill required through the
 // skills window, "Search for candidates", candidates hired from the list with the card's "Hire", an employee
-// relocated through the card's "Relocate" (the same person moves), and the company's employees read.
+// relocated through the card's "Relocate" (the same person moves), an employee's work shift chosen on the card,
+// and the company's employees read.
 #pragma once
 
 #include "core/app/hands/Skills.h"
@@ -11,6 +12,7 @@
 #include "objects/facility/Facility.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace hands {
@@ -120,6 +122,40 @@ inline bool relocate(PlayThroughRig& rig, const Person& person, const Facility& 
   for (const auto& there : to.people)
     if (there.get() == &person) return true;
   return false;
+}
+
+// The employee's work shift (1 to 3) chosen on the hiring window's card: the person's row, then the shift's
+// button, found once under the card's research button and remembered relative to it.
+inline ::testing::AssertionResult setShift(PlayThroughRig& rig, Person& person, int shift) {
+  static std::map<int, SDL_Point> offsets;
+  HRUI& window = hands::hiringWindow(rig);
+  if (!hands::openEmployees(rig) || !hands::selectHiringRow(rig, hands::hiringRowOf(rig, person)))
+    return ::testing::AssertionFailure() << "no card for " << person.name;
+  rig.frames(1);
+  auto target = window.drawnWidgets.find(hrSetTarget);
+  if (target == window.drawnWidgets.end()) return ::testing::AssertionFailure() << "the card shows no research button";
+  const SDL_Rect anchor = target->second;
+  const auto over = [&] { return window.hoveredShift == shift; };
+  SDL_Point at{-1, -1};
+  if (auto known = offsets.find(shift); known != offsets.end()) {
+    rig.probe({anchor.x + known->second.x, anchor.y + known->second.y});
+    if (over()) at = {anchor.x + known->second.x, anchor.y + known->second.y};
+  }
+  if (at.x < 0) {
+    // The shift buttons sit in a row high on the card, above the priorities and the research target.
+    const int left = window.listRect.x + window.listRect.w;
+    const SDL_Rect area{left, 0, anchor.x + anchor.w + 200 - left, anchor.y};
+    const SDL_Point guess{anchor.x - 110 + 120 * (shift - 1), anchor.y - 420};
+    at = rig.findAlong(PlayThroughRig::pointsNear(area, guess, 8), over);
+    if (at.x < 0) return ::testing::AssertionFailure() << "the card shows no button for shift " << shift;
+    offsets[shift] = {at.x - anchor.x, at.y - anchor.y};
+  }
+  rig.press(SDL_BUTTON_LEFT, at);
+  rig.frames(1);
+  if (window.isVisible()) rig.key(SDLK_ESCAPE);
+  rig.moveTo(PlayThroughRig::kNowhere);
+  if (person.shift == shift) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << person.name << " stays on shift " << person.shift << ": " << rig.world().mouseHints.message;
 }
 
 }  // namespace hands

@@ -1,7 +1,7 @@
 // The phone's hands while a story runs: a conversation that waits opened from the HUD's "Phone" (the Messages
 // app, then the contact's row), the phone tended whenever it comes to the front (bills paid, conversations
 // answered with the first reply, the rest stepped back), play at top speed until a condition holds (tending the
-// phone, or only paying the bills), a calm moment for the windows' hands (quiet), and the view centred on the
+// phone, or only paying the bills and then putting it away), a calm moment for the windows' hands (quiet), and the view centred on the
 // room again by its side panel row.
 #pragma once
 
@@ -164,6 +164,14 @@ inline bool centreView(PlayThroughRig& rig) {
   const bool clicked = clickFacilityRow(rig, *room, SDL_BUTTON_LEFT);
   rig.moveTo(PlayThroughRig::kNowhere);
   return clicked;
+}
+
+// Runs at top speed paying the bills (hands::runPayingBills), then puts the phone away with the clock stopped
+// (hands::putPhoneAway), since closing it alone would give the clock its speed back. False when the frames ran out.
+inline bool runAtTopSpeed(PlayThroughRig& rig, const std::function<bool()>& done, int maxFrames) {
+  const bool reached = hands::runPayingBills(rig, done, maxFrames);
+  hands::putPhoneAway(rig);
+  return reached;
 }
 
 }  // namespace hands

@@ -1,12 +1,14 @@
 // The shop's and the garage's hands: an object type's tabs, its cell taken from the grid (scrolled by the wheel
 // until the cell shows), the held item dropped into the cart, a cart line's quantity typed, "PURCHASE"; N of
-// several types bought at once; a bought item taken from the garage and placed on the floor or into a rack.
-// Grid cells, cart lines and the purchase button are clicked where the frame drew them.
+// several types bought at once; a bought item taken from the garage and placed on the floor (on chosen tiles, the
+// view scrolled to each) or into a rack; a type's price. Grid cells, cart lines and the purchase button are
+// clicked where the frame drew them.
 #pragma once
 
 #include "core/app/hands/Pointer.h"
 
 #include "objects/catalogue/Object.h"
+#include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/items/Item.h"
@@ -164,6 +166,17 @@ inline ::testing::AssertionResult buy(PlayThroughRig& rig, const std::vector<std
   return bought;
 }
 
+// The list price in local money of one item of the type the shop sells now (its tabs' listing); 0 when it does not.
+inline double shopPriceLocal(PlayThroughRig& rig, const Object& type) {
+  Shop& shop = rig.shop();
+  const auto [top, side] = shopTabsOf(type);
+  GlobalState& company = rig.world().globalState;
+  for (Item* item : shop.getItems(top, side))
+    if (item->object == &type)
+      return company.getLocalAmount(shop.priceForSale(*item, company.datum, company.scenario.region.hardwarePrices));
+  return 0;
+}
+
 // How many items of the type the garage holds.
 inline int inGarage(PlayThroughRig& rig, const Object& type) {
   const auto [top, side] = shopTabsOf(type);
@@ -234,25 +247,61 @@ inline Item* placeFromGarageAt(PlayThroughRig& rig, const Object& type, int x, i
   return placed ? held : nullptr;
 }
 
-// Moves the held item over the container's tiles (a desk, a rack) until the game offers to place it into that
-// container, and clicks: whether the item went in.
-inline bool placeHeldInto(PlayThroughRig& rig, const Item& container) {
+// How the pointer looks for the place where the held item goes into a container: over the container's anchor tile
+// and around it until the game targets the container (around); over the centre of each of its tiles, row by row
+// (tileCentres); or over each of its tiles, column by column, from the centre upwards by a sixth of a tile while the
+// held item stays over the container (liftedTiles). A run keeps the path its pictures were made with: the frames
+// on the way move the people in the room.
+enum class HeldAim { around, tileCentres, liftedTiles };
+
+// Moves the held item over the container (a desk, a rack) until the game offers to place it into that container,
+// and clicks: whether the item went in.
+inline bool placeHeldInto(PlayThroughRig& rig, const Item& container, HeldAim aim = HeldAim::around) {
   Item* held = rig.world().manipulatedObject.get();
   if (!held) return false;
+  const auto offered = [&] { return rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised; };
+  const auto wentIn = [&] { return std::find(container.contents.begin(), container.contents.end(), held) != container.contents.end(); };
+  const Object* type = container.type();
+  const int cols = type ? type->getCols(container.ori) : 1;
+  const int rows = type ? type->getRows(container.ori) : 1;
+  if (aim == HeldAim::tileCentres) {
+    for (int dy = 0; dy < rows; dy++)
+      for (int dx = 0; dx < cols; dx++) {
+        const SDL_Point at = rig.tileCentre(container.posX + dx, container.posY + dy);
+        rig.moveTo(at);
+        if (!offered()) continue;
+        rig.press(SDL_BUTTON_LEFT, at);
+        return wentIn();
+      }
+    return false;
+  }
+  if (aim == HeldAim::liftedTiles) {
+    const ManipulatedObject& hand = rig.world().manipulatedObject;
+    for (int dx = 0; dx < cols; dx++)
+      for (int dy = 0; dy < rows; dy++) {
+        const SDL_Rect tile = World::getTargetRect(rig.main->camera, container.posX + dx, container.posY + dy);
+        for (int lift = 0; lift <= tile.h; lift += std::max(2, tile.h / 6)) {
+          const SDL_Point at{tile.x + tile.w / 2, tile.y + tile.h / 2 - lift};
+          rig.probe(at);
+          if (!offered()) continue;
+          if (hand.tileX < container.posX || hand.tileX >= container.posX + cols || hand.tileY < container.posY ||
+              hand.tileY >= container.posY + rows)
+            continue;
+          rig.press(SDL_BUTTON_LEFT, at);
+          return wentIn();
+        }
+      }
+    return false;
+  }
   const SDL_Rect tile = World::getTargetRect(rig.main->camera, container.posX, container.posY);
   std::vector<SDL_Point> around;
   for (int dy = -tile.h; dy <= tile.h / 2; dy += std::max(2, tile.h / 6))
     for (int dx = -tile.w / 4; dx <= tile.w / 4; dx += std::max(2, tile.w / 4))
       around.push_back({tile.x + tile.w / 2 + dx, tile.y + tile.h / 2 + dy});
-  const SDL_Point at = rig.findAlong(around, [&] {
-    return rig.verb(hintLeftButton) == "Place object" && !rig.world().mouseHints.emphasised &&
-           rig.world().placementTarget == &container;
-  });
+  const SDL_Point at = rig.findAlong(around, [&] { return offered() && rig.world().placementTarget == &container; });
   if (at.x < 0) return false;
   rig.press(SDL_BUTTON_LEFT, at);
-  for (const Item* child : container.contents)
-    if (child == held) return true;
-  return false;
+  return wentIn();
 }
 
 // The shop's type of the catalogue key ("deskred", "solar0", "rack2x1x45U"), null when the shop does not sell it
@@ -289,6 +338,55 @@ inline bool putIntoRackFromGarage(PlayThroughRig& rig, const Item& rack, const O
   rig.closeGarage();
   rig.moveTo(PlayThroughRig::kNowhere);
   return in;
+}
+
+// The view scrolled by the pointer held at the screen's edge, as a player does, until the tile lies right of the
+// shop's and the garage's panel (which cover the screen's left part) and well inside the screen. Whether it does.
+inline bool viewTileRightOfPanels(PlayThroughRig& rig, int tileX, int tileY) {
+  const int right = PlayThroughRig::kW - World::getUIpanelWidth();
+  const auto placed = [&] {
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
+    return at.x >= 620 && at.x <= right - 80 && at.y >= 160 && at.y <= PlayThroughRig::kH - 120;
+  };
+  for (int i = 0; i < 300 && !placed(); i++) {
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
+    SDL_Point edge{right / 2, PlayThroughRig::kH / 2};
+    if (at.x < 620) edge.x = 0;
+    else if (at.x > right - 80) edge.x = PlayThroughRig::kW - 1;
+    if (at.y < 160) edge.y = 0;
+    else if (at.y > PlayThroughRig::kH - 120) edge.y = PlayThroughRig::kH - 1;
+    rig.moveTo(edge);
+  }
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return placed();
+}
+
+// The counts of each type in the list, in the order of first appearance (one cart line each).
+inline std::vector<std::pair<const Object*, int>> countedParts(const std::vector<const Object*>& parts) {
+  std::vector<std::pair<const Object*, int>> counted;
+  for (const Object* part : parts) {
+    bool known = false;
+    for (auto& [type, count] : counted)
+      if (type == part) {
+        count++;
+        known = true;
+      }
+    if (!known) counted.push_back({part, 1});
+  }
+  return counted;
+}
+
+// Up to count items of the type taken from the garage and placed with their anchors on the tiles in turn, the
+// view scrolled to each first; a tile out of view or refused is passed by. The items placed.
+inline std::vector<Item*> placeFromGarageOnTiles(PlayThroughRig& rig, const Object& type, const std::vector<SDL_Point>& tiles,
+                                                 int count) {
+  std::vector<Item*> placed;
+  for (const SDL_Point at : tiles) {
+    if (static_cast<int>(placed.size()) == count) break;
+    if (!viewTileRightOfPanels(rig, at.x, at.y)) continue;
+    if (Item* item = placeFromGarageAt(rig, type, at.x, at.y)) placed.push_back(item);
+  }
+  return placed;
 }
 
 }  // namespace hands

@@ -1,6 +1,7 @@
 // The workstation hands: a PC's parts bought, built in the garage and taken into the hand; a desk bought and
-// placed; the PC put on the desk (a workstation where a person researches); a device's system installed from
-// its menu's "Software and mining" (the software screen's choice).
+// placed; the PC put on the desk (a workstation where a person researches) and
+// started from its menu; a device's system installed from its menu's "Software and mining" (the software screen's
+// choice).
 #pragma once
 
 #include "core/app/hands/Shop.h"
@@ -120,6 +121,36 @@ inline Item* putNewPcOnDesk(PlayThroughRig& rig, const Item& desk) {
   return on ? pc : nullptr;
 }
 
+// A PC of the parts (its case first) bought in one purchase, built on the garage's build screen, taken from it and
+// put onto the desk; the garage is closed after. The PC, or null with the step that went wrong in why.
+inline Item* buildOntoDesk(PlayThroughRig& rig, const std::vector<const Object*>& parts, const Item& desk, std::string& why) {
+  if (const ::testing::AssertionResult bought = buy(rig, countedParts(parts)); !bought) {
+    why = bought.message();
+    return nullptr;
+  }
+  if (!openGarage(rig)) {
+    why = "the garage does not open";
+    return nullptr;
+  }
+  Item* pc = rig.buildPc(parts);
+  if (!pc) {
+    why = "the case does not go onto the build screen";
+    return nullptr;
+  }
+  rig.clickAt(rig.findPoint(shop_points::sideBottom(rig.garage()), 10, [&] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
+  if (rig.world().manipulatedObject.get() != pc) {
+    why = "the built PC is not taken from the build screen: " + rig.world().mouseHints.message;
+    rig.closeGarage();
+    return nullptr;
+  }
+  const bool on = placeHeldInto(rig, desk);
+  if (!on) rig.key(SDLK_ESCAPE);
+  rig.closeGarage();
+  rig.moveTo(PlayThroughRig::kNowhere);
+  if (!on) why = "the PC does not go onto the workstation: " + rig.world().mouseHints.message;
+  return on ? pc : nullptr;
+}
+
 // The item standing on the current room's floor that holds the item (itself when it stands there), or null.
 inline Item* floorItemOf(PlayThroughRig& rig, Item& item) {
   Facility* room = rig.world().globalState.getCurrentFacility();
@@ -191,6 +222,21 @@ inline bool waitInstalled(PlayThroughRig& rig, Item& drive, int maxFrames = 1200
       maxFrames);
   pause(rig);
   return done;
+}
+
+// The workstation's computer started from the workstation's own menu ("Start up the computer"), once its
+// set-up has been done. Whether it runs.
+inline bool startDeskComputer(PlayThroughRig& rig, Facility& room, Item& desk, Item& pc) {
+  if (!rig.runUntil([&] { return !PlayThroughRig::awaitsSetUp(room, pc) && !PlayThroughRig::awaitsSetUp(room, desk); }, 1500)) return false;
+  hands::pause(rig);
+  if (pc.getPowered() != 0) return true;
+  if (!rig.openMenuOf(desk)) return false;
+  const int start = rig.menuEntry("Start up the computer");
+  if (start >= 0) rig.clickMenuEntry(start);
+  rig.frames(1);
+  if (rig.world().contextMenu.isVisible()) rig.clickMenuEntry(rig.menuEntry("Close"));
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return pc.getPowered() != 0;
 }
 
 }  // namespace hands

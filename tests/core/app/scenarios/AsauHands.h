@@ -6,6 +6,7 @@
 #include "core/app/PlayThroughRig.h"
 #include "core/app/hands/Game.h"
 #include "core/app/hands/Phone.h"
+#include "core/app/hands/Shop.h"
 
 #include <string>
 
@@ -95,25 +96,8 @@ inline Item* placeFromGarage(PlayThroughRig& rig, Facility& room, int tab, const
   return held;
 }
 
-// Moves the held PC over the desk's tiles until the hint bar offers to place it there, and clicks.
-inline bool placeHeldOnDesk(PlayThroughRig& rig, Facility& room, const Item& desk) {
-  const Object* type = desk.type();
-  const int cols = type ? type->getCols(desk.ori) : 1;
-  const int rows = type ? type->getRows(desk.ori) : 1;
-  for (int dy = 0; dy < rows; dy++)
-    for (int dx = 0; dx < cols; dx++) {
-      if (!room.getTileAt(desk.posX + dx, desk.posY + dy)) continue;
-      const SDL_Point at = rig.tileCentre(desk.posX + dx, desk.posY + dy);
-      rig.moveTo(at);
-      if (rig.verb(hintLeftButton) != "Place object" || rig.world().mouseHints.emphasised) continue;
-      rig.press(SDL_BUTTON_LEFT, at);
-      return true;
-    }
-  return false;
-}
-
 // One PC's parts bought, built in the garage and put onto the desk; the PC, or null when the cash does not reach.
-inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, Facility& room, const Item& desk) {
+inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, const Item& desk) {
   using namespace shop_points;
   hands::putPhoneAway(rig);
   rig.clickHud("Shop");
@@ -130,7 +114,7 @@ inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, Facility& room, const Item&
   rig.clickAt(rig.findPoint(sideBottom(rig.garage()), 10, [&rig] { return rig.hover(rig.garage()).build.itemSquareHovered; }));
   if (rig.world().manipulatedObject.get() != pc) return nullptr;
   bringIntoView(rig, desk.posX, desk.posY);
-  if (!placeHeldOnDesk(rig, room, desk)) {
+  if (!hands::placeHeldInto(rig, desk, hands::HeldAim::tileCentres)) {
     rig.key(SDLK_ESCAPE);
     rig.closeGarage();
     return nullptr;

@@ -11,9 +11,9 @@
 #include "core/app/hands/Hiring.h"
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
+#include "core/app/hands/Studies.h"
 #include "core/app/hands/Workstation.h"
 #include "core/app/scenarios/AsauHands.h"
-#include "core/app/scenarios/MiddleEastHands.h"
 
 #include "core/Paths.h"
 #include "core/menu/Menu.h"
@@ -87,6 +87,9 @@ inline bool roomForTheCourse(const Person& person) {
   return person.countLearnedSkills() + missing <= personMaxLearnedSkills;
 }
 const char* const kAsiaOfficeName = "Office";
+// The founder's studies on the way to the scalable website: the mobile application, Linux Expert (which the
+// website asks of its developer), the preinstalled Linux drive (servers that need no installing), the website.
+const std::vector<int> kAsiaFounderCourse = {techMobileApp, skillLinuxUserExpert, techPreinstallLinux, techWebsiteScalable};
 
 // Whether the build screen takes the part into a slot of the host (its kind, generation and memory type).
 inline bool slotsInto(const Object& part, const Object* host) {
@@ -117,7 +120,9 @@ protected:
   static std::string keptName(const std::string& leg) { return "asia_" + leg; }
   // The leg's end: the goals window closed, "Save and exit", the save kept under the leg's name.
   void keepLeg(const std::string& leg) {
-    if (hands::goalsWindow(*this).isOpen()) closeGoals();
+    if (hands::goalsWindow(*this).isOpen()) {
+      ASSERT_TRUE(hands::closeGoals(*this));
+    }
     ASSERT_NO_FATAL_FAILURE(saveExitAndKeep(keptName(leg)));
   }
   PlanStep keepStep(const std::string& leg) {
@@ -145,9 +150,6 @@ protected:
     ASSERT_NO_FATAL_FAILURE(closePhone());
   }
 
-  void openGoals() { ASSERT_TRUE(hands::openGoals(*this)); }
-  void depositFiat(double amount) { ASSERT_TRUE(hands::depositFiat(*this, amount)) << world().mouseHints.message; }
-  void closeGoals() { ASSERT_TRUE(hands::closeGoals(*this)); }
 
   // The opening: the deal and the first goal of the exchange (its liquidity) completed.
   ScenarioPlanTable openingPlan() {
@@ -162,17 +164,18 @@ protected:
                   company().finance.exchangeWeiCut == 0.6 && cash() == cashBeforeDeal + 90000;
          },
          ""},
-        {"Open the goals window: the exchange panel asks for funds", [this] { openGoals(); },
+        {"Open the goals window: the exchange panel asks for funds", [this] { ASSERT_TRUE(hands::openGoals(*this)); },
          [this] { return goals().shownBody == goalsBodyExchange && goals().depositButtonText == "Deposit funds"; },
          "asia_03_goals_exchange"},
-        {"Deposit $50000 of the cash into the exchange", [this] { depositFiat(50000); },
+        {"Deposit $50000 of the cash into the exchange",
+         [this] { ASSERT_TRUE(hands::depositFiat(*this, 50000)) << world().mouseHints.message; },
          [this] {
            return company().finance.exchangeDepositUSD == 50000 && cash() == cashBeforeDeal + 40000 && goals().portfolioEdit;
          },
          "asia_04_deposited"},
         {"Close the window and let the game run: the liquidity goal ends",
          [this] {
-           closeGoals();
+           ASSERT_TRUE(hands::closeGoals(*this));
            runUntil([this] { return !running(goalDeposit); }, 200);
            key(SDLK_SPACE);
          },
@@ -225,7 +228,7 @@ protected:
     ASSERT_TRUE(runUntil([this] { return !awaitsSetUp(*room(), *desk()); }, 600)) << "the desk is never set up";
   }
   void pcOntoDesk() {
-    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *room(), *desk());
+    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *desk());
     ASSERT_NE(pc, nullptr) << world().mouseHints.message;
     ASSERT_EQ(deskPc(), pc);
     ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *room(), *desk(), *pc, asau_hands::kManualLinux));
@@ -314,15 +317,8 @@ protected:
   }
 
   // --- the fortune: the founder's studies and the coin trades while the years go by ---
-  // The founder's next study on the way to the scalable website: the mobile application, Linux Expert (which the
-  // website asks of its developer), the preinstalled Linux drive (servers that need no installing), the website.
-  int nextStudy() {
-    if (!company().companyHasTech(techMobileApp)) return techMobileApp;
-    if (!founder().hasSkill(skillLinuxUserExpert)) return skillLinuxUserExpert;
-    if (!company().companyHasTech(techPreinstallLinux)) return techPreinstallLinux;
-    if (!company().companyHasTech(techWebsiteScalable)) return techWebsiteScalable;
-    return 0;
-  }
+  // The founder's next study on the way to the scalable website (kAsiaFounderCourse).
+  int nextStudy() { return hands::nextStudy(company(), founder(), kAsiaFounderCourse); }
   bool studyEnded() { return founder().currentResearch == 0 && nextStudy() != 0; }
   void studyNext() {
     const int study = nextStudy();
@@ -381,10 +377,6 @@ protected:
     }
     hands::putPhoneAway(*this);
     return done();
-  }
-  void playTo(int year, int month, int day, int maxFrames) {
-    const double until = static_cast<double>(makeTime(year, month, day, 10, 0, 0));
-    ASSERT_TRUE(playOn([this, until] { return company().datum >= until; }, maxFrames)) << "stopped at " << today().asString();
   }
   Coin& ether() { return *company().coinMarket.getCoin("ETH"); }
 
@@ -471,7 +463,7 @@ protected:
     std::vector<Item*> placed;
     for (const SDL_Point at : hands::deskPlaces(room)) {
       if (static_cast<int>(placed.size()) == count) break;
-      if (!middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
+      if (!hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
       if (Item* item = hands::placeFromGarageAt(*this, *desk, at.x, at.y)) placed.push_back(item);
     }
     ASSERT_EQ(static_cast<int>(placed.size()), count) << world().mouseHints.message;
@@ -488,7 +480,7 @@ protected:
     hands::putPhoneAway(*this);
     std::vector<Item*> pcs;
     for (Item* workstation : placed) {
-      ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, workstation->posX, workstation->posY));
+      ASSERT_TRUE(hands::viewTileRightOfPanels(*this, workstation->posX, workstation->posY));
       Item* pc = hands::putNewPcOnDesk(*this, *workstation);
       ASSERT_NE(pc, nullptr) << "no PC on the workstation at " << workstation->posX << "," << workstation->posY << ": "
                              << world().mouseHints.message;
@@ -497,7 +489,7 @@ protected:
     ASSERT_TRUE(hands::runPayingBills(*this, setUp, 20000)) << "the PCs are never set up";
     hands::putPhoneAway(*this);
     for (size_t i = 0; i < pcs.size(); i++) {
-      if (middle_east_hands::startDeskComputer(*this, room, *placed[i], *pcs[i])) continue;
+      if (hands::startDeskComputer(*this, room, *placed[i], *pcs[i])) continue;
       std::string entries;
       if (openMenuOf(*placed[i]))
         for (const ContextMenuItem& entry : world().contextMenu.entries) entries += " '" + entry.label + "' " + entry.disabledReason;

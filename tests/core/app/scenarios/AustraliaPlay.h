@@ -1,6 +1,6 @@
-// The Australia run's own hands over PlayThroughRig: the sisters' research chosen as they finish, the lab where
-// the Ether ASICs and the refrigerators stand (a sister goes there to set them up), the Ether sold on the coin
-// market, and a research PC with its drive bays full; each through pushed events at the places the game reports.
+// The Australia run's own hands over PlayThroughRig: the items of a room counted, the Ether's crumbs left unsold,
+// a sister relocated to the lab where the Ether ASICs and the refrigerators stand (she sets them up there); each
+// through pushed events at the places the game reports.
 #pragma once
 
 #include "core/app/PlayThroughRig.h"
@@ -34,29 +34,8 @@ inline int countSubtype(Facility& room, int subtype) {
   return n;
 }
 
-// The list price in local money of one item of the type the shop sells now; 0 when it does not.
-inline double shopPriceLocal(PlayThroughRig& rig, const Object& type) {
-  Shop& shop = rig.shop();
-  std::vector<std::pair<int, int>> tabs{{topTabInfrastructure, 0}, {topTabFurniture, 0}, {topTabConstruction, 0}};
-  for (int side = 0; side <= itFAN - itCaseFrame; side++) tabs.push_back({topTabComponents, side});
-  for (const auto& [top, side] : tabs)
-    for (Item* item : shop.getItems(top, side))
-      if (item->object == &type) {
-        GlobalState& company = rig.world().globalState;
-        return company.getLocalAmount(shop.priceForSale(*item, company.datum, company.scenario.region.hardwarePrices));
-      }
-  return 0;
-}
-
-// The Ether sold whole on the coin market (nothing to do when the wallet is empty).
-inline void sellEther(PlayThroughRig& rig) {
-  Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
-  if (!ether || ether->wallet < 0.001) return;
-  hands::putPhoneAway(rig);
-  ASSERT_TRUE(hands::openCoinMarket(rig));
-  ASSERT_TRUE(hands::sellAll(rig, "ETH"));
-  hands::closeCoinMarket(rig);
-}
+// Less Ether than this is left in the wallet when the run sells its Ether (hands::sellEther).
+constexpr double kEtherCrumbs = 0.001;
 
 // The sister goes to the room (the employees list's "Relocate"); whether she works there now.
 inline bool moveTo(PlayThroughRig& rig, Person& sister, Facility& room) {

@@ -6,8 +6,9 @@
 
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/RealEstate.h"
+#include "core/app/hands/Hiring.h"
+#include "core/app/hands/Studies.h"
 #include "core/app/scenarios/EastEuropeRun.h"
-#include "core/app/scenarios/MiddleEastHands.h"
 
 #include "objects/company/MarketingCampaign.h"
 
@@ -200,7 +201,7 @@ protected:
     int placed = 0;
     for (int y = 1; y + 1 < there.getHeight() && placed < kWorkstations; y++)
       for (int x = 1; x + 1 < there.getWidth() && placed < kWorkstations; x++) {
-        if (!fits(x, y) || !middle_east_hands::viewTileRightOfPanels(*this, x, y)) continue;
+        if (!fits(x, y) || !hands::viewTileRightOfPanels(*this, x, y)) continue;
         if (hands::placeFromGarageAt(*this, *desk, x, y)) {
           placed++;
         } else {

@@ -11,9 +11,9 @@
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
+#include "core/app/hands/Studies.h"
 #include "core/app/hands/Workstation.h"
 #include "core/app/scenarios/LatinAmericaRun.h"
-#include "core/app/scenarios/MiddleEastHands.h"
 
 #include "objects/catalogue/Skill.h"
 #include "objects/coins/CoinMarket.h"
@@ -48,6 +48,9 @@ constexpr int kManagers = 4;
 constexpr int kAdvancedChemists = 10;
 constexpr int kBasicChemists = 10;
 constexpr int kChemistsWanted = 30;
+// What a chemist learns or researches, in order: advanced chemistry, Chemistry Expert, then the substance analysis
+// and the anti-drug drug once the story has opened them.
+const std::vector<int> kChemistCourse = {skillChemAdvanced, skillChemExpert, techSubstanceAnalysis, techAntidrug};
 // The research's storage: 4 TB solid-state drives (the largest sold before 2020), thirty for the 120 TB of
 // molecular simulation and one for the system; the quiet case's bays hold 38 of them.
 constexpr const char* kStorageDriveKey = "ssd-4TB";
@@ -244,22 +247,9 @@ protected:
     closePhone();
   }
 
-  // The month's bills left to pay, in dollars (0 once paid).
-  double billsDue() {
-    const CompanyFinance& f = company().finance;
-    return f.lastMonthPaid ? 0 : f.lastMonthPower + f.lastMonthWages + f.lastMonthRent + f.lastMonthLoan + f.hospitalBills;
-  }
-
   // --- the chemists' studies ---
-  // What the chemist learns or researches next: basic chemistry's holders advanced chemistry first, then Chemistry
-  // Expert, then the substance analysis and the anti-drug drug once the story has opened them.
-  int nextStudy(const Person& chemist) {
-    for (int skill : {skillChemAdvanced, skillChemExpert})
-      if (!chemist.hasSkill(skill)) return skill;
-    for (int tech : {techSubstanceAnalysis, techAntidrug})
-      if (company().isSkillInScenario(tech) && !company().companyHasTech(tech)) return tech;
-    return skillNone;
-  }
+  // What the chemist learns or researches next (kChemistCourse).
+  int nextStudy(const Person& chemist) { return hands::nextStudy(company(), chemist, kChemistCourse); }
   bool chemistIdle() {
     for (Person* chemist : chemistsNow())
       if (chemist->currentResearch == skillNone && nextStudy(*chemist) != skillNone) return true;
@@ -267,15 +257,7 @@ protected:
   }
   // Each chemist without a study set to the next one in the skills window.
   void tendStudies() {
-    for (Person* chemist : chemistsNow()) {
-      const int next = nextStudy(*chemist);
-      if (chemist->currentResearch != skillNone || next == skillNone) continue;
-      hands::putPhoneAway(*this);
-      if (!hands::setResearchTarget(*this, *chemist, next)) {
-        hands::putPhoneAway(*this);
-        ASSERT_TRUE(hands::setResearchTarget(*this, *chemist, next)) << chemist->name << " " << next;
-      }
-    }
+    ASSERT_TRUE(hands::tendStudies(*this, chemistsNow(), [this](const Person& chemist) { return nextStudy(chemist); }));
   }
 
   // --- the laboratory ---
@@ -287,7 +269,7 @@ protected:
     if (!desk || !hands::buy(*this, {{desk, count}})) return placed;
     for (const SDL_Point at : hands::deskPlaces(*lab)) {
       if (static_cast<int>(placed.size()) == count) break;
-      if (!middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
+      if (!hands::viewTileRightOfPanels(*this, at.x, at.y)) continue;
       if (Item* item = hands::placeFromGarageAt(*this, *desk, at.x, at.y)) placed.push_back(item);
     }
     return placed;
@@ -295,10 +277,10 @@ protected:
   // A PC of the founder's shopping list on the workstation, set up by the staff there and started from the
   // workstation's menu.
   void pcOnto(Item& desk) {
-    ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, desk.posX, desk.posY));
+    ASSERT_TRUE(hands::viewTileRightOfPanels(*this, desk.posX, desk.posY));
     Item* pc = hands::putNewPcOnDesk(*this, desk);
     ASSERT_NE(pc, nullptr) << "no PC on the workstation at " << desk.posX << "," << desk.posY << ": " << world().mouseHints.message;
-    ASSERT_TRUE(middle_east_hands::startDeskComputer(*this, *lab, desk, *pc)) << "the workstation's PC does not start";
+    ASSERT_TRUE(hands::startDeskComputer(*this, *lab, desk, *pc)) << "the workstation's PC does not start";
   }
   // The parts of a research PC: the founder's shopping list without the graphics card, with the storage's
   // solid-state drives for its drive and the strongest power supply that fits its case.
@@ -324,22 +306,14 @@ protected:
   // A research PC bought in one purchase, built in the garage with every drive in a free bay, put onto the
   // workstation and started.
   void storagePcOnto(Item& desk) {
-    ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, desk.posX, desk.posY));
+    ASSERT_TRUE(hands::viewTileRightOfPanels(*this, desk.posX, desk.posY));
     const std::vector<const Object*> parts = storagePcParts();
     ASSERT_FALSE(parts.empty()) << "the shop lacks a part of the research PC";
-    ASSERT_TRUE(hands::buy(*this, middle_east_hands::countedParts(parts)));
-    ASSERT_TRUE(hands::openGarage(*this));
-    Item* pc = buildPc(parts);
-    ASSERT_NE(pc, nullptr) << "the case does not go onto the build screen";
-    EXPECT_GE(pc->getTotalHDDspaceGB(), kStorageGB) << world().mouseHints.message;
-    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [&] { return hover(garage()).build.itemSquareHovered; }));
-    ASSERT_EQ(world().manipulatedObject.get(), pc) << "the built PC is not taken from the build screen";
-    const bool on = hands::placeHeldInto(*this, desk);
-    if (!on) key(SDLK_ESCAPE);
-    closeGarage();
-    moveTo(kNowhere);
-    ASSERT_TRUE(on) << "the PC does not go onto the workstation: " << world().mouseHints.message;
-    ASSERT_TRUE(middle_east_hands::startDeskComputer(*this, *lab, desk, *pc)) << "the workstation's PC does not start";
+    std::string why;
+    Item* pc = hands::buildOntoDesk(*this, parts, desk, why);
+    ASSERT_NE(pc, nullptr) << why;
+    EXPECT_GE(pc->getTotalHDDspaceGB(), kStorageGB);
+    ASSERT_TRUE(hands::startDeskComputer(*this, *lab, desk, *pc)) << "the workstation's PC does not start";
   }
   // Every computer of the laboratory gets WinOS from the facility window; the staff there installs it.
   void installWindowsInLab() {
@@ -364,7 +338,7 @@ protected:
     for (size_t i = 0; i < staff.size(); i++) {
       const int shift = 1 + static_cast<int>(i) % kShifts;
       if (staff[i]->shift != shift) {
-        ASSERT_TRUE(middle_east_hands::setShift(*this, *staff[i], shift));
+        ASSERT_TRUE(hands::setShift(*this, *staff[i], shift));
       }
     }
   }
@@ -399,7 +373,7 @@ protected:
       for (int s = 2; s <= kShifts; s++)
         if (counts[s] < counts[shift]) shift = s;
       if (chemist->shift != shift) {
-        ASSERT_TRUE(middle_east_hands::setShift(*this, *chemist, shift));
+        ASSERT_TRUE(hands::setShift(*this, *chemist, shift));
       }
     }
     std::cout << "[latin_america] " << today().asString() << ": " << hired.size() << " chemists hired back from the market, "
@@ -435,14 +409,14 @@ protected:
         tendStudies();
         continue;
       }
-      const double bills = billsDue();
+      const double bills = hands::billsDue(*this);
       if (phoneSettled && cash() < std::max(kReserveUSD / 3, bills + 1000) && !coinHeld().empty()) {
         hands::putPhoneAway(*this);
         sellFor(coinHeld(), kReserveUSD + bills);
         continue;
       }
       if (world().isPhoneShown()) {
-        if (phone().screen == screenBills && phone().payButton.w > 0 && phone().openProgress <= 0 && billsDue() > 0 && billsDue() < cash()) {
+        if (phone().screen == screenBills && phone().payButton.w > 0 && phone().openProgress <= 0 && hands::billsDue(*this) > 0 && hands::billsDue(*this) < cash()) {
           clickAt(centreOf(phone().payButton));
           continue;
         }
@@ -455,10 +429,6 @@ protected:
     const bool reached = done();
     hands::putPhoneAway(*this);
     return reached;
-  }
-  bool playTo(int year, int month, int day, int hour = 12) {
-    const double until = static_cast<double>(makeTime(year, month, day, hour, 0, 0));
-    return play([&] { return company().datum >= until; }, 400000);
   }
   // The next trade of the calendar not made yet (its day not passed), or null.
   const CoinTrade* nextTrade() {

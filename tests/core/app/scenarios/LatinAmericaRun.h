@@ -4,6 +4,7 @@
 
 #include "core/app/ScenarioPlan.h"
 #include "core/app/hands/Hiring.h"
+#include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
 
 #include "core/Paths.h"
@@ -263,23 +264,6 @@ protected:
     return placed;
   }
 
-  // Moves the held object over the tiles of the workstation until the hint bar offers to place it, and clicks:
-  // whether the workstation now holds it.
-  bool placeOntoDesk(Item& desk) {
-    Item* held = world().manipulatedObject.get();
-    if (!held || !desk.type()) return false;
-    for (int dy = 0; dy < desk.type()->getRows(desk.ori); dy++)
-      for (int dx = 0; dx < desk.type()->getCols(desk.ori); dx++) {
-        const SDL_Point at = tileCentre(desk.posX + dx, desk.posY + dy);
-        moveTo(at);
-        if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) continue;
-        press(SDL_BUTTON_LEFT, at);
-        for (Item* child : desk.contents)
-          if (child == held) return true;
-        return false;
-      }
-    return false;
-  }
   // A PC for each workstation: bought, built in the garage, put onto the workstation, set up, started from the
   // workstation's menu and given its system on the software screen.
   void equipDesk(Item& desk) {
@@ -290,7 +274,8 @@ protected:
                                     << " phone " << world().isPhoneShown() << " front " << (world().frontWindow() != nullptr);
     Item* pc = nullptr;
     ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(pc));
-    ASSERT_TRUE(placeOntoDesk(desk)) << "the PC does not go onto the workstation: " << world().mouseHints.message;
+    ASSERT_TRUE(hands::placeHeldInto(*this, desk, hands::HeldAim::tileCentres))
+        << "the PC does not go onto the workstation: " << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);
     ASSERT_TRUE(runUntil([&] { return !awaitsSetUp(*room, *pc) && !awaitsSetUp(*room, desk); }, 800)) << "never set up";

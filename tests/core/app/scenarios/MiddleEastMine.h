@@ -6,10 +6,10 @@
 
 #include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/FacilityWindow.h"
+#include "core/app/hands/Phone.h"
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
 #include "core/app/hands/Workstation.h"
-#include "core/app/scenarios/MiddleEastHands.h"
 
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/coins/CoinMarket.h"
@@ -28,6 +28,8 @@ namespace middle_east_mine {
 // Each ASIC on a tile of its own, one on every other tile away from the walls, so that their heat spreads; only
 // the quiet, low-power generations.
 constexpr double kMaxAsicKW = 1.0;
+// Less Ether than this is left in the wallet at a month's sale.
+constexpr double kEtherCrumbs = 0.01;
 // Every item of the room: its floor items and what they hold.
 inline std::vector<Item*> asics(Facility& room) {
   std::vector<Item*> found;
@@ -38,14 +40,11 @@ inline std::vector<Item*> asics(Facility& room) {
   return found;
 }
 
-// The price in local money the shop asks now for one item of the type; 0 when it does not sell it.
+// The price in local money the shop asks now for one item of the type (the shop opened first); 0 when it does not
+// sell it.
 inline double shopPrice(PlayThroughRig& rig, const Object& type) {
   if (!hands::openShop(rig)) return 0;
-  const auto [top, side] = hands::shopTabsOf(type);
-  GlobalState& company = rig.world().globalState;
-  for (Item* item : rig.shop().getItems(top, side))
-    if (item->object == &type) return company.getLocalAmount(rig.shop().priceForSale(*item, company.datum, company.scenario.region.hardwarePrices));
-  return 0;
+  return hands::shopPriceLocal(rig, type);
 }
 
 // The Ether ASIC the shop sells now with the most hash rate for the money; null when it sells none.
@@ -83,23 +82,7 @@ inline std::vector<SDL_Point> asicTiles(Facility& room) {
 // Up to count ASICs of the type taken from the garage and placed on the room's free tiles (the view scrolled to
 // each); the number placed.
 inline int placeAsics(PlayThroughRig& rig, Facility& room, const Object& asic, int count) {
-  int placed = 0;
-  for (const SDL_Point at : asicTiles(room)) {
-    if (placed == count) break;
-    if (middle_east_hands::viewTileRightOfPanels(rig, at.x, at.y) && hands::placeFromGarageAt(rig, asic, at.x, at.y)) placed++;
-  }
-  return placed;
-}
-
-// The Ether held sold whole on the coin market (nothing to do when the wallet is all but empty).
-inline ::testing::AssertionResult sellEther(PlayThroughRig& rig) {
-  Coin* ether = rig.world().globalState.coinMarket.getCoin("ETH");
-  if (!ether || ether->wallet < 0.01) return ::testing::AssertionSuccess();
-  hands::putPhoneAway(rig);
-  if (!hands::openCoinMarket(rig)) return ::testing::AssertionFailure() << "the coin market does not open";
-  const ::testing::AssertionResult sold = hands::sellAll(rig, "ETH");
-  hands::closeCoinMarket(rig);
-  return sold;
+  return static_cast<int>(hands::placeFromGarageOnTiles(rig, asic, asicTiles(room), count).size());
 }
 
 // Runs at top speed, the month's bills paid, until the condition holds; at each month's turn the Ether mined is
@@ -108,11 +91,11 @@ inline bool mineAndSell(PlayThroughRig& rig, const std::function<bool()>& done, 
                         const std::function<std::string()>& report) {
   int month = rig.today().month();
   for (int used = 0; used < maxFrames && !done(); used += 200) {
-    middle_east_hands::runAtTopSpeed(rig, [&] { return done() || rig.today().month() != month; }, 200);
+    hands::runAtTopSpeed(rig, [&] { return done() || rig.today().month() != month; }, 200);
     if (rig.today().month() == month) continue;
     month = rig.today().month();
     const double ether = rig.world().globalState.coinMarket.getCoin("ETH")->wallet;
-    const ::testing::AssertionResult sold = sellEther(rig);
+    const ::testing::AssertionResult sold = hands::sellEther(rig, kEtherCrumbs);
     if (!sold) {
       ADD_FAILURE() << sold.message();
       return false;

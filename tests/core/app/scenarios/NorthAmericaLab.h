@@ -20,7 +20,7 @@
 namespace north_america_play {
 
 // The game time of a local date at the hour.
-inline double naDate(int year, int month, int day, int hour = 12) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
+inline double naDate(int year, int month, int day, int hour = 12) { return hands::dateAt(year, month, day, hour); }
 
 // Bitcoin's price now, in dollars.
 inline double bitcoinPrice(NorthAmericaRig& rig) {
@@ -63,11 +63,6 @@ inline void sellBitcoinFor(NorthAmericaRig& rig, double wanted) {
   std::cout << "[plan] Bitcoin sold at " << bitcoinPrice(rig) << ": " << bitcoinHeld(rig) << " held, cash " << rig.cash() << "\n";
 }
 
-// Top speed to the date (nothing done when it has passed); false when the frames ran out.
-inline bool playToDate(NorthAmericaRig& rig, double date, int maxFrames) {
-  return hands::playUntil(rig, [&] { return rig.company().datum >= date; }, maxFrames);
-}
-
 // The tipster's tips as a player who believes them: Bitcoin bought with the spare cash at his first tip
 // ("Bitcoin is going up"), again with the father's rewards, at his second and third tips, and held to the top his
 // third names (9 June 2011, in the lab's leg).
@@ -89,7 +84,8 @@ inline ScenarioPlanTable tipsPlan(NorthAmericaRig& rig, double reserve) {
        [&rig, reserve] { ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(rig, reserve)); }, nullptr, ""},
       {"The tipster's second tip (19 January 2011, \"The price will triple\"): the spare cash into Bitcoin",
        [&rig, reserve] {
-         ASSERT_TRUE(playToDate(rig, naDate(2011, 1, 19, 3), 20000));
+         ASSERT_TRUE(hands::playToDate(rig, naDate(2011, 1, 19, 3),
+                                       [&rig](const auto& reached) { return hands::playUntil(rig, reached, 20000); }));
          ASSERT_NO_FATAL_FAILURE(buyBitcoinWithCash(rig, reserve));
        },
        nullptr, ""},
@@ -276,12 +272,6 @@ inline void placeFurniture(NorthAmericaRig& rig, const std::string& name) {
   rig.moveTo(PlayThroughRig::kNowhere);
 }
 
-// The bills of the month that ended while they wait to be paid, in dollars; 0 once paid.
-inline double billsDue(NorthAmericaRig& rig) {
-  const auto& f = rig.company().finance;
-  return f.lastMonthPaid ? 0.0 : f.lastMonthPower + f.lastMonthWages + f.lastMonthRent + f.lastMonthLoan + f.hospitalBills;
-}
-
 // The bills paid from the phone: the HUD's "Phone", its bills app, "Pay now".
 inline void payBills(NorthAmericaRig& rig) {
   if (!rig.world().isPhoneShown()) {
@@ -290,21 +280,21 @@ inline void payBills(NorthAmericaRig& rig) {
     for (int i = 0; i < 30 && rig.phone().openProgress > 0; i++) rig.frames(1);
   }
   if (rig.phone().screen != screenBills) hands::clickPhoneApp(rig, screenBills);
-  for (int i = 0; i < 10 && billsDue(rig) > 0 && rig.world().isPhoneShown(); i++) hands::tendPhone(rig);
-  std::cout << "[plan] bills paid on " << rig.today().asString() << ": " << (billsDue(rig) == 0) << "\n";
+  for (int i = 0; i < 10 && hands::billsDue(rig) > 0 && rig.world().isPhoneShown(); i++) hands::tendPhone(rig);
+  std::cout << "[plan] bills paid on " << rig.today().asString() << ": " << (hands::billsDue(rig) == 0) << "\n";
 }
 
 // Plays at top speed until done, the bills paid from the coins: Bitcoin sold whenever the cash falls below the
 // reserve or below the bills waiting to be paid. False when the frames ran out.
 inline bool playFunded(NorthAmericaRig& rig, const std::function<bool()>& done, int maxFrames, double reserve) {
-  const auto shortOfCash = [&] { return (rig.cash() < reserve || rig.cash() < billsDue(rig) + 1000) && bitcoinHeld(rig) > 0.01; };
+  const auto shortOfCash = [&] { return (rig.cash() < reserve || rig.cash() < hands::billsDue(rig) + 1000) && bitcoinHeld(rig) > 0.01; };
   for (int used = 0; used < maxFrames;) {
     const int chunk = std::min(600, maxFrames - used);
     if (hands::playUntil(rig, [&] { return done() || shortOfCash(); }, chunk)) {
       if (done()) return true;
-      sellBitcoinFor(rig, std::max(2 * reserve, billsDue(rig) + reserve));
+      sellBitcoinFor(rig, std::max(2 * reserve, hands::billsDue(rig) + reserve));
       if (::testing::Test::HasFatalFailure()) return false;
-      if (billsDue(rig) > 0) payBills(rig);
+      if (hands::billsDue(rig) > 0) payBills(rig);
       continue;
     }
     used += chunk;
@@ -366,7 +356,8 @@ inline ScenarioPlanTable labPlan(NorthAmericaRig& rig, int count, double wageCap
   return {
       {"Top speed to 9 June 2011, the day the tipster named: the Bitcoin sold",
        [&rig] {
-         ASSERT_TRUE(playToDate(rig, naDate(2011, 6, 9, 3), 20000));
+         ASSERT_TRUE(hands::playToDate(rig, naDate(2011, 6, 9, 3),
+                                       [&rig](const auto& reached) { return hands::playUntil(rig, reached, 20000); }));
          ASSERT_NO_FATAL_FAILURE(sellBitcoinFor(rig, 1e12));
        },
        [&rig] { return bitcoinHeld(rig) < 0.01; }, ""},

@@ -11,8 +11,9 @@
 #include "core/app/hands/RealEstate.h"
 #include "core/app/hands/Shop.h"
 #include "core/app/hands/Skills.h"
+#include "core/app/hands/Studies.h"
 #include "core/app/hands/Workstation.h"
-#include "core/app/scenarios/MiddleEastHands.h"
+#include "core/app/scenarios/StoryPhoneHands.h"
 
 #include "core/menu/Menu.h"
 #include "objects/catalogue/Skill.h"
@@ -63,7 +64,7 @@ constexpr const char* kLabName = "Laboratory";
 constexpr const char* kColdRoomName = "Cold room";
 constexpr int kAntistaticCarpet = 4;  // the floor type whose dust factor is lowest
 
-inline double dateOf(int year, int month, int day, int hour = 10) { return static_cast<double>(makeTime(year, month, day, hour, 0, 0)); }
+inline double dateOf(int year, int month, int day) { return hands::dateAt(year, month, day, 10); }
 
 class WestEuropeRun : public PlayThroughRig {
 protected:
@@ -212,14 +213,11 @@ protected:
     hands::putPhoneAway(*this);
     return reached;
   }
-  // Plays to the date (ten in the morning), in slices that print where the company stands.
+  // Plays to the date (ten in the morning) in half-year slices, each followed by a line of where the company stands.
   void playTo(double date, const std::string& what) {
-    while (company().datum < date) {
-      const double next = std::min(date, company().datum + 182 * 86400.0);
-      ASSERT_TRUE(play([&] { return company().datum >= next; }, 40000))
-          << "the game stands still on " << today().asString() << ", phone " << world().isPhoneShown() << " screen " << phone().screen;
-      report(what);
-    }
+    ASSERT_TRUE(hands::playToDate(
+        *this, date, [this](const auto& reached) { return play(reached, 40000); }, 182, [&] { report(what); }))
+        << "the game stands still on " << today().asString() << ", phone " << world().isPhoneShown() << " screen " << phone().screen;
   }
 
   // --- the founder's workstation ---
@@ -245,7 +243,7 @@ protected:
       why = "no PC on the workstation: " + world().mouseHints.message;
       return nullptr;
     }
-    if (!middle_east_hands::startDeskComputer(*this, room, *desk, *pc)) {
+    if (!hands::startDeskComputer(*this, room, *desk, *pc)) {
       why = "the PC does not start";
       return nullptr;
     }
@@ -404,7 +402,7 @@ protected:
   }
   // An item of the type from the garage placed with its anchor on the tile, the view scrolled to it first.
   Item* placeAt(const Object& type, SDL_Point at) {
-    middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y);
+    hands::viewTileRightOfPanels(*this, at.x, at.y);
     return hands::placeFromGarageAt(*this, type, at.x, at.y);
   }
   // Hires count candidates with the skills (those the filter accepts) into the facility (the scouting expert
@@ -460,7 +458,7 @@ protected:
       desks.push_back(desk);
     }
     for (Item* desk : desks) {
-      middle_east_hands::viewTileRightOfPanels(*this, desk->posX, desk->posY);
+      hands::viewTileRightOfPanels(*this, desk->posX, desk->posY);
       Item* pc = pcOnto(*desk);
       if (!pc) {
         ADD_FAILURE() << "no PC on the workstation at " << desk->posX << "," << desk->posY << ": " << world().mouseHints.message;
@@ -469,7 +467,7 @@ protected:
       pcs.push_back(pc);
     }
     for (size_t i = 0; i < pcs.size(); i++)
-      EXPECT_TRUE(middle_east_hands::startDeskComputer(*this, room, *desks[i], *pcs[i])) << "the PC at " << desks[i]->posX << "," << desks[i]->posY;
+      EXPECT_TRUE(hands::startDeskComputer(*this, room, *desks[i], *pcs[i])) << "the PC at " << desks[i]->posX << "," << desks[i]->posY;
     hands::pause(*this);
     EXPECT_TRUE(hands::openFacilityWindow(*this, room));
     std::string messages;
@@ -488,7 +486,7 @@ protected:
     const Object* carpet = hands::shopTypeByKey(*this, Tile::getTileObjectID(kAntistaticCarpet));
     if (!carpet || !hands::buy(*this, {{carpet, room.getWidth() * room.getHeight()}})) return false;
     hands::pause(*this);
-    middle_east_hands::viewTileRightOfPanels(*this, room.getWidth() / 2, room.getHeight() / 2);
+    hands::viewTileRightOfPanels(*this, room.getWidth() / 2, room.getHeight() / 2);
     if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), *carpet)) return false;
     const int held = garage().countItems();
     std::vector<SDL_Point> around;
@@ -640,24 +638,10 @@ protected:
       ADD_FAILURE() << "the shop lacks a part of the quantum PC";
       return nullptr;
     }
-    if (const ::testing::AssertionResult bought = hands::buy(*this, middle_east_hands::countedParts(parts)); !bought) {
-      ADD_FAILURE() << bought.message();
-      return nullptr;
-    }
-    if (!hands::openGarage(*this)) return nullptr;
-    Item* pc = buildPc(parts);
-    if (!pc) return nullptr;
-    clickAt(findPoint(shop_points::sideBottom(garage()), 10, [&] { return hover(garage()).build.itemSquareHovered; }));
-    if (world().manipulatedObject.get() != pc) {
-      ADD_FAILURE() << "the built quantum PC is not taken from the build screen: " << world().mouseHints.message;
-      closeGarage();
-      return nullptr;
-    }
-    const bool on = hands::placeHeldInto(*this, desk);
-    if (!on) key(SDLK_ESCAPE);
-    closeGarage();
-    moveTo(kNowhere);
-    return on ? pc : nullptr;
+    std::string why;
+    Item* pc = hands::buildOntoDesk(*this, parts, desk, why);
+    if (!pc) ADD_FAILURE() << "no quantum PC on the workstation: " << why;
+    return pc;
   }
   // The universal simulation rate of the workstation's PC, TH/s.
   double simulationOf(const Item& pcOrDesk) {

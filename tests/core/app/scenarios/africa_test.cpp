@@ -108,28 +108,6 @@ protected:
     return reached;
   }
 
-  // Moves the held PC over the desk's tiles until the hint bar offers to place it with the desk's tile under the
-  // pointer, and clicks: whether the PC went onto the desk.
-  bool placeHeldOnDesk(Item& pc) {
-    const Object& deskType = *desk->type();
-    const int cols = deskType.getCols(desk->ori);
-    const int rows = deskType.getRows(desk->ori);
-    ManipulatedObject& held = world().manipulatedObject;
-    for (int dx = 0; dx < cols; dx++)
-      for (int dy = 0; dy < rows; dy++) {
-        const SDL_Rect tile = World::getTargetRect(main->camera, desk->posX + dx, desk->posY + dy);
-        for (int lift = 0; lift <= tile.h; lift += std::max(2, tile.h / 6)) {
-          probe({tile.x + tile.w / 2, tile.y + tile.h / 2 - lift});
-          if (verb(hintLeftButton) != "Place object" || world().mouseHints.emphasised) continue;
-          if (held.tileX < desk->posX || held.tileX >= desk->posX + cols || held.tileY < desk->posY || held.tileY >= desk->posY + rows)
-            continue;
-          press(SDL_BUTTON_LEFT, {tile.x + tile.w / 2, tile.y + tile.h / 2 - lift});
-          return std::find(desk->contents.begin(), desk->contents.end(), &pc) != desk->contents.end();
-        }
-      }
-    return false;
-  }
-
   // The parts of a PC bought, built in the garage and the PC put on the desk, as the first month's play-through
   // builds one but placed on the workstation instead of the floor.
   void buildPcOntoDesk() {
@@ -139,7 +117,7 @@ protected:
     // The shop shows the tab of the last purchase (the desk's); the components tab is chosen again.
     Item* pc = nullptr;
     ASSERT_NO_FATAL_FAILURE(buildPcIntoHand(pc));
-    ASSERT_TRUE(placeHeldOnDesk(*pc)) << world().mouseHints.message;
+    ASSERT_TRUE(hands::placeHeldInto(*this, *desk, hands::HeldAim::liftedTiles)) << world().mouseHints.message;
     closeGarage();
     moveTo(kNowhere);
   }

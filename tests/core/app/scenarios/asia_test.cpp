@@ -50,15 +50,15 @@ ScenarioPlanTable AsiaScenario::launchPlan() {
       {"Lower the transaction fee to 1% in the goals window", [this] { lowerTheFee(); },
        [this] { return company().finance.conversionFee == 0.01; }, "asia_11_fee_lowered"},
       {"Close the window and run a month: the exchange earns", [this] {
-         closeGoals();
+         ASSERT_TRUE(hands::closeGoals(*this));
          const double until = company().datum + 30 * 86400.0;
          hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 6000);
          key(SDLK_SPACE);
        },
        [this] { return running(goalAsiaFinal) && company().getMarketShare().total > 0; }, ""},
-      {"Open the goals window: the market share and what limits it", [this] { openGoals(); },
+      {"Open the goals window: the market share and what limits it", [this] { ASSERT_TRUE(hands::openGoals(*this)); },
        [this] { return goals().shownBody == goalsBodyExchange; }, "asia_12_market_share"},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
       keepStep("Launch"),
   };
 }
@@ -73,22 +73,24 @@ ScenarioPlanTable AsiaScenario::mobileAppPlan() {
                 company().finance.conversionFee == 0.01 && pcWorks();
        },
        ""},
-      {"Take the exchange's fiat back into the cash for trading, on the goals window (a total of 0)", [this] { depositFiat(0); },
+      {"Take the exchange's fiat back into the cash for trading, on the goals window (a total of 0)",
+       [this] { ASSERT_TRUE(hands::depositFiat(*this, 0)) << world().mouseHints.message; },
        [this] { return company().finance.exchangeDepositUSD == 0; }, ""},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
       {"Set Mei Mei's research target to the mobile application",
        [this] { ASSERT_TRUE(hands::setResearchTarget(*this, founder(), techMobileApp)); },
        [this] { return founder().currentResearch == techMobileApp; }, ""},
       {"Play on until the mobile application is developed (the Ether bought in December 2018)",
        [this] { runUntilTheAppIsDeveloped(); },
        [this] { return company().companyHasTech(techMobileApp) && running(goalAsiaFinal); }, ""},
-      {"Open the goals window: the software part grows by the mobile application", [this] { openGoals(); },
+      {"Open the goals window: the software part grows by the mobile application",
+       [this] { ASSERT_TRUE(hands::openGoals(*this)); },
        [this] {
          return goals().shownBody == goalsBodyExchange && std::abs(company().getMarketShare().tech - 0.35) < 1e-9;
        },
        "asia_13_mobile_app"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
       keepStep("MobileApp"),
   };
 }
@@ -100,7 +102,11 @@ ScenarioPlanTable AsiaScenario::fortunePlan() {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return running(goalAsiaFinal) && company().companyHasTech(techMobileApp); }, ""},
       {"Play to June 2020: Mei Mei studies, the Ether is sold at its 2019 peak and bought in the 2020 crash",
-       [this] { playTo(2020, 6, 1, 120000); },
+       [this] {
+         ASSERT_TRUE(hands::playToDate(*this, hands::dateAt(2020, 6, 1, 10),
+                                       [this](const auto& reached) { return playOn(reached, 120000); }))
+             << "stopped at " << today().asString();
+       },
        [this] { return ether().wallet > 0 || cash() > 200000; }, "asia_16_fortune"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
       keepStep("Fortune"),
@@ -112,7 +118,11 @@ ScenarioPlanTable AsiaScenario::richesPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return running(goalAsiaFinal); }, ""},
-      {"Play to August 2022, trading on the calendar's days", [this] { playTo(2022, 8, 1, 120000); },
+      {"Play to August 2022, trading on the calendar's days", [this] {
+         ASSERT_TRUE(hands::playToDate(*this, hands::dateAt(2022, 8, 1, 10),
+                                       [this](const auto& reached) { return playOn(reached, 120000); }))
+             << "stopped at " << today().asString();
+       },
        [this] { return ether().wallet > 0; }, "asia_17_riches"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
       keepStep("Riches"),
@@ -124,7 +134,11 @@ ScenarioPlanTable AsiaScenario::peakPlan() {
   return {
       {"Continue the kept save from the main menu", [this] { ASSERT_NO_FATAL_FAILURE(continueKeptSave()); },
        [this] { return running(goalAsiaFinal) && ether().wallet > 0; }, ""},
-      {"Play to April 2024: the Ether is sold in March", [this] { playTo(2024, 4, 1, 120000); },
+      {"Play to April 2024: the Ether is sold in March", [this] {
+         ASSERT_TRUE(hands::playToDate(*this, hands::dateAt(2024, 4, 1, 10),
+                                       [this](const auto& reached) { return playOn(reached, 120000); }))
+             << "stopped at " << today().asString();
+       },
        [this] { return ether().wallet == 0 && cash() > kAsiaHalfFundsUSD; }, "asia_18_peak"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
       keepStep("Peak"),
@@ -156,7 +170,7 @@ ScenarioPlanTable AsiaScenario::developersPlan() {
        [this] { return officeInstalled(); }, ""},
       {"Each developer set to study the expertise he lacks on the way to the website; two days at top speed",
        [this] {
-         const ::testing::AssertionResult set = middle_east_hands::tendStudies(*this, developers(), kAsiaDeveloperCourse);
+         const ::testing::AssertionResult set = hands::tendStudies(*this, developers(), kAsiaDeveloperCourse);
          ASSERT_TRUE(set) << set.message();
          const double until = company().datum + 2 * 86400.0;
          ASSERT_TRUE(hands::runPayingBills(*this, [this, until] { return company().datum >= until; }, 3000));
@@ -179,14 +193,14 @@ ScenarioPlanTable AsiaScenario::scalablePlan() {
        [this] { return running(goalAsiaFinal) && office() && !developers().empty(); }, ""},
       {"Play on, each developer going on to the course's next study, until the scalable website is developed",
        [this] {
-         middle_east_hands::studyTheCourse(*this, developers(), kAsiaDeveloperCourse, 200000,
+         hands::studyTheCourse(*this, developers(), kAsiaDeveloperCourse, 200000,
                                            [this] { return company().companyHasTech(techWebsiteScalable); });
          ASSERT_TRUE(company().companyHasTech(techWebsiteScalable))
              << "progress " << company().getCompanyTechProgress(techWebsiteScalable) << " by " << today().asString();
          std::cout << "[asia] " << today().asString() << ": the scalable website is developed\n";
        },
        [this] { return company().getMarketShare().tech >= kAsiaHalfMarket; }, ""},
-      {"Open the goals window: the software at its full part", [this] { openGoals(); },
+      {"Open the goals window: the software at its full part", [this] { ASSERT_TRUE(hands::openGoals(*this)); },
        [this] { return goals().shownBody == goalsBodyExchange; }, "asia_22_scalable"},
       {"Read what still limits the share (printed)", [this] { printTheWalls(); }, nullptr, ""},
       keepStep("Scalable"),
@@ -213,9 +227,10 @@ ScenarioPlanTable AsiaScenario::storagePlan() {
        [this] { return hallStaff() > kAsiaSupportStaff; }, "asia_24_hired"},
       {"Set everyone's research target to customer support from the employees list", [this] { everyoneToSupport(); },
        [this] { return supportStaff() >= kAsiaSupportStaff && company().getMarketShare().support >= kAsiaHalfMarket; }, ""},
-      {"Deposit the funds for half the market on the goals window", [this] { depositFiat(kAsiaHalfFundsUSD); },
+      {"Deposit the funds for half the market on the goals window",
+       [this] { ASSERT_TRUE(hands::depositFiat(*this, kAsiaHalfFundsUSD)) << world().mouseHints.message; },
        [this] { return company().getMarketShare().funds >= kAsiaHalfMarket; }, "asia_25_funds"},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
       {"Build a storage server on the shop's build screen and buy as many as half the market's database needs",
        [this] {
          const Object* drive = hands::shopTypeByKey(*this, "ssd-8TB");

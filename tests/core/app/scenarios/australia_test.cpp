@@ -61,8 +61,6 @@ protected:
     shot("australia_02_samples_goal");
     ASSERT_NO_FATAL_FAILURE(closePhone());
   }
-  void openGoals() { ASSERT_TRUE(hands::openGoals(*this)); }
-  void closeGoals() { ASSERT_TRUE(hands::closeGoals(*this)); }
 
   ScenarioPlanTable openingPlan() {
     return {
@@ -78,13 +76,14 @@ protected:
                   company().isSkillInScenario(techVirusAnalysis) && !company().isSkillInScenario(techVirusVaccine);
          },
          ""},
-        {"Open the goals window: the virus analysis panel with her two refrigerators", [this] { openGoals(); },
+        {"Open the goals window: the virus analysis panel with her two refrigerators",
+         [this] { ASSERT_TRUE(hands::openGoals(*this)); },
          [this] {
            return goals().shownBody == goalsBodyVirus && goals().shownRatios.size() == 3 &&
                   goals().shownRatios[0] == 2.0 / 200;
          },
          "australia_03_goals_virus"},
-        {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+        {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
     };
   }
 
@@ -113,7 +112,7 @@ protected:
     ASSERT_EQ(company().getCurrentFacility(), aliceRoom());
     Item* desk = deskIn(*aliceRoom());
     ASSERT_NE(desk, nullptr);
-    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *aliceRoom(), *desk);
+    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *desk);
     ASSERT_NE(pc, nullptr) << world().mouseHints.message;
     ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, *aliceRoom(), *desk, *pc, asau_hands::kManualWindows));
   }
@@ -160,10 +159,11 @@ protected:
         {"Run until the samples fill three refrigerators (1.5%)",
          [this] { hands::runPayingBills(*this, [this] { return samples() >= 3.0 / 200; }, 8000); key(SDLK_SPACE); },
          [this] { return samples() >= 3.0 / 200; }, ""},
-        {"Open the goals window: three refrigerators and the samples collected", [this] { openGoals(); },
+        {"Open the goals window: three refrigerators and the samples collected",
+         [this] { ASSERT_TRUE(hands::openGoals(*this)); },
          [this] { return goals().shownBody == goalsBodyVirus && goals().shownRatios[0] == 3.0 / 200; },
          "australia_06_goals_three_refrigerators"},
-        {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+        {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
     };
   }
 
@@ -316,7 +316,7 @@ protected:
     ASSERT_TRUE(hands::goToFacility(*this, herRoom()));
     Item* desk = deskIn(herRoom());
     ASSERT_NE(desk, nullptr);
-    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, herRoom(), *desk);
+    Item* pc = asau_hands::buyBuildPcOntoDesk(*this, *desk);
     ASSERT_NE(pc, nullptr) << world().mouseHints.message;
     ASSERT_NO_FATAL_FAILURE(asau_hands::startAndInstall(*this, herRoom(), *desk, *pc, asau_hands::kManualWindows));
   }
@@ -361,7 +361,7 @@ protected:
     for (int n = 3; n <= 12; n++) {
       const Object* asic = hands::shopTypeByKey(*this, "asic-ETH-" + std::to_string(n));
       if (!asic || asic->kW > kMaxAsicKW) continue;
-      const double price = australia_play::shopPriceLocal(*this, *asic);
+      const double price = hands::shopPriceLocal(*this, *asic);
       const double rate = asic->hashRate.count("Ethash") && price > 0 ? asic->hashRate.at("Ethash") / price : 0;
       std::cout << "[australia] " << asic->name << " " << price << " local, " << rate << " MH/s per dollar\n";
       if (price > 0 && price <= budget && rate > bestRate) {
@@ -424,10 +424,10 @@ protected:
   }
   // The cash (after the Ether is sold) spent on Ether ASICs in the lab, all set to mine Ether.
   void buyAsics() {
-    ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
+    ASSERT_TRUE(hands::sellEther(*this, australia_play::kEtherCrumbs));
     ASSERT_TRUE(hands::openShop(*this));
     const Object* asic = bestAsic(budget());
-    const int count = asic ? std::min(freeMineTiles(), static_cast<int>(budget() / australia_play::shopPriceLocal(*this, *asic))) : 0;
+    const int count = asic ? std::min(freeMineTiles(), static_cast<int>(budget() / hands::shopPriceLocal(*this, *asic))) : 0;
     key(SDLK_ESCAPE);
     if (count < 1) return;
     std::cout << "[australia] " << today().asString() << " buys " << count << " " << asic->name << "\n";
@@ -445,11 +445,11 @@ protected:
   }
   // The cash (after the Ether is sold) spent on refrigerators in the lab, up to the 200 the samples need.
   void buyFreezers() {
-    ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
+    ASSERT_TRUE(hands::sellEther(*this, australia_play::kEtherCrumbs));
     ASSERT_TRUE(hands::openShop(*this));
     const Object* fridge = hands::shopTypeByKey(*this, "freezer");
     ASSERT_NE(fridge, nullptr);
-    const int count = std::min(200 - freezers(), static_cast<int>(budget() / australia_play::shopPriceLocal(*this, *fridge)));
+    const int count = std::min(200 - freezers(), static_cast<int>(budget() / hands::shopPriceLocal(*this, *fridge)));
     key(SDLK_ESCAPE);
     if (count < 1) return;
     std::cout << "[australia] " << today().asString() << " buys " << count << " refrigerators\n";
@@ -583,10 +583,10 @@ TEST_F(AustraliaLegs, DISABLED_Samples) {
       {"Each month the Ether sold and refrigerators set up in the lab, until the samples are gathered",
        [this] { ASSERT_TRUE(play([this] { return has(techVirusSamples); }, 600000, [this] { buyFreezers(); })); },
        [this] { return freezers() >= 200 && has(techVirusSamples); }, ""},
-      {"Open the goals window: the refrigerators and the samples full", [this] { openGoals(); },
+      {"Open the goals window: the refrigerators and the samples full", [this] { ASSERT_TRUE(hands::openGoals(*this)); },
        [this] { return goals().shownBody == goalsBodyVirus && goals().shownRatios[0] >= 1.0 && goals().shownRatios[1] >= 1.0; },
        "australia_10_goals_samples"},
-      {"Close the goals window", [this] { closeGoals(); }, nullptr, ""},
+      {"Close the goals window", [this] { ASSERT_TRUE(hands::closeGoals(*this)); }, nullptr, ""},
   });
   report();
   if (!HasFailure()) saveExitAndKeep(kept("Samples"));
@@ -596,7 +596,10 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
   ASSERT_NO_FATAL_FAILURE(continueKeptSave());
   runPlan(*this, "australia_analysis", {
       {"Both sisters analyse the samples until the virus is mapped",
-       [this] { ASSERT_TRUE(play([this] { return has(techVirusAnalysis); }, 600000, [this] { australia_play::sellEther(*this); })); },
+       [this] {
+         ASSERT_TRUE(play([this] { return has(techVirusAnalysis); }, 600000,
+                          [this] { ASSERT_TRUE(hands::sellEther(*this, australia_play::kEtherCrumbs)); }));
+       },
        [this] { return has(techVirusAnalysis) && !running(goalVirusAnalysis); }, ""},
       {"Sandra writes: a universal vaccine, with 200 TB of storage to simulate the strains",
        [this] {
@@ -614,7 +617,7 @@ TEST_F(AustraliaLegs, DISABLED_Analysis) {
        [this] { return running(goalAustralia) && company().isSkillInScenario(techVirusVaccine); }, ""},
       {"A deluxe workstation in each room with a PC of 200 TB of solid-state drives",
        [this] {
-         ASSERT_NO_FATAL_FAILURE(australia_play::sellEther(*this));
+         ASSERT_TRUE(hands::sellEther(*this, australia_play::kEtherCrumbs));
          ASSERT_NO_FATAL_FAILURE(storageWorkstation(home(), 4, 3));
          ASSERT_NO_FATAL_FAILURE(storageWorkstation(herRoom(), 2, 5));
        },
@@ -642,7 +645,10 @@ TEST_F(AustraliaLegs, DISABLED_Vaccine) {
   asau_hands::LogWatch log;
   runPlan(*this, "australia_vaccine", {
       {"Both sisters research the universal vaccine at their storage workstations",
-       [this] { ASSERT_TRUE(play([this] { return has(techVirusVaccine); }, 600000, [this] { australia_play::sellEther(*this); })); },
+       [this] {
+         ASSERT_TRUE(play([this] { return has(techVirusVaccine); }, 600000,
+                          [this] { ASSERT_TRUE(hands::sellEther(*this, australia_play::kEtherCrumbs)); }));
+       },
        [this] { return has(techVirusVaccine); }, ""},
       {"The scenario is won: its achievement and the scenario-complete window",
        [this] {

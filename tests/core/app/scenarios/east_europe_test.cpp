@@ -364,7 +364,7 @@ ScenarioPlanTable EastEuropeRun::officePlan() {
          const std::vector<Person*> staff = auditors();
          for (size_t i = 0; i < staff.size(); i++)
            if (staff[i]->shift != 1 + static_cast<int>(i) % kShifts) {
-             ASSERT_TRUE(middle_east_hands::setShift(*this, *staff[i], 1 + static_cast<int>(i) % kShifts));
+             ASSERT_TRUE(hands::setShift(*this, *staff[i], 1 + static_cast<int>(i) % kShifts));
            }
        },
        nullptr, ""},
@@ -373,10 +373,10 @@ ScenarioPlanTable EastEuropeRun::officePlan() {
       {"On each workstation a PC, started from the workstation's menu",
        [this] {
          for (Item* desk : officeDesks()) {
-           ASSERT_TRUE(middle_east_hands::viewTileRightOfPanels(*this, desk->posX, desk->posY));
+           ASSERT_TRUE(hands::viewTileRightOfPanels(*this, desk->posX, desk->posY));
            Item* newPc = hands::putNewPcOnDesk(*this, *desk);
            ASSERT_NE(newPc, nullptr) << world().mouseHints.message;
-           ASSERT_TRUE(middle_east_hands::startDeskComputer(*this, *office(), *desk, *newPc));
+           ASSERT_TRUE(hands::startDeskComputer(*this, *office(), *desk, *newPc));
          }
        },
        nullptr, ""},

@@ -141,7 +141,10 @@ protected:
          [&] { return !chemistIdle(); },
          ""},
         {"Top speed past the twenty-sixth of December: no arrest; the chemists study",
-         [&] { ASSERT_TRUE(playTo(2017, 12, 28)); },
+         [&] {
+           ASSERT_TRUE(hands::playToDate(*this, hands::dateAt(2017, 12, 28, 12),
+                                         [this](const auto& reached) { return play(reached, 400000); }));
+         },
          [&] {
            int studying = 0;
            for (Person* chemist : chemistsNow()) studying += chemist->getSkillResearchProgress(chemist->currentResearch) > 0;
@@ -183,7 +186,10 @@ protected:
          [&] { return company().scenario.ramirezPaidYear == 2018 && !company().isInJail() && held("LTC") > 1000; },
          "latin_america_lab_14_litecoin"},
         {"Top speed past the twenty-sixth of December: no arrest",
-         [&] { ASSERT_TRUE(playTo(2018, 12, 28)); },
+         [&] {
+           ASSERT_TRUE(hands::playToDate(*this, hands::dateAt(2018, 12, 28, 12),
+                                         [this](const auto& reached) { return play(reached, 400000); }));
+         },
          [&] { return !company().isInJail() && company().scenario.jailMask == 0; },
          ""},
     };

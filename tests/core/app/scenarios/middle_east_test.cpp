@@ -209,7 +209,7 @@ protected:
     const auto reached = [&] {
       return today().year() > untilYear || (today().year() == untilYear && today().month() >= untilMonth);
     };
-    const bool learnt = middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 100000000, reached);
+    const bool learnt = hands::studyTheCourse(*this, researchers(), kCourse, 100000000, reached);
     ASSERT_TRUE(learnt || reached()) << "by " << today().asString() << " learnt" << studyReport();
   }
 
@@ -247,7 +247,7 @@ protected:
            const std::vector<Person*> staff = researchers();
            for (size_t i = 0; i < staff.size(); i++)
              if (staff[i]->shift != 1 + static_cast<int>(i) % kShifts) {
-               ASSERT_TRUE(middle_east_hands::setShift(*this, *staff[i], 1 + static_cast<int>(i) % kShifts));
+               ASSERT_TRUE(hands::setShift(*this, *staff[i], 1 + static_cast<int>(i) % kShifts));
              }
          },
          nullptr,
@@ -260,7 +260,7 @@ protected:
            // Two by two, with an aisle on each side: the row along the door's wall stays free.
            int placed = 0;
            for (const SDL_Point at : kDeskPlaces)
-             if (placed < kDesks && middle_east_hands::viewTileRightOfPanels(*this, at.x, at.y) &&
+             if (placed < kDesks && hands::viewTileRightOfPanels(*this, at.x, at.y) &&
                  hands::placeFromGarageAt(*this, *desk, at.x, at.y)) {
                placed++;
              } else if (placed < kDesks) {
@@ -277,7 +277,7 @@ protected:
              std::string why;
              Item* pc = middle_east_hands::buildStoragePcOnto(*this, *all[i], why);
              ASSERT_NE(pc, nullptr) << "workstation " << i << ": " << why;
-             ASSERT_TRUE(middle_east_hands::startDeskComputer(*this, room(), *all[i], *pc)) << "workstation " << i;
+             ASSERT_TRUE(hands::startDeskComputer(*this, room(), *all[i], *pc)) << "workstation " << i;
            }
          },
          nullptr,
@@ -295,7 +295,7 @@ protected:
         {"Each researcher starts the course: the first skill missing on the way to molecular biology",
          [this] {
            int set = 0;
-           ASSERT_TRUE(middle_east_hands::tendStudies(*this, researchers(), kCourse, &set));
+           ASSERT_TRUE(hands::tendStudies(*this, researchers(), kCourse, &set));
            EXPECT_EQ(set, kResearchers);
          },
          nullptr,
@@ -303,7 +303,7 @@ protected:
         {"A week at top speed: the researchers study at the workstations in their shifts",
          [this] {
            const double from = company().datum;
-           ASSERT_TRUE(middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 1000000,
+           ASSERT_TRUE(hands::studyTheCourse(*this, researchers(), kCourse, 1000000,
                                                          [&] { return company().datum > from + 7 * 86400.0; }) ||
                        company().datum > from + 7 * 86400.0);
          },
@@ -375,7 +375,7 @@ TEST_F(MiddleEastLegs, DISABLED_Biologists) {
       {"Study until those who study it know molecular biology: 'Train or hire molecular biologists' ends",
        [this] {
          const auto biologists = [this] { return knowing(skillBiologyExpert) >= 2 * kResearchers / 3; };
-         middle_east_hands::studyTheCourse(*this, researchers(), kCourse, 100000000,
+         hands::studyTheCourse(*this, researchers(), kCourse, 100000000,
                                            [&] { return biologists() || today().year() >= 2017; });
          ASSERT_TRUE(biologists()) << "by " << today().asString() << " learnt" << studyReport();
        },
@@ -400,7 +400,7 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
            if (!first && person->hasSkill(skillBiologyExpert)) first = person;
          ASSERT_NE(first, nullptr);
          ASSERT_TRUE(hands::setResearchTarget(*this, *first, techAgingDrug));
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [&] { return first->errorCode == statusMolecular35; }, 400)) << first->error;
+         ASSERT_TRUE(hands::runAtTopSpeed(*this, [&] { return first->errorCode == statusMolecular35; }, 400)) << first->error;
        },
        [&] {
          return first->error == "PC needs 35 TB dedicated to molecular simulation!" && company().getCompanyTechProgress(techAgingDrug) == 0;
@@ -436,7 +436,7 @@ TEST_F(MiddleEastLegs, DISABLED_Aging) {
       {"Top speed until the aging suppressant is researched: the elixir and its research goals end",
        [this] {
          // The goals end at the running frame after the research.
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] {
+         ASSERT_TRUE(hands::runAtTopSpeed(*this, [this] {
            return company().companyHasTech(techAgingDrug) && !runs(goalAgingSuppressant) && !runs(goalElixir);
          }, 100000000))
              << "at " << company().getCompanyTechProgress(techAgingDrug) * 100 << "% by " << today().asString();
@@ -457,7 +457,7 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
        [this] { return company().companyHasTech(techAgingDrug) && !runs(goalMiddleEast); }, ""},
       {"Answer the doctor's next thread: human testing, forty test subjects",
        [this] {
-         middle_east_hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
+         hands::runAtTopSpeed(*this, [this] { return !contactTyping(doctor()) && playerToAnswer(doctor()); }, 300);
          ASSERT_TRUE(hands::openConversation(*this, doctor())) << "the doctor's conversation does not open";
          readToTheEnd(*this, doctor());
          closePhone();
@@ -473,7 +473,7 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
          }
          ASSERT_EQ(static_cast<int>(hands::hire(*this, {skillTestSubject}, kTestSubjects).size()), kTestSubjects) << world().mouseHints.message;
          // The goal is tested at running frames only: the hiring left the game paused.
-         middle_east_hands::runAtTopSpeed(*this, [this] { return !runs(goalTestSubjects); }, 300);
+         hands::runAtTopSpeed(*this, [this] { return !runs(goalTestSubjects); }, 300);
        },
        [this] { return company().getExpertCount(skillTestSubject) == kTestSubjects && !runs(goalTestSubjects) && runs(goalMiddleEast); },
        ""},
@@ -490,7 +490,7 @@ TEST_F(MiddleEastLegs, DISABLED_Testing) {
       {"A week at top speed: human testing goes on at the workstations",
        [this] {
          const double from = company().datum;
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [&] { return company().datum > from + 7 * 86400.0; }, 4000));
+         ASSERT_TRUE(hands::runAtTopSpeed(*this, [&] { return company().datum > from + 7 * 86400.0; }, 4000));
          std::cout << "  human testing at " << company().getCompanyTechProgress(techHumanTesting) * 100 << "% by " << today().asString()
                    << ", cash " << company().getLocalCash() << "\n";
        },
@@ -546,7 +546,7 @@ TEST_F(MiddleEastLegs, DISABLED_Ether) {
       {"The ASICs apart on the mine's floor; the manager sets them up",
        [&] {
          EXPECT_EQ(middle_east_mine::placeAsics(*this, room(), *asic, bought), bought) << world().mouseHints.message;
-         ASSERT_TRUE(middle_east_hands::runAtTopSpeed(*this, [this] { return !hands::awaitsAnySetUp(room()); }, 3000));
+         ASSERT_TRUE(hands::runAtTopSpeed(*this, [this] { return !hands::awaitsAnySetUp(room()); }, 3000));
        },
        [&] { return static_cast<int>(middle_east_mine::asics(room()).size()) == bought; }, "middle_east_17_mine"},
       {"Every ASIC mines Ether (the facility window)",

@@ -134,7 +134,7 @@ TEST_F(WestEuropeRun, DISABLED_Laboratory) {
                [this] { EXPECT_TRUE(company().companyHasTech(techQuantumLogic) || researchAll(physicists(), techQuantumLogic)); }, nullptr, ""},
               {"The FPGA experts study physics to the advanced level",
                [this] {
-                 ASSERT_TRUE(middle_east_hands::studyTheCourse(*this, experts(), {skillPhyBasic, skillPhyAdvanced}, 30000));
+                 ASSERT_TRUE(hands::studyTheCourse(*this, experts(), {skillPhyBasic, skillPhyAdvanced}, 30000));
                  report("physics learnt");
                },
                [this] {
