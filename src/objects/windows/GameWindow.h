@@ -169,6 +169,20 @@ public:
   virtual void resetForNewGame() = 0;
 };
 
+// A row that takes the wheel alone, for a list that another row or the side panel draws: never open, it draws
+// nothing, takes no point and no Escape, and has nothing to close.
+class WheelOnlyRow : public GameWindow {
+public:
+  bool isOpen() const override { return false; }
+  bool takesPointer(SDL_Point) const override { return false; }
+  int drawInFront(Camera*, SDL_Point, float, WindowContext&) override { return 0; }
+  bool onPointer(SDL_Point, int, WindowContext&) override { return false; }
+  bool onEscape(WindowContext&) override { return false; }
+  bool onWheel(int steps, int pixels, WindowContext& context) override = 0;
+  void closeForScreens() override {}
+  void resetForNewGame() override {}
+};
+
 // The dimming layer behind a window in front (alpha 0 to 255); 1 without a camera, as the World counts it.
 int dimBehindWindow(Camera* camera, AssetManager* assets, int alpha);
 

@@ -79,17 +79,10 @@ private:
 // pointer handling takes its clicks, so the row is never open, draws nothing and takes no point. It stands
 // before the shop's cart row: the shop leaves the side panel uncovered, and over the list the wheel scrolls
 // the list, not the cart (World_listRow.cpp).
-class FacilityListRow final : public GameWindow {
+class FacilityListRow final : public WheelOnlyRow {
 public:
   explicit FacilityListRow(World& world) : world(world) {}
-  bool isOpen() const override { return false; }
-  bool takesPointer(SDL_Point) const override { return false; }
-  int drawInFront(Camera*, SDL_Point, float, WindowContext&) override { return 0; }
-  bool onPointer(SDL_Point, int, WindowContext&) override { return false; }
-  bool onEscape(WindowContext&) override { return false; }
   bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override {}
-  void resetForNewGame() override {}
 
 private:
   World& world;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../items/TestPcs.h"
 #include "../windows/StartedCompany.h"
 #include "core/mods/ModTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
@@ -26,26 +27,8 @@
 
 namespace software_test {
 
-// What a PC holds; an empty key leaves the part out.
-struct Parts {
-  std::string board = "mboard-atx4-9-2";
-  std::string cpu = "cpu-7-12gen";
-  std::string ram = "ram-ddr4-16gb";
-  int ramModules = 1;
-  std::string gpu = "gpu-1060";
-  int gpus = 2;
-  std::string os = "LinuxOS";
-  std::string psu = "psu-700-80-18";
-};
-
-// One drive of a test PC: its catalogue key, its system ("" none) and whether it is the marked boot device.
-struct Drive {
-  Drive(std::string key = "hdd-2TB", std::string os = "", bool boot = false)
-      : key(std::move(key)), os(std::move(os)), boot(boot) {}
-  std::string key;
-  std::string os;
-  bool boot;
-};
+using Parts = test_pcs::Parts;
+using Drive = test_pcs::Drive;
 
 // A new North America game's company with an empty 12 x 12 hall as the current facility, the GPU mining technology
 // and nobody with the overclocking or FPGA skills; the software screen of its own.
@@ -104,41 +87,18 @@ protected:
   void giveSkill(int skill) { founder->skills[skill] = getLearningDuration(skill); }
   void grantTech(int tech) { state().getCompanyTech()[tech] = getLearningDuration(tech); }
 
-  Item* add(Item& parent, const std::string& key) {
-    Object* type = registry.get(key);
-    EXPECT_NE(type, nullptr) << key;
-    return parent.contents.push_back(std::make_unique<Item>(type));
-  }
+  Item* add(Item& parent, const std::string& key) { return test_pcs::addPart(registry, parent, key); }
 
   // Case -> board -> CPU, RAM, GPUs; case -> drive (with the system), power supply.
   std::unique_ptr<Item> buildPC(const std::string& name, const Parts& parts = Parts()) {
-    auto pc = std::make_unique<Item>(registry.get("caseBlack"));
-    pc->name = name;
-    Item* board = add(*pc, parts.board);
-    if (!parts.cpu.empty()) add(*board, parts.cpu);
-    for (int i = 0; i < parts.ramModules; i++) add(*board, parts.ram);
-    for (int i = 0; i < parts.gpus; i++) add(*board, parts.gpu);
-    Item* drive = add(*pc, "hdd-2TB");
-    if (!parts.os.empty()) {
-      drive->customData["os"] = parts.os;
-      drive->customData["boot"] = "1";
-    }
-    if (!parts.psu.empty()) add(*pc, parts.psu);
-    return pc;
+    return test_pcs::buildPC(registry, name, parts);
   }
 
   // A powered rack on the hall's floor holding the PCs, shown on the software screen.
   Item* rackOf(std::vector<std::unique_ptr<Item>> pcs, int x = 3, int y = 3) {
     Item* rack = setupObject(hall, "rack2x1x45U", 0, x, y, 0);
     EXPECT_NE(rack, nullptr);
-    for (auto& pc : pcs) {
-      PlacementCheck space = rack->findRackSpace(pc->type(), nullptr);
-      EXPECT_TRUE(space.allowed) << space.reason;
-      pc->posX = space.posX;
-      pc->posY = space.posY;
-      pc->posH = space.posH;
-      rack->contents.push_back(std::move(pc));
-    }
+    if (rack) test_pcs::fillRack(*rack, std::move(pcs));
     rack->powerUp(true, true, state().datum);
     hall->recomputeHashRate(rack, true);
     show(rack);
@@ -186,25 +146,13 @@ protected:
 
   // Fills a case: board with CPU, RAM and GPUs as parts say, a power supply and exactly the drives given.
   void fillPC(Item& pc, const std::vector<Drive>& drives, const Parts& parts = Parts()) {
-    Item* board = add(pc, parts.board);
-    if (!parts.cpu.empty()) add(*board, parts.cpu);
-    for (int i = 0; i < parts.ramModules; i++) add(*board, parts.ram);
-    for (int i = 0; i < parts.gpus; i++) add(*board, parts.gpu);
-    for (const Drive& d : drives) {
-      Item* drive = add(pc, d.key);
-      if (!d.os.empty()) drive->customData["os"] = d.os;
-      if (d.boot) drive->customData["boot"] = "1";
-    }
-    if (!parts.psu.empty()) add(pc, parts.psu);
+    test_pcs::fillPC(registry, pc, drives, parts);
   }
 
   // A case not yet placed (for a rack), filled.
   std::unique_ptr<Item> pcWithDrives(const std::string& name, const std::vector<Drive>& drives,
                                      const Parts& parts = Parts()) {
-    auto pc = std::make_unique<Item>(registry.get("caseBlack"));
-    pc->name = name;
-    fillPC(*pc, drives, parts);
-    return pc;
+    return test_pcs::pcWithDrives(registry, name, drives, parts);
   }
 
   // A filled, powered PC standing on the hall's floor.
@@ -218,14 +166,7 @@ protected:
     return pc;
   }
 
-  std::vector<Item*> drivesOf(Item& pc) {
-    std::vector<Item*> found;
-    pc.recursiveIterate([&found](Item& part) {
-      if (part.type() && part.type()->type == itHDD) found.push_back(&part);
-      return true;
-    });
-    return found;
-  }
+  std::vector<Item*> drivesOf(Item& pc) { return test_pcs::drivesOf(pc); }
 };
 
 }  // namespace software_test

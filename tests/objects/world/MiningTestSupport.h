@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../items/TestPcs.h"
 #include "WorldTestSupport.h"
 #include "objects/catalogue/ObjectKinds.h"
 #include "objects/catalogue/Skill.h"
@@ -15,17 +16,7 @@
 
 namespace mining_test {
 
-// What a PC holds; an empty key leaves the part out.
-struct Parts {
-  std::string board = "mboard-atx4-9-2";
-  std::string cpu = "cpu-7-12gen";
-  std::string ram = "ram-ddr4-16gb";
-  int ramModules = 1;
-  std::string gpu = "gpu-1060";
-  int gpus = 2;
-  std::string os = "LinuxOS";
-  std::string psu = "psu-700-80-18";
-};
+using Parts = test_pcs::Parts;
 
 class MiningWorld : public world_test::WorldTest {
 protected:
@@ -53,41 +44,18 @@ protected:
   void giveSkill(int skill) { founder->skills[skill] = getLearningDuration(skill); }
   void grantTech(int tech) { world.globalState.getCompanyTech()[tech] = getLearningDuration(tech); }
 
-  Item* add(Item& parent, const std::string& key) {
-    Object* type = world.registry.get(key);
-    EXPECT_NE(type, nullptr) << key;
-    return parent.contents.push_back(std::make_unique<Item>(type));
-  }
+  Item* add(Item& parent, const std::string& key) { return test_pcs::addPart(world.registry, parent, key); }
 
   // Case -> board -> CPU, RAM, GPUs; case -> drive (with the system), power supply.
   std::unique_ptr<Item> buildPC(const std::string& name, const Parts& parts = Parts()) {
-    auto pc = std::make_unique<Item>(world.registry.get("caseBlack"));
-    pc->name = name;
-    Item* board = add(*pc, parts.board);
-    if (!parts.cpu.empty()) add(*board, parts.cpu);
-    for (int i = 0; i < parts.ramModules; i++) add(*board, parts.ram);
-    for (int i = 0; i < parts.gpus; i++) add(*board, parts.gpu);
-    Item* drive = add(*pc, "hdd-2TB");
-    if (!parts.os.empty()) {
-      drive->customData["os"] = parts.os;
-      drive->customData["boot"] = "1";
-    }
-    if (!parts.psu.empty()) add(*pc, parts.psu);
-    return pc;
+    return test_pcs::buildPC(world.registry, name, parts);
   }
 
   // A powered rack on the hall's floor holding the PCs, shown on the software screen.
   Item* rackOf(std::vector<std::unique_ptr<Item>> pcs, int x = 3, int y = 3) {
     Item* rack = world.setupObject(hall, "rack2x1x45U", 0, x, y, 0);
     EXPECT_NE(rack, nullptr);
-    for (auto& pc : pcs) {
-      PlacementCheck space = rack->findRackSpace(pc->type(), nullptr);
-      EXPECT_TRUE(space.allowed) << space.reason;
-      pc->posX = space.posX;
-      pc->posY = space.posY;
-      pc->posH = space.posH;
-      rack->contents.push_back(std::move(pc));
-    }
+    if (rack) test_pcs::fillRack(*rack, std::move(pcs));
     rack->powerUp(true, true, world.globalState.datum);
     hall->recomputeHashRate(rack, true);
     show(rack);

@@ -12,14 +12,7 @@
 
 namespace world_software_test {
 
-// One drive of a test PC: its catalogue key, its system ("" none) and whether it is the marked boot device.
-struct Drive {
-  Drive(std::string key = "hdd-2TB", std::string os = "", bool boot = false)
-      : key(std::move(key)), os(std::move(os)), boot(boot) {}
-  std::string key;
-  std::string os;
-  bool boot;
-};
+using Drive = test_pcs::Drive;
 
 class SoftwareWorld : public mining_test::MiningWorld {
 protected:
@@ -41,25 +34,13 @@ protected:
 
   // Fills a case: board with CPU, RAM and GPUs as parts say, a power supply and exactly the drives given.
   void fillPC(Item& pc, const std::vector<Drive>& drives, const mining_test::Parts& parts = mining_test::Parts()) {
-    Item* board = add(pc, parts.board);
-    if (!parts.cpu.empty()) add(*board, parts.cpu);
-    for (int i = 0; i < parts.ramModules; i++) add(*board, parts.ram);
-    for (int i = 0; i < parts.gpus; i++) add(*board, parts.gpu);
-    for (const Drive& d : drives) {
-      Item* drive = add(pc, d.key);
-      if (!d.os.empty()) drive->customData["os"] = d.os;
-      if (d.boot) drive->customData["boot"] = "1";
-    }
-    if (!parts.psu.empty()) add(pc, parts.psu);
+    test_pcs::fillPC(world.registry, pc, drives, parts);
   }
 
   // A case not yet placed (for a rack), filled.
   std::unique_ptr<Item> pcWithDrives(const std::string& name, const std::vector<Drive>& drives,
                                      const mining_test::Parts& parts = mining_test::Parts()) {
-    auto pc = std::make_unique<Item>(world.registry.get("caseBlack"));
-    pc->name = name;
-    fillPC(*pc, drives, parts);
-    return pc;
+    return test_pcs::pcWithDrives(world.registry, name, drives, parts);
   }
 
   // A filled, powered PC standing on the hall's floor.
@@ -74,14 +55,7 @@ protected:
     return pc;
   }
 
-  std::vector<Item*> drivesOf(Item& pc) {
-    std::vector<Item*> found;
-    pc.recursiveIterate([&found](Item& part) {
-      if (part.type() && part.type()->type == itHDD) found.push_back(&part);
-      return true;
-    });
-    return found;
-  }
+  std::vector<Item*> drivesOf(Item& pc) { return test_pcs::drivesOf(pc); }
 
   Software& screen() { return world.software; }
 };

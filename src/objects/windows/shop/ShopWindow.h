@@ -61,18 +61,11 @@ private:
 // The shop's cart page as the table's last row, for the wheel alone: while the shop shows its cart tab the
 // wheel scrolls the cart. The shop's row draws the page and takes its pointer, so this row is never open,
 // draws nothing and takes no point (ShopWindow_window.cpp).
-class CartRow final : public GameWindow {
+class CartRow final : public WheelOnlyRow {
 public:
   explicit CartRow(ShopWindow& window) : window(window) {}
-  bool isOpen() const override { return false; }
-  bool takesPointer(SDL_Point) const override { return false; }
-  int drawInFront(Camera*, SDL_Point, float, WindowContext&) override { return 0; }
-  bool onPointer(SDL_Point, int, WindowContext&) override { return false; }
-  bool onEscape(WindowContext&) override { return false; }
   // The cart's scroll bar, while the open shop shows the cart tab and the bar is shown.
   bool onWheel(int steps, int pixels, WindowContext& context) override;
-  void closeForScreens() override {}
-  void resetForNewGame() override {}
 
 private:
   ShopWindow& window;
