@@ -76,7 +76,6 @@ public:
   int playSoundWindowClose(bool withClick);
   int playSoundButtonHover();
   int getSoundChannel(const std::string& name) const;
-  std::string getChannelSoundName(int channel) const;
   void fadeInTheme(const std::string& name, int fadeInMs, int fadeOutMs);
   void fadeInMusic(int themeId, int fadeInMs, int fadeOutMs);
   void fadeOutMusic(int ms, double level);

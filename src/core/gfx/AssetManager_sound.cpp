@@ -33,12 +33,6 @@ void AssetManager::setChannelName(int channel, const std::string& name) {
   }
 }
 
-std::string AssetManager::getChannelSoundName(int channel) const {
-  if (channel < 0 || channel >= kChannels) return "";
-  std::lock_guard<std::mutex> guard(audioLock());
-  return channelSoundName[channel];
-}
-
 int AssetManager::countChannelsPlaying(const std::string& name) const {
   std::lock_guard<std::mutex> guard(audioLock());
   int count = 0;

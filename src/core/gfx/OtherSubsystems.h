@@ -1,5 +1,5 @@
-// Placeholders for types other subsystems own (game screen, music playlist, achievements).
-// The asset manager only points at them; their owners replace these forward declarations when they land.
+// Forward declarations of the types from layers above that the asset manager points at (game screen, music
+// playlist, achievements): it holds their pointers only, so it never includes their headers.
 #pragma once
 
 class Game;

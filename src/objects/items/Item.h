@@ -234,8 +234,6 @@ const ObjectFrame* getCurrentFrame(const ObjectAnimation& animation, double time
 // The forms of an item's save node (bits of its save table's fields): the shop's catalogue entry, the
 // full item (entry keys too), and the place keys an item of unknown type keeps up to date.
 enum ItemSaveForm : unsigned { kItemEntryForm = 1, kItemFullForm = 2, kItemPlaceForm = 4 };
-// The item's save table: every scalar key of its node with its member and form.
-SaveTable<Item> itemSaveFields();
 
 // A deep copy of a save node (values, named children, list, header), owned by the caller.
 std::unique_ptr<Storage> copyStorage(const Storage& node);

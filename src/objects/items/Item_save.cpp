@@ -9,6 +9,7 @@
 #include "core/Translator.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/items/Item.h"
+#include "objects/items/ItemSaveTable.h"
 
 TypeKeys buildTypeKeys(const ObjectRegistry& catalogue) {
   TRACE("buildTypeKeys");
@@ -31,27 +32,6 @@ std::unique_ptr<Storage> copyStorage(const Storage& node) {
 }
 
 namespace {
-
-// The item's scalar keys. The shop writes its catalogue entries in the entry form; a full item (storage,
-// cart, facility) adds its state, and an item whose type is unknown keeps its place keys up to date.
-const SaveField<Item> kItemFields[] = {
-    {"name", &Item::name, kItemEntryForm},
-    {"pe", &Item::pe, kItemEntryForm},
-    {"price", &Item::price, kItemEntryForm},
-    {"powered", &Item::powered, kItemFullForm},
-    {"posX", &Item::posX, kItemFullForm | kItemPlaceForm},
-    {"posY", &Item::posY, kItemFullForm | kItemPlaceForm},
-    {"posH", &Item::posH, kItemFullForm | kItemPlaceForm},
-    {"ori", &Item::ori, kItemFullForm | kItemPlaceForm},
-    {"batch", &Item::batch, kItemFullForm},
-    {"overclock", &Item::overclock, kItemFullForm},
-    {"wear", &Item::wear, kItemFullForm},
-    {"purchaseDate", &Item::purchaseDate, kItemFullForm},
-    {"wearStartDate", &Item::wearStartDate, kItemFullForm},
-    {"dustFromTile01", &Item::dustFromTile01, kItemFullForm},
-    {"heatFromTileC", &Item::heatFromTileC, kItemFullForm},
-    {"drawWearOutIcon", &Item::drawWearOutIcon, kItemFullForm},
-};
 
 // The named children only a full item's node holds.
 const char* const kFullItemChildren[] = {"mining", "backlog"};
@@ -141,5 +121,3 @@ Item::Item(Storage& node, ObjectRegistry& catalogue) {
   mining.load(node.getObject("mining"));
   backlog.load(node.getObject("backlog"));
 }
-
-SaveTable<Item> itemSaveFields() { return kItemFields; }

@@ -201,12 +201,6 @@ void Shop::reset() {
   resetSelection();
 }
 
-int Shop::countItems() const {
-  int count = 0;
-  for (const auto& [type, items] : sections) count += static_cast<int>(items.size());
-  return count;
-}
-
 double Shop::priceForSale(Item& item, double now, double hardwareFactor) {
   TRACE("Shop::priceForSale");
   if (!item.contents.empty()) return item.getFullPriceUSD();

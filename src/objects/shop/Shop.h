@@ -115,8 +115,6 @@ public:
   void freeAllItems();
   void resetSelection() { replacement.resetSelection(); }
   void reset();
-  // Every item of every section, in ascending section and list order.
-  int countItems() const;
   // Counts the items that left this panel or were deleted: a borrowed item marked at an earlier count may be gone.
   uint64_t getLeftCount() const { return leftCount; }
 

@@ -22,6 +22,7 @@
 #include "objects/view/ShopLayoutPoints.h"
 #include "objects/widgets/Button.h"
 #include "objects/windows/CoinMarketUI.h"
+#include "../../objects/shop/ShopCounts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,7 +328,7 @@ public:
         const Item* onFloor = tile ? tile->items[slotFloor] : nullptr;
         std::cout << "  on the tile's floor: " << (onFloor ? onFloor->name : std::string("nothing")) << "; in the room's items: "
                   << (std::find(room->items.begin(), room->items.end(), &item) != room->items.end()) << "; in the garage: "
-                  << garage().countItems() << " items\n";
+                  << itemsIn(garage()) << " items\n";
         for (Item* each : room->items) std::cout << "  room item " << each->name << " at " << each->posX << "," << each->posY << "\n";
       }
       shot("play_year_no_menu");
@@ -446,10 +447,10 @@ public:
       key(SDLK_ESCAPE);
       return;
     }
-    const int before = garage().countItems();
+    const int before = itemsIn(garage());
     ASSERT_NO_FATAL_FAILURE(buyParts(parts));
     ASSERT_TRUE(garage().isVisible()) << world().mouseHints.message;
-    ASSERT_EQ(garage().countItems(), before + static_cast<int>(parts.size()));
+    ASSERT_EQ(itemsIn(garage()), before + static_cast<int>(parts.size()));
     for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
     Item* rig = buildPc(parts);
     ASSERT_NE(rig, nullptr);

@@ -2,6 +2,7 @@
 // menu → game plays one song at a time and the menu's theme never plays under a game song.
 #include "core/app/GameScreenRig.h"
 
+#include "core/gfx/ChannelNames.h"
 #include "core/gfx/GfxTestSupport.h"
 #include "objects/story/Region.h"
 #include "objects/phone/MusicPlaylist.h"
@@ -44,14 +45,14 @@ protected:
   std::vector<std::string> songsPlaying() const {
     std::vector<std::string> songs;
     for (int c = 0; c < AssetManager::kChannels; c++) {
-      const std::string name = assets->getChannelSoundName(c);
+      const std::string name = gfxtest::soundOnChannel(*assets, c);
       if (Mix_Playing(c) && name.rfind("song_", 0) == 0) songs.push_back(name);
     }
     return songs;
   }
   bool themePlaying() const {
     const int c = assets->musicChannel;
-    return c >= 0 && Mix_Playing(c) && assets->getChannelSoundName(c) == assets->themes[0];
+    return c >= 0 && Mix_Playing(c) && gfxtest::soundOnChannel(*assets, c) == assets->themes[0];
   }
   // The mixer fades on the audio device's clock, not the frame loop's: real time passes, frames go on. The
   // bound only stops a song that never ends; a loaded machine's audio thread may lag well behind the fade.

@@ -9,6 +9,7 @@
 #include "core/menu/Menu.h"
 #include "objects/coins/Coin.h"
 #include "objects/items/Backlog.h"
+#include "../../objects/shop/ShopCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST_F(PlayThrough, ANewNorthAmericaCompanyLivesThroughItsFirstMonth) {
   ASSERT_FALSE(shop().isVisible());
   ASSERT_TRUE(garage().isVisible());
   EXPECT_LT(cash(), beforeShopping);
-  EXPECT_EQ(garage().countItems(), static_cast<int>(parts.size()));
+  EXPECT_EQ(itemsIn(garage()), static_cast<int>(parts.size()));
 
   for (int i = 0; i < 60 && !garage().arrivals.empty(); i++) frames(1);
   Item* pc = buildPc(parts);

@@ -2,6 +2,7 @@
 #include "core/Settings.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/Camera.h"
+#include "core/gfx/ChannelNames.h"
 #include "core/gfx/GfxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(SoundTest, CopyCapPerSound) {
   EXPECT_EQ(assets->playSound("loop.wav", -1, 5), -2);  // six copies play: the seventh is refused
   EXPECT_GE(assets->playSound("loop.wav", -1, 0), 0);   // no cap
   Mix_HaltChannel(channels[2]);                         // the callback empties its name
-  EXPECT_EQ(assets->getChannelSoundName(channels[2]), "");
+  EXPECT_EQ(gfxtest::soundOnChannel(*assets, channels[2]), "");
   Mix_HaltChannel(channels[3]);
   EXPECT_GE(assets->playSound("loop.wav", -1, 5), 0);
   EXPECT_EQ(assets->getSoundChannel("loop.wav"), channels[0]);
@@ -129,7 +130,7 @@ TEST_F(SoundTest, ThemeFadeInStepsAndFloors) {
     ++frames;
   }
   EXPECT_NEAR(frames, 48, 1);  // about 48 steps of 100 / 48 (rounding may need one more)
-  EXPECT_EQ(assets->getChannelSoundName(c), "");
+  EXPECT_EQ(gfxtest::soundOnChannel(*assets, c), "");
 }
 
 TEST_F(SoundTest, NewThemeHaltsOrFadesTheOldOne) {
@@ -140,7 +141,7 @@ TEST_F(SoundTest, NewThemeHaltsOrFadesTheOldOne) {
   const int first = assets->musicChannel;
   EXPECT_EQ(assets->channelLevel[first], 100.0);
   assets->fadeInTheme("other.wav", 0, 0);  // fade-out 0: the old theme is halted at once
-  EXPECT_FALSE(Mix_Playing(first) && assets->getChannelSoundName(first) == "theme.wav");
+  EXPECT_FALSE(Mix_Playing(first) && gfxtest::soundOnChannel(*assets, first) == "theme.wav");
   const int second = assets->musicChannel;
   assets->fadeInTheme("theme.wav", 1000, 500);  // the old one fades over 30 frames
   EXPECT_DOUBLE_EQ(assets->channelFadeStep[second], -100.0 / 30.0);

@@ -8,6 +8,7 @@
 #include "objects/story/Challenge.h"
 #include "objects/context/GoalIds.h"
 #include "objects/story/PhoneContact.h"
+#include "../shop/ShopCounts.h"
 
 namespace company_test {
 namespace {
@@ -129,8 +130,8 @@ TEST_F(CompanyTest, NewGameSetsTheStartingValuesAndDiscoversOldTechnologies) {
     EXPECT_EQ(state.knowledge.discoveredTechnologies, c.discovered);
     for (int tech : c.discovered) EXPECT_TRUE(state.companyHasTech(tech)) << tech;
     EXPECT_EQ(state.knowledge.companyTechnologies.size(), c.discovered.size());
-    EXPECT_GT(state.shop->countItems(), 0);
-    EXPECT_EQ(state.garage->countItems(), 0);
+    EXPECT_GT(itemsIn(*state.shop), 0);
+    EXPECT_EQ(itemsIn(*state.garage), 0);
     EXPECT_TRUE(state.cart->empty());
     // The coins whose start has come are open for mining.
     for (const Coin& coin : state.coinMarket.coins) EXPECT_EQ(coin.active, coin.start <= c.start) << coin.ticker;

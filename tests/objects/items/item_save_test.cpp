@@ -8,6 +8,7 @@
 
 #include "ItemsTestSupport.h"
 #include "core/Storage.h"
+#include "objects/items/ItemSaveTable.h"
 
 using namespace items_test;
 
@@ -139,12 +140,12 @@ TEST(ItemSave, EveryKeyOfTheTableRoundTripsInItsForms) {
   } forms[] = {{true, kItemEntryForm}, {false, kItemEntryForm | kItemFullForm}};
   for (const Form& form : forms) {
     Item source(typeOf("gpu-1060"));
-    setDistinctValues<Item>(source, itemSaveFields());
+    setDistinctValues<Item>(source, SaveTable<Item>(kItemFields));
     std::unique_ptr<Storage> node(source.save(form.catalogueEntry, keys));
     ASSERT_NE(node, nullptr);
     auto loadedNode = throughFile(*node);
     Item loaded(*loadedNode, registry);
-    for (const SaveField<Item>& field : itemSaveFields()) {
+    for (const SaveField<Item>& field : SaveTable<Item>(kItemFields)) {
       bool written = (field.form & form.written) != 0;
       EXPECT_EQ(node->values.count(field.key), written ? 1u : 0u) << field.key;
       EXPECT_TRUE(sameMember(loaded, written ? source : defaults, field)) << field.key << " entry " << form.catalogueEntry;

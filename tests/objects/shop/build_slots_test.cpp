@@ -7,6 +7,7 @@
 #include "ShopTestSupport.h"
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/shop/BuildSlots.h"
+#include "ShopCounts.h"
 
 using namespace shop_test;
 using items_test::addTo;
@@ -243,7 +244,7 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   Item* placed = insert(board, heldFromGarage);
   ASSERT_EQ(placed, board);
   EXPECT_EQ(find(*rig, itMotherboard), board);
-  EXPECT_EQ(garage.countItems(), 1) << "only the rig stays in the garage";
+  EXPECT_EQ(itemsIn(garage), 1) << "only the rig stays in the garage";
   EXPECT_TRUE(completed(goalMotherboardIntoPc));
   EXPECT_FALSE(rig->backlog.isEmpty()) << "set-up work for a rig from the garage";
   EXPECT_TRUE(garage.build.dropEffect.active);
@@ -256,7 +257,7 @@ TEST_F(BuildInsertion, PartsFromTheGarageAndTheShopCompleteTheirChallenges) {
   Item* cpu = insert(sample, heldFromShop);
   ASSERT_NE(cpu, nullptr);
   EXPECT_NE(cpu, sample);
-  EXPECT_EQ(shop.countItems(), 1);
+  EXPECT_EQ(itemsIn(shop), 1);
   Item fresh(typeOf(cpuKey));
   EXPECT_DOUBLE_EQ(cpu->price, fresh.setShopPriceUSD(now, 0.5));
   EXPECT_DOUBLE_EQ(sample->price, cpu->price) << "the sample keeps the price it was sold at";
@@ -316,7 +317,7 @@ TEST_F(BuildInsertion, APartTakenFromARigMovesOrStays) {
   // A part of a rig without its old owner cannot be taken from anywhere: nothing changes.
   Item* loose = garage.addItem(std::unique_ptr<Item>(make("hdd-2TB")), false);
   EXPECT_EQ(insert(loose, heldFromBuild, nullptr), nullptr);
-  EXPECT_EQ(garage.countItems(), 2);
+  EXPECT_EQ(itemsIn(garage), 2);
   // A part from the floor belongs to its tile; the placing code moves those.
   EXPECT_EQ(insert(loose, heldFromFloor), nullptr);
 }

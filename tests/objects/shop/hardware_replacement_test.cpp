@@ -7,6 +7,7 @@
 #include "objects/catalogue/Object.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/facility/Tile.h"
+#include "ShopCounts.h"
 
 using namespace replacement_test;
 
@@ -125,7 +126,7 @@ TEST_F(Replacement, AMatchedCaseIsReplacedWholeAndItsInsideNotExamined) {
   EXPECT_NE(fresh, pc);
   EXPECT_EQ(fresh->posX, x);
   EXPECT_TRUE(fresh->contents.empty()) << "an empty case from the shop";
-  EXPECT_EQ(garage.countItems(), 1) << "the old PC stored whole";
+  EXPECT_EQ(itemsIn(garage), 1) << "the old PC stored whole";
   EXPECT_NE(facility->jobs.get(jobSetUpHardware, fresh), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "ShopTestSupport.h"
 #include "core/Paths.h"
 #include "core/Storage.h"
+#include "ShopCounts.h"
 
 using namespace shop_test;
 
@@ -136,7 +137,7 @@ TEST(ShopCatalogue, UnknownTypesAreLoggedAndSkipped) {
   int mark = gAppLog.getLastIndex();
   shop.addObjectNowOrScheduleForLater(catalogue(), "no-such-type", 0);
   EXPECT_TRUE(loggedSince(mark, "ERROR: cannot find item definition for: no-such-type"));
-  EXPECT_EQ(shop.countItems(), 0);
+  EXPECT_EQ(itemsIn(shop), 0);
   EXPECT_TRUE(shop.activationRequired.empty());
   shop.schedule(10, "no-such-type");
   mark = gAppLog.getLastIndex();
@@ -169,7 +170,7 @@ TEST(ShopCatalogue, RemovingATypeTakesItsItemsAndFirstScheduleEntry) {
   int mark = gAppLog.getLastIndex();
   shop.removeObject(catalogue(), "no-such-type");
   EXPECT_TRUE(loggedSince(mark, "ERROR: cannot find item definition for: no-such-type"));
-  EXPECT_EQ(shop.countItems(), 2);
+  EXPECT_EQ(itemsIn(shop), 2);
 }
 
 TEST(ShopCatalogue, TheGeneratedListNamesOnlyKnownTypes) {
@@ -195,7 +196,7 @@ TEST(ShopCatalogue, ANewGameShopSurvivesSaveAndLoadInOrder) {
     for (size_t i = 0; i < items.size() && i < loaded.sections[section].size(); i++)
       EXPECT_EQ(loaded.sections[section].all()[i]->name, items.all()[i]->name);
   }
-  EXPECT_EQ(loaded.countItems(), shop.countItems());
+  EXPECT_EQ(itemsIn(loaded), itemsIn(shop));
 }
 
 TEST(ShopCatalogue, SectionsKeepTheOrderOfTheSetUpSteps) {

@@ -3,6 +3,7 @@
 
 #include "ShopTestSupport.h"
 #include "core/Storage.h"
+#include "ShopCounts.h"
 
 using namespace shop_test;
 using items_test::addTo;
@@ -85,7 +86,7 @@ TEST(ShopRecent, TheGarageKeepsTheNewest200AndEverySectionItem) {
   EXPECT_EQ(garage.recentItems.size(), 200u);
   EXPECT_EQ(garage.recentItems.front(), bought[249]);
   EXPECT_EQ(garage.recentItems.back(), bought[50]);
-  EXPECT_EQ(garage.countItems(), 250);
+  EXPECT_EQ(itemsIn(garage), 250);
   EXPECT_EQ(garage.topTab, topTabRecent);
   EXPECT_TRUE(garage.scrollToTopRequested);
   // The garage keeps no copies of its own.
@@ -105,7 +106,7 @@ TEST(ShopRecent, TheShopDeletesItsOldestCopyPast200) {
   EXPECT_EQ(shop.recentBadge, 200);
   EXPECT_EQ(shop.recentItems.front(), pushed[200]);
   EXPECT_EQ(shop.recentItems.back(), pushed[1]);
-  EXPECT_EQ(shop.countItems(), 0);  // the copies live beside the sections
+  EXPECT_EQ(itemsIn(shop), 0);  // the copies live beside the sections
 
   // A catalogue item listed as recent in the shop is borrowed: it is never deleted from there.
   Item* fan = shop.addItem(Shop::makeCatalogueItem(*typeOf("fanRed")), true);
@@ -156,7 +157,7 @@ TEST(ShopItems, ResetDeletesEverythingItOwnsIncludingAnOpenBuild) {
   shop.replacement.matched = 3;
 
   shop.reset();
-  EXPECT_EQ(shop.countItems(), 0);
+  EXPECT_EQ(itemsIn(shop), 0);
   EXPECT_TRUE(shop.recentItems.empty());
   EXPECT_TRUE(shop.activationRequired.empty());
   EXPECT_EQ(shop.build.getCurrentItem(), nullptr);
@@ -333,7 +334,7 @@ TEST(ShopSave, ALoadThatStopsPartWayLeavesNothingBehind) {
   Shop loaded(true);
   LoadProgress progress;
   EXPECT_EQ(loaded.load(*node, catalogue(), &progress), "Cannot load item definition. no-such-type");
-  EXPECT_EQ(loaded.countItems(), 0);
+  EXPECT_EQ(itemsIn(loaded), 0);
   EXPECT_TRUE(loaded.activationRequired.empty());
   EXPECT_EQ(loaded.batch, 0);
   EXPECT_EQ(progress.done, 1);
@@ -341,5 +342,5 @@ TEST(ShopSave, ALoadThatStopsPartWayLeavesNothingBehind) {
   // A missing or empty node reads as an empty panel.
   Storage empty;
   EXPECT_EQ(loaded.load(empty, catalogue(), nullptr), "");
-  EXPECT_EQ(loaded.countItems(), 0);
+  EXPECT_EQ(itemsIn(loaded), 0);
 }

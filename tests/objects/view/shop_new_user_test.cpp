@@ -11,6 +11,7 @@
 #include "objects/items/Item.h"
 #include "objects/facility/Facility.h"
 #include "objects/facility/Tile.h"
+#include "../shop/ShopCounts.h"
 
 using namespace shop_points;
 using namespace shop_screen_test;
@@ -116,7 +117,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
   ASSERT_TRUE(garage().isVisible());
   EXPECT_LT(world->globalState.finance.usd, cash);
   EXPECT_TRUE(cart().empty());
-  EXPECT_EQ(garage().countItems(), static_cast<int>(chosen.size()));
+  EXPECT_EQ(itemsIn(garage()), static_cast<int>(chosen.size()));
 
   // In the garage, once the bought parts have flown in: a part opens the build screen; Escape lets it go again.
   for (int i = 0; i < 25; i++) moveTo(kNowhere);
@@ -148,7 +149,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
   }
   EXPECT_EQ(rig->getChildrenCount(), static_cast<int>(chosen.size()) - 1);
   EXPECT_TRUE(garage().build.isComplete(world->globalState.datum).empty()) << garage().build.isComplete(world->globalState.datum);
-  EXPECT_EQ(garage().countItems(), 1) << "the parts left the garage for the rig";
+  EXPECT_EQ(itemsIn(garage()), 1) << "the parts left the garage for the rig";
 
   // The finished PC into the hand, ready to place; the build screen closes behind it.
   SDL_Rect bottom = sideBottom(garage());
@@ -171,7 +172,7 @@ TEST_F(ShopNewUser, BuysThePartsBuildsAPcAndTakesItIntoTheHand) {
       EXPECT_EQ(room->getTileAt(x, y)->items[slotFloor], rig);
     }
   EXPECT_TRUE(placed);
-  EXPECT_EQ(garage().countItems(), 0);
+  EXPECT_EQ(itemsIn(garage()), 0);
   EXPECT_EQ(world->manipulatedObject.get(), nullptr);
 }
 

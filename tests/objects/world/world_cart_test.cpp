@@ -7,6 +7,7 @@
 #include "objects/shop/Cart.h"
 #include "objects/shop/Shop.h"
 #include "objects/context/GoalIds.h"
+#include "../shop/ShopCounts.h"
 
 using namespace world_test;
 
@@ -74,11 +75,11 @@ TEST_F(WorldCart, PurchaseButtonRefusalsAndThePurchase) {
   }
 
   // The last case is affordable: a click buys two fans into the garage, one batch, numbered names.
-  const int before = world.globalState.garage->countItems();
+  const int before = itemsIn(*world.globalState.garage);
   world.shopWindow.onCartPointer(&cart(), 1, context());
   EXPECT_TRUE(cart().empty());
   EXPECT_DOUBLE_EQ(world.globalState.finance.usd, 0);
-  EXPECT_EQ(world.globalState.garage->countItems(), before + 2);
+  EXPECT_EQ(itemsIn(*world.globalState.garage), before + 2);
   std::vector<Item*> recent = world.globalState.garage->recentItems;
   ASSERT_GE(recent.size(), 2u);
   EXPECT_EQ(recent[0]->batch, recent[1]->batch);

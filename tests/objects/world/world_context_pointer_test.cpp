@@ -6,6 +6,7 @@
 #include "objects/facility/ManipulatedObject.h"
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/widgets/Button.h"
+#include "../shop/ShopCounts.h"
 
 using namespace menu_test;
 
@@ -188,11 +189,11 @@ TEST_F(ContextPointer, PartOfAGarageRigGoesToTheHand) {
   Item* rig = inGarage(pc());
   Item* psu = part(rig, itPSU);
   world.popContextMenuForItem(rig, nullptr, originStorage);
-  const int before = garage().countItems();
+  const int before = itemsIn(garage());
   world.contextMenu.partUnderMouse = psu;
   world.onMouseActionContextMenuWithItem(SDL_Point{0, 0}, 1);
   EXPECT_EQ(part(rig, itPSU), nullptr);
-  EXPECT_EQ(garage().countItems(), before + 1);
+  EXPECT_EQ(itemsIn(garage()), before + 1);
   EXPECT_EQ(world.manipulatedObject.item, psu);
   EXPECT_FALSE(world.contextMenu.isVisible());
   world.manipulatedObject.reset();

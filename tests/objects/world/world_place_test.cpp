@@ -7,6 +7,7 @@
 #include "objects/facility/Tile.h"
 #include "objects/items/OsInstall.h"
 #include "objects/story/Challenge.h"
+#include "../shop/ShopCounts.h"
 
 using namespace world_test;
 
@@ -41,13 +42,13 @@ TEST_F(WorldPlacing, PlacingRegistersItsJobAndLeavesTheGarage) {
     SCOPED_TRACE(c.key);
     Item* item = std::string(c.key) == "PC" ? garagePC() : garageItem(c.key);
     ASSERT_NE(item, nullptr);
-    const int before = garage().countItems();
+    const int before = itemsIn(garage());
     hold(item, heldFromGarage, c.x, c.y);
     PlacementCheck answer;
     answer.allowed = true;  // the floor, as the rules allow it
     world.placeObjectIntoFacility(facility, world.manipulatedObject.getSelector(), answer);
     EXPECT_EQ(world.manipulatedObject.get(), nullptr);
-    EXPECT_EQ(garage().countItems(), before - 1);
+    EXPECT_EQ(itemsIn(garage()), before - 1);
     EXPECT_EQ(facility->getTileAt(c.x, c.y)->getItemIndex(item) >= 0, true);
     Job* job = facility->jobs.get(c.job, item);
     ASSERT_NE(job, nullptr);

@@ -5,6 +5,7 @@
 #include "MenuTestSupport.h"
 #include "objects/company/CompanySimContext.h"
 #include "objects/facility/ManipulatedObject.h"
+#include "../shop/ShopCounts.h"
 
 using namespace menu_test;
 
@@ -60,13 +61,13 @@ TEST_F(WorldSell, TwoClickSaleOfAFloorRig) {
 TEST_F(WorldSell, SalesByWhereTheItemIs) {
   // Garage item: leaves the garage; a rig in a rack: leaves the rack, the rack stays.
   Item* stored = inGarage(pc());
-  const int inGarageBefore = garage().countItems();
+  const int inGarageBefore = itemsIn(garage());
   world.popContextMenuForItem(stored, nullptr, originStorage);
   double before = cash();
   double price = world.globalState.getLocalAmount(stored->getFullValueUSD(now()));
   click("Sell");
   click("Are you sure?");
-  EXPECT_EQ(garage().countItems(), inGarageBefore - 1);
+  EXPECT_EQ(itemsIn(garage()), inGarageBefore - 1);
   EXPECT_NEAR(cash(), before + price, 1e-6);
   expectLetGo("sold from the garage");
 
@@ -254,12 +255,12 @@ TEST_F(WorldSell, MoveAllOfATypeAndEmptyARack) {
   floorItem("plant", 3, 1);
   Item* other = floorItem("planti", 5, 1);  // another model of the same kind stays
   const size_t floorBefore = facility->items.size();
-  const int garageBefore = garage().countItems();
+  const int garageBefore = itemsIn(garage());
   world.popContextMenuForItem(a, nullptr, originFacility);
   click("Move all to garage");
   click("Are you sure?");
   EXPECT_EQ(facility->items.size(), floorBefore - 2);
-  EXPECT_EQ(garage().countItems(), garageBefore + 2);
+  EXPECT_EQ(itemsIn(garage()), garageBefore + 2);
   EXPECT_TRUE(onFloor(other));
   EXPECT_EQ(world.manipulatedObject.item, nullptr);
   expectLetGo("moved to the garage");
@@ -270,14 +271,14 @@ TEST_F(WorldSell, MoveAllOfATypeAndEmptyARack) {
   inRack(rack, pc());
   Item* otherRack = floorItem("rack2x1x45U", 8, 4);
   inRack(otherRack, pc());
-  const int stored = garage().countItems();
+  const int stored = itemsIn(garage());
   world.popContextMenuForItem(rack, nullptr, originFacility);
   world.floatingTexts.clear();
   click("Move all to garage", 2);
   EXPECT_TRUE(rack->contents.empty());
   EXPECT_EQ(otherRack->contents.size(), 1u);
   EXPECT_TRUE(onFloor(rack));
-  EXPECT_EQ(garage().countItems(), stored + 2);
+  EXPECT_EQ(itemsIn(garage()), stored + 2);
   ASSERT_EQ(world.floatingTexts.size(), 1u);
   EXPECT_EQ(world.floatingTexts[0].text, "Sent to garage");
   EXPECT_FALSE(world.contextMenu.isVisible());

@@ -10,6 +10,7 @@
 #include "objects/windows/shop/ShopDraw.h"
 #include "objects/story/Challenge.h"
 #include "objects/widgets/ContextMenu.h"
+#include "../shop/ShopCounts.h"
 
 using namespace world_test;
 
@@ -143,11 +144,11 @@ TEST_F(WorldShopPointer, HandingBackToTheShopList) {
 
   // A bought item is never lost by handing it to the shop: it stays in the garage.
   Item* bought = garageItem("gpu-1060");
-  const int before = garage().countItems();
+  const int before = itemsIn(garage());
   hand().takeItem(bought, heldFromGarage);
   world.shopWindow.onShopPointer(1, context());
   EXPECT_EQ(hand().get(), nullptr);
-  EXPECT_EQ(garage().countItems(), before);
+  EXPECT_EQ(itemsIn(garage()), before);
 }
 
 TEST_F(WorldShopPointer, SectionAndSubsectionTabs) {

@@ -7,6 +7,7 @@
 #include "core/app/hands/Game.h"
 #include "core/app/hands/Phone.h"
 #include "core/app/hands/Shop.h"
+#include "../../../objects/shop/ShopCounts.h"
 
 #include <string>
 
@@ -105,9 +106,9 @@ inline Item* buyBuildPcOntoDesk(PlayThroughRig& rig, const Item& desk) {
   rig.clickAt(topTab(rig.shop(), topTabComponents));
   const std::vector<const Object*> parts = pcShoppingList(rig.shop(), PlayThroughRig::kSystemRamGB);
   if (parts.size() != 7u) return nullptr;
-  const int before = rig.garage().countItems();
+  const int before = itemsIn(rig.garage());
   rig.buyParts(parts);
-  if (!rig.garage().isVisible() || rig.garage().countItems() != before + static_cast<int>(parts.size())) return nullptr;
+  if (!rig.garage().isVisible() || itemsIn(rig.garage()) != before + static_cast<int>(parts.size())) return nullptr;
   for (int i = 0; i < 60 && !rig.garage().arrivals.empty(); i++) rig.frames(1);
   Item* pc = rig.buildPc(parts);
   if (!pc) return nullptr;

@@ -23,6 +23,7 @@
 #include "objects/windows/SettingsUI.h"
 #include "objects/story/Challenge.h"
 #include "objects/story/Region.h"
+#include "../../../objects/shop/ShopCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -488,7 +489,7 @@ protected:
     hands::pause(*this);
     hands::viewTileRightOfPanels(*this, room.getWidth() / 2, room.getHeight() / 2);
     if (!hands::openGarage(*this) || !hands::takeFromPanel(*this, garage(), *carpet)) return false;
-    const int held = garage().countItems();
+    const int held = itemsIn(garage());
     std::vector<SDL_Point> around;
     for (int y = 2; y < room.getHeight() - 1; y++)
       for (int x = 2; x < room.getWidth() - 1; x++) around.push_back(tileCentre(x, y));
@@ -505,8 +506,8 @@ protected:
     if (world().manipulatedObject.get()) key(SDLK_ESCAPE);
     closeGarage();
     moveTo(kNowhere);
-    std::cout << "[west europe] carpet laid from the garage: " << held - garage().countItems() << " tiles" << std::endl;
-    return held - garage().countItems() > 0;
+    std::cout << "[west europe] carpet laid from the garage: " << held - itemsIn(garage()) << " tiles" << std::endl;
+    return held - itemsIn(garage()) > 0;
   }
   bool carpeted(Facility& room) {
     for (int y = 0; y < room.getHeight(); y++)
