@@ -9,6 +9,7 @@
 
 #include "core/CircularLog.h"
 #include "core/GameTime.h"
+#include "core/LoadRefusals.h"
 #include "core/MathUtil.h"
 #include "core/SaveTable.h"
 #include "core/Storage.h"
@@ -144,7 +145,7 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
   if (const char* key = badDate(root)) {
     // A clock that is not a date would never move on (nor would a month ever end).
     loadError = translate("Cannot load saved file.");
-    gAppLog << "ERROR: The save's date \"" << key << "\" is not a date of the game: " << root.getString(key);
+    gAppLog << "ERROR: The save's date \"" << key << "\" is not a date of the game: " << quotedName(root.getString(key));
     gAppLog.commitLine();
     return false;
   }
@@ -160,6 +161,8 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
 
 int GlobalState::load(Storage& root, ObjectRegistry& registry) {
   TRACE("GlobalState::load");
+  // Every loader below counts its refusals here; a kind's lines past the first few are told in one line at the end.
+  LoadRefusals refusals;
   loadError.clear();
   LoadProgress* progress = root.progress();
   int32_t quietUntil = static_cast<int32_t>(SDL_GetTicks()) + kRestoreQuietMs;
