@@ -109,18 +109,20 @@ TEST_F(FacilityLoadRefusals, AHundredThousandJobsOfAnUnknownTypeLogSixShortLines
   OwnLogFile log;
   const int64_t start = gAppLog.linesCommitted;
   load(*node);
-  ASSERT_EQ(gAppLog.linesCommitted - start, 6);
-  const std::vector<std::string> lines = refusalLinesSince(start);
-  const std::string refused = "ERROR: Facility " + repeatedText(letter, 80) +
-                              "...: a saved job of type 999 names no item with that work; it is left out.";
-  for (int i = 0; i < 5; i++) EXPECT_EQ(lines[i], refused);
-  EXPECT_EQ(lines[5], "ERROR: 99995 more refusals of the kind \"a saved job names no item with that work\" in this "
-                      "load were not logged.");
-
+  const int64_t logged = gAppLog.linesCommitted - start;
   gAppLog.log("The line after the load.");
   const std::string written = log.text();
   EXPECT_LT(written.size(), 2000u);
   EXPECT_EQ(written.substr(written.size() - 25), "The line after the load.\n") << "full.log took no later line";
+
+  EXPECT_EQ(logged, 6);
+  const std::vector<std::string> lines = refusalLinesSince(start);
+  const std::string refused = "ERROR: Facility " + repeatedText(letter, 80) +
+                              "...: a saved job of type 999 names no item with that work; it is left out.";
+  ASSERT_GE(lines.size(), 6u);
+  for (int i = 0; i < 5; i++) EXPECT_EQ(lines[i], refused);
+  EXPECT_EQ(lines[5], "ERROR: 99995 more refusals of the kind \"a saved job names no item with that work\" in this "
+                      "load were not logged.");
 }
 
 // One kind of damage repeated in 1,000 entries of a facility save: five lines of it, one count of the rest.
@@ -163,6 +165,8 @@ const RepeatedDamage kRepeatedDamages[] = {
     {"PersonsOfAnUnknownJob", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("job", 42); }); },
      {"unknown job type 42"}},
 };
+
+void PrintTo(const RepeatedDamage& damage, std::ostream* out) { *out << damage.name; }
 
 class FacilityLoadDamage : public FacilityLoadRefusals, public ::testing::WithParamInterface<RepeatedDamage> {};
 
