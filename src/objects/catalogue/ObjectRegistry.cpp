@@ -98,7 +98,8 @@ Object* ObjectRegistry::get(const std::string& key) {
   TRACE("ObjectRegistry::get");
   auto found = objects.find(key);
   if (found != objects.end()) return &found->second;
-  logLoadRefusal("an unknown object type", "ERROR: cannot find definition for object of type [" + quotedName(key) + "].");
+  logLoadRefusal("an unknown object type",
+                 "ERROR: cannot find definition for object of type [" + quotedName(key) + "].");
   return nullptr;
 }
 

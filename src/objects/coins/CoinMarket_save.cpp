@@ -31,7 +31,8 @@ void CoinMarket::load(const Storage& node) {
     // A stored translated workload name reads back as a ticker the market may hold already: the
     // tickers stay unique, so the node updates that coin.
     if (Coin* existing = getCoin(coin.ticker)) {
-      logLoadRefusal("a coin saved twice", "WARNING: CoinMarket::load(" + quotedName(coin.ticker) + ") coin already exists.");
+      logLoadRefusal("a coin saved twice",
+                     "WARNING: CoinMarket::load(" + quotedName(coin.ticker) + ") coin already exists.");
       existing->load(*child);
       continue;
     }

@@ -69,8 +69,9 @@ void Coin::load(const Storage& node) {
     if (isBuiltInTicker(source)) {
       loadHistoricData(source, publicStartDate, publicStartDate - ssd);
     } else {
-      logLoadRefusal("a coin's unknown source coin", "ERROR: Coin::load(" + quotedName(ticker) + ") unknown source coin [" +
-                                                         quotedName(source) + "], no history loaded.");
+      logLoadRefusal("a coin's unknown source coin", "ERROR: Coin::load(" + quotedName(ticker) +
+                                                         ") unknown source coin [" + quotedName(source) +
+                                                         "], no history loaded.");
     }
   }
 }

@@ -67,7 +67,8 @@ constexpr int kRestoreQuietMs = 3000;
 // The header a save's slot is labelled with: the date, a blank and the company name, cut to what a file's text may
 // hold (on a letter) when a loaded name of nearly that length leaves no room for the date.
 std::string slotLabel(std::string label) {
-  if (label.size() > Storage::kMaxStringLength) label.resize(utf8FittingHead(label, INT32_MAX, Storage::kMaxStringLength));
+  if (label.size() > Storage::kMaxStringLength)
+    label.resize(utf8FittingHead(label, INT32_MAX, Storage::kMaxStringLength));
   return label;
 }
 
@@ -154,7 +155,8 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
   if (const char* key = badDate(root)) {
     // A clock that is not a date would never move on (nor would a month ever end).
     loadError = translate("Cannot load saved file.");
-    gAppLog << "ERROR: The save's date \"" << key << "\" is not a date of the game: " << quotedName(root.getString(key));
+    gAppLog << "ERROR: The save's date \"" << key
+            << "\" is not a date of the game: " << quotedName(root.getString(key));
     gAppLog.commitLine();
     return false;
   }

@@ -115,9 +115,9 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   int levels = node.getInt("sizeH", sizeH);
   bool sized = isSavedGridSizeValid(width, depth);
   if (!sized) {
-    logLoadRefusal("a facility size that is not valid", "ERROR: Facility size " + std::to_string(width) + " x " +
-                                                            std::to_string(depth) +
-                                                            " in the save file is not valid; the facility keeps an empty floor.");
+    logLoadRefusal("a facility size that is not valid",
+                   "ERROR: Facility size " + std::to_string(width) + " x " + std::to_string(depth) +
+                       " in the save file is not valid; the facility keeps an empty floor.");
     width = 0;
     depth = 0;
   }
@@ -149,9 +149,10 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
       Item* item = new Item(*itemNode, objectLookup);
       items.push_back(item);
       if (item->isTypeMissing())
-        logLoadRefusal("an unknown item type", "ERROR: Facility " + quotedName(building.name) + ": unknown item type " +
-                                                   quotedName(item->missingTypeKey) +
-                                                   "; the item is kept off the floor and saved again as it was.");
+        logLoadRefusal("an unknown item type",
+                       "ERROR: Facility " + quotedName(building.name) + ": unknown item type " +
+                           quotedName(item->missingTypeKey) +
+                           "; the item is kept off the floor and saved again as it was.");
       if (progress) {
         progress->itemsLoaded++;
         if (progress->onItem) progress->onItem(progress->itemsLoaded);
@@ -175,9 +176,10 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
       for (size_t i = 0; i < count; i++)
         if (const Storage* tileNode = list->items[i]) tiles[i].load(*tileNode);
     } else {
-      logLoadRefusal("a tile count that is not the floor's", "ERROR: Facility size is " + std::to_string(sizeX) + " x " +
-                                                                std::to_string(sizeY) + " = " + std::to_string(tiles.size()) +
-                                                                ", but save file contains " + std::to_string(count) + " tiles.");
+      logLoadRefusal("a tile count that is not the floor's",
+                     "ERROR: Facility size is " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " = " +
+                         std::to_string(tiles.size()) + ", but save file contains " + std::to_string(count) +
+                         " tiles.");
       tilesLoaded = false;
     }
   }

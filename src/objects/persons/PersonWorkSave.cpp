@@ -29,7 +29,8 @@ GridLocation routeStart(const Person& person) {
 bool isStep(int part) { return part >= -1 && part <= 1; }
 
 void dropWork(Person& person, const std::string& what) {
-  logLoadRefusal(what, "ERROR: Person " + quotedName(person.name) + ": " + what + " in the save; the person looks for work afresh.");
+  logLoadRefusal(what, "ERROR: Person " + quotedName(person.name) + ": " + what +
+                           " in the save; the person looks for work afresh.");
   GridLocation at = person.tile();
   person.x = at.x;
   person.y = at.y;
@@ -88,8 +89,9 @@ void loadPersonWork(const Storage& node, Person& person, Facility& where, const 
     person.x = exactX;
     person.y = exactY;
   } else {
-    logLoadRefusal("a position off its tile", "ERROR: Person " + quotedName(person.name) +
-                                                  ": the saved position within the tile is not on that tile; its corner is used.");
+    logLoadRefusal("a position off its tile",
+                   "ERROR: Person " + quotedName(person.name) +
+                       ": the saved position within the tile is not on that tile; its corner is used.");
   }
   person.walkTarget = GridLocation{node.getInt("walkTargetX", at.x), node.getInt("walkTargetY", at.y)};
   person.walkDirection = GridLocation{node.getInt("walkStepX", 0), node.getInt("walkStepY", 0)};
@@ -120,7 +122,8 @@ void loadPersonWork(const Storage& node, Person& person, Facility& where, const 
     person.currentJobItem = numbers.itemAt(node.getInt("jobItem", -1));
     if (!person.currentJobItem)
       logLoadRefusal("a person's job item not in the facility",
-                     "ERROR: Person " + quotedName(person.name) + ": the item of the saved job is not in the facility; the job is dropped.");
+                     "ERROR: Person " + quotedName(person.name) +
+                         ": the item of the saved job is not in the facility; the job is dropped.");
   }
   person.errorCode = node.getInt("errorCode", person.errorCode);
   person.error = node.getString("error", person.error);

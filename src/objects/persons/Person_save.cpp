@@ -83,8 +83,8 @@ Person::Person(const Storage& node, AssetManager* assets, const SimContext& comp
   }
   type = node.getInt("type", personEmployee);
   if (type < personFounder || type > personAuditor) {
-    logLoadRefusal("a person's unknown kind", "ERROR: Person " + quotedName(name) + ": unknown kind " + std::to_string(type) +
-                                                  " in the save; loaded as an employee.");
+    logLoadRefusal("a person's unknown kind", "ERROR: Person " + quotedName(name) + ": unknown kind " +
+                                                  std::to_string(type) + " in the save; loaded as an employee.");
     type = personEmployee;
   }
   shift = node.getInt("shift", worksInShifts() ? 1 : 0);

@@ -41,7 +41,8 @@ std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* pr
       double date = entry->getDouble("dt", 0);
       std::string key = entry->getString("obj");
       if (!std::isfinite(date)) {
-        logLoadRefusal("a shop entry without a date", "ERROR: shop entry [" + quotedName(key) + "] has no valid date, skipped");
+        logLoadRefusal("a shop entry without a date",
+                       "ERROR: shop entry [" + quotedName(key) + "] has no valid date, skipped");
         continue;
       }
       loadedSchedule.emplace(date, key);

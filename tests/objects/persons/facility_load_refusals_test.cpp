@@ -47,8 +47,12 @@ std::string repeatedText(const std::string& text, int times) {
 class OwnLogFile {
 public:
   OwnLogFile()
-      : path((std::filesystem::temp_directory_path() / ("varnhollow-refusals-" + std::to_string(getpid()) + ".log")).string()),
-        savedFile(gAppLog.file), savedBytes(gAppLog.fileBytes), savedLimit(gAppLog.fileLimit), savedFull(gAppLog.fileFull) {
+      : path((std::filesystem::temp_directory_path() / ("varnhollow-refusals-" + std::to_string(getpid()) + ".log"))
+                 .string()),
+        savedFile(gAppLog.file),
+        savedBytes(gAppLog.fileBytes),
+        savedLimit(gAppLog.fileLimit),
+        savedFull(gAppLog.fileFull) {
     gAppLog.file = std::fopen(path.c_str(), "w+");
     gAppLog.fileBytes = 0;
     gAppLog.fileLimit = CircularLog::kFileLimit;
@@ -158,9 +162,11 @@ const RepeatedDamage kRepeatedDamages[] = {
      {"unknown kind 77"}},
     {"PersonsBornAtNoTime", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setDouble("dob", NAN); }); },
      {"saved dob is not a number"}},
-    {"PersonsOffTheirTiles", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setDouble("positionX", 9.5); }); },
+    {"PersonsOffTheirTiles",
+     [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setDouble("positionX", 9.5); }); },
      {"not on that tile"}},
-    {"PersonsWorkingOnAMissingItem", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("jobItem", 99999); }); },
+    {"PersonsWorkingOnAMissingItem",
+     [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("jobItem", 99999); }); },
      {"the item of the saved job is not in the facility"}},
     {"PersonsOfAnUnknownJob", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("job", 42); }); },
      {"unknown job type 42"}},
