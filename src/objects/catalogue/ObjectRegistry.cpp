@@ -2,6 +2,7 @@
 #include "objects/catalogue/ObjectRegistry.h"
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 
@@ -97,8 +98,8 @@ Object* ObjectRegistry::get(const std::string& key) {
   TRACE("ObjectRegistry::get");
   auto found = objects.find(key);
   if (found != objects.end()) return &found->second;
-  gAppLog << "ERROR: cannot find definition for object of type [" << key << "].";
-  gAppLog.commitLine();
+  logLoadRefusal("an unknown object type",
+                 "ERROR: cannot find definition for object of type [" + quotedName(key) + "].");
   return nullptr;
 }
 

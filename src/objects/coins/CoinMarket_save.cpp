@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/items/Mining.h"
@@ -30,8 +31,8 @@ void CoinMarket::load(const Storage& node) {
     // A stored translated workload name reads back as a ticker the market may hold already: the
     // tickers stay unique, so the node updates that coin.
     if (Coin* existing = getCoin(coin.ticker)) {
-      gAppLog << "WARNING: CoinMarket::load(" << coin.ticker << ") coin already exists.";
-      gAppLog.commitLine();
+      logLoadRefusal("a coin saved twice",
+                     "WARNING: CoinMarket::load(" + quotedName(coin.ticker) + ") coin already exists.");
       existing->load(*child);
       continue;
     }

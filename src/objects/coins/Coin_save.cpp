@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
@@ -68,8 +69,9 @@ void Coin::load(const Storage& node) {
     if (isBuiltInTicker(source)) {
       loadHistoricData(source, publicStartDate, publicStartDate - ssd);
     } else {
-      gAppLog << "ERROR: Coin::load(" << ticker << ") unknown source coin [" << source << "], no history loaded.";
-      gAppLog.commitLine();
+      logLoadRefusal("a coin's unknown source coin", "ERROR: Coin::load(" + quotedName(ticker) +
+                                                         ") unknown source coin [" + quotedName(source) +
+                                                         "], no history loaded.");
     }
   }
 }

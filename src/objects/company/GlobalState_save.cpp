@@ -4,16 +4,19 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <sstream>
 
 #include "core/CircularLog.h"
 #include "core/GameTime.h"
+#include "core/LoadRefusals.h"
 #include "core/MathUtil.h"
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
+#include "core/Utf8Text.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/StorySave.h"
@@ -61,6 +64,14 @@ constexpr double kCashForDamagedSave = 1000000.0;
 // The restore does not redraw the loading screen in its first milliseconds.
 constexpr int kRestoreQuietMs = 3000;
 
+// The header a save's slot is labelled with: the date, a blank and the company name, cut to what a file's text may
+// hold (on a letter) when a loaded name of nearly that length leaves no room for the date.
+std::string slotLabel(std::string label) {
+  if (label.size() > Storage::kMaxStringLength)
+    label.resize(utf8FittingHead(label, INT32_MAX, Storage::kMaxStringLength));
+  return label;
+}
+
 size_t listSize(const Storage* node) { return node ? node->items.size() : 0; }
 
 // The game's calendar: a saved clock lies between 1 January 2000 and 1 January 2500 (UTC). The clock
@@ -95,7 +106,7 @@ bool readVersion(const Storage& root, int& version) {
 void GlobalState::save(Storage& root, const TypeKeys& objectKeys) {
   TRACE("GlobalState::save");
   gAppLog.log("Saving the game");
-  root.setHeader(GameTime(datum).asDateString() + " " + profile.companyName);
+  root.setHeader(slotLabel(GameTime(datum).asDateString() + " " + profile.companyName));
   root.setInt("version", companySaveVersion);
   root.setDouble("datum", datum);
   ::saveFields<CompanyFinance>(root, finance, kFinanceFields);
@@ -144,7 +155,8 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
   if (const char* key = badDate(root)) {
     // A clock that is not a date would never move on (nor would a month ever end).
     loadError = translate("Cannot load saved file.");
-    gAppLog << "ERROR: The save's date \"" << key << "\" is not a date of the game: " << root.getString(key);
+    gAppLog << "ERROR: The save's date \"" << key
+            << "\" is not a date of the game: " << quotedName(root.getString(key));
     gAppLog.commitLine();
     return false;
   }
@@ -160,6 +172,8 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
 
 int GlobalState::load(Storage& root, ObjectRegistry& registry) {
   TRACE("GlobalState::load");
+  // Every loader below counts its refusals here; a kind's lines past the first few are told in one line at the end.
+  LoadRefusals refusals;
   loadError.clear();
   LoadProgress* progress = root.progress();
   int32_t quietUntil = static_cast<int32_t>(SDL_GetTicks()) + kRestoreQuietMs;

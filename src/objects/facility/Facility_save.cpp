@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectRegistry.h"
@@ -105,6 +106,8 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
 
 bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgress* progress, const SimContext* company) {
   TRACE("Facility::load");
+  // A facility loaded alone counts its refusals by kind; inside a company's load it joins that one's count.
+  LoadRefusals refusals;
   heatUpdater.reset();
   building.name = node.getString("name", building.name);
   int width = node.getInt("sizeX", sizeX);
@@ -112,8 +115,9 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
   int levels = node.getInt("sizeH", sizeH);
   bool sized = isSavedGridSizeValid(width, depth);
   if (!sized) {
-    gAppLog.log("ERROR: Facility size " + std::to_string(width) + " x " + std::to_string(depth) +
-               " in the save file is not valid; the facility keeps an empty floor.");
+    logLoadRefusal("a facility size that is not valid",
+                   "ERROR: Facility size " + std::to_string(width) + " x " + std::to_string(depth) +
+                       " in the save file is not valid; the facility keeps an empty floor.");
     width = 0;
     depth = 0;
   }
@@ -145,8 +149,10 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
       Item* item = new Item(*itemNode, objectLookup);
       items.push_back(item);
       if (item->isTypeMissing())
-        gAppLog.log("ERROR: Facility " + building.name + ": unknown item type " + item->missingTypeKey +
-                   "; the item is kept off the floor and saved again as it was.");
+        logLoadRefusal("an unknown item type",
+                       "ERROR: Facility " + quotedName(building.name) + ": unknown item type " +
+                           quotedName(item->missingTypeKey) +
+                           "; the item is kept off the floor and saved again as it was.");
       if (progress) {
         progress->itemsLoaded++;
         if (progress->onItem) progress->onItem(progress->itemsLoaded);
@@ -170,8 +176,10 @@ bool Facility::load(Storage& node, ObjectRegistry& objectLookup, ItemLoadProgres
       for (size_t i = 0; i < count; i++)
         if (const Storage* tileNode = list->items[i]) tiles[i].load(*tileNode);
     } else {
-      gAppLog.log("ERROR: Facility size is " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " = " +
-                 std::to_string(tiles.size()) + ", but save file contains " + std::to_string(count) + " tiles.");
+      logLoadRefusal("a tile count that is not the floor's",
+                     "ERROR: Facility size is " + std::to_string(sizeX) + " x " + std::to_string(sizeY) + " = " +
+                         std::to_string(tiles.size()) + ", but save file contains " + std::to_string(count) +
+                         " tiles.");
       tilesLoaded = false;
     }
   }

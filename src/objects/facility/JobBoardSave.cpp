@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/facility/Facility.h"
@@ -138,8 +139,9 @@ void loadJobBoard(const Storage& node, Facility& facility, const ItemNumbers& nu
       Item* item = numbers.itemAt(entry->getInt("item", -1));
       const bool known = type >= jobSetUpMovedObjects && type <= jobResearch && type != jobNone && type != jobGoHome;
       if (!item || !known || (type < jobNone && !item->backlog.get(type))) {
-        gAppLog.log("ERROR: Facility " + facility.building.name + ": a saved job of type " + std::to_string(type) +
-                    " names no item with that work; it is left out.");
+        logLoadRefusal("a saved job names no item with that work",
+                       "ERROR: Facility " + quotedName(facility.building.name) + ": a saved job of type " +
+                           std::to_string(type) + " names no item with that work; it is left out.");
         continue;
       }
       GridLocation location{entry->getInt("x", item->posX), entry->getInt("y", item->posY)};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/facility/Facility.h"
@@ -28,7 +29,8 @@ GridLocation routeStart(const Person& person) {
 bool isStep(int part) { return part >= -1 && part <= 1; }
 
 void dropWork(Person& person, const std::string& what) {
-  gAppLog.log("ERROR: Person " + person.name + ": " + what + " in the save; the person looks for work afresh.");
+  logLoadRefusal(what, "ERROR: Person " + quotedName(person.name) + ": " + what +
+                           " in the save; the person looks for work afresh.");
   GridLocation at = person.tile();
   person.x = at.x;
   person.y = at.y;
@@ -87,7 +89,9 @@ void loadPersonWork(const Storage& node, Person& person, Facility& where, const 
     person.x = exactX;
     person.y = exactY;
   } else {
-    gAppLog.log("ERROR: Person " + person.name + ": the saved position within the tile is not on that tile; its corner is used.");
+    logLoadRefusal("a position off its tile",
+                   "ERROR: Person " + quotedName(person.name) +
+                       ": the saved position within the tile is not on that tile; its corner is used.");
   }
   person.walkTarget = GridLocation{node.getInt("walkTargetX", at.x), node.getInt("walkTargetY", at.y)};
   person.walkDirection = GridLocation{node.getInt("walkStepX", 0), node.getInt("walkStepY", 0)};
@@ -109,14 +113,17 @@ void loadPersonWork(const Storage& node, Person& person, Facility& where, const 
   }
   const int job = node.getInt("job", 0);
   if (job < jobSetUpMovedObjects || job > jobResearch) {
-    gAppLog.log("ERROR: Person " + person.name + ": unknown job type " + std::to_string(job) + " in the save; none is used.");
+    logLoadRefusal("a person's unknown job type", "ERROR: Person " + quotedName(person.name) + ": unknown job type " +
+                                                      std::to_string(job) + " in the save; none is used.");
   } else {
     person.currentJobType = job;
   }
   if (node.values.contains("jobItem")) {
     person.currentJobItem = numbers.itemAt(node.getInt("jobItem", -1));
     if (!person.currentJobItem)
-      gAppLog.log("ERROR: Person " + person.name + ": the item of the saved job is not in the facility; the job is dropped.");
+      logLoadRefusal("a person's job item not in the facility",
+                     "ERROR: Person " + quotedName(person.name) +
+                         ": the item of the saved job is not in the facility; the job is dropped.");
   }
   person.errorCode = node.getInt("errorCode", person.errorCode);
   person.error = node.getString("error", person.error);

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
@@ -39,7 +39,8 @@ constexpr int kLastShift = 3;
 // A saved number that is not finite reads as 0 (logged): such a time or counter would stop the person.
 void keepFinite(double& value, const char* key, const std::string& who) {
   if (std::isfinite(value)) return;
-  gAppLog.log("ERROR: Person " + who + ": saved " + key + " is not a number; 0 is used.");
+  logLoadRefusal("a person's number that is not a number",
+                 "ERROR: Person " + quotedName(who) + ": saved " + key + " is not a number; 0 is used.");
   value = 0;
 }
 
@@ -82,12 +83,14 @@ Person::Person(const Storage& node, AssetManager* assets, const SimContext& comp
   }
   type = node.getInt("type", personEmployee);
   if (type < personFounder || type > personAuditor) {
-    gAppLog.log("ERROR: Person " + name + ": unknown kind " + std::to_string(type) + " in the save; loaded as an employee.");
+    logLoadRefusal("a person's unknown kind", "ERROR: Person " + quotedName(name) + ": unknown kind " +
+                                                  std::to_string(type) + " in the save; loaded as an employee.");
     type = personEmployee;
   }
   shift = node.getInt("shift", worksInShifts() ? 1 : 0);
   if (shift < 0 || shift > kLastShift) {
-    gAppLog.log("ERROR: Person " + name + ": unknown shift " + std::to_string(shift) + " in the save; the day shift is used.");
+    logLoadRefusal("a person's unknown shift", "ERROR: Person " + quotedName(name) + ": unknown shift " +
+                                                   std::to_string(shift) + " in the save; the day shift is used.");
     shift = worksInShifts() ? 1 : 0;
   }
   // The default tasks; a shift worker's basic system skill they grant was granted when the person was made and
@@ -130,7 +133,7 @@ Person::Person(const Storage& node, AssetManager* assets, const SimContext& comp
         break;
       }
     if (!matched || k >= tasks.size()) {
-      gAppLog.log("ERROR: Cannot find task priority for employee: " + name);
+      logLoadRefusal("a task priority not found", "ERROR: Cannot find task priority for employee: " + quotedName(name));
       continue;
     }
     if (found != k) std::swap(tasks[found], tasks[k]);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/catalogue/ObjectRegistry.h"
@@ -31,6 +32,8 @@ std::unique_ptr<Storage> Shop::save(const TypeKeys& keys) const {
 
 std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* progress) {
   TRACE("Shop::load");
+  // A shop loaded alone counts its refusals by kind; inside a company's load it joins that one's count.
+  LoadRefusals refusals;
   ReleaseSchedule loadedSchedule;
   if (const Storage* scheduleNode = std::as_const(node).getObject("activationRequired"))
     for (const Storage* entry : scheduleNode->items) {
@@ -38,8 +41,8 @@ std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* pr
       double date = entry->getDouble("dt", 0);
       std::string key = entry->getString("obj");
       if (!std::isfinite(date)) {
-        gAppLog << "ERROR: shop entry [" << key << "] has no valid date, skipped";
-        gAppLog.commitLine();
+        logLoadRefusal("a shop entry without a date",
+                       "ERROR: shop entry [" + quotedName(key) + "] has no valid date, skipped");
         continue;
       }
       loadedSchedule.emplace(date, key);
@@ -54,7 +57,7 @@ std::string Shop::load(Storage& node, ObjectRegistry& registry, LoadProgress* pr
     if (!itemNode) continue;
     auto item = std::make_unique<Item>(*itemNode, registry);
     if (!registry.loadError.empty()) {
-      gAppLog << "ERROR: shop load stopped after " << loaded.size() << " items: " << registry.loadError;
+      gAppLog << "ERROR: shop load stopped after " << loaded.size() << " items: " << quotedName(registry.loadError);
       gAppLog.commitLine();
       return registry.loadError;
     }

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/story/PhoneContact.h"
@@ -18,8 +19,8 @@ const StorageList& itemsOf(const Storage& node, const char* key) {
 }
 
 void logRefused(int contact, const char* what, int value) {
-  gAppLog << "WARNING: contact #" << contact << ": " << what << " " << value << " refused (damaged save)";
-  gAppLog.commitLine();
+  logLoadRefusal(what, "WARNING: contact #" + std::to_string(contact) + ": " + what + " " + std::to_string(value) +
+                           " refused (damaged save)");
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ int PhoneContact::load(const Storage& node) {
   atlas = node.getString("atlas", atlas);
   image = node.getString("image", image);
   active = node.getBool("active", active);
-  gAppLog << "Loading contact #" << id << " " << name;
+  gAppLog << "Loading contact #" << id << " " << quotedName(name);
   gAppLog.commitLine();
 
   std::map<int, PhoneMessage*> byId;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "objects/company/GlobalState.h"
@@ -19,6 +20,9 @@ void saveStory(GlobalState& state, Storage& company) {
 
 void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, const Storage* challenges, AssetManager* assets) {
   TRACE("loadContactsAndChallenges");
+  // Loaded alone (the story's own load), the contacts count their refusals by kind; inside a company's load they
+  // join that one's count.
+  LoadRefusals refusals;
   ScenarioState& scenario = state.scenario;
   std::map<int, PhoneContact*> bySavedId;
   if (contacts)
@@ -26,8 +30,8 @@ void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, cons
       auto contact = std::make_unique<PhoneContact>(assets);
       int savedId = contact->load(*node);
       if (bySavedId.count(savedId)) {
-        gAppLog << "WARNING: a second contact with id " << savedId << " keeps no challenges (damaged save)";
-        gAppLog.commitLine();
+        logLoadRefusal("a second contact with one id", "WARNING: a second contact with id " + std::to_string(savedId) +
+                                                           " keeps no challenges (damaged save)");
       } else {
         bySavedId[savedId] = contact.get();
       }
@@ -43,8 +47,9 @@ void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, cons
     if (found != bySavedId.end())
       scenario.challenges.back()->giver = found->second;
     else {
-      gAppLog << "WARNING: challenge " << type << " names no loaded contact " << giver << " as its giver";
-      gAppLog.commitLine();
+      logLoadRefusal("a challenge whose giver is not loaded", "WARNING: challenge " + std::to_string(type) +
+                                                                   " names no loaded contact " + std::to_string(giver) +
+                                                                   " as its giver");
     }
   }
 }

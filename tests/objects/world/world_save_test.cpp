@@ -391,7 +391,7 @@ TEST_F(WorldSave, AnAutosaveTreeThatCannotBeWrittenFailsLikeAFailedWrite) {
   int last = gAppLog.getLastIndex();
   EXPECT_EQ(gAppLog.lines[last], "ERROR: Failed saving data to: " + getSavePath(-1));
   int before = (last + CircularLog::kLines - 1) % CircularLog::kLines;
-  // The save's header line carries the company name first.
+  // The writer's line names the text it cannot hold: the company name's value (the header is cut to fit).
   EXPECT_EQ(gAppLog.lines[before].rfind("ERROR: Cannot save a text of ", 0), 0u) << gAppLog.lines[before];
   EXPECT_NE(gAppLog.lines[before].find(" bytes (at most 4095): "), std::string::npos) << gAppLog.lines[before];
   EXPECT_EQ(bytesOf(getSavePath(-1)), previous);

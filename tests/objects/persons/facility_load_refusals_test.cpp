@@ -1,0 +1,199 @@
+// A facility save with many damaged entries of one kind logs a few short lines and one count, not a line an entry:
+// a board of 100,000 jobs of an unknown type leaves full.log room for every later line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/CircularLog.h"
+#include "core/Storage.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/persons/PersonTestSupport.h"
+
+namespace {
+
+using namespace persons_test;
+
+// The lines the log took since the count was taken (at most the ring's 100, the last ones).
+std::vector<std::string> refusalLinesSince(int64_t committed) {
+  std::vector<std::string> lines;
+  int index = gAppLog.getLastIndex();
+  for (int64_t n = gAppLog.linesCommitted - committed; n > 0 && index >= 0 && lines.size() < CircularLog::kLines; n--) {
+    lines.insert(lines.begin(), gAppLog.lines[index]);
+    index = gAppLog.getPreviousIndex(index);
+  }
+  return lines;
+}
+
+int linesContaining(const std::vector<std::string>& lines, const std::string& part) {
+  int n = 0;
+  for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+std::string repeatedText(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; i++) out += text;
+  return out;
+}
+
+// The program log writes full.log at a path of the test's own, with the game's size limit, for the test's length.
+class OwnLogFile {
+public:
+  OwnLogFile()
+      : path((std::filesystem::temp_directory_path() / ("varnhollow-refusals-" + std::to_string(getpid()) + ".log"))
+                 .string()),
+        savedFile(gAppLog.file),
+        savedBytes(gAppLog.fileBytes),
+        savedLimit(gAppLog.fileLimit),
+        savedFull(gAppLog.fileFull) {
+    gAppLog.file = std::fopen(path.c_str(), "w+");
+    gAppLog.fileBytes = 0;
+    gAppLog.fileLimit = CircularLog::kFileLimit;
+    gAppLog.fileFull = false;
+  }
+  ~OwnLogFile() {
+    if (gAppLog.file) std::fclose(gAppLog.file);
+    gAppLog.file = savedFile;
+    gAppLog.fileBytes = savedBytes;
+    gAppLog.fileLimit = savedLimit;
+    gAppLog.fileFull = savedFull;
+    std::remove(path.c_str());
+  }
+  OwnLogFile(const OwnLogFile&) = delete;
+  OwnLogFile& operator=(const OwnLogFile&) = delete;
+  std::string text() const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+
+private:
+  std::string path;
+  FILE* savedFile;
+  int64_t savedBytes;
+  int64_t savedLimit;
+  bool savedFull;
+};
+
+class FacilityLoadRefusals : public SmallFacility {
+public:
+  std::unique_ptr<Storage> saved() { return home->save(buildTypeKeys(items_test::catalogue())); }
+  // The node loaded into a facility of a second company.
+  Facility* load(Storage& node) {
+    copy.datum = state.datum;
+    Facility* loaded = copy.addFacility();
+    const SimContext context = contextOf(copy);
+    loaded->load(node, items_test::catalogue(), nullptr, &context);
+    return loaded;
+  }
+  GlobalState copy{1u};
+};
+
+TEST_F(FacilityLoadRefusals, AHundredThousandJobsOfAnUnknownTypeLogSixShortLinesAndTheLogGoesOn) {
+  // A name of 4,080 bytes made every line 4 KB long: 4,103 of them filled full.log.
+  const std::string letter = "\xC3\x91";
+  home->building.name = repeatedText(letter, 2040);
+  std::unique_ptr<Storage> node = saved();
+  auto jobs = std::make_unique<Storage>();
+  for (int i = 0; i < 100000; i++) {
+    Storage* job = jobs->items.add();
+    job->setInt("type", 999);
+    job->setInt("item", 0);
+  }
+  node->setObject("jobs", std::move(jobs));
+
+  OwnLogFile log;
+  const int64_t start = gAppLog.linesCommitted;
+  load(*node);
+  const int64_t logged = gAppLog.linesCommitted - start;
+  gAppLog.log("The line after the load.");
+  const std::string written = log.text();
+  EXPECT_LT(written.size(), 2000u);
+  EXPECT_EQ(written.substr(written.size() - 25), "The line after the load.\n") << "full.log took no later line";
+
+  EXPECT_EQ(logged, 6);
+  const std::vector<std::string> lines = refusalLinesSince(start);
+  const std::string refused = "ERROR: Facility " + repeatedText(letter, 80) +
+                              "...: a saved job of type 999 names no item with that work; it is left out.";
+  ASSERT_GE(lines.size(), 6u);
+  for (int i = 0; i < 5; i++) EXPECT_EQ(lines[i], refused);
+  EXPECT_EQ(lines[5], "ERROR: 99995 more refusals of the kind \"a saved job names no item with that work\" in this "
+                      "load were not logged.");
+}
+
+// One kind of damage repeated in 1,000 entries of a facility save: five lines of it, one count of the rest.
+struct RepeatedDamage {
+  const char* name;
+  std::function<void(Storage& facility)> apply;
+  std::vector<const char*> logged;  // a part of each kind's lines
+};
+
+// The facility's one person, damaged, as all of 1,000 persons.
+void thousandPersonsWith(Storage& facility, const std::function<void(Storage&)>& damage) {
+  StorageList& people = facility.getObject("people")->items;
+  std::unique_ptr<Storage> person = copyStorage(*people[0]);
+  damage(*person);
+  people.clear();
+  for (int i = 0; i < 1000; i++) people.push_back(copyStorage(*person));
+}
+
+const RepeatedDamage kRepeatedDamages[] = {
+    {"ItemsOfAnUnknownType",
+     [](Storage& f) {
+       StorageList& items = f.getObject("items")->items;
+       for (int i = 0; i < 1000; i++) {
+         Storage* item = items.add();
+         item->setString("oid", std::string(3000, 'q'));
+         item->setString("name", "Thing");
+       }
+     },
+     {"unknown item type qqq", "cannot find definition for object of type"}},
+    {"PersonsOfAnUnknownShift", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("shift", 9); }); },
+     {"unknown shift 9"}},
+    {"PersonsOfAnUnknownKind", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("type", 77); }); },
+     {"unknown kind 77"}},
+    {"PersonsBornAtNoTime", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setDouble("dob", NAN); }); },
+     {"saved dob is not a number"}},
+    {"PersonsOffTheirTiles",
+     [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setDouble("positionX", 9.5); }); },
+     {"not on that tile"}},
+    {"PersonsWorkingOnAMissingItem",
+     [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("jobItem", 99999); }); },
+     {"the item of the saved job is not in the facility"}},
+    {"PersonsOfAnUnknownJob", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("job", 42); }); },
+     {"unknown job type 42"}},
+};
+
+void PrintTo(const RepeatedDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class FacilityLoadDamage : public FacilityLoadRefusals, public ::testing::WithParamInterface<RepeatedDamage> {};
+
+TEST_P(FacilityLoadDamage, IsLoggedFiveTimesAKindThenCounted) {
+  hire(personEmployee, 5, 5, repeatedText("Ada ", 500));
+  std::unique_ptr<Storage> node = saved();
+  GetParam().apply(*node);
+  const int64_t start = gAppLog.linesCommitted;
+  load(*node);
+  const size_t kinds = GetParam().logged.size();
+  ASSERT_EQ(gAppLog.linesCommitted - start, static_cast<int64_t>(6 * kinds));
+  const std::vector<std::string> lines = refusalLinesSince(start);
+  for (const char* part : GetParam().logged) {
+    SCOPED_TRACE(part);
+    EXPECT_EQ(linesContaining(lines, part), 5);
+  }
+  EXPECT_EQ(linesContaining(lines, ": 995 more refusals of the kind \""), static_cast<int>(kinds));
+  for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << "a quoted name is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, FacilityLoadDamage, ::testing::ValuesIn(kRepeatedDamages),
+                         [](const ::testing::TestParamInfo<RepeatedDamage>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,94 @@
+// A company save with a thousand damaged entries of a kind in its facility and its shop: the load logs five lines of
+// each kind and, once the whole load is done, one line that counts the rest.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/CircularLog.h"
+#include "core/Paths.h"
+#include "core/Storage.h"
+#include "core/mods/ModLoader.h"
+#include "objects/world/WorldTestSupport.h"
+
+namespace {
+
+using world_test::WorldTest;
+
+// The lines the log took since the count was taken (at most the ring's 100, the last ones).
+std::vector<std::string> loadLinesSince(int64_t committed) {
+  std::vector<std::string> lines;
+  int index = gAppLog.getLastIndex();
+  for (int64_t n = gAppLog.linesCommitted - committed; n > 0 && index >= 0 && lines.size() < CircularLog::kLines; n--) {
+    lines.insert(lines.begin(), gAppLog.lines[index]);
+    index = gAppLog.getPreviousIndex(index);
+  }
+  return lines;
+}
+
+// The first line that holds the part, from the start; lines.size() when none does.
+size_t firstWith(const std::vector<std::string>& lines, const std::string& part, size_t from = 0) {
+  for (size_t i = from; i < lines.size(); i++)
+    if (lines[i].find(part) != std::string::npos) return i;
+  return lines.size();
+}
+
+int countWith(const std::vector<std::string>& lines, const std::string& part) {
+  int n = 0;
+  for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+class WorldLoadRefusals : public WorldTest {
+protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    world.modLoaderForTests = &loader;
+  }
+  ModLoader loader;
+};
+
+TEST_F(WorldLoadRefusals, EachKindIsCountedOnceOverTheWholeLoad) {
+  startGame(0, 5);
+  ASSERT_TRUE(world.save(false));
+  Storage tree;
+  ASSERT_TRUE(tree.loadFile(getSavePath(5), true));
+  Storage* facility = tree.getObject("facilities")->items[0];
+  auto jobs = std::make_unique<Storage>();
+  for (int i = 0; i < 1000; i++) {
+    Storage* job = jobs->items.add();
+    job->setInt("type", 999);
+    job->setInt("item", 0);
+  }
+  facility->setObject("jobs", std::move(jobs));
+  Storage* schedule = tree.getObject("shop")->getObject("activationRequired", true);
+  for (int i = 0; i < 1000; i++) {
+    Storage* entry = schedule->items.add();
+    entry->setDouble("dt", NAN);
+    entry->setString("obj", std::string(4000, 'k'));
+  }
+  ASSERT_TRUE(tree.saveToFile(getSavePath(5)));
+
+  const int64_t start = gAppLog.linesCommitted;
+  world.load(5, nullptr);
+  ASSERT_EQ(world.globalState.loadError, "");
+  ASSERT_LT(gAppLog.linesCommitted - start, 60) << "a handful of lines, not one a damaged entry";
+  const std::vector<std::string> lines = loadLinesSince(start);
+  EXPECT_EQ(countWith(lines, "a saved job of type 999"), 5);
+  EXPECT_EQ(countWith(lines, "] has no valid date, skipped"), 5);
+  EXPECT_EQ(countWith(lines, "ERROR: shop entry [" + std::string(80, 'k') + "...] has no valid date"), 5)
+      << "the quoted key is cut";
+  // The facility's and the shop's own loads join the company's: each kind's count comes once, at its end.
+  const size_t done = firstWith(lines, "Load complete.");
+  ASSERT_LT(done, lines.size());
+  const std::vector<std::string> closing = {
+      "ERROR: 995 more refusals of the kind \"a saved job names no item with that work\" in this load were not logged.",
+      "ERROR: 995 more refusals of the kind \"a shop entry without a date\" in this load were not logged.",
+  };
+  for (const std::string& line : closing) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(countWith(lines, line), 1);
+    EXPECT_GT(firstWith(lines, line), done);
+  }
+}
+
+}  // namespace
