@@ -44,7 +44,8 @@ struct Moment {
   double before;  // seconds played before the save
 };
 
-class PersonWorkSave : public SmallFacility, public ::testing::WithParamInterface<Moment> {
+// A facility saved and loaded into a second company, both played on side by side.
+class SavedAndLoaded : public SmallFacility {
 public:
 
   // The facility saved now and loaded into a second company at the same time with the same random numbers.
@@ -74,6 +75,8 @@ public:
   GlobalState copy{1u};
   Facility* loaded = nullptr;
 };
+
+class PersonWorkSave : public SavedAndLoaded, public ::testing::WithParamInterface<Moment> {};
 
 // The founder walking to a far rack's install; at the rack installing; an employee on the way home after its
 // shift; the founder researching at a desk; two persons, one waiting for a blocked target.
@@ -140,6 +143,37 @@ TEST_P(PersonWorkSave, AFacilitySavedAndLoadedGoesOnAsTheUnsavedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, PersonWorkSave, ::testing::ValuesIn(kMoments),
                          [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+// The PC the founder walks to is taken to the garage while its job type is another (tired, it looks for a bed there
+// is none of): the PC stays its job item. Saved then, the person is saved as its next step leaves it, without the
+// item and the walk to it, so the game's own save loads without an error and goes on as the unsaved game.
+TEST_F(SavedAndLoaded, AJobItemTakenToTheGarageOnTheWayIsNotSaved) {
+  founderAndAnInstall(*this);
+  Person& founder = *home->people[0];
+  run(1.3);
+  founder.timeSinceLastRest = kMaxAwake + 60;
+  run(0.5);
+  Item* rack = home->getTileAt(12, 1)->items[slotFloor];
+  Item* pc = rack->contents[0];
+  ASSERT_TRUE(founder.isWalking());
+  ASSERT_EQ(founder.currentJobType, jobSleep);
+  ASSERT_EQ(founder.currentJobItem, pc);
+  // As the world takes a PC out of its rack to the garage.
+  home->jobs.removeItem(pc);
+  std::unique_ptr<Item> inGarage = home->removeSubitem(rack, pc, nullptr, true);
+  ASSERT_EQ(founder.currentJobItem, pc);
+
+  const int before = gAppLog.getLastIndex();
+  ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+  for (int i = gAppLog.getLastIndex(); i != before; i = gAppLog.getPreviousIndex(i))
+    EXPECT_EQ(gAppLog.lines[i].find("ERROR"), std::string::npos) << gAppLog.lines[i];
+  const Person& back = *loaded->people[0];
+  EXPECT_EQ(back.currentJobItem, nullptr);
+  EXPECT_EQ(back.walkTarget, back.tile());
+  EXPECT_TRUE(back.path.empty());
+  playBoth(120);
+  EXPECT_EQ(differences(*home, *loaded), "") << "the loaded facility went on otherwise";
+}
 
 // Work keys that do not fit the facility: the load logs an error, the person stands on the floor and works on.
 struct Damage {
