@@ -1,4 +1,5 @@
-// Persons at work: 50 people on a 46 x 66 floor with 1,200 PCs in racks, one game day at speed 28800 in 16 ms frames.
+// Persons at work: 50 people on a 46 x 66 floor with 1,200 PCs in racks, one game day at speed 28800 in 16 ms frames;
+// with --route, the load and save of one person's saved route through every tile of a 256 x 256 floor.
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/CircularLog.h"
+#include "core/Storage.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/PictureLookup.h"
 #include "objects/company/CompanySimContext.h"
@@ -70,12 +72,112 @@ Item* place(Facility& facility, Object* type, int x, int y, int ori = 0) {
   return item;
 }
 
+// One person's saved route through every tile of a 256 x 256 floor (65,536 links, as many as the floor has tiles),
+// at home so that it keeps it: the save tree's read, the facility's load and its save again, beside the same
+// facility saved without the route and with the route 30 times over (refused); the best of five rounds each.
+int routeBench(ObjectRegistry& catalogue) {
+  constexpr int kSide = 256;
+  constexpr int kRounds = 5;
+  GlobalState state(4242u);
+  GlobalState::setCurrent(&state);
+  state.datum = 1590969600.0 + 8 * 3600;
+  Facility& hall = *state.addFacility();
+  hall.building.name = "Hall";
+  hall.setSize(kSide, kSide, 6);
+  hall.addBuilding(0, 0, kSide, kSide, 3);
+  auto founder = std::make_unique<Person>(personFounder, makeSimContext(state));
+  founder->name = "Founder";
+  founder->walkTarget = GridLocation{kSide - 1, 0};
+  founder->stayHomeUntil = state.datum + 20 * 3600;
+  hall.addPerson(std::move(founder));
+  const TypeKeys keys = buildTypeKeys(catalogue);
+  std::string plainBytes, routeBytes;
+  hall.save(keys)->saveToMemory(plainBytes);
+  std::unique_ptr<Storage> withRoute = hall.save(keys);
+  // Column by column, down and up in turn, from (0, 0) to (255, 0), then the target's own link.
+  auto route = std::make_unique<Storage>();
+  GridLocation at{0, 0};
+  auto link = [&route](GridLocation from, GridLocation to) {
+    Storage* node = route->items.add();
+    node->setInt("x", from.x);
+    node->setInt("y", from.y);
+    node->setInt("toX", to.x);
+    node->setInt("toY", to.y);
+  };
+  for (int x = 0; x < kSide; x++)
+    for (int i = 0; i < kSide; i++) {
+      const GridLocation tile{x, x % 2 == 0 ? i : kSide - 1 - i};
+      if (tile != at) link(at, tile);
+      at = tile;
+    }
+  link(at, GridLocation{at.x, at.y + 1});
+  const size_t links = route->items.size();
+  // The same links 30 times over: more than the floor has tiles, refused as it loads.
+  std::string repeatedBytes;
+  {
+    auto repeated = std::make_unique<Storage>();
+    for (int i = 0; i < 30; i++)
+      for (size_t j = 0; j < links; j++) repeated->items.add()->values = route->items[j]->values;
+    std::unique_ptr<Storage> withRepeated = hall.save(keys);
+    withRepeated->getObject(std::string_view("people"))->items[0]->setObject("route", std::move(repeated));
+    withRepeated->saveToMemory(repeatedBytes);
+  }
+  withRoute->getObject(std::string_view("people"))->items[0]->setObject("route", std::move(route));
+  withRoute->saveToMemory(routeBytes);
+
+  const SimContext context = makeSimContext(state);
+  struct Figures {
+    double readMs = 1e300, loadMs = 1e300, saveMs = 1e300;
+    size_t routeLinks = 0, savedLinks = 0;
+  };
+  auto measure = [&](const std::string& bytes) {
+    Figures best;
+    for (int round = 0; round < kRounds; round++) {
+      Storage node;
+      auto start = Clock::now();
+      if (!node.loadFromMemory(bytes.data(), bytes.size(), "bench")) std::abort();
+      best.readMs = std::min(best.readMs, msSince(start));
+      Facility loaded;
+      start = Clock::now();
+      loaded.load(node, catalogue, nullptr, &context);
+      best.loadMs = std::min(best.loadMs, msSince(start));
+      best.routeLinks = loaded.people.front()->path.size();
+      start = Clock::now();
+      std::unique_ptr<Storage> saved = loaded.save(keys);
+      best.saveMs = std::min(best.saveMs, msSince(start));
+      const Storage* savedRoute = saved->getObject(std::string_view("people"))->items[0]->getObject(std::string_view("route"));
+      best.savedLinks = savedRoute ? savedRoute->items.size() : 0;
+    }
+    return best;
+  };
+  const Figures plain = measure(plainBytes), withLinks = measure(routeBytes), refused = measure(repeatedBytes);
+  std::printf("route bench: a %d x %d floor, one person at home with a saved route of %zu links; best of %d\n", kSide,
+              kSide, links, kRounds);
+  std::printf("save without the route: %zu bytes, tree read %.1f ms, facility load %.1f ms, save %.1f ms\n",
+              plainBytes.size(), plain.readMs, plain.loadMs, plain.saveMs);
+  std::printf("save with the route: %zu bytes, tree read %.1f ms, facility load %.1f ms (%zu links kept), save %.1f ms "
+              "(%zu links written)\n",
+              routeBytes.size(), withLinks.readMs, withLinks.loadMs, withLinks.routeLinks, withLinks.saveMs,
+              withLinks.savedLinks);
+  std::printf("the route 30 times over: %zu bytes, tree read %.1f ms, facility load %.1f ms (refused: %zu links kept)\n",
+              repeatedBytes.size(), refused.readMs, refused.loadMs, refused.routeLinks);
+  GlobalState::setCurrent(nullptr);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --days N runs N game days instead of one; --frames N stops after N frames (for a profiler).
+  // --days N runs N game days instead of one; --frames N stops after N frames (for a profiler); --route times a
+  // long saved route's load and save instead.
   int days = 1;
   size_t frameLimit = SIZE_MAX;
+  for (int i = 1; i < argc; i++)
+    if (std::string(argv[i]) == "--route") {
+      ObjectRegistry catalogue;
+      catalogue.init(namesOnlyPictures());
+      return routeBench(catalogue);
+    }
   for (int i = 1; i + 1 < argc; i++) {
     if (std::string(argv[i]) == "--days") days = std::max(1, std::atoi(argv[i + 1]));
     if (std::string(argv[i]) == "--frames") frameLimit = static_cast<size_t>(std::max(1, std::atoi(argv[i + 1])));

@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-// Seeds: tests/fuzz/corpus/facility_load_fuzz (saved facilities: a generated building with a PC, an empty plot).
+// Seeds: tests/fuzz/corpus/facility_load_fuzz (saved facilities: a generated building with a PC, an empty plot, and a
+// lab at work: a person walking to an install, one researching, one waiting, and the board of their jobs).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ObjectRegistry catalogue = [] {
     ObjectRegistry registry;

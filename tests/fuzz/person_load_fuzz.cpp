@@ -1,18 +1,22 @@
-// Fuzzes the person loader: any save tree gives a person that saves and loads again and can be simulated on a small floor.
+// Fuzzes the person loader: any save tree gives a person that saves and loads again, takes its saved work on a small
+// floor and can be simulated there.
 #include "core/Storage.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/catalogue/PictureLookup.h"
 #include "objects/company/GlobalState.h"
 #include "objects/facility/Facility.h"
+#include "objects/facility/JobBoardSave.h"
 #include "objects/items/Item.h"
 #include "objects/persons/Person.h"
+#include "objects/persons/PersonWorkSave.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-// Seeds: tests/fuzz/corpus/person_load_fuzz (saved persons: an employee in full form, a candidate, a founder).
+// Seeds: tests/fuzz/corpus/person_load_fuzz (saved persons: an employee in full form, a candidate, a founder, and a
+// founder walking to the bed of this floor with its work).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ObjectRegistry catalogue = [] {
     ObjectRegistry registry;
@@ -46,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       floor.items.push_back(item);
       floor.setItemTiles(item);
     }
+    // What it was doing there, read as a facility's load reads it.
     Person* placed = floor.addPerson(std::move(person));
+    loadPersonWork(node, *placed, floor, ItemNumbers(floor));
     placed->placeInside(floor);
     while (state.datum < 1590969600.0 + 10 * 3600 + 600) state.update(1.0);
   }

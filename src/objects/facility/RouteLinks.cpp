@@ -10,6 +10,15 @@ void RouteLinks::clear() {
   count = 0;
 }
 
+void RouteLinks::clear(int gridWidth, int gridDepth) {
+  clear();
+  if (gridWidth <= 0 || gridDepth <= 0) return;
+  width = gridWidth;
+  depth = gridDepth;
+  column = static_cast<size_t>(depth) + 2;
+  links.assign(column * (static_cast<size_t>(width) + 2), kNone);
+}
+
 bool RouteLinks::find(GridLocation at, GridLocation& to) const {
   if (onGrid(at)) {
     int32_t link = links[index(at)];

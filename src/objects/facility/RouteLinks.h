@@ -14,6 +14,10 @@
 class RouteLinks {
 public:
   void clear();
+  // Empties the links and lays them out over a grid of that size (none for a size of 0), as a search on it
+  // would: links set by hand between its tiles are then kept per tile, each set and find taking the same
+  // short time however many there are.
+  void clear(int gridWidth, int gridDepth);
   // The tile's link: true with the linked tile in `to`, false when the tile has none.
   bool find(GridLocation at, GridLocation& to) const;
   // Adds or replaces the tile's link.
@@ -21,6 +25,8 @@ public:
   // Tiles with a link.
   size_t size() const { return count; }
   bool empty() const { return count == 0; }
+  // Links kept beside the grid, each set and find searching them one by one.
+  size_t offGrid() const { return others.size(); }
 
 private:
   friend class PathSearch;

@@ -1,8 +1,10 @@
 // A person's working state in its save node: exact position, walk target, step, the route ahead, job, warning.
 #include "objects/persons/PersonWorkSave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/CircularLog.h"
 #include "core/LoadRefusals.h"
@@ -38,31 +40,59 @@ void dropWork(Person& person, const std::string& what) {
   person.setWalkTarget(at.x, at.y);
 }
 
+// The saved links into the person's route, kept per tile of the floor as a planned route is, so each link costs
+// the same to set however long the route; what is wrong with the route when it is refused, else null. A route
+// leaves each tile once at most, so it has no more links than the floor has tiles.
+const char* loadRoute(const Storage& route, Person& person, const Facility& where) {
+  person.path.clear(where.getWidth(), where.getHeight());
+  const size_t tiles = static_cast<size_t>(std::max(where.getWidth(), 0)) * static_cast<size_t>(std::max(where.getHeight(), 0));
+  if (route.items.size() > tiles) return "a route with more links than the floor has tiles";
+  for (const Storage* link : route.items) {
+    if (!link) continue;
+    GridLocation from{link->getInt("x", -1), link->getInt("y", -1)}, to{link->getInt("toX", -1), link->getInt("toY", -1)};
+    if (!where.isPositionValid(from.x, from.y) || !where.isPositionValid(to.x, to.y) || std::abs(to.x - from.x) > 1 ||
+        std::abs(to.y - from.y) > 1)
+      return "a route off the floor";
+    if (GridLocation linked; person.path.find(from, linked)) return "a route that leaves a tile twice";
+    person.path.set(from, to);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void savePersonWork(Storage& node, const Person& person, const Facility& where, const ItemNumbers& numbers) {
   TRACE("savePersonWork");
   const GridLocation at = person.tile();
+  // A job item that has left the facility (taken to the garage while the person was on its way to it) is dropped
+  // at the person's next step, and with it the walk: the person is saved as that step leaves it, without the item,
+  // standing on (or finishing its step to) its own tile.
+  const int jobItem = numbers.numberOf(person.currentJobItem);
+  const bool jobItemGone = person.currentJobItem && jobItem < 0;
+  const GridLocation target = jobItemGone ? at : person.walkTarget;
   if (person.x != at.x || person.y != at.y) {
     node.setDouble("positionX", person.x);
     node.setDouble("positionY", person.y);
   }
-  if (person.walkTarget != at) {
-    node.setInt("walkTargetX", person.walkTarget.x);
-    node.setInt("walkTargetY", person.walkTarget.y);
+  if (target != at) {
+    node.setInt("walkTargetX", target.x);
+    node.setInt("walkTargetY", target.y);
   }
   if (person.isWalking()) {
     node.setInt("walkStepX", person.walkDirection.x);
     node.setInt("walkStepY", person.walkDirection.y);
   }
   // The route from where the person goes on: the links it will follow to its target (standing on its target, it
-  // follows none).
-  if (person.x != person.walkTarget.x || person.y != person.walkTarget.y) {
+  // follows none), each tile of the floor left once at most (a loop ends where it comes back).
+  if (!jobItemGone && (person.x != target.x || person.y != target.y)) {
     auto route = std::make_unique<Storage>();
+    std::vector<bool> left(static_cast<size_t>(std::max(where.getWidth(), 0)) * static_cast<size_t>(std::max(where.getHeight(), 0)));
     GridLocation step = routeStart(person);
-    for (size_t guard = 0; guard <= person.path.size() && step != person.walkTarget; guard++) {
+    while (step != target && where.isPositionValid(step.x, step.y)) {
+      const size_t tile = static_cast<size_t>(step.y) * static_cast<size_t>(where.getWidth()) + static_cast<size_t>(step.x);
       GridLocation next;
-      if (!person.path.find(step, next) || next == step) break;
+      if (left[tile] || !person.path.find(step, next) || next == step) break;
+      left[tile] = true;
       Storage* link = route->items.add();
       link->setInt("x", step.x);
       link->setInt("y", step.y);
@@ -73,7 +103,7 @@ void savePersonWork(Storage& node, const Person& person, const Facility& where, 
     if (!route->items.empty()) node.setObject("route", std::move(route));
   }
   if (person.currentJobType != 0) node.setInt("job", person.currentJobType);
-  if (person.currentJobItem) node.setInt("jobItem", numbers.numberOf(person.currentJobItem));
+  if (jobItem >= 0) node.setInt("jobItem", jobItem);
   if (where.jobs.isWaitingForObjectToMove(&person)) node.setBool("waiting", true);
   if (person.errorCode != personStatusNone || !person.error.empty()) {
     node.setInt("errorCode", person.errorCode);
@@ -100,16 +130,7 @@ void loadPersonWork(const Storage& node, Person& person, Facility& where, const 
   } else if (person.walkTarget != GridLocation{-1, -1} && !where.isPositionValid(person.walkTarget.x, person.walkTarget.y)) {
     dropWork(person, "a walk target off the floor");
   } else if (const Storage* route = node.getObject(std::string_view("route"))) {
-    for (const Storage* link : route->items) {
-      if (!link) continue;
-      GridLocation from{link->getInt("x", -1), link->getInt("y", -1)}, to{link->getInt("toX", -1), link->getInt("toY", -1)};
-      if (!where.isPositionValid(from.x, from.y) || !where.isPositionValid(to.x, to.y) || std::abs(to.x - from.x) > 1 ||
-          std::abs(to.y - from.y) > 1) {
-        dropWork(person, "a route off the floor");
-        break;
-      }
-      person.path.set(from, to);
-    }
+    if (const char* refused = loadRoute(*route, person, where)) dropWork(person, refused);
   }
   const int job = node.getInt("job", 0);
   if (job < jobSetUpMovedObjects || job > jobResearch) {

@@ -1,0 +1,194 @@
+// A saved route as long as a large floor: loaded per tile of the floor and saved back, and routes no walk of the
+// game leaves (more links than the floor has tiles, a tile left twice) refused with a logged error.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CircularLog.h"
+#include "core/Storage.h"
+#include "objects/catalogue/ObjectRegistry.h"
+#include "objects/persons/PersonTestSupport.h"
+
+namespace {
+
+using namespace persons_test;
+
+using Links = std::vector<std::pair<GridLocation, GridLocation>>;
+
+constexpr int kSide = 256;
+
+// Through every tile of the hall, column by column, down and up in turn, from (0, 0) to (kSide - 1, 0); then one
+// link from there (the target's own, which a walk never follows): as many links as the hall has tiles.
+Links throughEveryTile() {
+  Links links;
+  GridLocation at{0, 0};
+  for (int x = 0; x < kSide; x++)
+    for (int i = 0; i < kSide; i++) {
+      const GridLocation tile{x, x % 2 == 0 ? i : kSide - 1 - i};
+      if (tile != at) links.emplace_back(at, tile);
+      at = tile;
+    }
+  links.emplace_back(at, GridLocation{at.x, at.y + 1});
+  return links;
+}
+
+// A saved route of those links.
+std::unique_ptr<Storage> routeOf(const Links& links) {
+  auto route = std::make_unique<Storage>();
+  route->items.reserve(links.size());
+  for (const auto& [from, to] : links) {
+    Storage* link = route->items.add();
+    link->setInt("x", from.x);
+    link->setInt("y", from.y);
+    link->setInt("toX", to.x);
+    link->setInt("toY", to.y);
+  }
+  return route;
+}
+
+// The error lines logged after the line at that index, one a line.
+std::string errorsSince(int before) {
+  std::string errors;
+  for (int i = gAppLog.getLastIndex(); i != before; i = gAppLog.getPreviousIndex(i))
+    if (gAppLog.lines[i].find("ERROR") != std::string::npos) errors = gAppLog.lines[i] + "\n" + errors;
+  return errors;
+}
+
+// A square hall (kSide tiles a side unless a test builds a smaller one), the founder at (0, 0) on its way to the
+// far end of the top row but at home until tomorrow.
+class LongRoute : public SmallFacility {
+public:
+  void SetUp() override {
+    SmallFacility::SetUp();
+    build(kSide);
+  }
+  void build(int side) {
+    if (hall) state.removeFacility(hall);
+    delete hall;
+    hall = state.addFacility();
+    hall->building.name = "Hall";
+    hall->setSize(side, side, 6);
+    hall->addBuilding(0, 0, side, side, kIndoorFloor);
+    auto founder = std::make_unique<Person>(personFounder, company());
+    founder->name = "Alex";
+    founder->walkTarget = GridLocation{side - 1, 0};
+    founder->stayHomeUntil = state.datum + 20 * kHour;
+    hall->addPerson(std::move(founder));
+  }
+
+  // The hall's save with that route for the founder's.
+  std::unique_ptr<Storage> savedWith(std::unique_ptr<Storage> route) const {
+    std::unique_ptr<Storage> node = hall->save(keys);
+    node->getObject(std::string_view("people"))->items[0]->setObject("route", std::move(route));
+    return node;
+  }
+  std::unique_ptr<Storage> savedWith(const Links& links) const { return savedWith(routeOf(links)); }
+
+  // The node loaded as a facility of a second company.
+  Facility& load(Storage& node) {
+    copy.datum = state.datum;
+    copy.clock.speed = 1;
+    Facility* loaded = copy.addFacility();
+    const SimContext context = contextOf(copy);
+    loaded->load(node, items_test::catalogue(), nullptr, &context);
+    return *loaded;
+  }
+
+  const TypeKeys keys = buildTypeKeys(items_test::catalogue());
+  Facility* hall = nullptr;
+  GlobalState copy{1u};
+};
+
+// A route through every tile loads into the floor's tiles (no link in the list searched one by one, so each costs
+// the same however long the route), and the founder, at home, keeps it and saves the links it will follow.
+TEST_F(LongRoute, ARouteThroughEveryTileLoadsPerTileAndSavesBack) {
+  const Links links = throughEveryTile();
+  ASSERT_EQ(links.size(), static_cast<size_t>(kSide * kSide));
+  std::unique_ptr<Storage> node = savedWith(links);
+  const int before = gAppLog.getLastIndex();
+  Facility& back = load(*node);
+  EXPECT_EQ(errorsSince(before), "");
+  const Person& founder = *back.people[0];
+  EXPECT_EQ(founder.path.size(), links.size());
+  EXPECT_EQ(founder.path.offGrid(), 0u);
+
+  for (int i = 0; i < 8; i++) copy.update(0.25);
+  ASSERT_EQ(founder.walkTarget, (GridLocation{kSide - 1, 0}));
+  ASSERT_EQ(founder.path.size(), links.size());
+  std::unique_ptr<Storage> again = back.save(keys);
+  const Storage* route = again->getObject(std::string_view("people"))->items[0]->getObject(std::string_view("route"));
+  ASSERT_NE(route, nullptr);
+  ASSERT_EQ(route->items.size(), links.size() - 1);  // up to the target
+  for (size_t i = 0; i < route->items.size(); i++) {
+    const Storage& link = *route->items[i];
+    const auto& [from, to] = links[i];
+    ASSERT_EQ((GridLocation{link.getInt("x", -1), link.getInt("y", -1)}), from) << i;
+    ASSERT_EQ((GridLocation{link.getInt("toX", -1), link.getInt("toY", -1)}), to) << i;
+  }
+}
+
+// A route that comes back to a tile (hand-made: no route of the game does) loads, and is saved up to that tile, so
+// that the save loads again without an error.
+TEST_F(LongRoute, ALoopIsSavedUpToWhereItComesBack) {
+  build(8);
+  const Links loop = {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, {{1, 1}, {0, 0}}};
+  std::unique_ptr<Storage> node = savedWith(loop);
+  Facility& back = load(*node);
+  std::unique_ptr<Storage> saved = back.save(keys);
+  const Storage* route = saved->getObject(std::string_view("people"))->items[0]->getObject(std::string_view("route"));
+  ASSERT_NE(route, nullptr);
+  EXPECT_EQ(route->items.size(), loop.size());
+  const int before = gAppLog.getLastIndex();
+  Facility& twice = load(*saved);
+  EXPECT_EQ(errorsSince(before), "");
+  EXPECT_EQ(twice.people[0]->path.size(), loop.size());
+}
+
+// Routes no walk of the game leaves: refused with the error line, the founder standing on its tile.
+struct Refused {
+  const char* name;
+  std::function<std::unique_ptr<Storage>()> route;
+  const char* logged;
+};
+
+const Refused kRefused[] = {
+    {"RepeatedThirtyTimes",
+     [] {
+       const Links once = throughEveryTile();
+       Links links;
+       links.reserve(once.size() * 30);
+       for (int i = 0; i < 30; i++) links.insert(links.end(), once.begin(), once.end());
+       return routeOf(links);
+     },
+     "ERROR: Person Alex: a route with more links than the floor has tiles in the save; the person looks for work afresh."},
+    {"LeavingATileTwice",
+     [] {
+       Links links = throughEveryTile();
+       links.resize(1000);
+       links.emplace_back(GridLocation{0, 44}, GridLocation{1, 44});  // (0, 44) was left for (0, 45)
+       return routeOf(links);
+     },
+     "ERROR: Person Alex: a route that leaves a tile twice in the save; the person looks for work afresh."},
+};
+
+class LongRouteRefused : public LongRoute, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(LongRouteRefused, WithAnErrorTheFounderStandsOnItsTile) {
+  std::unique_ptr<Storage> node = savedWith(GetParam().route());
+  const int before = gAppLog.getLastIndex();
+  Facility& back = load(*node);
+  EXPECT_EQ(errorsSince(before), std::string(GetParam().logged) + "\n");
+  const Person& founder = *back.people[0];
+  EXPECT_EQ(founder.x, 0);
+  EXPECT_EQ(founder.y, 0);
+  EXPECT_EQ(founder.walkTarget, (GridLocation{0, 0}));
+  EXPECT_TRUE(founder.path.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, LongRouteRefused, ::testing::ValuesIn(kRefused),
+                         [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+}  // namespace
