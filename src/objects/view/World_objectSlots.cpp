@@ -129,13 +129,16 @@ int World::drawManipulatedObjectOnTop(Camera* view, float, Shop* shop) {
   Item* held = manipulatedObject.get();
   Shop* garage = globalState.garage.get();
   const bool overGarage = shopWindow.pointerInPanel(garage);
-  if (!held || !held->type() || !(inBuild || (shop && shop->isVisible()) || overGarage)) return 0;
+  // The shop itself, not the garage: outside the garage's panel the facility draws the held object where it
+  // would stand (green where it fits), and a second copy here would cover it in red.
+  const bool shopOpen = shop && shop->isShop && shop->isVisible();
+  if (!held || !held->type() || !(inBuild || shopOpen || overGarage)) return 0;
   const Object* type = held->type();
   const SDL_Point pointer = view->getMousePosition();
 
   SDL_Color colour = kHeldGreen;
   if (inBuild && shop->build.isActiveTab(buildTabBuild) && !held->isComponent(true)) colour = kRefusedRed;
-  if (shop && shop->isVisible() && !shopWindow.pointerInPanel(shop) && !inBuild) colour = kRefusedRed;
+  if (shopOpen && !shopWindow.pointerInPanel(shop) && !inBuild) colour = kRefusedRed;
   if (inBuild) {
     const bool leftVerb = mouseHints.actionVerbs.count(hintLeftButton) != 0;
     if (!leftVerb || (mouseHints.emphasised && !mouseHints.message.empty())) colour = kRefusedRed;

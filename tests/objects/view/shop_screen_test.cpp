@@ -243,3 +243,56 @@ TEST_F(ShopScreen, FlyInsMoveWhileShownAndAllEndWhenOneArrives) {
   Item* next = panel.addItem(std::make_unique<Item>(world->registry.get("fanRed")), true);
   EXPECT_NE(next->uid, taken->uid);
 }
+
+// The held object drawn at the pointer over the open shop or garage: green over the panel, red outside the
+// shop's panel (it cannot be put down there). Outside the garage's panel the facility draws it where it would
+// stand, green where it fits, so nothing is drawn at the pointer.
+TEST_F(ShopScreen, HeldObjectAtThePointerIsRedOnlyOutsideTheShop) {
+  Item* desk = garage().addItem(std::make_unique<Item>(world->registry.get("desk")), true);
+  ASSERT_NE(desk, nullptr);
+  struct Tint {
+    int red = 0;
+    int green = 0;
+  };
+  auto tintOnCanvas = [&] {
+    Tint tint;
+    for (int y = 0; y < kHeight; y++) {
+      for (int x = 0; x < kWidth; x++) {
+        const SDL_Color c = pixel(x, y);
+        if (c.r > 100 && c.g == 0 && c.b == 0) tint.red++;
+        if (c.g > c.r + 60 && c.g > c.b + 60) tint.green++;
+      }
+    }
+    return tint;
+  };
+  struct Case {
+    const char* what;
+    Shop* panel;
+    bool overPanel;
+    bool drawn;
+    bool red;
+  } cases[] = {
+      {"over the shop's panel", &shop(), true, true, false},
+      {"outside the shop's panel", &shop(), false, true, true},
+      {"over the garage's panel", &garage(), true, true, false},
+      {"over the floor with the garage open", &garage(), false, false, false},
+  };
+  for (const Case& c : cases) {
+    Shop& panel = *c.panel;
+    panel.showBuildAndCart();
+    panel.build.close();
+    world->manipulatedObject.takeItem(desk, panel.isShop ? heldFromShop : heldFromGarage);
+    frame(panel);  // the panel's corner is placed by its first frame
+    pointAt(c.overPanel ? SDL_Point{panel.panelX + 100, panel.panelY + 200} : kNowhere);
+    frame(panel);
+    clear();
+    const int count = world->drawManipulatedObjectOnTop(camera.get(), 0, &panel);
+    const Tint tint = tintOnCanvas();
+    EXPECT_EQ(count > 0, c.drawn) << c.what;
+    EXPECT_EQ(tint.red > 0, c.red) << c.what;
+    EXPECT_EQ(tint.green > 0, c.drawn && !c.red) << c.what;
+    world->manipulatedObject.reset();
+    panel.close();
+    pointAt(kNowhere);
+  }
+}
