@@ -1,5 +1,5 @@
 // Every text a load takes can be saved again: a company name as long as a saved text loads, and the slot save and
-// the autosave that follow succeed, labelled with as much of the name as the header holds.
+// the autosave that follow succeed, labelled with as much of the name as the header holds; news quoting it too.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -11,6 +11,8 @@
 #include "core/mods/ModLoader.h"
 #include "core/StorageValues.h"
 #include "core/Utf8Text.h"
+#include "objects/catalogue/Skill.h"
+#include "objects/company/CompanyEvents.h"
 #include "objects/world/PendingSave.h"
 #include "objects/world/WorldTestSupport.h"
 
@@ -116,6 +118,33 @@ TEST_F(WorldSaveLongTexts, EveryTextOfASaveAtItsLongestSavesAgainAfterTheLoad) {
   };
   ASSERT_NO_FATAL_FAILURE(editAndLoad(6, lengthen));
   EXPECT_EQ(world.globalState.profile.companyName, longText);
+  EXPECT_TRUE(world.save(false)) << "the slot save";
+  EXPECT_TRUE(autosave()) << "the autosave";
+}
+
+// A loaded company name of nearly a saved text's length, quoted in the news of a technology the company finished:
+// the news is kept to what a save holds, so the saves after it still succeed.
+TEST_F(WorldSaveLongTexts, NewsQuotingALongLoadedNameStillSaves) {
+  startGame(0, 4);
+  ASSERT_TRUE(world.save(false));
+  const std::string name = lettersOf("\xE2\x82\xAC", 1340);  // 4,020 bytes, three to a letter
+  ASSERT_NO_FATAL_FAILURE(editAndLoad(4, [&](Storage& tree) { tree.setString("companyName", name); }));
+  GlobalState& state = world.globalState;
+  int finished = 0;
+  for (int id = techSTART + 1; id < techCommonEND && !finished; id++) {
+    const double publicDate = getTechnologyPublicDate(id);
+    if (state.knowledge.discoveredTechnologies.count(id) || (publicDate != 0 && state.datum > publicDate)) continue;
+    state.knowledge.companyTechnologies[id] = getLearningDuration(id);
+    finished = id;
+  }
+  ASSERT_NE(finished, 0) << "a technology still to be found";
+  state.feed.news.clear();
+  world.updateTechnologies();
+  ASSERT_EQ(state.feed.news.size(), 1u);
+  const std::string& text = state.feed.news.back().text;
+  EXPECT_EQ(text.rfind(name.substr(0, 300), 0), 0u) << "the news names the company";
+  EXPECT_LE(text.size(), Storage::kMaxStringLength);
+  EXPECT_GE(utf8Length(text), 0) << "cut on a letter";
   EXPECT_TRUE(world.save(false)) << "the slot save";
   EXPECT_TRUE(autosave()) << "the autosave";
 }
