@@ -71,7 +71,9 @@ void TextInput::addText(const std::string& typed) {
   const int room = maxLength - getLength();
   const size_t byteRoom = text.size() < kMaxTextBytes ? kMaxTextBytes - text.size() : 0;
   if (room <= 0 || byteRoom == 0) return;
-  text.append(typed, 0, utf8FittingHead(typed, room, byteRoom));
+  const size_t fitting = utf8FittingHead(typed, room, byteRoom);
+  if (fitting > 0) acceptRefused = false;
+  text.append(typed, 0, fitting);
 }
 
 void TextInput::onKeyDown(SDL_Keycode key) {
@@ -79,6 +81,7 @@ void TextInput::onKeyDown(SDL_Keycode key) {
   if (key == SDLK_BACKSPACE || key == SDLK_DELETE) {
     playWidgetSound(WidgetSound::ButtonCancel);
     if (text.empty()) return;
+    acceptRefused = false;
     const int32_t n = utf8Length(text);
     if (n > 0) {
       std::string cut;

@@ -59,7 +59,7 @@ public:
   bool leftHovered = false;
   Button closeButton;
   int minLength = 0;
-  // An accept was refused since the entry started: the status line tells why, also for an empty field.
+  // An accept was refused since the text last changed: the status line tells why, also for an empty field.
   bool acceptRefused = false;
   bool cancellable = true;
   CachedText* imageCaption = nullptr;

@@ -238,6 +238,16 @@ TEST(TextInput, ARefusedEntrySaysWhy) {
   input.addText(seventyNines);
   EXPECT_EQ(input.statusMessage(), "Limit reached.") << "a full text the entry takes";
   EXPECT_EQ(input.refusal(), "");
+  // Once the field changes, an empty one asks for nothing again until the next accept.
+  input.start("?", TextTarget(), "OK", "");
+  input.minLength = 1;
+  input.onKeyDown(SDLK_RETURN);
+  EXPECT_EQ(input.statusMessage(), "Not enough characters.");
+  input.addText("5");
+  input.onKeyDown(SDLK_BACKSPACE);
+  EXPECT_EQ(input.statusMessage(), "");
+  input.onKeyDown(SDLK_KP_ENTER);
+  EXPECT_EQ(input.statusMessage(), "Not enough characters.");
 }
 
 TEST(TextInput, TargetDeletedWhileOpen) {
