@@ -80,8 +80,32 @@ NumberEntry readNumberEntry(std::string_view typed) {
   return result;
 }
 
+NumberEntry readAmountEntry(std::string_view text) {
+  NumberEntry entry = readNumberEntry(text);
+  if (entry.ok() && entry.value < 0) entry.fault = NumberEntryFault::tooSmall;
+  if (entry.ok() && entry.value == 0) entry.value = 0;  // "-0" is no negative amount
+  return entry;
+}
+
+NumberEntry readCountEntry(std::string_view text, int most) {
+  NumberEntry entry = readNumberEntry(text);
+  if (!entry.ok()) return entry;
+  if (entry.value <= 0)
+    entry.fault = NumberEntryFault::tooSmall;
+  else if (std::floor(entry.value) != entry.value)
+    entry.fault = NumberEntryFault::notWhole;
+  else if (entry.value > most)
+    entry.fault = NumberEntryFault::tooLarge;
+  return entry;
+}
+
 double numberEntryOr(std::string_view text, double fallback) {
   const NumberEntry entry = readNumberEntry(text);
+  return entry.ok() ? entry.value : fallback;
+}
+
+double amountEntryOr(std::string_view text, double fallback) {
+  const NumberEntry entry = readAmountEntry(text);
   return entry.ok() ? entry.value : fallback;
 }
 
@@ -93,11 +117,24 @@ std::string numberEntryMessage(NumberEntryFault fault) {
     case NumberEntryFault::unclear:
       return translate("Unclear number. Write it as 1234.56", "number entered by the player can be read two ways (1,000)");
     case NumberEntryFault::tooLarge: return translate("Value too high.", "number entered by the player is too big");
+    case NumberEntryFault::tooSmall: return translate("Positive value required.", "cannot enter negative number");
+    case NumberEntryFault::notWhole:
+      return translate("Whole number required.", "a quantity entered by the player has a fraction (2.5)");
   }
   return std::string();
 }
 
 std::string numberEntryRefusal(std::string_view text) {
   const NumberEntryFault fault = readNumberEntry(text).fault;
+  return fault == NumberEntryFault::empty ? std::string() : numberEntryMessage(fault);
+}
+
+std::string amountEntryRefusal(std::string_view text) {
+  const NumberEntryFault fault = readAmountEntry(text).fault;
+  return fault == NumberEntryFault::empty ? std::string() : numberEntryMessage(fault);
+}
+
+std::string countEntryRefusal(std::string_view text, int most) {
+  const NumberEntryFault fault = readCountEntry(text, most).fault;
   return fault == NumberEntryFault::empty ? std::string() : numberEntryMessage(fault);
 }

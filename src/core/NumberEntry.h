@@ -10,7 +10,9 @@ enum class NumberEntryFault : int {
   empty,        // nothing but blanks
   notANumber,   // letters, a second sign, "inf", "0x10", "1e3", ...
   unclear,      // "1,000" (a thousand or one?), "1.000,5", "1,5.3": separators that can be read two ways
-  tooLarge,     // more digits than a double holds
+  tooLarge,     // more digits than a double holds, or more than the entry takes
+  tooSmall,     // below the least the entry takes: an amount below 0, a count below 1
+  notWhole,     // a count with a fraction ("2.5")
 };
 
 struct NumberEntry {
@@ -24,8 +26,16 @@ struct NumberEntry {
 // A lone comma followed by exactly three digits ("1,000") is refused as unclear.
 NumberEntry readNumberEntry(std::string_view text);
 
+// A typed amount of money or coins: a number of 0 or more ("-1" is refused as too small; "-0" reads as 0).
+NumberEntry readAmountEntry(std::string_view text);
+
+// A typed count of things: a whole number from 1 to most ("0" and "-2" are too small, "2.5" is not whole).
+NumberEntry readCountEntry(std::string_view text, int most);
+
 // The value when the text is a number, else the fallback.
 double numberEntryOr(std::string_view text, double fallback);
+// The value when the text is an amount (0 or more), else the fallback.
+double amountEntryOr(std::string_view text, double fallback);
 
 // The message a text entry shows for the fault ("" for none).
 std::string numberEntryMessage(NumberEntryFault fault);
@@ -33,3 +43,8 @@ std::string numberEntryMessage(NumberEntryFault fault);
 // A number entry's check: the message for a typed text that is no number; "" for a number and for an empty text
 // (which the entry's minimum length refuses, or its accept reads as its fallback).
 std::string numberEntryRefusal(std::string_view text);
+// The same check for an amount entry, which also refuses a negative amount ("Positive value required.").
+std::string amountEntryRefusal(std::string_view text);
+// The same for a count entry of at most `most`: a whole number from 1 up ("Positive value required.",
+// "Whole number required.", "Value too high.").
+std::string countEntryRefusal(std::string_view text, int most);

@@ -2,12 +2,13 @@
 #include "objects/shop/Cart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "core/NumberEntry.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
+#include "core/Translator.h"
 #include "objects/items/Item.h"
 
 CartItem::CartItem(std::unique_ptr<Item> bought) : item(std::move(bought)) { reset(); }
@@ -46,15 +47,20 @@ bool Cart::changeCount(CartItem* line, int delta) {
   return true;
 }
 
+std::string Cart::quantityRefusal(const std::string& text, int cap) {
+  const NumberEntry typed = readCountEntry(text, cartQuantityLimit);
+  if (!typed.ok()) return numberEntryMessage(typed.fault);
+  // Below the limit, the cap is what the cash buys.
+  if (typed.value > cap) return translate("Not enough money.");
+  return std::string();
+}
+
 bool Cart::setCountFromText(int lineIndex, const std::string& text, int cap) {
   TRACE("Cart::setCountFromText");
   if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return false;
-  // The whole text must be a number from 1 to the cap; a number past the int range is refused, not wrapped.
-  int count = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, count);
-  if (error != std::errc() || stop != end || count < 1 || count > cap) return false;
-  lines[lineIndex]->count = static_cast<int>(count);
+  // The whole text must be a whole number from 1 to the cap; a number past the int range is refused, not wrapped.
+  if (!quantityRefusal(text, cap).empty()) return false;
+  lines[lineIndex]->count = static_cast<int>(readCountEntry(text, cartQuantityLimit).value);
   return true;
 }
 

@@ -44,6 +44,10 @@ public:
   // Changes the line's count by delta; a count that drops below 1 removes the line. False when the
   // line is not in the cart.
   bool changeCount(CartItem* line, int delta);
+  // Why a typed quantity is not taken for a line of that cap ("" when it is): no whole number from 1 up (the
+  // number entry's reason, core/NumberEntry.h), "Value too high." past cartQuantityLimit, "Not enough money."
+  // past the cap.
+  static std::string quantityRefusal(const std::string& text, int cap);
   // Sets the count from a typed quantity: only a whole number from 1 to the line's cap is taken
   // (quantityCap); other text, and numbers longer than an int holds, are refused. False when refused.
   bool setCountFromText(int lineIndex, const std::string& text, int cap);

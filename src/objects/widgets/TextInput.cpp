@@ -12,6 +12,10 @@ namespace {
 // The most bytes an entry holds: what the save file's writer takes for one text, so no typed name can make a
 // save fail. maxLength counts letters; this caps the bytes of any letters.
 constexpr size_t kMaxTextBytes = Storage::kMaxStringLength;
+
+std::string notEnoughCharacters() {
+  return translate("Not enough characters.", "For text length (ex. amount of characters in a name)");
+}
 }  // namespace
 
 TextInput::~TextInput() {
@@ -31,6 +35,7 @@ void TextInput::start(const std::string& newPrompt, TextTarget newTarget, const 
   hasLeftButton = false;
   leftHovered = false;
   minLength = 0;
+  acceptRefused = false;
   maxLength = 70;
   onAccept = [](const std::string&) {};
   validate = [](const std::string&) { return std::string(); };
@@ -66,7 +71,9 @@ void TextInput::addText(const std::string& typed) {
   const int room = maxLength - getLength();
   const size_t byteRoom = text.size() < kMaxTextBytes ? kMaxTextBytes - text.size() : 0;
   if (room <= 0 || byteRoom == 0) return;
-  text.append(typed, 0, utf8FittingHead(typed, room, byteRoom));
+  const size_t fitting = utf8FittingHead(typed, room, byteRoom);
+  if (fitting > 0) acceptRefused = false;
+  text.append(typed, 0, fitting);
 }
 
 void TextInput::onKeyDown(SDL_Keycode key) {
@@ -74,6 +81,7 @@ void TextInput::onKeyDown(SDL_Keycode key) {
   if (key == SDLK_BACKSPACE || key == SDLK_DELETE) {
     playWidgetSound(WidgetSound::ButtonCancel);
     if (text.empty()) return;
+    acceptRefused = false;
     const int32_t n = utf8Length(text);
     if (n > 0) {
       std::string cut;
@@ -95,8 +103,10 @@ void TextInput::onKeyDown(SDL_Keycode key) {
 
 void TextInput::save() {
   TRACE("TextInput::save");
-  if (getLength() < minLength) return;
-  if (!validate(text).empty()) return;
+  if (!refusal().empty()) {
+    acceptRefused = true;
+    return;
+  }
   if (target.variable) {
     if (target.alive.expired()) {
       // The variable's owner was deleted while the entry was open: write nothing and run nothing of the opener.
@@ -121,11 +131,20 @@ bool TextInput::forgetTarget(const std::string* variable) {
 
 bool TextInput::hasImageLabel() const { return imageCaption && !textEmpty(imageCaption); }
 
+std::string TextInput::refusal() const {
+  if (getLength() < minLength) return notEnoughCharacters();
+  return validate ? validate(text) : std::string();
+}
+
 std::string TextInput::statusMessage() const {
+  // An empty field asks for nothing yet: the shortfall is told once something was typed or accept was tried.
   const int n = getLength();
-  if (n >= maxLength || text.size() >= kMaxTextBytes) return translate("Limit reached.", "For text length (ex. amount of characters in a name)");
-  // An empty field asks for nothing yet: the shortfall is told once something was typed.
   if (n < minLength)
-    return n == 0 ? std::string() : translate("Not enough characters.", "For text length (ex. amount of characters in a name)");
-  return validate(text);
+    return n == 0 && !acceptRefused ? std::string() : notEnoughCharacters();
+  // A refused text says why, also at the limit: 70 nines in a rate entry are too high, not merely long.
+  const std::string why = refusal();
+  if (!why.empty()) return why;
+  if (n >= maxLength || text.size() >= kMaxTextBytes)
+    return translate("Limit reached.", "For text length (ex. amount of characters in a name)");
+  return std::string();
 }

@@ -37,7 +37,11 @@ public:
   void onKeyDown(SDL_Keycode key);
   void save();
   bool hasImageLabel() const;
-  // The status line under the field: "Limit reached.", "Not enough characters.", the validation message or empty.
+  // Why the text as it stands cannot be accepted ("Not enough characters." or the validation message); empty
+  // when it can. save() refuses exactly these.
+  std::string refusal() const;
+  // The status line under the field: the refusal, else "Limit reached." at the limit, else empty. A field left
+  // empty below its minimum length asks for nothing until an accept was tried.
   std::string statusMessage() const;
   // Stops the entry when it would write to the variable; the owner calls this before it deletes the variable.
   bool forgetTarget(const std::string* variable);
@@ -55,6 +59,8 @@ public:
   bool leftHovered = false;
   Button closeButton;
   int minLength = 0;
+  // An accept was refused since the text last changed: the status line tells why, also for an empty field.
+  bool acceptRefused = false;
   bool cancellable = true;
   CachedText* imageCaption = nullptr;
   SDL_Texture* image = nullptr;

@@ -146,7 +146,8 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
       const bool fiat = market.hover.fiatAmount;
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
       // The window lives as long as the World, which owns the entry too.
-      context.textInput.validate = [](const std::string& text) { return numberEntryRefusal(text); };
+      // A negative amount is refused here, where it is typed, not later by the trade button.
+      context.textInput.validate = [](const std::string& text) { return amountEntryRefusal(text); };
       context.textInput.onAccept = [this, fiat](const std::string& text) { acceptAmount(fiat, text); };
     }
   }
@@ -155,7 +156,7 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
 
 void CoinMarketUI::acceptAmount(bool fiat, const std::string& text) {
   TRACE("CoinMarketUI::acceptAmount");
-  const double amount = numberEntryOr(text, 0);
+  const double amount = amountEntryOr(text, 0);
   fiatAmount = fiat ? amount : 0;
   coinAmount = fiat ? 0 : amount;
 }

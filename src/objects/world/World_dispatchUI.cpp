@@ -106,9 +106,11 @@ bool World::onMouseActionTextInput(SDL_Point, int button) {
     }
   } else if (entry.acceptHovered) {
     mouseHints.setVerb(hintLeftButton, entry.acceptLabel);
-    const std::string refusal = entry.validate ? entry.validate(entry.text) : std::string();
+    // The reason the entry would refuse the text (too short, or its check's message) shows instead of a save.
+    const std::string refusal = entry.refusal();
     if (!refusal.empty()) {
       mouseHints.set(refusal, button);
+      if (button == hintLeftClick) entry.acceptRefused = true;
     } else if (button == hintLeftClick) {
       if (assets) assets->playSoundButtonClick();
       entry.save();

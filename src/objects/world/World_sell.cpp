@@ -2,6 +2,7 @@
 #include "objects/world/World.h"
 
 #include "core/CircularLog.h"
+#include "core/NumberEntry.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -14,9 +15,14 @@
 #include "objects/shop/Shop.h"
 #include "objects/widgets/UiWords.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
+
+// The most a typed "Sell multiple" quantity may say; any count past the garage's sells what is there.
+constexpr int kMostSoldAtOnce = std::numeric_limits<int32_t>::max();
 
 std::string moveAllText() { return translate("Move all to garage", "Move all objects of this type"); }
 
@@ -167,6 +173,7 @@ bool World::onContextMenuSellMultipleFromGarage(const Object* type) {
   const int n = type && garage ? garage->countMatchingItems(*type, nullptr, 0) : 0;
   textInput.start(translate("Enter quantity", "buying items in the shop"), TextTarget(),
                   translate("Confirm", "imperative. Confirm after editing some text."), toString(n));
+  textInput.validate = [](const std::string& text) { return countEntryRefusal(text, kMostSoldAtOnce); };
   textInput.onAccept = [this, type](const std::string& text) { sellMultipleFromGarage(type, text); };
   if (Item* item = contextMenu.getTargetItem()) contextMenu.forgetItem(item);
   return true;
@@ -175,8 +182,10 @@ bool World::onContextMenuSellMultipleFromGarage(const Object* type) {
 void World::sellMultipleFromGarage(const Object* type, const std::string& quantity) {
   TRACE("World::sellMultipleFromGarage");
   Shop* garage = globalState.garage.get();
-  int32_t count = 0;
-  if (!GlobalState::get() || !garage || !type || !parseInt(quantity, count) || count <= 0) return;
+  // A whole number from 1 up; more than the garage holds sells what is there.
+  const NumberEntry typed = readCountEntry(quantity, kMostSoldAtOnce);
+  if (!GlobalState::get() || !garage || !type || !typed.ok()) return;
+  const int32_t count = static_cast<int32_t>(typed.value);
   // The catalogue owns its types as changeable objects; the lookup takes them so.
   Object& wanted = const_cast<Object&>(*type);
   double sum = 0;

@@ -89,6 +89,37 @@ TEST(Cart, CountsChangeByButtonsAndTypedQuantities) {
   EXPECT_EQ(foreign->count, 1);
 }
 
+// The quantity entry refuses exactly what the line does not take, with the reason: the entry never closes on a
+// text that then changes nothing.
+TEST(Cart, ATypedQuantityIsTakenExactlyWhenItHasNoReasonAgainst) {
+  struct Case {
+    const char* text;
+    int cap;
+    const char* reason;
+  } cases[] = {
+      {"7", 100, ""},
+      {" 7 ", 100, ""},
+      {"+7", 100, ""},
+      {"0", 100, "Positive value required."},
+      {"-3", 100, "Positive value required."},
+      {"2.5", 100, "Whole number required."},
+      {"abc", 100, "Not a number."},
+      {"1,000", 10000, "Unclear number. Write it as 1234.56"},
+      {"101", 100, "Not enough money."},
+      {"1", 0, "Not enough money."},
+      {"10001", 10000, "Value too high."},
+      {"99999999999", 10000, "Value too high."},
+  };
+  for (const Case& c : cases) {
+    Cart cart;
+    CartItem* line = cart.addItem(priced("fanRed", 10));
+    EXPECT_EQ(Cart::quantityRefusal(c.text, c.cap), c.reason) << c.text;
+    const bool taken = std::string(c.reason).empty();
+    EXPECT_EQ(cart.setCountFromText(0, c.text, c.cap), taken) << c.text;
+    EXPECT_EQ(line->count, taken ? 7 : 1) << c.text;
+  }
+}
+
 TEST(Cart, ResetTotalsForgetsTheLastSum) {
   Cart cart;
   cart.addItem(priced("fanRed", 1));

@@ -206,6 +206,50 @@ TEST(TextInput, StatusMessages) {
   EXPECT_FALSE(input.active);
 }
 
+// A refused entry says why in its status line: at the length limit the check's reason wins over "Limit
+// reached.", and an empty field that Return refused tells its shortfall. The accept button's refusal is the same.
+TEST(TextInput, ARefusedEntrySaysWhy) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int minLength;
+    const char* status;
+  };
+  const std::string seventyNines(70, '9');
+  const Case cases[] = {
+      {"seventy nines in an entry whose check refuses them", seventyNines, 1, "Value too high."},
+      {"an empty entry that needs a letter", "", 1, "Not enough characters."},
+  };
+  for (const Case& c : cases) {
+    TextInput input;
+    input.start("?", TextTarget(), "OK", "");
+    input.minLength = c.minLength;
+    input.validate = [](const std::string& t) { return t.size() > 7 ? std::string("Value too high.") : std::string(); };
+    input.addText(c.text);
+    input.onKeyDown(SDLK_RETURN);
+    EXPECT_TRUE(input.active) << c.what;
+    EXPECT_EQ(input.statusMessage(), c.status) << c.what;
+    EXPECT_EQ(input.refusal(), c.status) << c.what;
+    input.start("?", TextTarget(), "OK", "");
+    EXPECT_EQ(input.statusMessage(), "") << c.what << ": a new entry starts without a complaint";
+  }
+  TextInput input;
+  input.start("?", TextTarget(), "OK", "");
+  input.addText(seventyNines);
+  EXPECT_EQ(input.statusMessage(), "Limit reached.") << "a full text the entry takes";
+  EXPECT_EQ(input.refusal(), "");
+  // Once the field changes, an empty one asks for nothing again until the next accept.
+  input.start("?", TextTarget(), "OK", "");
+  input.minLength = 1;
+  input.onKeyDown(SDLK_RETURN);
+  EXPECT_EQ(input.statusMessage(), "Not enough characters.");
+  input.addText("5");
+  input.onKeyDown(SDLK_BACKSPACE);
+  EXPECT_EQ(input.statusMessage(), "");
+  input.onKeyDown(SDLK_KP_ENTER);
+  EXPECT_EQ(input.statusMessage(), "Not enough characters.");
+}
+
 TEST(TextInput, TargetDeletedWhileOpen) {
   Probe probe;
   TextInput input;

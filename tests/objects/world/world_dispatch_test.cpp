@@ -280,6 +280,16 @@ TEST_F(Dispatch, TextEntryCancelsRefusesAndAccepts) {
   EXPECT_TRUE(click(hintLeftClick));
   EXPECT_FALSE(world.textInput.active);
   EXPECT_EQ(accepted, "abc");
+
+  // The accept button refuses a text too short for the entry with the reason, as Return does.
+  open();
+  world.textInput.validate = [](const std::string&) { return std::string(); };
+  world.textInput.minLength = 1;
+  world.textInput.closeButton.state = BUTTON_IDLE;
+  world.textInput.acceptHovered = true;
+  expectRefusal("Not enough characters.", [&](int button) { return click(button); });
+  EXPECT_TRUE(world.textInput.active);
+  EXPECT_EQ(world.textInput.statusMessage(), "Not enough characters.");
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ namespace {
 
 std::string setMaxLabel() { return translate("Set MAX", "set maximum possible amount to trade"); }
 std::string totalAmountPrompt() { return translate("Total amount to be used by exchange:"); }
-// The money and coin entries take the whole text as one number; an empty text is left to the accept (0 or
-// nothing), anything else that is no number stays in the entry with the reason.
-std::string typedAmountRefusal(const std::string& text) { return numberEntryRefusal(text); }
+// The money and coin entries take the whole text as one number of 0 or more; an empty text is left to the accept
+// (0 or nothing), anything else that is no such amount (a negative one too) stays in the entry with the reason.
+std::string typedAmountRefusal(const std::string& text) { return amountEntryRefusal(text); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
       // The window lives as long as the World, which owns the entry too.
       context.textInput.validate = typedAmountRefusal;
-      context.textInput.onAccept = [this](const std::string& text) { enteredAmount = numberEntryOr(text, 0); };
+      context.textInput.onAccept = [this](const std::string& text) { enteredAmount = amountEntryOr(text, 0); };
       return true;
     case goalsWidgetDeposit:
       hints.addChangeAmount(hintLeftButton, false);
@@ -85,7 +85,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
                                 deposit > 0 ? formatNumber(state.getLocalAmount(deposit), 2) : std::string());
         context.textInput.validate = typedAmountRefusal;
         context.textInput.onAccept = [company, hooks](const std::string& text) {
-          applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, numberEntryOr(text, 0)));
+          applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, amountEntryOr(text, 0)));
         };
         context.textInput.leftButton(setMaxLabel(), [company](TextInput& entry) { entry.text = maxFiatText(*company); });
         return true;
@@ -93,7 +93,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(), std::string());
       context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
-        applyCoinDeposit(*company, key, checkCoinValueDeposit(*company, key, numberEntryOr(text, -1)));
+        applyCoinDeposit(*company, key, checkCoinValueDeposit(*company, key, amountEntryOr(text, -1)));
       };
       context.textInput.leftButton(setMaxLabel(), [company, key](TextInput& entry) {
         std::string most;
@@ -113,7 +113,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
                               coin->exchangeDeposit > 0 ? formatNumber(coin->exchangeDeposit, 8) : std::string());
       context.textInput.validate = typedAmountRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
-        applyCoinDeposit(*company, key, checkCoinAmountDeposit(*company, key, numberEntryOr(text, -1)));
+        applyCoinDeposit(*company, key, checkCoinAmountDeposit(*company, key, amountEntryOr(text, -1)));
       };
       context.textInput.leftButton(setMaxLabel(), [company, key](TextInput& entry) { entry.text = maxCoinAmountText(*company, key); });
       return true;

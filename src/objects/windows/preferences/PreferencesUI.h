@@ -87,8 +87,10 @@ public:
   bool exchangeRateHovered = false;
   int hoveredArrow = 0;      // -(row + 1) previous, row + 1 next, 0 none
   int hoveredCurrency = -1;  // a row of the currency list, -1 none
-  // Where the currency button and "Done" stood in the last frame (the list opens under the first).
+  // Where the currency button, the rate button (empty for the dollar, which shows none) and "Done" stood in the
+  // last frame (the list opens under the first).
   SDL_Rect currencyButton{0, 0, 0, 0};
+  SDL_Rect exchangeRateButton{0, 0, 0, 0};
   SDL_Rect doneButton{0, 0, 0, 0};
 
 private:

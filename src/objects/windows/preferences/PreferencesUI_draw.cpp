@@ -122,11 +122,13 @@ int PreferencesUI::drawSettingsRow(ButtonDraw3D& buttons, int y) {
   const int reservedRight = lastRight + margin +
                             std::max(widthLike(exchangeRateText.get(), kWidestRate) + 2 * insetX, widthOf(t.rate)) + insetX +
                             widthLike(currencyNoteText.get(), std::string(kWidestNoteCode) + " = US$ 1.00");
+  exchangeRateButton = SDL_Rect{0, 0, 0, 0};
   if (!company->isCurrencyUSD()) {
     cx = lastRight + margin;
     if (exchangeRateText) exchangeRateText->setText(company->getExchangeRateAsString());
     const int rateWidth = std::max(widthOf(exchangeRateText.get()) + 2 * insetX, widthOf(t.rate));
     labelledButton(buttons, t.rate, exchangeRateText.get(), cx, y, buttonY, rateWidth, h, insetX, &exchangeRateHovered);
+    exchangeRateButton = SDL_Rect{cx, buttonY, rateWidth, h};
     lastRight = cx + rateWidth;
   }
   if (currencyNoteText) currencyNoteText->setText(currencyNote(*company));

@@ -136,6 +136,8 @@ public:
   static void purchaseCart(Cart& cart, WindowContext& context);
   // The typed quantity of a cart line: at most what the cash buys, never above the cart's limit.
   static bool acceptCartQuantity(GlobalState& company, int lineIndex, const std::string& text);
+  // The entry's reason for refusing that quantity (Cart::quantityRefusal); "" for an empty text or a line gone.
+  static std::string cartQuantityRefusal(GlobalState& company, int lineIndex, const std::string& text);
   // Opens the text entry for the quantity of the cart line at the index.
   static void startCartQuantityEntry(int lineIndex, WindowContext& context);
   // The held thing handed back to the shop list: what the hand owns is deleted, a part of the shop's rig leaves it.

@@ -1,4 +1,5 @@
 // ShopWindow::onCartPointer: the pointer over the cart page: dropping items in, changing and removing lines, the typed quantity and the purchase.
+#include "core/NumberEntry.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
@@ -139,14 +140,31 @@ void ShopWindow::purchaseCart(Cart& cart, WindowContext& context) {
   });
 }
 
-bool ShopWindow::acceptCartQuantity(GlobalState& company, int lineIndex, const std::string& text) {
-  TRACE("ShopWindow::acceptCartQuantity");
-  Cart& cart = *company.cart;
-  const auto& lines = cart.getLines();
-  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return false;
+namespace {
+
+// The most a line's typed quantity may ask for (Cart::quantityCap); -1 when the line has gone.
+int lineQuantityCap(GlobalState& company, int lineIndex) {
+  const auto& lines = company.cart->getLines();
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return -1;
   const Item* item = lines[lineIndex]->getItem();
   const double unit = company.getLocalAmount(item ? item->getFullPriceUSD() : 0);
-  return cart.setCountFromText(lineIndex, text, Cart::quantityCap(company.getLocalCash(), unit));
+  return Cart::quantityCap(company.getLocalCash(), unit);
+}
+
+}  // namespace
+
+bool ShopWindow::acceptCartQuantity(GlobalState& company, int lineIndex, const std::string& text) {
+  TRACE("ShopWindow::acceptCartQuantity");
+  const int cap = lineQuantityCap(company, lineIndex);
+  if (cap < 0) return false;
+  return company.cart->setCountFromText(lineIndex, text, cap);
+}
+
+std::string ShopWindow::cartQuantityRefusal(GlobalState& company, int lineIndex, const std::string& text) {
+  const int cap = lineQuantityCap(company, lineIndex);
+  // An empty text, like a line that has gone, closes the entry with nothing changed.
+  if (cap < 0 || readNumberEntry(text).fault == NumberEntryFault::empty) return std::string();
+  return Cart::quantityRefusal(text, cap);
 }
 
 void ShopWindow::startCartQuantityEntry(int lineIndex, WindowContext& context) {
@@ -155,5 +173,6 @@ void ShopWindow::startCartQuantityEntry(int lineIndex, WindowContext& context) {
   GlobalState* company = &context.company;
   textInput.start(translate("Enter quantity", "buying items in the shop"), TextTarget(), getConfirmText(), std::string());
   // The line is looked up again when the number comes back: it may have gone meanwhile.
+  textInput.validate = [company, lineIndex](const std::string& text) { return cartQuantityRefusal(*company, lineIndex, text); };
   textInput.onAccept = [company, lineIndex](const std::string& text) { acceptCartQuantity(*company, lineIndex, text); };
 }

@@ -53,17 +53,28 @@ inline bool waitFor(PlayThroughRig& rig, const std::function<bool()>& done, int 
   return done();
 }
 
+// Types the text as the keyboard hands it on: input events of as many whole letters as one holds, then a frame.
+inline void typeText(PlayThroughRig& rig, const std::string& text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  const size_t room = sizeof(e.text.text) - 1;
+  for (size_t at = 0; at < text.size();) {
+    size_t cut = std::min(text.size(), at + room);
+    // Never between the bytes of one letter.
+    while (cut < text.size() && cut > at + 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) cut--;
+    SDL_strlcpy(e.text.text, text.substr(at, cut - at).c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    at = cut;
+  }
+  rig.frames(1);
+}
 // Types into the open text entry as a player does: Backspace until it is empty, the text, then Return.
 // Whether an entry was open.
 inline bool typeIntoEntry(PlayThroughRig& rig, const std::string& text) {
   TextInput& entry = rig.world().textInput;
   if (!entry.active) return false;
   for (int i = 0; i < 80 && !entry.text.empty(); i++) rig.key(SDLK_BACKSPACE);
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
-  SDL_PushEvent(&e);
-  rig.frames(1);
+  typeText(rig, text);
   rig.key(SDLK_RETURN);
   rig.frames(1);
   return true;

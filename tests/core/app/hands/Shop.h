@@ -57,15 +57,15 @@ inline bool showTabsOf(PlayThroughRig& rig, Shop& panel, const Object& type) {
   return panel.topTab == top && (top != topTabComponents || panel.sideTab == side);
 }
 
-// Takes the first item of the type from the open panel's grid (its tabs shown, the grid scrolled until its cell
-// shows) into the hand; the held item, or null.
-inline Item* takeFromPanel(PlayThroughRig& rig, Shop& panel, const Object& type) {
-  if (!showTabsOf(rig, panel, type)) return nullptr;
+// Clicks the first item of the type in the open panel's grid (its tabs shown, the grid scrolled until its cell
+// shows) with the button; whether it did.
+inline bool clickPanelItem(PlayThroughRig& rig, Shop& panel, const Object& type, Uint8 button) {
+  if (!showTabsOf(rig, panel, type)) return false;
   const std::vector<Item*> listed = panel.getCurrentItems();
   int position = -1;
   for (size_t i = 0; i < listed.size() && position < 0; i++)
     if (listed[i]->object == &type) position = static_cast<int>(i);
-  if (position < 0) return nullptr;
+  if (position < 0) return false;
   const Item* wanted = listed[static_cast<size_t>(position)];
   ShopPanelWidgets& widgets = rig.world().shopWindow.widgets.panelOf(panel);
   for (int turn = 0; turn < 60; turn++) {
@@ -73,8 +73,7 @@ inline Item* takeFromPanel(PlayThroughRig& rig, Shop& panel, const Object& type)
     int first = static_cast<int>(listed.size());
     for (const auto& [item, rect] : widgets.drawnCells) {
       if (item == wanted && rect.h > 20) {
-        if (clickRectWhenOver(rig, rect, [&] { return rig.hover(panel).hoveredItem(panel) == wanted; }))
-          return rig.world().manipulatedObject.get();
+        if (clickRectWhenOver(rig, rect, [&] { return rig.hover(panel).hoveredItem(panel) == wanted; }, button)) return true;
       }
       for (size_t i = 0; i < listed.size(); i++)
         if (listed[i] == item) first = std::min(first, static_cast<int>(i));
@@ -82,7 +81,12 @@ inline Item* takeFromPanel(PlayThroughRig& rig, Shop& panel, const Object& type)
     const SDL_Point overGrid = shop_points::cell(panel, 7);
     wheel(rig, overGrid, first > position ? 1 : -1);
   }
-  return nullptr;
+  return false;
+}
+
+// Takes the first item of the type from the open panel's grid into the hand; the held item, or null.
+inline Item* takeFromPanel(PlayThroughRig& rig, Shop& panel, const Object& type) {
+  return clickPanelItem(rig, panel, type, SDL_BUTTON_LEFT) ? rig.world().manipulatedObject.get() : nullptr;
 }
 
 // Drops the held item into the cart: the side panel's "Cart" tab, then a click over the cart.
@@ -190,6 +194,14 @@ inline int inGarage(PlayThroughRig& rig, const Object& type) {
 inline bool openGarage(PlayThroughRig& rig) {
   if (!rig.garage().isVisible()) rig.clickHud("Garage");
   return rig.garage().isVisible();
+}
+
+// The garage's menu of an item of the type (a right click on its cell), then its entry with the label ("Sell
+// multiple", ...); whether the entry was clicked.
+inline bool garageMenuEntry(PlayThroughRig& rig, const Object& type, const std::string& label) {
+  if (!openGarage(rig) || !clickPanelItem(rig, rig.garage(), type, SDL_BUTTON_RIGHT)) return false;
+  rig.frames(1);
+  return rig.world().contextMenu.isVisible() && rig.clickMenuEntry(rig.menuEntry(label));
 }
 
 // Takes an item of the type from the garage and places it on the first free floor tile of the room where the
