@@ -30,7 +30,15 @@ struct HintRow {
 
   std::vector<OverlayEntry> entries;  // at row coordinates: x from 0, y from the row's top
   int width = 0;
+  int height = 0;  // from the row's top to the lowest piece's bottom
   int builds = 0;  // how many times the row was laid out (tests check the cache)
+};
+
+// Where the last frame drew the bar's lines, in screen pixels (an empty rectangle: not drawn); the tests read them.
+struct HintBarPlaces {
+  SDL_Rect title{0, 0, 0, 0};
+  SDL_Rect message{0, 0, 0, 0};
+  std::vector<SDL_Rect> rowLines;  // the action row's lines, top to bottom
 };
 
 struct HintBarTexts {
@@ -45,6 +53,7 @@ struct HintBarTexts {
   std::unique_ptr<CachedText> title3;
   std::unique_ptr<CachedText> heat;
   HintRow row;
+  HintBarPlaces places;
   // The top bar's cash text, whose height places the heat line; not owned, null while the top bar has none.
   const CachedText* cashText = nullptr;
   // Milliseconds for the heat recomputation's budget; SDL's tick count unless a test sets its own.

@@ -100,6 +100,8 @@ void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, Asset
     x += b;
   }
   row.width = x;
+  row.height = 0;
+  for (const OverlayEntry& entry : row.entries) row.height = std::max(row.height, entry.destination.y + entry.destination.h);
   row.builds++;
 }
 
@@ -137,6 +139,7 @@ int World::drawMouseActions(Camera* view, float dt) {
   const int W = screenMode == 0 ? view->renderWidth - getUIpanelWidth() : view->renderWidth;
   MouseActionHints& hints = mouseHints;
   int count = 0;
+  hintBar.places = HintBarPlaces();
   const int leftLimit = screenMode == 0 ? linesLeftLimit(hudButtons, H - kTitleFromBottom) : 0;
 
   if (!hintBar.title1) {
@@ -157,6 +160,7 @@ int World::drawMouseActions(Camera* view, float dt) {
     if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
     if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
     int x = std::max(barLineLeft(f, W), leftLimit);
+    hintBar.places.title = SDL_Rect{x, H - kTitleFromBottom, f, std::max({part1.height, part2.height, part3.height})};
     count += part1.draw(x, H - kTitleFromBottom);
     x += part1.width + kTitleGap;
     if (!hints.titlePart2.empty()) {
@@ -184,6 +188,7 @@ int World::drawMouseActions(Camera* view, float dt) {
       const int lines = std::max(1, message->lines);
       const int x = std::max(barLineLeft(message->width, W), leftLimit);
       const int y = H - kMessageFromBottom - (lines - 1) * (message->height / lines);
+      hintBar.places.message = SDL_Rect{x, y, message->width, message->height};
       if (hints.pulseScale > 1.0f) {
         hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
         count += message->drawScaled(x, y, hints.pulseScale);
@@ -210,6 +215,7 @@ int World::drawMouseActions(Camera* view, float dt) {
       row.valid = true;
     }
     const int dx = std::max(barLineLeft(row.width, W), leftLimit), dy = H - kRowFromBottom;
+    hintBar.places.rowLines.push_back(SDL_Rect{dx, dy, row.width, row.height});
     for (const OverlayEntry& entry : row.entries) {
       SDL_Rect dst{entry.destination.x + dx, entry.destination.y + dy, entry.destination.w, entry.destination.h};
       SDL_SetTextureColorMod(entry.texture, entry.colour.r, entry.colour.g, entry.colour.b);
