@@ -16,6 +16,16 @@ class CachedText;
 class CachedTextCollection;
 class Font;
 
+// One action of the laid-out row: its pieces (entries[first] on, count of them), its pen x and width at row
+// coordinates (icon, verb and details, without the gap before it) and its height.
+struct HintAction {
+  size_t first = 0;
+  size_t count = 0;
+  int x = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // The action row as it was last laid out, with what it was built from: it is rebuilt only when one of these
 // changes, and drawn from the kept pieces otherwise (the same pictures and the same render count).
 struct HintRow {
@@ -29,8 +39,17 @@ struct HintRow {
   bool valid = false;
 
   std::vector<OverlayEntry> entries;  // at row coordinates: x from 0, y from the row's top
-  int width = 0;
+  std::vector<HintAction> actions;    // in row order; a line of the bar breaks only between two of them
+  int width = 0;                      // of the row as one line
+  int height = 0;  // from the row's top to the lowest piece's bottom
   int builds = 0;  // how many times the row was laid out (tests check the cache)
+};
+
+// Where the last frame drew the bar's lines, in screen pixels (an empty rectangle: not drawn); the tests read them.
+struct HintBarPlaces {
+  SDL_Rect title{0, 0, 0, 0};
+  SDL_Rect message{0, 0, 0, 0};
+  std::vector<SDL_Rect> rowLines;  // the action row's lines, top to bottom
 };
 
 struct HintBarTexts {
@@ -45,6 +64,7 @@ struct HintBarTexts {
   std::unique_ptr<CachedText> title3;
   std::unique_ptr<CachedText> heat;
   HintRow row;
+  HintBarPlaces places;
   // The top bar's cash text, whose height places the heat line; not owned, null while the top bar has none.
   const CachedText* cashText = nullptr;
   // Milliseconds for the heat recomputation's budget; SDL's tick count unless a test sets its own.

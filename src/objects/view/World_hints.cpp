@@ -69,6 +69,7 @@ void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, Asset
               CachedTextCollection* thin12) {
   TRACE("buildRow");
   row.entries.clear();
+  row.actions.clear();
   int x = 0;
   for (const auto& [code, verb] : hints.actionVerbs) {
     if (x > 0) x += kActionGap;
@@ -79,6 +80,9 @@ void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, Asset
       gAppLog.commitLine();
       continue;
     }
+    HintAction action;
+    action.first = row.entries.size();
+    action.x = x;
     if (icon) {
       row.entries.push_back(OverlayEntry{icon->texture, SDL_Rect{icon->x, icon->y, icon->w, icon->h},
                                          SDL_Rect{x, 0, icon->w, icon->h}, SDL_Color{255, 255, 255, 255}});
@@ -98,8 +102,15 @@ void buildRow(HintRow& row, const MouseActionHints& hints, Camera& camera, Asset
       }
     }
     x += b;
+    action.count = row.entries.size() - action.first;
+    action.width = x - action.x;
+    for (size_t i = action.first; i < row.entries.size(); i++)
+      action.height = std::max(action.height, row.entries[i].destination.y + row.entries[i].destination.h);
+    row.actions.push_back(action);
   }
   row.width = x;
+  row.height = 0;
+  for (const HintAction& action : row.actions) row.height = std::max(row.height, action.height);
   row.builds++;
 }
 
@@ -109,6 +120,8 @@ int barLineLeft(int width, int viewWidth) { return std::max(0, (viewWidth - widt
 
 // Room between the layer buttons and a hint line pushed right of them.
 constexpr int kLayerButtonsGap = 12;
+// Between two lines of a row that broke.
+constexpr int kRowLineGap = 4;
 
 // Where the hint lines may start: right of the layer buttons when they stand in the lines' way (an open garage
 // moves them right of its panel, towards the middle of the view), else 0.
@@ -120,6 +133,43 @@ int linesLeftLimit(const std::vector<std::unique_ptr<Button>>& buttons, int barT
     limit = std::max(limit, button->x + button->width + kLayerButtonsGap);
   }
   return limit;
+}
+
+// One line of the row: its actions [first, end), its width and its height.
+struct RowLine {
+  size_t first = 0;
+  size_t end = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The row's actions in lines no wider than the room: a line breaks before an action that would reach past it
+// (an action wider than the room stands on a line of its own). Within a line the actions keep their places in the
+// one-line row (with the gap of a skipped input code), so a row that fits is one line laid out as ever.
+std::vector<RowLine> breakRow(const HintRow& row, int room) {
+  std::vector<RowLine> lines;
+  const size_t n = row.actions.size();
+  for (size_t i = 0; i < n; i++) {
+    const HintAction& action = row.actions[i];
+    // Where the action's room ends: at the gap before the next one, or at the row's end.
+    const int end = i + 1 < n ? row.actions[i + 1].x - kActionGap : row.width;
+    if (lines.empty() || end - row.actions[lines.back().first].x > room) {
+      lines.push_back(RowLine{i, i + 1, end - action.x, action.height});
+      continue;
+    }
+    RowLine& line = lines.back();
+    line.end = i + 1;
+    line.width = end - row.actions[line.first].x;
+    line.height = std::max(line.height, action.height);
+  }
+  return lines;
+}
+
+// The left edge of a row's line: centred over the view, right of the layer buttons, and never under the side
+// panel (a lone action wider than its room ends at the view's right edge).
+int rowLineLeft(int width, int viewWidth, int leftLimit) {
+  const int x = std::max(barLineLeft(width, viewWidth), leftLimit);
+  return x + width > viewWidth ? std::max(0, viewWidth - width) : x;
 }
 
 }  // namespace
@@ -137,7 +187,47 @@ int World::drawMouseActions(Camera* view, float dt) {
   const int W = screenMode == 0 ? view->renderWidth - getUIpanelWidth() : view->renderWidth;
   MouseActionHints& hints = mouseHints;
   int count = 0;
+  hintBar.places = HintBarPlaces();
   const int leftLimit = screenMode == 0 ? linesLeftLimit(hudButtons, H - kTitleFromBottom) : 0;
+  // The room of a line between the layer buttons and the side panel.
+  const int room = W - leftLimit;
+
+  // The bar is laid out from the bottom up: a message wider than its room wraps there, its lines rising so that
+  // the last stays where the one line would be; a row wider than its room breaks between its actions the same
+  // way. Whatever stands above a line that grew (the row above the message, the title above the row) moves up
+  // by as much, so that no two lines meet.
+  CachedText* message = nullptr;
+  int messageRise = 0;
+  if (!hints.message.empty()) {
+    CachedTextCollection* texts = hints.emphasised ? assets->getCachedTexts("signred", false) : sign;
+    message = texts ? texts->get(hints.message, kMessageWrap) : nullptr;
+    if (message && message->width > room && room > 0) message = texts->get(hints.message, room);
+    if (message) {
+      const int lines = std::max(1, message->lines);
+      messageRise = (lines - 1) * (message->height / lines);
+    }
+  }
+  HintRow& row = hintBar.row;
+  std::vector<RowLine> rowLines;
+  if (!hints.actionVerbs.empty()) {
+    CachedTextCollection* thin12 = assets->getCachedTexts("thin12", false);
+    if (thin12 && !thin12->font) thin12 = nullptr;
+    std::vector<SDL_Texture*> icons = iconTextures(assets);
+    if (!rowIsCurrent(row, hints, sign, thin12, icons)) {
+      buildRow(row, hints, *view, assets, *sign, thin12);
+      row.verbs = hints.actionVerbs;
+      row.details = hints.actionDetails;
+      row.sign = sign;
+      row.signFont = sign->font;
+      row.thin12 = thin12;
+      row.thin12Font = thin12 ? thin12->font : nullptr;
+      row.iconTextures = std::move(icons);
+      row.valid = true;
+    }
+    rowLines = breakRow(row, room);
+  }
+  const int rowPitch = row.height + kRowLineGap;
+  const int rowRise = rowLines.empty() ? 0 : static_cast<int>(rowLines.size() - 1) * rowPitch;
 
   if (!hintBar.title1) {
     hintBar.title1 = makeTitleText(*sign, nullptr);
@@ -157,64 +247,56 @@ int World::drawMouseActions(Camera* view, float dt) {
     if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
     if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
     int x = std::max(barLineLeft(f, W), leftLimit);
-    count += part1.draw(x, H - kTitleFromBottom);
+    const int top = H - kTitleFromBottom - messageRise - rowRise;
+    const int arrowTop = top + kTitleFromBottom - kTitleArrowFromBottom;
+    int bottom = top + part1.height;
+    if (!hints.titlePart2.empty()) bottom = std::max(bottom, top + part2.height);
+    if (!hints.titlePart3.empty()) bottom = std::max({bottom, top + part3.height, arrow ? arrowTop + arrow->h : top});
+    hintBar.places.title = SDL_Rect{x, top, f, bottom - top};
+    count += part1.draw(x, top);
     x += part1.width + kTitleGap;
     if (!hints.titlePart2.empty()) {
-      count += part2.draw(x, H - kTitleFromBottom);
+      count += part2.draw(x, top);
       x += part2.width + kTitleGap;
     }
     if (!hints.titlePart3.empty()) {
       if (arrow) {
         const SDL_Rect src{arrow->x, arrow->y, arrow->w, arrow->h};
-        const SDL_Rect dst{x, H - kTitleArrowFromBottom, arrow->w, arrow->h};
+        const SDL_Rect dst{x, arrowTop, arrow->w, arrow->h};
         count += SDL_RenderCopy(view->renderer, arrow->texture, &src, &dst) == 0 ? 1 : 0;
       }
-      count += part3.draw(x + arrowW + kTitleGap, H - kTitleFromBottom);
+      count += part3.draw(x + arrowW + kTitleGap, top);
     }
   }
 
-  if (!hints.message.empty()) {
-    CachedTextCollection* texts = hints.emphasised ? assets->getCachedTexts("signred", false) : sign;
-    CachedText* message = texts ? texts->get(hints.message, kMessageWrap) : nullptr;
-    // A line wider than the room between the layer buttons and the side panel wraps there, its lines rising
-    // so that the last stays where the one line would be.
-    const int room = W - leftLimit;
-    if (message && message->width > room && room > 0) message = texts->get(hints.message, room);
-    if (message) {
-      const int lines = std::max(1, message->lines);
-      const int x = std::max(barLineLeft(message->width, W), leftLimit);
-      const int y = H - kMessageFromBottom - (lines - 1) * (message->height / lines);
-      if (hints.pulseScale > 1.0f) {
-        hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
-        count += message->drawScaled(x, y, hints.pulseScale);
-      } else {
-        count += message->draw(x, y);
+  if (message) {
+    const int x = std::max(barLineLeft(message->width, W), leftLimit);
+    const int y = H - kMessageFromBottom - messageRise;
+    hintBar.places.message = SDL_Rect{x, y, message->width, message->height};
+    if (hints.pulseScale > 1.0f) {
+      hints.pulseScale = std::max(1.0f, hints.pulseScale - dt);
+      count += message->drawScaled(x, y, hints.pulseScale);
+    } else {
+      count += message->draw(x, y);
+    }
+  }
+
+  for (size_t k = 0; k < rowLines.size(); k++) {
+    const RowLine& line = rowLines[k];
+    const int left = rowLineLeft(line.width, W, leftLimit);
+    const int top = H - kRowFromBottom - messageRise - static_cast<int>(rowLines.size() - 1 - k) * rowPitch;
+    hintBar.places.rowLines.push_back(SDL_Rect{left, top, line.width, line.height});
+    // The line's first action moves from its place in the one-line row to the line's left edge.
+    const int dx = left - row.actions[line.first].x;
+    for (size_t a = line.first; a < line.end; a++) {
+      const HintAction& action = row.actions[a];
+      for (size_t i = action.first; i < action.first + action.count; i++) {
+        const OverlayEntry& entry = row.entries[i];
+        SDL_Rect dst{entry.destination.x + dx, entry.destination.y + top, entry.destination.w, entry.destination.h};
+        SDL_SetTextureColorMod(entry.texture, entry.colour.r, entry.colour.g, entry.colour.b);
+        view->renderCropped(entry.texture, &entry.source, &dst);
+        ++count;
       }
-    }
-  }
-
-  if (!hints.actionVerbs.empty()) {
-    CachedTextCollection* thin12 = assets->getCachedTexts("thin12", false);
-    if (thin12 && !thin12->font) thin12 = nullptr;
-    std::vector<SDL_Texture*> icons = iconTextures(assets);
-    HintRow& row = hintBar.row;
-    if (!rowIsCurrent(row, hints, sign, thin12, icons)) {
-      buildRow(row, hints, *view, assets, *sign, thin12);
-      row.verbs = hints.actionVerbs;
-      row.details = hints.actionDetails;
-      row.sign = sign;
-      row.signFont = sign->font;
-      row.thin12 = thin12;
-      row.thin12Font = thin12 ? thin12->font : nullptr;
-      row.iconTextures = std::move(icons);
-      row.valid = true;
-    }
-    const int dx = std::max(barLineLeft(row.width, W), leftLimit), dy = H - kRowFromBottom;
-    for (const OverlayEntry& entry : row.entries) {
-      SDL_Rect dst{entry.destination.x + dx, entry.destination.y + dy, entry.destination.w, entry.destination.h};
-      SDL_SetTextureColorMod(entry.texture, entry.colour.r, entry.colour.g, entry.colour.b);
-      view->renderCropped(entry.texture, &entry.source, &dst);
-      ++count;
     }
   }
   return count;

@@ -339,3 +339,97 @@ TEST_F(HintBar, AWideMessageWrapsBetweenTheLayerButtonsAndTheSidePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The held object's full row (place, turn, zoom, pan, cancel) with the garage open: the layer buttons stand right of
+// its panel and leave the bar less room than the row needs. The row breaks between its actions, each line kept
+// between the buttons and the side panel; the message wraps the same way, and whatever lies above a line that
+// wrapped (the row above the message, the title above the row) moves up, so that no two lines meet.
+TEST_F(HintBar, ARowWiderThanItsRoomBreaksBetweenActionsAndTheLinesAboveMakeWay) {
+  world.screenMode = 0;
+  const int buttonsRight = 300;
+  auto button = std::make_unique<Button>();
+  button->group = hudGroupFloor;
+  button->x = buttonsRight - 30;
+  button->y = kH - 60;
+  button->width = button->height = 30;
+  world.hudButtons.push_back(std::move(button));
+  const int left = buttonsRight + 12;  // the gap the bar keeps from the buttons
+  struct Case {
+    const char* name;
+    bool title;
+    const char* message;
+  } cases[] = {
+      {"row alone", false, ""},
+      {"title and one-line message", true, "Hold SHIFT"},
+      {"title and wrapped message", true, "Hold SHIFT to grab one more from the garage afterwards."},
+  };
+  for (const Case& c : cases) {
+    world.mouseHints.clear();
+    if (c.title) world.mouseHints.setTitle("PC Quiet #3", "(0% wear)", "");
+    world.mouseHints.setPlain(c.message);
+    world.mouseHints.setVerb(hintLeftButton, "Place object");
+    world.mouseHints.setDetails(hintLeftButton, "and grab another");
+    world.mouseHints.setVerb(hintRightButton, "Rotate");
+    world.mouseHints.addZoom(hintMiddleButton);
+    world.mouseHints.setVerb(hintMiddleDrag, "Pan view");
+    world.mouseHints.setDetails(hintMiddleDrag, "click and drag");
+    world.mouseHints.setVerb(hintEscape, "Cancel");
+    world.mouseHints.setDetails(hintEscape, "Press the ESCAPE key");
+    clear();
+    const std::vector<Uint32> before = picture();
+    const int count = draw();
+    const std::vector<Uint32> after = picture();
+    ASSERT_GT(world.hintBar.row.width, kViewW - left) << c.name << ": the row as one line would not fit";
+
+    // Every piece of the row is drawn (a line may not drop an action), and every icon whole, in its own colour.
+    EXPECT_GE(count, static_cast<int>(world.hintBar.row.entries.size())) << c.name;
+    const std::map<int32_t, SDL_Color> iconColours{{hintLeftButton, {200, 200, 255, 255}}, {hintRightButton, {255, 200, 200, 255}},
+                                                   {hintMiddleButton, {200, 255, 200, 255}}, {hintMiddleDrag, {200, 255, 255, 255}},
+                                                   {hintEscape, {255, 255, 200, 255}}};
+    for (const auto& [code, colour] : iconColours) {
+      AtlasImage* icon = assets.getAtlasImage("build.png", hintInputIcon(code));
+      int painted = 0;
+      for (int y = 0; y < kH; y++)
+        for (int x = 0; x < kW; x++) painted += sameColour(pixel(x, y), colour);
+      EXPECT_EQ(painted, icon->w * icon->h) << c.name << ": the icon of " << code << " shows whole and nothing covers it";
+    }
+
+    // Nothing under the side panel nor over the layer buttons, and nothing outside the lines the bar says it drew.
+    const HintBarPlaces& places = world.hintBar.places;
+    std::vector<SDL_Rect> lines = places.rowLines;
+    if (places.title.w > 0) lines.push_back(places.title);
+    if (places.message.w > 0) lines.push_back(places.message);
+    int outside = 0;
+    for (int y = 0; y < kH && outside < 5; y++)
+      for (int x = 0; x < kW && outside < 5; x++) {
+        const size_t at = static_cast<size_t>(y) * kW + x;
+        if (before[at] == after[at]) continue;
+        const SDL_Point p{x, y};
+        const bool inLine = std::any_of(lines.begin(), lines.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+        if (x < kViewW && x >= left && inLine) continue;
+        ADD_FAILURE() << c.name << ": drawn at " << x << "," << y << (x >= kViewW ? " under the side panel" : x < left ? " over the layer buttons" : " outside the bar's lines");
+        outside++;
+      }
+
+    // The row's lines stack upwards from its one place, and no two lines of the bar meet.
+    ASSERT_GE(places.rowLines.size(), 2u) << c.name;
+    for (size_t i = 0; i < lines.size(); i++) {
+      EXPECT_LE(lines[i].x + lines[i].w, kViewW) << c.name << " line " << i;
+      EXPECT_GE(lines[i].x, left) << c.name << " line " << i;
+      for (size_t j = i + 1; j < lines.size(); j++)
+        EXPECT_FALSE(SDL_HasIntersection(&lines[i], &lines[j])) << c.name << ": lines " << i << " and " << j << " meet";
+    }
+    for (size_t i = 1; i < places.rowLines.size(); i++) EXPECT_LT(places.rowLines[i - 1].y, places.rowLines[i].y) << c.name;
+    const SDL_Rect& lastLine = places.rowLines.back();
+    const int messageRise = places.message.w > 0 ? places.message.y - (kH - 30) : 0;
+    EXPECT_EQ(lastLine.y, kH - 78 + messageRise) << c.name << ": the last line stays where the one line would be, above the message";
+    if (places.title.w > 0) {
+      EXPECT_LE(places.title.y + places.title.h, places.rowLines.front().y) << c.name;
+    }
+  }
+  world.hudButtons.clear();
+}
+
+}  // namespace

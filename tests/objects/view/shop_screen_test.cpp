@@ -1,6 +1,9 @@
 // The shop, garage, cart and build screens drawn by the software renderer: placement, hover, badge, cart total and purchase button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "ShopScreenTestSupport.h"
 #include "objects/catalogue/Object.h"
 #include "objects/company/GlobalState.h"
@@ -294,5 +297,102 @@ TEST_F(ShopScreen, HeldObjectAtThePointerIsRedOnlyOutsideTheShop) {
     world->manipulatedObject.reset();
     panel.close();
     pointAt(kNowhere);
+  }
+}
+
+// The card of the hovered item, in the garage and in the shop, keeps the item's picture and the labels printed on it
+// in its picture box: an ASIC's coin stands above the picture's corner and its number below the other one, a memory
+// stick's size above it. Nothing of them reaches the side tabs, the grid above the card, the text beside it, or the
+// frame of the box.
+TEST_F(ShopScreen, AnItemCardKeepsThePictureAndItsLabelsInsideItsBox) {
+  // The ASICs of either coin, and the first type of every other kind whose shop labels stand beside its picture.
+  std::vector<std::string> keys{"asic-BTC-6", "asic-ETH-12", "asic-BTC-99"};
+  std::set<std::pair<int, int>> kinds{{itCaseFrame, stASIC}};
+  for (const auto& [key, type] : world->registry.objects) {
+    const ImageRef& picture = type.gfx.background(0);
+    const bool beside = std::any_of(type.mark.begin(), type.mark.end(), [&](const Marking& m) {
+      return (m.layers & markShop) != 0 && (m.offsetX < 0 || m.offsetY < 0 || m.offsetX + m.gfx.w > picture.w || m.offsetY + m.gfx.h > picture.h);
+    });
+    if (beside && type.isComponent(true) && kinds.insert({type.type, type.subtype}).second) keys.push_back(key);
+  }
+  ASSERT_GE(keys.size(), 4u) << "a memory stick's size stands above its picture too";
+  AtlasImage* itemBack = assets->getAtlasImage("pack.png", "ItemBack");
+  ASSERT_NE(itemBack, nullptr);
+  world->globalState.finance.usd = 1e9;
+  for (const std::string& key : keys) {
+    Object* type = world->registry.get(key);
+    ASSERT_NE(type, nullptr) << key;
+    const bool asic = type->subtype == stASIC;
+    for (Shop* panel : {&garage(), &shop()}) {
+      if (panel->isShop && !asic) continue;
+      const std::string what = key + (panel->isShop ? " in the shop" : " in the garage");
+      Item* item = nullptr;
+      if (panel->isShop) {
+        panel->activationRequired.clear();
+        panel->schedule(world->globalState.datum - 5, key);
+        world->updateShop();
+        for (Item* listed : panel->getItems(topTabComponents, type->type - itCaseFrame))
+          if (listed->object == type) item = listed;
+      } else {
+        item = panel->addItem(Shop::makeCatalogueItem(*type), false);
+      }
+      ASSERT_NE(item, nullptr) << what;
+      panel->showBuildAndCart();
+      panel->build.close();
+      panel->setSideTab(type->type);
+      ShopPanelWidgets& widgets = world->shopWindow.widgets.panelOf(*panel);
+      widgets.scroll.resetPosition();
+      std::vector<Item*> listed = panel->getCurrentItems();
+      const int index = static_cast<int>(std::find(listed.begin(), listed.end(), item) - listed.begin());
+      widgets.scroll.skip(index / 5 * 73);
+      pointAt(kNowhere);
+      frame(*panel);
+      frame(*panel);
+      SDL_Rect cellRect{0, 0, 0, 0};
+      for (const auto& [drawn, rect] : widgets.drawnCells)
+        if (drawn == item) cellRect = rect;
+      ASSERT_GT(cellRect.h, 60) << what << ": its cell shows";
+      std::vector<SDL_Color> before(static_cast<size_t>(kWidth) * kHeight);
+      for (int y = 0; y < kHeight; y++)
+        for (int x = 0; x < kWidth; x++) before[static_cast<size_t>(y) * kWidth + x] = pixel(x, y);
+
+      // The grid and the card's box as the panel lays them out; the card's texts start 10 pixels right of the box.
+      const SDL_Rect grid{panel->panelX + shopSideBarWidth + 10, panel->panelY + 67 + 45, Shop::getColumns() * shopCellPitch + 23, shopGridHeight};
+      const SDL_Rect box{grid.x, grid.y + grid.h + 11, itemBack->w, itemBack->h};
+      const SDL_Rect cursor{cellRect.x - 5, cellRect.y - 5, cellRect.w + 10, cellRect.h + 10};
+      const int textColumn = box.x + box.w + 10;
+      // The empty box with only its background, to tell a label on the box's frame from the frame itself.
+      std::vector<SDL_Color> emptyBox;
+      if (!type->isComponent(false)) {
+        const SDL_Rect src{itemBack->x, itemBack->y, itemBack->w, itemBack->h};
+        camera->renderCropped(itemBack->texture, &src, &box);
+        for (int y = box.y; y < box.y + box.h; y++)
+          for (int x = box.x; x < box.x + box.w; x++) emptyBox.push_back(pixel(x, y));
+      }
+
+      pointAt({cellRect.x + cellRect.w / 2, cellRect.y + cellRect.h / 2});
+      frame(*panel);
+      ASSERT_EQ(hover(*panel).hoveredItem(*panel), item) << what;
+      int faults = 0;
+      for (int y = 0; y < kHeight && faults < 5; y++)
+        for (int x = 0; x < kWidth && faults < 5; x++) {
+          if (sameColour(pixel(x, y), before[static_cast<size_t>(y) * kWidth + x])) continue;
+          const SDL_Point p{x, y};
+          if (SDL_PointInRect(&p, &cursor) || (x >= textColumn && y >= box.y)) continue;
+          if (SDL_PointInRect(&p, &box)) {
+            const bool onFrame = x < box.x + 4 || y < box.y + 4 || x >= box.x + box.w - 4 || y >= box.y + box.h - 4;
+            if (!onFrame || emptyBox.empty() ||
+                sameColour(pixel(x, y), emptyBox[static_cast<size_t>(y - box.y) * box.w + (x - box.x)]))
+              continue;
+            ADD_FAILURE() << what << ": drawn over the box's frame at " << x << "," << y;
+          } else {
+            ADD_FAILURE() << what << ": drawn outside the card's box at " << x << "," << y
+                          << (x < grid.x ? " (over the side tabs)" : y < box.y ? " (above the box)" : "");
+          }
+          faults++;
+        }
+      if (!panel->isShop) panel->removeItem(item);
+      panel->close();
+    }
   }
 }

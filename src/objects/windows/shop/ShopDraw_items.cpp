@@ -27,6 +27,42 @@ bool onPlainBox(const Object& type) { return type.isComponent(false) || type.sub
 constexpr SDL_Color kDetailGold = palette::kGold;
 // Pixels between the description and the price and power column beside it.
 constexpr int kRightColumnGap = 10;
+// Labels beside the picture stay this far inside the card's picture box: within the frame the box's picture draws
+// 3 pixels in, with room for the pixel the picture's placement may lose to rounding on either side.
+constexpr int kCardFrameInset = 5;
+
+// The type's picture in that orientation with the labels the shop's pictures print on it, at zoom 1 with the
+// picture's top left corner at (0, 0): wider or taller than the picture where a label stands beside it (an ASIC's
+// coin above its corner, its number below the other, a memory stick's size above it).
+SDL_Rect labelledPicture(const Object& type, int orientation) {
+  const ImageRef& picture = type.gfx.background(std::clamp(orientation, 0, 3));
+  SDL_Rect bounds{0, 0, picture.w, picture.h};
+  for (const Marking& mark : type.mark) {
+    if ((mark.layers & shopPictureMode) == 0 || !mark.gfx.hasPicture()) continue;
+    const SDL_Rect label{mark.offsetX, mark.offsetY, mark.gfx.w, mark.gfx.h};
+    SDL_UnionRect(&bounds, &label, &bounds);
+  }
+  return bounds;
+}
+
+// The box the card's picture is centred in and its zoom: the picture fitted into the card's box at no more than
+// the wanted zoom. Where labels stand beside the picture, the picture and its labels are fitted as one inside the
+// box's frame and centred there, so that no label reaches past the box (a motherboard fits itself).
+SDL_Rect cardPictureBox(const Object& type, int orientation, const SDL_Rect& box, float wanted, float& zoom) {
+  zoom = fittedZoom(&type, orientation, box.w, box.h, wanted);
+  const ImageRef& picture = type.gfx.background(std::clamp(orientation, 0, 3));
+  if (type.type == itMotherboard || !picture.hasPicture()) return box;
+  const SDL_Rect bounds = labelledPicture(type, orientation);
+  if (bounds.x >= 0 && bounds.y >= 0 && bounds.x + bounds.w <= picture.w && bounds.y + bounds.h <= picture.h) return box;
+  const float roomW = static_cast<float>(box.w - 2 * kCardFrameInset);
+  const float roomH = static_cast<float>(box.h - 2 * kCardFrameInset);
+  zoom = std::min({wanted, roomW / static_cast<float>(bounds.w), roomH / static_cast<float>(bounds.h)});
+  // The labelled picture's middle, seen from the picture's own middle: the picture moves the other way.
+  const float fromMiddleX = static_cast<float>(bounds.x) + static_cast<float>(bounds.w - picture.w) / 2.0f;
+  const float fromMiddleY = static_cast<float>(bounds.y) + static_cast<float>(bounds.h - picture.h) / 2.0f;
+  return SDL_Rect{box.x - static_cast<int>(std::lround(fromMiddleX * zoom)), box.y - static_cast<int>(std::lround(fromMiddleY * zoom)),
+                  box.w, box.h};
+}
 
 }  // namespace
 
@@ -144,8 +180,10 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
   } else if (type.type != itMotherboard) {
     renderCount += fillRect(*camera, picture, kComponentBoxColour);
   }
-  camera->zoom = fittedZoom(&type, item->ori, picture.w, picture.h, static_cast<float>(type.shopImageZoom * 2));
-  renderCount += context.host.drawItemPicture(camera, item, picture);
+  float zoom = 1.0f;
+  const SDL_Rect pictureBox = cardPictureBox(type, item->ori, picture, static_cast<float>(type.shopImageZoom * 2), zoom);
+  camera->zoom = zoom;
+  renderCount += context.host.drawItemPicture(camera, item, pictureBox);
   camera->zoom = savedZoom;
 
   CachedTextCollection* bold = assets->getCachedTexts("twentyone0", false);

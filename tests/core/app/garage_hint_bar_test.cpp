@@ -1,0 +1,116 @@
+// The hint bar with the garage open, through the real frame loop at the normal and the largest text scale: a case
+// held from the garage and a quantity typed into the garage's "Sell multiple" entry give rows wider than the
+// room between the layer buttons and the side panel; every line of the bar stays in that room.
+#include "core/app/hands/HandsRig.h"
+#include "core/app/hands/Shop.h"
+
+#include "core/Settings.h"
+#include "core/Storage.h"
+
+#include <gtest/gtest.h>
+
+namespace garage_hint_bar_test {
+
+class GarageHintBar : public HandsRig, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    if (Storage* settings = getSettings()) settings->setInt("fontScale", GetParam());
+    HandsRig::SetUp();
+  }
+
+  // The bar as the last frame filled it, drawn again alone on a black screen: every pixel of it lies right of the
+  // layer buttons and left of the side panel (so never on "Add facility"), inside the lines the bar reports, and
+  // no two of those lines meet.
+  void expectBarInItsRoom(const std::string& what) {
+    World& w = world();
+    ASSERT_FALSE(w.mouseHints.actionVerbs.empty()) << what;
+    int buttonsRight = 0;
+    for (const auto& button : w.hudButtons)
+      if (button->group >= hudGroupZoom && button->group <= hudGroupWalls && button->x >= 0)
+        buttonsRight = std::max(buttonsRight, button->x + button->width);
+    const int viewRight = kW - World::getUIpanelWidth();
+    const SDL_Rect addFacility = w.facilityList.addFacilityButton;
+    ASSERT_GT(addFacility.w, 0) << what;
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    // Drawn as a presented frame draws (a frame of the stepped clock's length is one the loop does not present).
+    const int skipped = main->camera.skipFrames;
+    main->camera.skipFrames = 0;
+    const int count = w.drawMouseActions(&main->camera, 0);
+    main->camera.skipFrames = skipped;
+    EXPECT_GE(count, static_cast<int>(w.hintBar.row.entries.size())) << what << ": every piece of the row is drawn";
+    const HintBarPlaces& places = w.hintBar.places;
+    std::vector<SDL_Rect> lines = places.rowLines;
+    for (const SDL_Rect& r : {places.title, places.message})
+      if (r.w > 0) lines.push_back(r);
+    int faults = 0;
+    for (int y = 0; y < kH && faults < 5; y++)
+      for (int x = 0; x < kW && faults < 5; x++) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x], surface->format, &r, &g, &b);
+        if (r == 0 && g == 0 && b == 0) continue;
+        const SDL_Point p{x, y};
+        const bool inLine = std::any_of(lines.begin(), lines.end(), [&](const SDL_Rect& l) { return SDL_PointInRect(&p, &l); });
+        if (x >= buttonsRight && x < viewRight && inLine) continue;
+        ADD_FAILURE() << what << ": drawn at " << x << "," << y
+                      << (SDL_PointInRect(&p, &addFacility) ? " on \"Add facility\""
+                          : x >= viewRight                  ? " under the side panel"
+                          : x < buttonsRight                ? " over the layer buttons"
+                                                            : " outside the bar's lines");
+        faults++;
+      }
+    for (size_t i = 0; i < lines.size(); i++)
+      for (size_t j = i + 1; j < lines.size(); j++)
+        EXPECT_FALSE(SDL_HasIntersection(&lines[i], &lines[j])) << what << ": two of the bar's lines meet";
+    frames(1);
+  }
+};
+
+TEST_P(GarageHintBar, HoldingFromTheGarageAndTypingAQuantityKeepTheRowInItsRoom) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionNorthAmerica));
+  Facility* room = world().globalState.getCurrentFacility();
+  ASSERT_NE(room, nullptr);
+  const Object* pcCase = hands::findShopType(*this, [](const Object& type) { return type.subtype == stPC; });
+  ASSERT_NE(pcCase, nullptr);
+  ASSERT_TRUE(hands::buy(*this, {{pcCase, 3}}));
+  ASSERT_TRUE(hands::openGarage(*this));
+
+  // A case from the garage held over the room's floor: place, turn, zoom, pan and cancel.
+  ASSERT_NE(hands::takeFromPanel(*this, garage(), *pcCase), nullptr);
+  bool over = false;
+  for (int y = 0; y < room->getHeight() && !over; y++)
+    for (int x = 0; x < room->getWidth() && !over; x++) {
+      const Tile* tile = room->getTileAt(x, y);
+      const SDL_Point at = tileCentre(x, y);
+      if (!tile || tile->items[slotFloor] || at.x < 0 || at.y < 0 || at.x >= kW - World::getUIpanelWidth() || at.y >= kH) continue;
+      moveTo(at);
+      over = verb(hintLeftButton) == "Place object" && !verb(hintEscape).empty();
+    }
+  ASSERT_TRUE(over) << "the held case is never offered a place: " << world().mouseHints.message;
+  expectBarInItsRoom("holding a case from the garage");
+  key(SDLK_ESCAPE);
+  ASSERT_EQ(world().manipulatedObject.get(), nullptr);
+
+  // "Sell multiple" from a stored case's menu, a quantity typed: cancel, erase, confirm, each with its key.
+  ShopPanelWidgets& widgets = world().shopWindow.widgets.panelOf(garage());
+  moveTo(kNowhere);
+  ASSERT_FALSE(widgets.drawnCells.empty());
+  const SDL_Rect cell = widgets.drawnCells.front().second;
+  ASSERT_TRUE(hands::clickRectWhenOver(*this, cell, [&] { return hover(garage()).hoveredItem(garage()) != nullptr; }, SDL_BUTTON_RIGHT));
+  ASSERT_TRUE(world().contextMenu.isVisible());
+  ASSERT_TRUE(clickMenuEntry(menuEntry("Sell multiple")));
+  ASSERT_TRUE(world().textInput.active);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  SDL_strlcpy(typed.text.text, "2", sizeof(typed.text.text));
+  SDL_PushEvent(&typed);
+  frames(2);
+  EXPECT_FALSE(verb(hintReturn).empty());
+  expectBarInItsRoom("typing a quantity to sell");
+  key(SDLK_ESCAPE);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextScales, GarageHintBar, ::testing::Values(100, 120));
+
+}  // namespace garage_hint_bar_test
