@@ -86,9 +86,14 @@ TEST_F(HiringHands, TheHintOverTheCandidatesKeepsItsSelectWhileTheirNamesBringNe
   ASSERT_EQ(hands::hireListed(*this, 1).size(), 1u) << world().mouseHints.message;
   HRUI& window = hands::hiringWindow(*this);
   for (int notch = 0; notch < 4; notch++) hands::wheel(*this, centreOf(window.listRect), -1);
-  // Short frames from now on: every frame is presented with its texts (the first few settle the clock).
-  useSteppedClock(10);
-  frames(3);
+  // The hire's "Hired" rises and fades first: then nothing else moves in the bar's band.
+  ASSERT_TRUE(hands::waitFor(*this, [this] { return world().floatingTexts.empty(); }, 600));
+  // After a slow frame the loop draws frames it does not present, without their texts: the frames compared are
+  // presented ones.
+  const auto untilPresented = [this] {
+    for (int i = 0; i < 12 && main->camera.skipFrames != 0; i++) frames(1);
+    return main->camera.skipFrames == 0;
+  };
   // The bar's action row: the band above its message line, left of the side panel.
   const auto rowBand = [this] {
     std::vector<Uint32> band;
@@ -111,7 +116,7 @@ TEST_F(HiringHands, TheHintOverTheCandidatesKeepsItsSelectWhileTheirNamesBringNe
     const size_t known = sign.glyphs.size();
     const int builds = world().hintBar.row.builds;
     probe(centre);
-    ASSERT_EQ(main->camera.skipFrames, 0) << "the next frame is presented";
+    ASSERT_TRUE(untilPresented());
     frames(1);
     if (window.hoveredRow != index) continue;
     const std::string name = window.getPersonByIndex(index)->name;
@@ -121,7 +126,7 @@ TEST_F(HiringHands, TheHintOverTheCandidatesKeepsItsSelectWhileTheirNamesBringNe
     if (sign.glyphs.size() > known && world().hintBar.row.builds == builds) newLettersUnderAKeptRow++;
     const std::vector<Uint32> kept = rowBand();
     world().hintBar.row = HintRow();
-    ASSERT_EQ(main->camera.skipFrames, 0) << "the next frame is presented";
+    ASSERT_TRUE(untilPresented());
     frames(1);
     EXPECT_TRUE(rowBand() == kept) << name << ": the kept row differs from the row laid out afresh";
   }
