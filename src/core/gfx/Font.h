@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// A glyph's page texture, its rectangle in the page and where its baseline lies in that rectangle.
+// A glyph's page texture, its rectangle in the page and where its baseline lies in that rectangle. A page keeps
+// one texture from its first upload to the atlas's end, so a glyph's texture, once set, never changes.
 struct Glyph {
   SDL_Texture* texture = nullptr;
   SDL_Rect rect{0, 0, 0, 0};
@@ -84,6 +85,8 @@ private:
   // A held build reached a full page: the preset characters from there on wait for finishPreset.
   bool presetPending = false;
   bool createSurface(SDL_Surface* glyphSurface);
+  // Writes the page's pixels into its texture, which stays the same object; false when that failed.
+  bool refreshPageTexture();
   void archiveTexture();
 };
 

@@ -151,18 +151,40 @@ void FontAtlas::uploadTexture() {
   if (dirty) uploadSurfaceToTexture();
 }
 
+bool FontAtlas::refreshPageTexture() {
+  TRACE("FontAtlas::refreshPageTexture");
+  Uint32 format = 0;
+  if (SDL_QueryTexture(pageTexture, &format, nullptr, nullptr, nullptr) != 0) return false;
+  // The texture took the pixel format the renderer chose for the page: the page is converted to it first, as
+  // the texture's creation converted it.
+  SDL_Surface* converted = nullptr;
+  if (format != surface->format->format) {
+    converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (!converted) return false;
+  }
+  const SDL_Surface* source = converted ? converted : surface;
+  const bool done = SDL_UpdateTexture(pageTexture, nullptr, source->pixels, source->pitch) == 0;
+  if (converted) SDL_FreeSurface(converted);
+  return done;
+}
+
 SDL_Texture* FontAtlas::uploadSurfaceToTexture() {
   TRACE("FontAtlas::uploadSurfaceToTexture");
   dirty = false;
   if (pageGlyphs.empty()) return nullptr;
   if (pageTexture) {
-    SDL_DestroyTexture(pageTexture);
+    // The page keeps its texture while it fills: a glyph's texture stays valid for the atlas's life, also where
+    // a caller keeps it past the frame (the hint bar's laid-out action row does).
+    if (!refreshPageTexture()) {
+      report(std::string("ERROR: Cannot update font texture: ") + SDL_GetError());
+      return pageTexture;
+    }
   } else {
     gFontTextureCount += 1;
     gAppLog << "INFO: new font texture. Total VRAM usage by fonts = " << gFontTextureCount << "MB.";
     gAppLog.commitLine();
+    pageTexture = SDL_CreateTextureFromSurface(renderer, surface);
   }
-  pageTexture = SDL_CreateTextureFromSurface(renderer, surface);
   uploads += 1;
   for (Glyph* g : pageGlyphs) g->texture = pageTexture;
   return pageTexture;

@@ -1,10 +1,11 @@
-// Fonts and glyph atlases: preset glyphs, shelf packing, page archiving, uploads and glyph failures.
+// Fonts and glyph atlases: preset glyphs, shelf packing, page archiving, uploads, kept textures, glyph failures.
 #include "core/Trace.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/GfxTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -176,5 +177,53 @@ TEST(FontAtlas, AHeldBuildOnAWorkerEndsLikeABuildInPlace) {
     if (size == 110) {
       EXPECT_FALSE(direct->atlas->archivedPages.empty());
     }
+  }
+}
+
+// A caller may keep a glyph's texture past the frame (the hint bar's laid-out action row does). Letters added
+// to its page later (a name with letters the preset lacks), each uploaded as a frame uploads it, and the page's
+// archiving leave that texture in place, drawing the same glyph, and the new letters land on it too.
+TEST(FontAtlas, AKeptGlyphTextureDrawsTheSameGlyphAsItsPageFills) {
+  gfxtest::Canvas canvas(48, 48);
+  auto font = makeFont(gfxtest::kNotoBold, 16, 2);  // the hint bar's font: outlined, its preset on one page
+  font->createAtlas(canvas.renderer, font->handle, font->outlineHandle);
+  for (FontAtlas* atlas : {font->atlas, font->outlineAtlas}) {
+    const char* kind = atlas == font->atlas ? "plain" : "outline";
+    atlas->uploadTexture();
+    Glyph* letter = atlas->findGlyph("S");
+    ASSERT_NE(letter, nullptr);
+    ASSERT_TRUE(atlas->pageGlyphs.count(letter)) << kind << ": the letter lies on the page that fills";
+    SDL_Texture* kept = letter->texture;
+    const SDL_Rect rect = letter->rect;
+    ASSERT_NE(kept, nullptr);
+    const auto drawKept = [&] {
+      SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(canvas.renderer);
+      const SDL_Rect at{4, 4, rect.w, rect.h};
+      EXPECT_EQ(SDL_RenderCopy(canvas.renderer, kept, &rect, &at), 0) << SDL_GetError();
+      std::vector<Uint32> out;
+      for (int y = 0; y < 48; y++)
+        for (int x = 0; x < 48; x++) out.push_back(canvas.pixel(x, y));
+      return out;
+    };
+    const std::vector<Uint32> drawn = drawKept();
+    ASSERT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), std::ptrdiff_t(drawn.size())) << kind;
+    for (const char* added : {"\xC3\xB1", "\xC3\xA3", "\xC3\xA9", "\xC3\xA7"}) {  // ñ ã é ç
+      Glyph* glyph = atlas->getGlyphWithoutTexture(added);
+      ASSERT_NE(glyph, nullptr) << kind << " " << added;
+      atlas->uploadTexture();
+      EXPECT_EQ(glyph->texture, kept) << kind << " " << added;
+      EXPECT_EQ(letter->texture, kept) << kind << " " << added;
+      EXPECT_TRUE(drawKept() == drawn) << kind << " " << added;
+    }
+    // A glyph past the page's last shelf archives the page: the kept texture goes on as the archived page's.
+    atlas->cursorX = atlas->pageWidth;
+    atlas->cursorY = atlas->pageHeight;
+    ASSERT_NE(atlas->getGlyphWithoutTexture("\xC3\xBC"), nullptr);  // ü
+    atlas->uploadTexture();
+    ASSERT_FALSE(atlas->archivedPages.empty()) << kind;
+    EXPECT_EQ(atlas->archivedPages.back(), kept) << kind;
+    EXPECT_EQ(letter->texture, kept) << kind;
+    EXPECT_TRUE(drawKept() == drawn) << kind;
   }
 }

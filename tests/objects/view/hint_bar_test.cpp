@@ -432,4 +432,38 @@ TEST_F(HintBar, ARowWiderThanItsRoomBreaksBetweenActionsAndTheLinesAboveMakeWay)
   world.hudButtons.clear();
 }
 
+// The hiring window's hover over its candidates: the title names each and the row offers "Select" throughout, so
+// the row is laid out once and drawn from its kept pieces. Names bring letters the sign font has not drawn yet;
+// the title, drawn first, puts them on the font's pages, and the kept row still draws as a row laid out afresh.
+TEST_F(HintBar, AKeptRowDrawsTheSameWhileTheTitleBringsNewLetters) {
+  struct Case {
+    const char* name;
+    bool newLetters;  // letters the sign font has not drawn before (the first brings the space)
+  };
+  const Case cases[] = {
+      {"Ana Souza", true},
+      {"Jo\xC3\xA3o Ara\xC3\xBAjo", true},
+      {"I\xC3\xB1" "aki Mu\xC3\xB1oz", true},
+      {"Luc\xC3\xAD" "a Pe\xC3\xB1" "a-G\xC3\xB3mez", true},
+      {"Ana Souza", false},
+  };
+  FontAtlas& atlas = *assets.fonts.at("sign")->atlas;
+  for (const Case& c : cases) {
+    world.mouseHints.clear();
+    world.mouseHints.titlePart1 = c.name;
+    world.mouseHints.addSelect(hintLeftButton);
+    const size_t known = atlas.glyphs.size();
+    clear();
+    const int count = draw();
+    const std::vector<Uint32> kept = picture();
+    ASSERT_EQ(atlas.glyphs.size() > known, c.newLetters) << c.name;
+    EXPECT_EQ(world.hintBar.row.builds, 1) << c.name << ": the row is kept";
+
+    world.hintBar.row = HintRow();
+    clear();
+    EXPECT_EQ(draw(), count) << c.name;
+    EXPECT_TRUE(picture() == kept) << c.name << ": the kept row differs from the row laid out afresh";
+  }
+}
+
 }  // namespace

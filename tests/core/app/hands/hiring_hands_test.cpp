@@ -1,8 +1,9 @@
 // The hiring and skills hands driven through the real frame loop: candidates with a skill found and hired, a
 // research target set from the employee's card, for every listed employee, and from a click on the founder in
-// the room.
+// the room; the hint bar over the candidates after a hire and the wheel.
 #include "core/app/hands/HandsRig.h"
 #include "core/app/hands/Hiring.h"
+#include "core/gfx/Font.h"
 
 #include "objects/catalogue/Skill.h"
 #include "objects/company/SkillChoice.h"
@@ -73,6 +74,64 @@ TEST_F(HiringHands, CandidatesWithASkillAreHiredIntoTheRoomAndGetResearchTargets
   ASSERT_GE(hands::hiringRowOf(*this, *founder), 0);
   ASSERT_TRUE(hands::setResearchTarget(*this, *founder, skillScoutingBasic));
   EXPECT_EQ(hired[1]->currentResearch, skillHardwareAdvanced) << "only the founder's target changed";
+}
+
+// After a hire in Latin America and four wheel notches over the candidates, the pointer rests on each row shown:
+// the hint bar under the window names the candidate and offers "Select", a row it lays out once and keeps. The
+// names bring letters the bar's font has not drawn yet; the bar must still draw what a row laid out afresh draws.
+TEST_F(HiringHands, TheHintOverTheCandidatesKeepsItsSelectWhileTheirNamesBringNewLetters) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionLatinAmerica));
+  ASSERT_TRUE(hands::openCandidates(*this));
+  ASSERT_TRUE(hands::searchList(*this));
+  ASSERT_EQ(hands::hireListed(*this, 1).size(), 1u) << world().mouseHints.message;
+  HRUI& window = hands::hiringWindow(*this);
+  for (int notch = 0; notch < 4; notch++) hands::wheel(*this, centreOf(window.listRect), -1);
+  // The hire's "Hired" rises and fades first: then nothing else moves in the bar's band.
+  ASSERT_TRUE(hands::waitFor(*this, [this] { return world().floatingTexts.empty(); }, 600));
+  // After a slow frame the loop draws frames it does not present, without their texts: the frames compared are
+  // presented ones.
+  const auto untilPresented = [this] {
+    for (int i = 0; i < 12 && main->camera.skipFrames != 0; i++) frames(1);
+    return main->camera.skipFrames == 0;
+  };
+  // The bar's action row: the band above its message line, left of the side panel.
+  const auto rowBand = [this] {
+    std::vector<Uint32> band;
+    for (int y = kH - 78; y < kH - 40; y++)
+      for (int x = 0; x < kW - World::getUIpanelWidth(); x++)
+        band.push_back(static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x]);
+    return band;
+  };
+  Font* signFont = assets->getFont("sign");
+  ASSERT_NE(signFont, nullptr);
+  signFont->complete();
+  ASSERT_NE(signFont->atlas, nullptr);
+  const FontAtlas& sign = *signFont->atlas;
+  int hovered = 0, newLettersUnderAKeptRow = 0;
+  for (int index = 0; index < window.listSize(); index++) {
+    auto row = window.drawnRows.find(index);
+    if (row == window.drawnRows.end()) continue;
+    const SDL_Point centre = hands::visibleCentre(row->second, window.listRect);
+    if (centre.x < 0) continue;
+    const size_t known = sign.glyphs.size();
+    const int builds = world().hintBar.row.builds;
+    probe(centre);
+    ASSERT_TRUE(untilPresented());
+    frames(1);
+    if (window.hoveredRow != index) continue;
+    const std::string name = window.getPersonByIndex(index)->name;
+    hovered++;
+    EXPECT_EQ(world().mouseHints.titlePart1, name);
+    ASSERT_EQ(verb(hintLeftButton), "Select") << name;
+    if (sign.glyphs.size() > known && world().hintBar.row.builds == builds) newLettersUnderAKeptRow++;
+    const std::vector<Uint32> kept = rowBand();
+    world().hintBar.row = HintRow();
+    ASSERT_TRUE(untilPresented());
+    frames(1);
+    EXPECT_TRUE(rowBand() == kept) << name << ": the kept row differs from the row laid out afresh";
+  }
+  EXPECT_GE(hovered, 4);
+  EXPECT_GT(newLettersUnderAKeptRow, 0) << "no name brought a letter new to the bar's font while its row was kept";
 }
 
 }  // namespace hiring_hands_test
