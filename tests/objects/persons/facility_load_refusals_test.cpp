@@ -12,30 +12,16 @@
 #include <vector>
 
 #include "core/CircularLog.h"
+#include "core/LogLines.h"
 #include "core/Storage.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/persons/PersonTestSupport.h"
 
 namespace {
 
+using logtest::linesWith;
+using logtest::logLinesSince;
 using namespace persons_test;
-
-// The lines the log took since the count was taken (at most the ring's 100, the last ones).
-std::vector<std::string> refusalLinesSince(int64_t committed) {
-  std::vector<std::string> lines;
-  int index = gAppLog.getLastIndex();
-  for (int64_t n = gAppLog.linesCommitted - committed; n > 0 && index >= 0 && lines.size() < CircularLog::kLines; n--) {
-    lines.insert(lines.begin(), gAppLog.lines[index]);
-    index = gAppLog.getPreviousIndex(index);
-  }
-  return lines;
-}
-
-int linesContaining(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const std::string& line : lines) n += line.find(part) != std::string::npos;
-  return n;
-}
 
 std::string repeatedText(const std::string& text, int times) {
   std::string out;
@@ -120,7 +106,7 @@ TEST_F(FacilityLoadRefusals, AHundredThousandJobsOfAnUnknownTypeLogSixShortLines
   EXPECT_EQ(written.substr(written.size() - 25), "The line after the load.\n") << "full.log took no later line";
 
   EXPECT_EQ(logged, 6);
-  const std::vector<std::string> lines = refusalLinesSince(start);
+  const std::vector<std::string> lines = logLinesSince(start);
   const std::string refused = "ERROR: Facility " + repeatedText(letter, 80) +
                               "...: a saved job of type 999 names no item with that work; it is left out.";
   ASSERT_GE(lines.size(), 6u);
@@ -184,12 +170,12 @@ TEST_P(FacilityLoadDamage, IsLoggedFiveTimesAKindThenCounted) {
   load(*node);
   const size_t kinds = GetParam().logged.size();
   ASSERT_EQ(gAppLog.linesCommitted - start, static_cast<int64_t>(6 * kinds));
-  const std::vector<std::string> lines = refusalLinesSince(start);
+  const std::vector<std::string> lines = logLinesSince(start);
   for (const char* part : GetParam().logged) {
     SCOPED_TRACE(part);
-    EXPECT_EQ(linesContaining(lines, part), 5);
+    EXPECT_EQ(linesWith(lines, part), 5);
   }
-  EXPECT_EQ(linesContaining(lines, ": 995 more refusals of the kind \""), static_cast<int>(kinds));
+  EXPECT_EQ(linesWith(lines, ": 995 more refusals of the kind \""), static_cast<int>(kinds));
   for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << "a quoted name is cut";
 }
 

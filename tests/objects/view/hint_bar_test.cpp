@@ -81,6 +81,16 @@ protected:
   // The width the bar's lines are centred on: the view left of the side panel.
   const int kViewW = kW - World::getUIpanelWidth();
   int draw(float dt = 0) { return world.drawMouseActions(&camera, dt); }
+  // A floor layer button whose right edge stands at that x, near the bottom, as the layer buttons stand right of an
+  // open garage.
+  void addLayerButton(int right) {
+    auto button = std::make_unique<Button>();
+    button->group = hudGroupFloor;
+    button->x = right - 30;
+    button->y = kH - 60;
+    button->width = button->height = 30;
+    world.hudButtons.push_back(std::move(button));
+  }
   int iconWidth(int code) { return assets.getAtlasImage("build.png", hintInputIcon(code))->w; }
 };
 
@@ -305,14 +315,7 @@ TEST_F(HintBar, AWideMessageWrapsBetweenTheLayerButtonsAndTheSidePanel) {
   const std::string wide = "Store bought items until you put them in production. Also used to transfer items between facilities.";
   for (const int buttonsRight : {-1, 300}) {
     world.hudButtons.clear();
-    if (buttonsRight > 0) {
-      auto button = std::make_unique<Button>();
-      button->group = hudGroupFloor;
-      button->x = buttonsRight - 30;
-      button->y = kH - 60;
-      button->width = button->height = 30;
-      world.hudButtons.push_back(std::move(button));
-    }
+    if (buttonsRight > 0) addLayerButton(buttonsRight);
     world.mouseHints.clear();
     world.mouseHints.setPlain(wide);
     clear();
@@ -349,12 +352,7 @@ namespace {
 TEST_F(HintBar, ARowWiderThanItsRoomBreaksBetweenActionsAndTheLinesAboveMakeWay) {
   world.screenMode = 0;
   const int buttonsRight = 300;
-  auto button = std::make_unique<Button>();
-  button->group = hudGroupFloor;
-  button->x = buttonsRight - 30;
-  button->y = kH - 60;
-  button->width = button->height = 30;
-  world.hudButtons.push_back(std::move(button));
+  addLayerButton(buttonsRight);
   const int left = buttonsRight + 12;  // the gap the bar keeps from the buttons
   struct Case {
     const char* name;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CircularLog.h"
+#include "core/LogLines.h"
 #include "core/Paths.h"
 #include "core/Storage.h"
 #include "core/mods/ModLoader.h"
@@ -12,30 +13,15 @@
 
 namespace {
 
+using logtest::linesWith;
+using logtest::logLinesSince;
 using world_test::WorldTest;
-
-// The lines the log took since the count was taken (at most the ring's 100, the last ones).
-std::vector<std::string> loadLinesSince(int64_t committed) {
-  std::vector<std::string> lines;
-  int index = gAppLog.getLastIndex();
-  for (int64_t n = gAppLog.linesCommitted - committed; n > 0 && index >= 0 && lines.size() < CircularLog::kLines; n--) {
-    lines.insert(lines.begin(), gAppLog.lines[index]);
-    index = gAppLog.getPreviousIndex(index);
-  }
-  return lines;
-}
 
 // The first line that holds the part, from the start; lines.size() when none does.
 size_t firstWith(const std::vector<std::string>& lines, const std::string& part, size_t from = 0) {
   for (size_t i = from; i < lines.size(); i++)
     if (lines[i].find(part) != std::string::npos) return i;
   return lines.size();
-}
-
-int countWith(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const std::string& line : lines) n += line.find(part) != std::string::npos;
-  return n;
 }
 
 class WorldLoadRefusals : public WorldTest {
@@ -72,10 +58,10 @@ TEST_F(WorldLoadRefusals, EachKindIsCountedOnceOverTheWholeLoad) {
   world.load(5, nullptr);
   ASSERT_EQ(world.globalState.loadError, "");
   ASSERT_LT(gAppLog.linesCommitted - start, 60) << "a handful of lines, not one a damaged entry";
-  const std::vector<std::string> lines = loadLinesSince(start);
-  EXPECT_EQ(countWith(lines, "a saved job of type 999"), 5);
-  EXPECT_EQ(countWith(lines, "] has no valid date, skipped"), 5);
-  EXPECT_EQ(countWith(lines, "ERROR: shop entry [" + std::string(80, 'k') + "...] has no valid date"), 5)
+  const std::vector<std::string> lines = logLinesSince(start);
+  EXPECT_EQ(linesWith(lines, "a saved job of type 999"), 5);
+  EXPECT_EQ(linesWith(lines, "] has no valid date, skipped"), 5);
+  EXPECT_EQ(linesWith(lines, "ERROR: shop entry [" + std::string(80, 'k') + "...] has no valid date"), 5)
       << "the quoted key is cut";
   // The facility's and the shop's own loads join the company's: each kind's count comes once, at its end.
   const size_t done = firstWith(lines, "Load complete.");
@@ -86,7 +72,7 @@ TEST_F(WorldLoadRefusals, EachKindIsCountedOnceOverTheWholeLoad) {
   };
   for (const std::string& line : closing) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(countWith(lines, line), 1);
+    EXPECT_EQ(linesWith(lines, line), 1);
     EXPECT_GT(firstWith(lines, line), done);
   }
 }
