@@ -23,6 +23,20 @@
 
 namespace {
 
+// A save's list of mods as the load logs it: the first ones by name, then how many more it holds, so that a
+// damaged save of a hundred thousand names writes a few lines and not one a name.
+constexpr size_t kLoggedMods = 20;
+
+template <typename List, typename Line>
+void logModList(const List& list, Line line) {
+  size_t logged = 0;
+  for (const auto& entry : list) {
+    if (logged++ == kLoggedMods) break;
+    gAppLog.log(line(entry));
+  }
+  if (list.size() > kLoggedMods) gAppLog.log("... and " + std::to_string(list.size() - kLoggedMods) + " more");
+}
+
 // Cash and bills: "usd" gets its own finiteness check after the read.
 const SaveField<CompanyFinance> kFinanceFields[] = {
     {"exchangeRate", &CompanyFinance::exchangeRate},
@@ -163,10 +177,10 @@ bool GlobalState::loadSavedMods(const std::string& path, Storage& root) {
   gAppLog.log("File loaded into memory.");
   loadMods(root.getObject(std::string_view("localMods")), true);
   gAppLog.log("Savefile refers to local mods:");
-  for (const std::string& name : mods.localMods) gAppLog.log(name);
+  logModList(mods.localMods, [](const std::string& name) { return quotedName(name); });
   loadMods(root.getObject(std::string_view("workshopMods")), false);
   gAppLog.log("Savefile refers to Steam mods:");
-  for (uint64_t id : mods.workshopMods) gAppLog.log("STEAM ID: " + std::to_string(id));
+  logModList(mods.workshopMods, [](uint64_t id) { return "STEAM ID: " + std::to_string(id); });
   return true;
 }
 

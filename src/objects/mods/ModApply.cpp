@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/mods/ModLoader.h"
@@ -33,9 +34,9 @@ std::string matchSavedMods(ModLoader& loader, GlobalState& state) {
   gAppLog.log("Matching mods from savefile to available ones:");
   for (ModInfo& mod : loader.mods) mod.enabled = false;
   for (const std::string& dir : state.mods.localMods) {
-    gAppLog.log("globalState.localmod = " + dir);
+    gAppLog.log("globalState.localmod = " + quotedName(dir));
     ModInfo* mod = loader.findLocalMod(dir);
-    if (!mod) return translate("Mod not found:") + dir;
+    if (!mod) return translate("Mod not found:") + quotedName(dir);
     mod->enabled = true;
   }
   for (uint64_t id : state.mods.workshopMods) {

@@ -107,8 +107,6 @@ int PhoneContact::load(const Storage& node) {
   atlas = node.getString("atlas", atlas);
   image = node.getString("image", image);
   active = node.getBool("active", active);
-  gAppLog << "Loading contact #" << id << " " << quotedName(name);
-  gAppLog.commitLine();
 
   std::map<int, PhoneMessage*> byId;
   for (const Storage* item : itemsOf(node, "all")) {

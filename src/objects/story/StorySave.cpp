@@ -18,6 +18,13 @@ void saveStory(GlobalState& state, Storage& company) {
   company.setObject("challengeCompleted", state.saveChallengeCompleted());
 }
 
+namespace {
+
+// The contacts a load names in the log; a save that holds more (only a damaged one does) is told in one more line.
+constexpr size_t kLoggedContacts = 50;
+
+}  // namespace
+
 void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, const Storage* challenges, AssetManager* assets) {
   TRACE("loadContactsAndChallenges");
   // Loaded alone (the story's own load), the contacts count their refusals by kind; inside a company's load they
@@ -25,9 +32,14 @@ void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, cons
   LoadRefusals refusals;
   ScenarioState& scenario = state.scenario;
   std::map<int, PhoneContact*> bySavedId;
+  size_t loaded = 0;
   if (contacts)
     for (const Storage* node : contacts->items) {
       auto contact = std::make_unique<PhoneContact>(assets);
+      if (loaded++ < kLoggedContacts) {
+        gAppLog << "Loading contact #" << node->getInt("id", 0) << " " << quotedName(node->getString("name", contact->name));
+        gAppLog.commitLine();
+      }
       int savedId = contact->load(*node);
       if (bySavedId.count(savedId)) {
         logLoadRefusal("a second contact with one id", "WARNING: a second contact with id " + std::to_string(savedId) +
@@ -37,6 +49,7 @@ void loadContactsAndChallenges(GlobalState& state, const Storage* contacts, cons
       }
       scenario.contacts.push_back(std::move(contact));
     }
+  if (loaded > kLoggedContacts) gAppLog.log("... and " + std::to_string(loaded - kLoggedContacts) + " more contacts");
   if (!challenges) return;
   for (const Storage* node : challenges->items) {
     int type = node->getInt("id", 0);

@@ -1,6 +1,7 @@
 // A company save with a thousand damaged entries of a kind in its facility and its shop: the load logs five lines of
 // each kind and, once the whole load is done, one line that counts the rest.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,53 @@ TEST_F(WorldLoadRefusals, EachKindIsCountedOnceOverTheWholeLoad) {
     SCOPED_TRACE(line);
     EXPECT_EQ(linesWith(lines, line), 1);
     EXPECT_GT(firstWith(lines, line), done);
+  }
+}
+
+// The lists a load names in the log (the mods a save refers to, its contacts) keep to a few lines however much a
+// damaged save holds: a hundred thousand entries would fill full.log for the rest of the session.
+TEST_F(WorldLoadRefusals, LongListsOfModsAndContactsAreToldInAFewLines) {
+  startGame(0, 5);
+  ASSERT_TRUE(world.save(false));
+  struct Case {
+    const char* what;
+    std::function<void(Storage&)> damage;
+    std::vector<std::string> told;  // a line of each part's closing count
+  };
+  const Case cases[] = {
+      {"mods",
+       [](Storage& tree) {
+         Storage* local = tree.getObject("localMods", true);
+         for (int i = 0; i < 2000; i++) local->items.add()->setString("path", std::to_string(i) + std::string(3000, 'm'));
+         Storage* workshop = tree.getObject("workshopMods", true);
+         for (int i = 0; i < 100000; i++) workshop->items.add()->setString("id", std::to_string(1000000 + i));
+       },
+       {"... and 1980 more", "... and 99980 more"}},
+      {"contacts",
+       [](Storage& tree) {
+         Storage* contacts = tree.getObject("contacts", true);
+         for (int i = 0; i < 20000; i++) {
+           Storage* contact = contacts->items.add();
+           contact->setInt("id", 100000 + i);
+           contact->setString("name", std::string(3000, 'c'));
+         }
+       },
+       {" more contacts"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(world.save(false));
+    Storage tree;
+    ASSERT_TRUE(tree.loadFile(getSavePath(5), true));
+    c.damage(tree);
+    ASSERT_TRUE(tree.saveToFile(getSavePath(5)));
+    const int64_t start = gAppLog.linesCommitted;
+    world.load(5, nullptr);
+    EXPECT_LT(gAppLog.linesCommitted - start, 120) << "a few lines, not one an entry";
+    const std::vector<std::string> lines = logLinesSince(start);
+    for (const std::string& line : c.told) EXPECT_EQ(linesWith(lines, line), 1) << line;
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 200u) << "a long name is quoted cut";
+    startGame(0, 5);
   }
 }
 
