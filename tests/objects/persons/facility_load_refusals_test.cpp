@@ -54,8 +54,9 @@ public:
   }
   OwnLogFile(const OwnLogFile&) = delete;
   OwnLogFile& operator=(const OwnLogFile&) = delete;
+  // Read as text, as the log writes it (a Windows build ends its lines with CR LF).
   std::string text() const {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path);
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
