@@ -19,9 +19,6 @@ namespace {
 
 std::string setMaxLabel() { return translate("Set MAX", "set maximum possible amount to trade"); }
 std::string totalAmountPrompt() { return translate("Total amount to be used by exchange:"); }
-// The money and coin entries take the whole text as one number of 0 or more; an empty text is left to the accept
-// (0 or nothing), anything else that is no such amount (a negative one too) stays in the entry with the reason.
-std::string typedAmountRefusal(const std::string& text) { return amountEntryRefusal(text); }
 
 }  // namespace
 
@@ -43,8 +40,10 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       if (!left) return true;
       click();
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-      // The window lives as long as the World, which owns the entry too.
-      context.textInput.validate = typedAmountRefusal;
+      // The window lives as long as the World, which owns the entry too. This entry and the deposit ones below take
+      // the whole text as one amount of 0 or more; an empty text is left to the accept, anything else that is no
+      // such amount (a negative one too) stays in the entry with its reason.
+      context.textInput.validate = amountEntryRefusal;
       context.textInput.onAccept = [this](const std::string& text) { enteredAmount = amountEntryOr(text, 0); };
       return true;
     case goalsWidgetDeposit:
@@ -83,7 +82,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         const double deposit = state.finance.exchangeDepositUSD;
         context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                                 deposit > 0 ? formatNumber(state.getLocalAmount(deposit), 2) : std::string());
-        context.textInput.validate = typedAmountRefusal;
+        context.textInput.validate = amountEntryRefusal;
         context.textInput.onAccept = [company, hooks](const std::string& text) {
           applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, amountEntryOr(text, 0)));
         };
@@ -91,7 +90,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         return true;
       }
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(), std::string());
-      context.textInput.validate = typedAmountRefusal;
+      context.textInput.validate = amountEntryRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
         applyCoinDeposit(*company, key, checkCoinValueDeposit(*company, key, amountEntryOr(text, -1)));
       };
@@ -111,7 +110,7 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       GlobalState* company = &state;
       context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                               coin->exchangeDeposit > 0 ? formatNumber(coin->exchangeDeposit, 8) : std::string());
-      context.textInput.validate = typedAmountRefusal;
+      context.textInput.validate = amountEntryRefusal;
       context.textInput.onAccept = [company, key](const std::string& text) {
         applyCoinDeposit(*company, key, checkCoinAmountDeposit(*company, key, amountEntryOr(text, -1)));
       };
