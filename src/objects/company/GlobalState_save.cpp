@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -12,11 +11,11 @@
 #include "core/GameTime.h"
 #include "core/LoadRefusals.h"
 #include "core/MathUtil.h"
+#include "core/SavableText.h"
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
-#include "core/Utf8Text.h"
 #include "objects/catalogue/ObjectRegistry.h"
 #include "objects/shop/Shop.h"
 #include "objects/story/StorySave.h"
@@ -78,14 +77,6 @@ constexpr double kCashForDamagedSave = 1000000.0;
 // The restore does not redraw the loading screen in its first milliseconds.
 constexpr int kRestoreQuietMs = 3000;
 
-// The header a save's slot is labelled with: the date, a blank and the company name, cut to what a file's text may
-// hold (on a letter) when a loaded name of nearly that length leaves no room for the date.
-std::string slotLabel(std::string label) {
-  if (label.size() > Storage::kMaxStringLength)
-    label.resize(utf8FittingHead(label, INT32_MAX, Storage::kMaxStringLength));
-  return label;
-}
-
 size_t listSize(const Storage* node) { return node ? node->items.size() : 0; }
 
 // The game's calendar: a saved clock lies between 1 January 2000 and 1 January 2500 (UTC). The clock
@@ -120,7 +111,9 @@ bool readVersion(const Storage& root, int& version) {
 void GlobalState::save(Storage& root, const TypeKeys& objectKeys) {
   TRACE("GlobalState::save");
   gAppLog.log("Saving the game");
-  root.setHeader(slotLabel(GameTime(datum).asDateString() + " " + profile.companyName));
+  // The slot's header (date, blank, company name) is cut on a letter when a loaded name of nearly a saved text's
+  // length leaves no room for the date.
+  root.setHeader(savableText(GameTime(datum).asDateString() + " " + profile.companyName));
   root.setInt("version", companySaveVersion);
   root.setDouble("datum", datum);
   ::saveFields<CompanyFinance>(root, finance, kFinanceFields);

@@ -147,7 +147,7 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
       // The window lives as long as the World, which owns the entry too.
       // A negative amount is refused here, where it is typed, not later by the trade button.
-      context.textInput.validate = [](const std::string& text) { return amountEntryRefusal(text); };
+      context.textInput.validate = amountEntryRefusal;
       context.textInput.onAccept = [this, fiat](const std::string& text) { acceptAmount(fiat, text); };
     }
   }

@@ -1,8 +1,8 @@
 // Cash changes with their sound and floating amount, news that opens the phone, and the secret entry at a game's start.
 #include "objects/world/World.h"
 
-#include <cstdint>
 
+#include "core/SavableText.h"
 #include "core/Storage.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -12,7 +12,6 @@
 #include "core/gfx/ImageManager.h"
 #include "core/gfx/Texture.h"
 #include "core/TextUtil.h"
-#include "core/Utf8Text.h"
 #include "objects/persons/Person.h"
 
 void World::addMoney(double amount) {
@@ -30,12 +29,8 @@ NewsItem& World::addNewsItem(double time, const std::string& title, const std::s
   TRACE("World::addNewsItem");
   // A news text quotes names a save brought (the company's, a coin's), which may be as long as a saved text
   // itself: it is kept to what a save can hold, on a letter, or every later save would fail.
-  auto savable = [](const std::string& words) {
-    if (words.size() <= Storage::kMaxStringLength) return words;
-    return words.substr(0, utf8FittingHead(words, INT32_MAX, Storage::kMaxStringLength));
-  };
-  NewsItem item(time, savable(title));
-  item.text = savable(text);
+  NewsItem item(time, savableText(title));
+  item.text = savableText(text);
   globalState.feed.news.push_back(item);
   showPhone(2, kind);
   return globalState.feed.news.back();
