@@ -1,7 +1,10 @@
 // Reading a number the player typed: only a whole number text, a decimal comma taken as a point.
 #include "core/NumberEntry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/Translator.h"
 #include "platform/CLocaleNumbers.h"
@@ -88,14 +91,34 @@ NumberEntry readAmountEntry(std::string_view text) {
 }
 
 NumberEntry readCountEntry(std::string_view text, int most) {
-  NumberEntry entry = readNumberEntry(text);
-  if (!entry.ok()) return entry;
-  if (entry.value <= 0)
-    entry.fault = NumberEntryFault::tooSmall;
-  else if (std::floor(entry.value) != entry.value)
-    entry.fault = NumberEntryFault::notWhole;
-  else if (entry.value > most)
-    entry.fault = NumberEntryFault::tooLarge;
+  NumberEntry entry;
+  auto refuse = [&entry](NumberEntryFault fault) {
+    entry.fault = fault;
+    return entry;
+  };
+  // Read as the game reads a stored whole number: leading blanks, an optional "-", then digits to the end.
+  size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return refuse(NumberEntryFault::empty);
+  const bool negative = text[at] == '-';
+  if (negative) at++;
+  const std::string_view digits = text.substr(at);
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    // "12.0", "+3", "1,000,000" or "12 " are numbers, but not written as a count is ("-0.5" is below any count).
+    const bool numberLike = text.find_first_of("0123456789") != std::string_view::npos &&
+                            text.find_first_not_of("0123456789+-., \t") == std::string_view::npos;
+    if (!numberLike) return refuse(NumberEntryFault::notANumber);
+    const NumberEntry number = readNumberEntry(text);
+    return refuse(number.ok() && number.value <= 0 ? NumberEntryFault::tooSmall : NumberEntryFault::notWhole);
+  }
+  // Counted in 64 bits and stopped past the 32-bit range: a long count is too large, never wrapped.
+  uint64_t magnitude = 0;
+  for (const char digit : digits) {
+    magnitude = magnitude * 10 + static_cast<uint64_t>(digit - '0');
+    if (magnitude > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) break;
+  }
+  if (negative || magnitude == 0) return refuse(NumberEntryFault::tooSmall);
+  if (magnitude > static_cast<uint64_t>(std::max(most, 0))) return refuse(NumberEntryFault::tooLarge);
+  entry.value = static_cast<double>(magnitude);
   return entry;
 }
 

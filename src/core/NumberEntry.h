@@ -12,7 +12,7 @@ enum class NumberEntryFault : int {
   unclear,      // "1,000" (a thousand or one?), "1.000,5", "1,5.3": separators that can be read two ways
   tooLarge,     // more digits than a double holds, or more than the entry takes
   tooSmall,     // below the least the entry takes: an amount below 0, a count below 1
-  notWhole,     // a count with a fraction ("2.5")
+  notWhole,     // a count with a fraction ("2.5"), or not in digits alone ("+3", "1,000", "12 ")
 };
 
 struct NumberEntry {
@@ -29,7 +29,9 @@ NumberEntry readNumberEntry(std::string_view text);
 // A typed amount of money or coins: a number of 0 or more ("-1" is refused as too small; "-0" reads as 0).
 NumberEntry readAmountEntry(std::string_view text);
 
-// A typed count of things: a whole number from 1 to most ("0" and "-2" are too small, "2.5" is not whole).
+// A typed count of things: leading blanks, then the digits of a whole number from 1 to most and nothing else, as
+// stored whole numbers are read (" 12" is 12; "0" and "-2" are too small; "2.5", "12.0", "+3", "1,000" and "12 "
+// are not written as a count is; a count past the 32-bit range is too large).
 NumberEntry readCountEntry(std::string_view text, int most);
 
 // The value when the text is a number, else the fallback.

@@ -73,8 +73,8 @@ TEST(NumberEntry, EachFaultHasItsMessage) {
   EXPECT_EQ(numberEntryOr("2x", -1), -1);
 }
 
-// An amount of money or coins is 0 or more; a count is a whole number from 1 to the entry's most. Each refusal
-// names its reason.
+// An amount of money or coins is 0 or more; a count is a whole number from 1 to the entry's most, written in
+// digits alone after any leading blanks. Each refusal names its reason (the message column is the count's).
 TEST(NumberEntry, AmountsAndCountsRefuseWhatTheirEntryCannotTake) {
   struct Case { const char* typed; F amount; F count; const char* message; };
   const Case cases[] = {
@@ -83,9 +83,15 @@ TEST(NumberEntry, AmountsAndCountsRefuseWhatTheirEntryCannotTake) {
       {"0", F::none, F::tooSmall, "Positive value required."},
       {"2.5", F::none, F::notWhole, "Whole number required."},
       {"0.5", F::none, F::notWhole, "Whole number required."},
+      {"12.0", F::none, F::notWhole, "Whole number required."},
+      {"+3", F::none, F::notWhole, "Whole number required."},
+      {"12 ", F::none, F::notWhole, "Whole number required."},
+      {"1,000,000", F::none, F::notWhole, "Whole number required."},
       {"101", F::none, F::tooLarge, "Value too high."},
+      {"2147483648", F::none, F::tooLarge, "Value too high."},
       {"abc", F::notANumber, F::notANumber, "Not a number."},
-      {"1,000", F::unclear, F::unclear, "Unclear number. Write it as 1234.56"},
+      {"12x", F::notANumber, F::notANumber, "Not a number."},
+      {"1,000", F::unclear, F::notWhole, "Whole number required."},
   };
   for (const Case& c : cases) {
     const F amount = readAmountEntry(c.typed).fault;
@@ -93,14 +99,15 @@ TEST(NumberEntry, AmountsAndCountsRefuseWhatTheirEntryCannotTake) {
     EXPECT_EQ(amount, c.amount) << '"' << c.typed << '"';
     EXPECT_EQ(count, c.count) << '"' << c.typed << '"';
     EXPECT_EQ(countEntryRefusal(c.typed, 100), c.message) << '"' << c.typed << '"';
-    EXPECT_EQ(amountEntryRefusal(c.typed), c.amount == F::none ? "" : c.message) << '"' << c.typed << '"';
+    EXPECT_EQ(amountEntryRefusal(c.typed), numberEntryMessage(c.amount)) << '"' << c.typed << '"';
   }
   // What they take, and the empty text left to the entry's accept.
   EXPECT_EQ(amountEntryOr("-0", -1), 0);
   EXPECT_FALSE(std::signbit(amountEntryOr("-0", -1)));
   EXPECT_EQ(amountEntryOr("-3", -1), -1);
   EXPECT_EQ(amountEntryOr("1,5", -1), 1.5);
-  EXPECT_EQ(readCountEntry(" 12 ", 100).value, 12);
+  EXPECT_EQ(readCountEntry(" 12", 100).value, 12);
+  EXPECT_EQ(readCountEntry("0012", 100).value, 12);
   EXPECT_TRUE(readCountEntry("100", 100).ok());
   EXPECT_EQ(amountEntryRefusal(""), "");
   EXPECT_EQ(countEntryRefusal("  ", 100), "");

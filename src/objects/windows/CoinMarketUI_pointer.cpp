@@ -145,9 +145,9 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
       if (assets) assets->playSoundButtonClick();
       const bool fiat = market.hover.fiatAmount;
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-      // The window lives as long as the World, which owns the entry too.
-      // A negative amount is refused here, where it is typed, not later by the trade button.
-      context.textInput.validate = amountEntryRefusal;
+      // The window lives as long as the World, which owns the entry too. Any number is taken; a negative one is
+      // refused by the trade button with the trade's minimum.
+      context.textInput.validate = numberEntryRefusal;
       context.textInput.onAccept = [this, fiat](const std::string& text) { acceptAmount(fiat, text); };
     }
   }
@@ -156,7 +156,7 @@ bool CoinMarketUI::onMarketPointer(SDL_Point position, int button, WindowContext
 
 void CoinMarketUI::acceptAmount(bool fiat, const std::string& text) {
   TRACE("CoinMarketUI::acceptAmount");
-  const double amount = amountEntryOr(text, 0);
+  const double amount = numberEntryOr(text, 0);
   fiatAmount = fiat ? amount : 0;
   coinAmount = fiat ? 0 : amount;
 }

@@ -98,17 +98,24 @@ TEST(Cart, ATypedQuantityIsTakenExactlyWhenItHasNoReasonAgainst) {
     const char* reason;
   } cases[] = {
       {"7", 100, ""},
-      {" 7 ", 100, ""},
-      {"+7", 100, ""},
+      {" 7", 100, ""},
+      {"007", 100, ""},
+      {"7 ", 100, "Whole number required."},
+      {"+7", 100, "Whole number required."},
+      {"7.0", 100, "Whole number required."},
+      {"1,000,000", 10000, "Whole number required."},
       {"0", 100, "Positive value required."},
+      {"-", 100, "Positive value required."},
       {"-3", 100, "Positive value required."},
       {"2.5", 100, "Whole number required."},
       {"abc", 100, "Not a number."},
-      {"1,000", 10000, "Unclear number. Write it as 1234.56"},
+      {"1,000", 10000, "Whole number required."},
       {"101", 100, "Not enough money."},
       {"1", 0, "Not enough money."},
       {"10001", 10000, "Value too high."},
       {"99999999999", 10000, "Value too high."},
+      {"4294967303", 10000, "Value too high."},  // 7 once wrapped to 32 bits
+      {"-99999999999", 10000, "Positive value required."},
   };
   for (const Case& c : cases) {
     Cart cart;

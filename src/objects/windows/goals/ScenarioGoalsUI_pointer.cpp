@@ -40,11 +40,11 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
       if (!left) return true;
       click();
       context.textInput.start(translate("Enter amount:"), TextTarget(), getConfirmText(), std::string());
-      // The window lives as long as the World, which owns the entry too. This entry and the deposit ones below take
-      // the whole text as one amount of 0 or more; an empty text is left to the accept, anything else that is no
-      // such amount (a negative one too) stays in the entry with its reason.
-      context.textInput.validate = amountEntryRefusal;
-      context.textInput.onAccept = [this](const std::string& text) { enteredAmount = amountEntryOr(text, 0); };
+      // The window lives as long as the World, which owns the entry too. The whole text is one number, taken as
+      // typed: a negative one too, which "Donate" then refuses (and the coin reserve's panel reads as the part of
+      // the reserve still missing). A text that is no number stays in the entry with its reason.
+      context.textInput.validate = numberEntryRefusal;
+      context.textInput.onAccept = [this](const std::string& text) { enteredAmount = numberEntryOr(text, 0); };
       return true;
     case goalsWidgetDeposit:
       hints.addChangeAmount(hintLeftButton, false);
@@ -82,6 +82,8 @@ bool ScenarioGoalsUI::onPointer(SDL_Point, int button, WindowContext& context) {
         const double deposit = state.finance.exchangeDepositUSD;
         context.textInput.start(totalAmountPrompt(), TextTarget(), getConfirmText(),
                                 deposit > 0 ? formatNumber(state.getLocalAmount(deposit), 2) : std::string());
+        // The exchange's totals take the whole text as one amount of 0 or more; an empty text is left to the
+        // accept, anything else that is no such amount (a negative one too) stays in the entry with its reason.
         context.textInput.validate = amountEntryRefusal;
         context.textInput.onAccept = [company, hooks](const std::string& text) {
           applyFiatDeposit(*company, hooks, checkFiatDeposit(*company, amountEntryOr(text, 0)));

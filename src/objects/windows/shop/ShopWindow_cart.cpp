@@ -163,7 +163,7 @@ bool ShopWindow::acceptCartQuantity(GlobalState& company, int lineIndex, const s
 std::string ShopWindow::cartQuantityRefusal(GlobalState& company, int lineIndex, const std::string& text) {
   const int cap = lineQuantityCap(company, lineIndex);
   // An empty text, like a line that has gone, closes the entry with nothing changed.
-  if (cap < 0 || readNumberEntry(text).fault == NumberEntryFault::empty) return std::string();
+  if (cap < 0 || readCountEntry(text, cartQuantityLimit).fault == NumberEntryFault::empty) return std::string();
   return Cart::quantityRefusal(text, cap);
 }
 

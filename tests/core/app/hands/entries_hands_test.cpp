@@ -1,6 +1,8 @@
 // The number entries through the real frame loop: a text an entry refuses keeps the entry open, says why in its
-// status line and changes nothing. The rate of the preferences, the exchange's totals and the donation amount of
-// the goals window, the coin market's amount, the cart's quantity and the garage's "Sell multiple".
+// status line and changes nothing (the rate of the preferences, the exchange's totals, the coin market's amount,
+// the cart's quantity and the garage's "Sell multiple"); the amounts taken as typed, a negative one too, reach the
+// button that acts on them (the goals window's donation and coin reserve, the coin market's trade); a count
+// after leading blanks is taken.
 #include "core/app/hands/CoinMarket.h"
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/HandsRig.h"
@@ -16,8 +18,10 @@
 
 namespace entries_hands_test {
 
-// The Africa story's last goal, whose panel holds the donation row.
+// The Africa story's last goal, whose panel holds the donation row, and the Eastern Europe one with the coin
+// reserve's row.
 constexpr int kAfricaObjective = 51;
+constexpr int kEasternEuropeObjective = 69;
 
 // One typed text: the hand that opens its entry, the text, the reason the entry gives, and what a taken text
 // would have changed.
@@ -127,29 +131,108 @@ TEST_F(NumberEntries, ARefusedTextSaysWhyAndChangesNothing) {
       {"the exchange's money total", fiatEntry, "-1", "Positive value required.", fiatDeposit},
       {"the exchange's total value of a coin", coinValueEntry, "-1", "Positive value required.", coinDeposit},
       {"the exchange's total amount of a coin", coinAmountEntry, "-0.5", "Positive value required.", coinDeposit},
-      {"the coin market's money amount", marketEntry, "-1", "Positive value required.", marketAmount},
+      {"the coin market's money amount", marketEntry, "1x", "Not a number.", marketAmount},
       {"the cart's quantity", cartEntry, "0", "Positive value required.", cartCount},
       {"the cart's quantity", cartEntry, "2.5", "Whole number required.", cartCount},
       {"the cart's quantity", cartEntry, "abc", "Not a number.", cartCount},
       {"the cart's quantity", cartEntry, "10001", "Value too high.", cartCount},
       {"the cart's quantity", cartEntry, std::to_string(affordable + 1), "Not enough money.", cartCount},
+      {"the cart's quantity", cartEntry, "2 ", "Whole number required.", cartCount},
+      {"the cart's quantity", cartEntry, "+2", "Whole number required.", cartCount},
+      {"the cart's quantity", cartEntry, "2.0", "Whole number required.", cartCount},
+      {"the cart's quantity", cartEntry, "1,000", "Whole number required.", cartCount},
       {"the garage's Sell multiple", sellEntry, "0", "Positive value required.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "-1", "Positive value required.", driveCount},
       {"the garage's Sell multiple", sellEntry, "1.5", "Whole number required.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "1 ", "Whole number required.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "+1", "Whole number required.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "1.0", "Whole number required.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "1,000,000", "Whole number required.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "4294967297", "Value too high.", driveCount},
+      {"the garage's Sell multiple", sellEntry, "two", "Not a number.", driveCount},
   };
   for (const Case& c : cases) ASSERT_NO_FATAL_FAILURE(expectRefused(c));
 }
 
-TEST_F(NumberEntries, ANegativeDonationIsRefusedWhereItIsTyped) {
+// The amounts the goals window's amount field and the coin market take as typed, a negative one too: the button
+// that acts on them says what it needs.
+TEST_F(NumberEntries, ANegativeDonationStaysInTheFieldAndDonateRefusesIt) {
   ASSERT_NO_FATAL_FAILURE(startGame(regionAfrica));
-  company().scenario.challenges.push_back(Challenge::createByType(kAfricaObjective));
+  GlobalState& state = company();
+  state.scenario.challenges.push_back(Challenge::createByType(kAfricaObjective));
   ScenarioGoalsUI& window = hands::goalsWindow(*this);
-  auto amountEntry = [&] {
-    return hands::openGoals(*this) && hands::clickGoals(*this, "amountField", goalsWidgetAmountField) && world().textInput.active;
-  };
-  const Case cases[] = {
-      {"the donation amount", amountEntry, "-1", "Positive value required.", [&] { return window.enteredAmount; }},
-  };
-  for (const Case& c : cases) ASSERT_NO_FATAL_FAILURE(expectRefused(c));
+  ASSERT_TRUE(hands::openGoals(*this));
+  ASSERT_TRUE(hands::clickGoals(*this, "amountField", goalsWidgetAmountField));
+  ASSERT_TRUE(hands::typeIntoEntry(*this, "-1"));
+  EXPECT_FALSE(world().textInput.active) << world().textInput.statusMessage();
+  EXPECT_EQ(window.enteredAmount, -1);
+  const double cash = state.getLocalCash();
+  const double donated = state.finance.donationsUSD;
+  ASSERT_TRUE(hands::clickGoals(*this, "donate", goalsWidgetDonate));
+  EXPECT_EQ(world().mouseHints.message, "Positive value required.");
+  EXPECT_EQ(window.enteredAmount, -1) << "the amount stays in the field";
+  EXPECT_EQ(state.getLocalCash(), cash);
+  EXPECT_EQ(state.finance.donationsUSD, donated);
+  // The same field takes a real donation after it.
+  EXPECT_TRUE(hands::donate(*this, 100));
+}
+
+TEST_F(NumberEntries, ANegativeReserveAmountFillsInTheMissingReserve) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionEastEurope));
+  Coin* own = hands::createOwnCoin(*this, "VHC", "Varn Coin");
+  ASSERT_NE(own, nullptr) << world().mouseHints.message;
+  hands::closeCoinMarket(*this);
+  own->wallet = 500;
+  company().scenario.challenges.push_back(Challenge::createByType(kEasternEuropeObjective));
+  ScenarioGoalsUI& window = hands::goalsWindow(*this);
+  ASSERT_TRUE(hands::donate(*this, 300)) << "300 coins into the reserve";
+  ASSERT_EQ(company().finance.donationsUSD, 300);
+  ASSERT_EQ(window.enteredAmount, 0);
+  ASSERT_TRUE(hands::clickGoals(*this, "amountField", goalsWidgetAmountField));
+  ASSERT_TRUE(hands::typeIntoEntry(*this, "-1"));
+  EXPECT_FALSE(world().textInput.active) << world().textInput.statusMessage();
+  frames(1);
+  EXPECT_EQ(window.enteredAmount, 2000000 - 300) << "the part of the reserve still missing";
+  EXPECT_EQ(own->wallet, 200);
+}
+
+TEST_F(NumberEntries, TheCoinMarketTakesANegativeAmountAndItsTradeRefusesIt) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionAsia));
+  GlobalState& state = company();
+  const std::string coin = portfolioCoin();
+  ASSERT_FALSE(coin.empty());
+  state.coinMarket.getCoin(coin)->wallet = 2;
+  const double cash = state.getLocalCash();
+  const ::testing::AssertionResult bought = hands::buyForCash(*this, coin, -1);
+  EXPECT_FALSE(bought);
+  EXPECT_NE(std::string(bought.message()).find("Minimum 0.01 " + state.finance.playerCurrency), std::string::npos)
+      << bought.message();
+  const ::testing::AssertionResult sold = hands::trade(*this, coin, false, -0.5);
+  EXPECT_FALSE(sold);
+  EXPECT_NE(std::string(sold.message()).find("Minimum 0.00000001 " + coin), std::string::npos) << sold.message();
+  EXPECT_EQ(state.getLocalCash(), cash);
+  EXPECT_EQ(state.coinMarket.getCoin(coin)->wallet, 2);
+}
+
+// A count is read as the game reads a whole number: blanks before the digits are skipped.
+TEST_F(NumberEntries, ACountAfterLeadingBlanksIsTaken) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionAsia));
+  const Object* drive = hands::findShopType(*this, [](const Object& type) { return type.type == itHDD; });
+  ASSERT_NE(drive, nullptr);
+  ASSERT_TRUE(hands::buy(*this, {{drive, 3}}));
+  ASSERT_TRUE(hands::openShop(*this));
+  ASSERT_TRUE(hands::addToCart(*this, *drive, 1));
+  key(SDLK_ESCAPE);
+  ASSERT_NO_FATAL_FAILURE(leave());
+  ASSERT_TRUE(openCartQuantity());
+  ASSERT_TRUE(hands::typeIntoEntry(*this, " 12"));
+  EXPECT_FALSE(world().textInput.active) << world().textInput.statusMessage();
+  EXPECT_EQ(cart().getLines().at(0)->count, 12);
+  ASSERT_NO_FATAL_FAILURE(leave());
+  ASSERT_TRUE(hands::garageMenuEntry(*this, *drive, "Sell multiple") && world().textInput.active);
+  ASSERT_TRUE(hands::typeIntoEntry(*this, "  2"));
+  EXPECT_FALSE(world().textInput.active) << world().textInput.statusMessage();
+  EXPECT_EQ(hands::inGarage(*this, *drive), 1);
 }
 
 }  // namespace entries_hands_test
