@@ -68,22 +68,34 @@ DepositMove checkFiatDeposit(const GlobalState& state, double typedLocalTotal) {
   TRACE("checkFiatDeposit");
   DepositMove move;
   if (!std::isfinite(typedLocalTotal) || typedLocalTotal < 0) return move;
-  double change = typedLocalTotal - state.getLocalAmount(state.finance.exchangeDepositUSD);
-  // A deposit takes at most the cash there is (none while in debt); a withdrawal is never more than the deposit,
-  // since the typed total is not negative.
-  move.amount = change > 0 ? std::min(std::max(0.0, state.getLocalCash()), change) : change;
   move.applies = true;
+  const double held = state.finance.exchangeDepositUSD;
+  move.depositUSD = held;
+  // The total the deposit shows already: nothing moves.
+  if (typedLocalTotal == state.getLocalAmount(held)) return move;
+  // The deposit is set to the total itself, not moved by a difference from its shown (cut) amount: a
+  // difference of cut amounts, converted back and forth, comes out a cent off at some rates.
+  const double wanted = state.getAmountUSD(typedLocalTotal);
+  // A deposit takes at most the cash there is (none while in debt).
+  const double cash = std::max(0.0, state.getCashUSD());
+  move.depositUSD = wanted - held > cash ? held + cash : wanted;
+  move.amount = (move.depositUSD - held) * state.finance.exchangeRate;
   return move;
 }
 
 void applyFiatDeposit(GlobalState& state, const CompanyEventHooks& hooks, const DepositMove& move) {
   TRACE("applyFiatDeposit");
-  if (!move.applies || move.amount == 0) return;
+  const double held = state.finance.exchangeDepositUSD;
+  if (!move.applies || !std::isfinite(move.depositUSD) || move.depositUSD == held) return;
+  const double cashAfter = state.getCashUSD() - (move.depositUSD - held);
   if (hooks.addMoney)
     hooks.addMoney(-move.amount);
   else
     state.addMoney(-move.amount);
-  state.addExchangeDepositUSD(state.getAmountUSD(move.amount));
+  // The hook shows the move in the player's currency; the cash keeps what the move leaves to the last place (all
+  // the cash deposited leaves 0, not a crumb of the conversion back).
+  state.setMoneyUSD(cashAfter);
+  state.finance.exchangeDepositUSD = move.depositUSD;
 }
 
 DepositMove checkCoinValueDeposit(GlobalState& state, const std::string& ticker, double typedLocalValue) {

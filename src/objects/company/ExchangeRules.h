@@ -38,11 +38,14 @@ std::string feeLockedMessage(const GlobalState& state);
 struct DepositMove {
   bool applies = false;
   double amount = 0;
+  double depositUSD = 0;  // fiat money: the deposit afterwards, in US dollars
 };
 
-// A typed fiat total (player's currency): the change from the present deposit, never more than the cash.
+// A typed fiat total (player's currency): the deposit afterwards is the total, or the present deposit with all the
+// cash where the total is above both; a total that reads as the present deposit moves nothing.
 DepositMove checkFiatDeposit(const GlobalState& state, double typedLocalTotal);
-// Moves it: the cash through the company's money hook (the floating figure and sound), the deposit in US dollars.
+// Moves it: the cash through the company's money hook (the floating figure and sound), the deposit in US dollars;
+// cash and deposit keep their sum.
 void applyFiatDeposit(GlobalState& state, const CompanyEventHooks& hooks, const DepositMove& move);
 // A typed total value (player's currency) of a coin's deposit, turned into coins at its price now.
 DepositMove checkCoinValueDeposit(GlobalState& state, const std::string& ticker, double typedLocalValue);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameTime.h"
+#include "core/TextUtil.h"
 #include "objects/company/Donations.h"
 #include "objects/company/ExchangeRules.h"
 #include "objects/company/GlobalState.h"
@@ -78,6 +79,39 @@ TEST_F(GoalMoney, FiatTotalsMoveOnlyWhatTheCashAllowsAndZeroWithdrawsAll) {
   state.setMoneyUSD(-100);
   applyFiatDeposit(state, hooks, checkFiatDeposit(state, 300));
   EXPECT_EQ(state.finance.exchangeDepositUSD, 0);
+}
+
+// A typed total is the deposit afterwards, to the cent, or all the cash where it is above it; cash and deposit
+// keep their sum. The rates and the cash's part of a cent are ones where totals reached by differences of cut
+// amounts came out a cent off.
+TEST_F(GoalMoney, ATypedFiatTotalIsTheDepositToTheCent) {
+  struct Start {
+    double rate;
+    double localCash;
+  };
+  const Start starts[] = {{1, 3000}, {1, 3000.0099}, {0.9, 3000}, {1.1428560709059112, 3000.0045173750505},
+                          {3.6572873310030332, 3000.0036424133195}, {0.093053883762061196, 3000.0061887232932}};
+  const double totals[] = {0.2, 1000000, 7, 1.5, 3, 3, 2999.99, 0.01, 0};
+  for (const Start& start : starts) {
+    SCOPED_TRACE(testing::Message() << "rate " << start.rate << ", cash " << start.localCash);
+    state.finance.exchangeRate = start.rate;
+    state.finance.exchangeDepositUSD = 0;
+    state.setMoneyUSD(start.localCash / start.rate);
+    const double sumUSD = state.getCashUSD();
+    for (double typed : totals) {
+      SCOPED_TRACE(typed);
+      const double heldBefore = state.finance.exchangeDepositUSD;
+      const double mostLocal = state.getLocalCash() + state.getLocalAmount(heldBefore);
+      applyFiatDeposit(state, hooks, checkFiatDeposit(state, typed));
+      if (typed <= mostLocal) {
+        EXPECT_EQ(formatNumber(state.getLocalAmount(state.finance.exchangeDepositUSD), 2), formatNumber(typed, 2));
+      } else {
+        EXPECT_EQ(state.getCashUSD(), 0) << "all the cash went in";
+        EXPECT_EQ(state.getLocalCashAsString(), "L 0.00");
+      }
+      EXPECT_NEAR(state.getCashUSD() + state.finance.exchangeDepositUSD, sumUSD, 1e-9);
+    }
+  }
 }
 
 TEST_F(GoalMoney, CoinTotalsByValueOrAmountMoveAtMostTheWallet) {
