@@ -96,6 +96,8 @@ public:
   std::vector<AxisRecord> axisRecords;
 
   FrameClock clock;
+  // The pointer buttons the platform counts as held (SDL_BUTTON masks); tests stand in for the platform.
+  std::function<uint32_t()> heldButtons = [] { return SDL_GetMouseState(nullptr, nullptr); };
   // Called at the start of every frame inside the crash guard (tests inject faults here).
   std::function<void()> frameHook;
   // Called once, right after the first frame was presented: work the first menu frame does not need waits

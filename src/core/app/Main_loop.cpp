@@ -13,6 +13,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// The menu's codes that end this configuration cycle for a new one (new settings, window and assets).
+bool isRestartAction(int action) {
+  return action == MENU_ACTION_APPLY_TEXT_SIZE || action == MENU_ACTION_APPLY_AUDIO ||
+         action == MENU_ACTION_APPLY_WINDOW || action == MENU_ACTION_APPLY_GRAPHICS ||
+         action == MENU_ACTION_CHOOSE_LANGUAGE;
+}
+
+}  // namespace
+
 bool Main::handleEvent(const SDL_Event& e, bool& leave) {
   switch (e.type) {
     case SDL_QUIT:
@@ -184,7 +195,8 @@ bool Main::loop() {
   }
   deliverAxisRecords(leave);
 
-  if (leave) {
+  // The menu leaves for a restart as it leaves for the end; the restart is taken below.
+  if (leave && !(current == &menu && isRestartAction(menu.currentMenu))) {
     if (current == &menu || current == &crashScreen) {
       running = false;
     } else {
@@ -248,7 +260,14 @@ bool Main::loop() {
       case MENU_ACTION_APPLY_AUDIO:
       case MENU_ACTION_APPLY_WINDOW:
       case MENU_ACTION_APPLY_GRAPHICS:
-      case MENU_ACTION_CHOOSE_LANGUAGE: menu.reset(); return false;
+      case MENU_ACTION_CHOOSE_LANGUAGE:
+        // The restart closes this window. A button still held then has its release sent to a window that is
+        // gone, the platform keeps counting it as held and drops the player's next press of it in the new
+        // window: the first click there would do nothing. The click that asked for the restart ends here first;
+        // the frames go on until it has.
+        if (heldButtons() != 0) break;
+        menu.reset();
+        return false;
       case MENU_ACTION_STORE_ACHIEVEMENTS:
         menu.showAchievementsTransfer(assets->achievementManager && assets->achievementManager->storeAll());
         break;
