@@ -98,6 +98,8 @@ public:
   FrameClock clock;
   // The pointer buttons the platform counts as held (SDL_BUTTON masks); tests stand in for the platform.
   std::function<uint32_t()> heldButtons = [] { return SDL_GetMouseState(nullptr, nullptr); };
+  // Frames a restart has waited so far for the held buttons to be let go.
+  int restartHoldFrames = 0;
   // Called at the start of every frame inside the crash guard (tests inject faults here).
   std::function<void()> frameHook;
   // Called once, right after the first frame was presented: work the first menu frame does not need waits

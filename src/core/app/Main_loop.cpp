@@ -15,6 +15,10 @@
 
 namespace {
 
+// The longest a restart waits for a held pointer button to be let go (frames, some 2 s): a button the platform
+// wrongly counts as held never keeps the menu from its restart.
+constexpr int kMostRestartHoldFrames = 120;
+
 // The menu's codes that end this configuration cycle for a new one (new settings, window and assets).
 bool isRestartAction(int action) {
   return action == MENU_ACTION_APPLY_TEXT_SIZE || action == MENU_ACTION_APPLY_AUDIO ||
@@ -265,7 +269,8 @@ bool Main::loop() {
         // gone, the platform keeps counting it as held and drops the player's next press of it in the new
         // window: the first click there would do nothing. The click that asked for the restart ends here first;
         // the frames go on until it has.
-        if (heldButtons() != 0) break;
+        if (heldButtons() != 0 && ++restartHoldFrames < kMostRestartHoldFrames) break;
+        restartHoldFrames = 0;
         menu.reset();
         return false;
       case MENU_ACTION_STORE_ACHIEVEMENTS:

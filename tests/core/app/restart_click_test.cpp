@@ -181,4 +181,40 @@ TEST(RestartClick, TheFirstClickAfterARestartActs) {
   }
 }
 
+// A button the platform counts as held and never lets go (its release lost earlier) keeps the restart back only
+// a while: the new cycle comes all the same.
+TEST(RestartClick, AButtonHeldForeverDelaysTheRestartOnlyAWhile) {
+  TempHome home;
+  RestartHand hand;
+  hand.waitFrames(2);
+  for (const char* item : {"Settings", "Graphics", "Text size..."}) hand.click(item);
+  hand.pointAt(kApply);
+  hand.press();
+  int pressedAt = 0, restartedAt = 0, frames = 0;
+  hand.then([&](Main&, int) {
+    pressedAt = frames;
+    return true;
+  });
+  hand.then([&](Main&, int cycle) {
+    if (cycle != 2) return false;
+    restartedAt = frames;
+    pushQuit();
+    return true;
+  });
+  uint32_t now = 0;
+  int code = runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
+    main.clock.ticks = [&now] { return now += 16; };
+    main.clock.delay = [&now](uint32_t ms) { now += ms; };
+    main.heldButtons = [] { return static_cast<uint32_t>(SDL_BUTTON_LMASK); };
+    main.frameHook = [&, &main = main, &run = run] {
+      if (++frames > 3000) pushQuit();
+      hand.frame(main, run.cycles);
+    };
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_GT(restartedAt, 0) << "the held button kept the restart back for good";
+  EXPECT_GT(restartedAt - pressedAt, 60) << "the restart waited for the button a while";
+  EXPECT_LT(restartedAt - pressedAt, 200);
+}
+
 }  // namespace
