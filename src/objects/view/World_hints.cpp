@@ -22,6 +22,7 @@ enum HintBarLayout : int {
   kIconGap = 2,
   kDetailsExtra = 3,
   kMessageWrap = 4096,
+  kOneLine = 9999,  // the wrap width of a text laid out as one line
 };
 
 const SDL_Color kTitleGrey{170, 170, 170, 255};
@@ -172,6 +173,74 @@ int rowLineLeft(int width, int viewWidth, int leftLimit) {
   return x + width > viewWidth ? std::max(0, viewWidth - width) : x;
 }
 
+// The title line's texts and the arrow before its third part (null when the atlas has none).
+struct TitleParts {
+  CachedText& part1;
+  CachedText& part2;
+  CachedText& part3;
+  AtlasImage* arrow;
+};
+
+// A line of the title: which of its three pieces it holds (part 1, part 2, the arrow with part 3), where each
+// starts within the line, the line's size, and how far below its top its last row of text starts (0 unless a piece
+// on it wrapped).
+struct TitleLine {
+  bool has[3] = {false, false, false};
+  int x[3] = {0, 0, 0};
+  int width = 0;
+  int height = 0;
+  int lastRowTop = 0;
+  bool empty() const { return !has[0] && !has[1] && !has[2]; }
+};
+
+// Lays the title out in lines no wider than the room: one line as ever when it fits; otherwise it breaks between
+// its pieces, and a piece wider than the room on its own wraps within it (the arrow stays before the third part's
+// first row). The texts are laid out here for the room they got (measured as one line in the sign collection, so
+// that a title that stays the same is not laid out anew each frame).
+std::vector<TitleLine> layTitle(const TitleParts& parts, const MouseActionHints& hints, CachedTextCollection& sign, int room) {
+  const int arrowW = parts.arrow ? parts.arrow->w : 0;
+  const int arrowH = parts.arrow ? kTitleFromBottom - kTitleArrowFromBottom + parts.arrow->h : 0;
+  CachedText* texts[3] = {&parts.part1, &parts.part2, &parts.part3};
+  const std::string* words[3] = {&hints.titlePart1, &hints.titlePart2, &hints.titlePart3};
+  // What stands before a piece's text within the piece: the arrow before the third part.
+  const int lead[3] = {0, 0, arrowW + kTitleGap};
+  std::vector<TitleLine> lines(1);
+  for (int i = 0; i < 3; i++) {
+    if (words[i]->empty()) continue;
+    CachedText* oneLine = sign.get(*words[i]);
+    const int width = oneLine ? oneLine->width : 0;
+    if (!lines.back().empty() && lines.back().width + kTitleGap + lead[i] + width > room) lines.emplace_back();
+    TitleLine& line = lines.back();
+    const bool alone = line.empty();
+    CachedText& text = *texts[i];
+    text.setTextWrapped(*words[i], alone && lead[i] + width > room ? std::max(1, room - lead[i]) : kOneLine);
+    line.has[i] = true;
+    line.x[i] = alone ? 0 : line.width + kTitleGap;
+    line.width = line.x[i] + lead[i] + text.width;
+    line.height = std::max({line.height, text.height, i == 2 ? arrowH : 0});
+    if (oneLine) line.lastRowTop = std::max(line.lastRowTop, text.height - oneLine->height);
+  }
+  return lines;
+}
+
+// Draws one line of the title with its left edge at x and its top at top; the render count.
+int drawTitleLine(const TitleParts& parts, const TitleLine& line, Camera& view, int x, int top) {
+  int count = 0;
+  if (line.has[0]) count += parts.part1.draw(x + line.x[0], top);
+  if (line.has[1]) count += parts.part2.draw(x + line.x[1], top);
+  if (line.has[2]) {
+    int at = x + line.x[2];
+    if (AtlasImage* arrow = parts.arrow) {
+      const SDL_Rect src{arrow->x, arrow->y, arrow->w, arrow->h};
+      const SDL_Rect dst{at, top + kTitleFromBottom - kTitleArrowFromBottom, arrow->w, arrow->h};
+      count += SDL_RenderCopy(view.renderer, arrow->texture, &src, &dst) == 0 ? 1 : 0;
+      at += arrow->w;
+    }
+    count += parts.part3.draw(at + kTitleGap, top);
+  }
+  return count;
+}
+
 }  // namespace
 
 HintBarTexts::HintBarTexts() = default;
@@ -235,37 +304,20 @@ int World::drawMouseActions(Camera* view, float dt) {
     hintBar.title3 = makeTitleText(*sign, nullptr);
   }
   if (!hints.titlePart1.empty()) {
-    CachedText& part1 = *hintBar.title1;
-    CachedText& part2 = *hintBar.title2;
-    CachedText& part3 = *hintBar.title3;
-    part1.setText(hints.titlePart1);
-    part2.setText(hints.titlePart2);
-    part3.setText(hints.titlePart3);
     AtlasImage* arrow = buildImage(assets, "arrow-red-right");
-    const int arrowW = arrow ? arrow->w : 0;
-    int f = part1.width;
-    if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
-    if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
-    int x = std::max(barLineLeft(f, W), leftLimit);
-    const int top = H - kTitleFromBottom - messageRise - rowRise;
-    const int arrowTop = top + kTitleFromBottom - kTitleArrowFromBottom;
-    int bottom = top + part1.height;
-    if (!hints.titlePart2.empty()) bottom = std::max(bottom, top + part2.height);
-    if (!hints.titlePart3.empty()) bottom = std::max({bottom, top + part3.height, arrow ? arrowTop + arrow->h : top});
-    hintBar.places.title = SDL_Rect{x, top, f, bottom - top};
-    count += part1.draw(x, top);
-    x += part1.width + kTitleGap;
-    if (!hints.titlePart2.empty()) {
-      count += part2.draw(x, top);
-      x += part2.width + kTitleGap;
-    }
-    if (!hints.titlePart3.empty()) {
-      if (arrow) {
-        const SDL_Rect src{arrow->x, arrow->y, arrow->w, arrow->h};
-        const SDL_Rect dst{x, arrowTop, arrow->w, arrow->h};
-        count += SDL_RenderCopy(view->renderer, arrow->texture, &src, &dst) == 0 ? 1 : 0;
-      }
-      count += part3.draw(x + arrowW + kTitleGap, top);
+    const TitleParts parts{*hintBar.title1, *hintBar.title2, *hintBar.title3, arrow};
+    // The title's last row of text stays where the one line would be; the lines above it rise.
+    const std::vector<TitleLine> lines = layTitle(parts, hints, *sign, room);
+    int top = H - kTitleFromBottom - messageRise - rowRise - lines.back().lastRowTop;
+    for (size_t i = 0; i + 1 < lines.size(); i++) top -= lines[i].height;
+    SDL_Rect& place = hintBar.places.title;
+    for (const TitleLine& line : lines) {
+      const int left = rowLineLeft(line.width, W, leftLimit);
+      const SDL_Rect r{left, top, line.width, line.height};
+      if (place.w > 0) SDL_UnionRect(&place, &r, &place);
+      else place = r;
+      count += drawTitleLine(parts, line, *view, left, top);
+      top += line.height;
     }
   }
 
