@@ -16,8 +16,9 @@ int linesOf(CachedTextCollection& texts, const std::string& text, int wrapWidth)
   return laid ? laid->lines : 0;
 }
 
+// The head without the spaces and the punctuation it ends with, which the ellipsis stands in for.
 std::string trimmedRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+  while (!text.empty() && std::string(" \n.,;:").find(text.back()) != std::string::npos) text.pop_back();
   return text;
 }
 
