@@ -432,9 +432,10 @@ TEST_F(HintBar, ARowWiderThanItsRoomBreaksBetweenActionsAndTheLinesAboveMakeWay)
 
 // A title wider than its room (an item renamed as long as a name may be, shown from the garage, held over the build
 // screen, or named alone by its menu) keeps to the room between the layer buttons and the side panel as the lines
-// below it do: it breaks between its parts, a part wider than the room wraps within it, the arrow stays whole before
-// the third part, and the title's last row stays where the one line would be, above the row.
-TEST_F(HintBar, ATitleWiderThanItsRoomBreaksBetweenItsPartsAndWraps) {
+// below it do: the part that does not fit carries its last words to the next line (a name without spaces starts a
+// line of its own and wraps within it), the arrow stays whole before the third part, and the title's last row stays
+// where the one line would be, above the row.
+TEST_F(HintBar, ATitleWiderThanItsRoomCarriesItsWordsToTheNextLine) {
   world.screenMode = 0;
   const std::string longest(70, 'W');
   const std::string sentence = "Processor for the big research workstation upstairs, by the window #1";
@@ -442,13 +443,14 @@ TEST_F(HintBar, ATitleWiderThanItsRoomBreaksBetweenItsPartsAndWraps) {
     const char* name;
     int buttonsRight;  // -1: no layer button in the bar's way
     std::string p1, p2, p3;
+    bool arrowOnFirstRow;  // the third part's first words follow the parts before it on their line
   };
   const Case cases[] = {
-      {"garage to a long name", 300, "Garage", "", sentence + " (0% wear)"},
-      {"garage to the widest name", -1, "Garage", "", longest},
-      {"held long name to the garage", 300, sentence + " (0% wear)", "", "Garage"},
-      {"a name alone", -1, longest, "", ""},
-      {"all three parts", 300, "PC Quiet", "(4 PCs)", sentence},
+      {"garage to a long name", 300, "Garage", "", sentence + " (0% wear)", true},
+      {"garage to the widest name", -1, "Garage", "", longest, false},
+      {"held long name to the garage", 300, sentence + " (0% wear)", "", "Garage", false},
+      {"a name alone", -1, longest, "", "", false},
+      {"all three parts", 300, "PC Quiet", "(4 PCs)", sentence, true},
   };
   const int arrowW = assets.getAtlasImage("build.png", "arrow-red-right")->w;
   const int arrowH = assets.getAtlasImage("build.png", "arrow-red-right")->h;
@@ -475,10 +477,13 @@ TEST_F(HintBar, ATitleWiderThanItsRoomBreaksBetweenItsPartsAndWraps) {
     ASSERT_GT(places.title.w, 0) << c.name;
     std::vector<SDL_Rect> lines = places.rowLines;
     lines.push_back(places.title);
-    int outside = 0, arrowPixels = 0;
+    int outside = 0, arrowPixels = 0, arrowTop = kH;
     for (int y = 0; y < kH && outside < 5; y++)
       for (int x = 0; x < kW && outside < 5; x++) {
-        arrowPixels += sameColour(pixel(x, y), SDL_Color{230, 20, 20, 255});
+        if (sameColour(pixel(x, y), SDL_Color{230, 20, 20, 255})) {
+          arrowPixels++;
+          arrowTop = std::min(arrowTop, y);
+        }
         const size_t at = static_cast<size_t>(y) * kW + x;
         if (before[at] == after[at]) continue;
         const SDL_Point p{x, y};
@@ -497,6 +502,9 @@ TEST_F(HintBar, ATitleWiderThanItsRoomBreaksBetweenItsPartsAndWraps) {
     const int rowHeight = sign.get(c.p1.substr(0, 1))->height;
     EXPECT_NEAR(places.title.y + places.title.h - rowHeight, places.rowLines.front().y - (109 - 78), 2) << c.name;
     EXPECT_GT(places.title.h, rowHeight) << c.name << ": the title takes more than one line";
+    if (!c.p3.empty()) {
+      EXPECT_EQ(arrowTop < places.title.y + rowHeight, c.arrowOnFirstRow) << c.name << ": the arrow's row";
+    }
   }
   world.hudButtons.clear();
 }
