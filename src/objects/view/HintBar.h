@@ -62,6 +62,7 @@ struct HintBarTexts {
   std::unique_ptr<CachedText> title1;
   std::unique_ptr<CachedText> title2;
   std::unique_ptr<CachedText> title3;
+  std::unique_ptr<CachedText> titleRest;  // the words of a title part that carry on to the title's next line
   std::unique_ptr<CachedText> heat;
   HintRow row;
   HintBarPlaces places;

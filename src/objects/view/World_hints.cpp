@@ -22,6 +22,7 @@ enum HintBarLayout : int {
   kIconGap = 2,
   kDetailsExtra = 3,
   kMessageWrap = 4096,
+  kOneLine = 9999,  // the wrap width of a text laid out as one line
 };
 
 const SDL_Color kTitleGrey{170, 170, 170, 255};
@@ -172,6 +173,120 @@ int rowLineLeft(int width, int viewWidth, int leftLimit) {
   return x + width > viewWidth ? std::max(0, viewWidth - width) : x;
 }
 
+// The title line's texts and the arrow before its third part (null when the atlas has none); rest takes the words
+// of a part that carry on to the next line.
+struct TitleParts {
+  CachedText& part1;
+  CachedText& part2;
+  CachedText& part3;
+  CachedText& rest;
+  AtlasImage* arrow;
+};
+
+// A text of a title line at x within the line, with the arrow before it for the third part.
+struct TitlePiece {
+  CachedText* text = nullptr;
+  int x = 0;
+  bool arrow = false;
+};
+
+// A line of the title: its pieces, its size, and how far below its top its last row of text starts (0 unless a
+// piece on it wrapped).
+struct TitleLine {
+  std::vector<TitlePiece> pieces;
+  int width = 0;
+  int height = 0;
+  int lastRowTop = 0;
+};
+
+// The longest head of the words, ending before one of their spaces, that is at most that wide as one line in the
+// collection; empty when not even the first word is.
+std::string headOfWidth(CachedTextCollection& sign, const std::string& words, int width) {
+  for (size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ', space - 1)) {
+    const std::string head = words.substr(0, space);
+    CachedText* laid = sign.get(head);
+    if (laid && laid->width <= width) return head;
+  }
+  return std::string();
+}
+
+// Lays the title out in lines no wider than the room: one line as ever when it fits. Otherwise the part that does
+// not fit on its line puts there as many of its words as fit and carries the rest to the next line (once; a later
+// part that does not fit starts a line of its own), and a text wider than the room on a line of its own wraps
+// within it; the arrow stays before the third part's first word. The texts are laid out for the room they got
+// (measured as one line in the sign collection, so that a title that stays the same is not laid out anew each
+// frame).
+std::vector<TitleLine> layTitle(const TitleParts& parts, const MouseActionHints& hints, CachedTextCollection& sign, int room) {
+  const int arrowW = parts.arrow ? parts.arrow->w : 0;
+  const int arrowH = parts.arrow ? kTitleFromBottom - kTitleArrowFromBottom + parts.arrow->h : 0;
+  CachedText* texts[3] = {&parts.part1, &parts.part2, &parts.part3};
+  const std::string* words[3] = {&hints.titlePart1, &hints.titlePart2, &hints.titlePart3};
+  std::vector<TitleLine> lines(1);
+  // Puts the words in the text on the current line, wrapped within the room when they stand alone and are wider.
+  auto place = [&](CachedText& text, const std::string& shown, bool arrow) {
+    TitleLine& line = lines.back();
+    const int lead = arrow ? arrowW + kTitleGap : 0;
+    CachedText* oneLine = sign.get(shown);
+    const int width = oneLine ? oneLine->width : 0;
+    const bool alone = line.pieces.empty();
+    text.setTextWrapped(shown, alone && lead + width > room ? std::max(1, room - lead) : kOneLine);
+    const int x = alone ? 0 : line.width + kTitleGap;
+    line.pieces.push_back(TitlePiece{&text, x, arrow});
+    line.width = x + lead + text.width;
+    line.height = std::max({line.height, text.height, arrow ? arrowH : 0});
+    if (oneLine) line.lastRowTop = std::max(line.lastRowTop, text.height - oneLine->height);
+  };
+  bool carried = false;
+  for (int i = 0; i < 3; i++) {
+    if (words[i]->empty()) continue;
+    const bool arrow = i == 2;
+    const int lead = arrow ? arrowW + kTitleGap : 0;
+    CachedText* oneLine = sign.get(*words[i]);
+    const int width = oneLine ? oneLine->width : 0;
+    TitleLine& line = lines.back();
+    const int left = line.pieces.empty() ? 0 : line.width + kTitleGap;
+    if (left + lead + width <= room || (line.pieces.empty() && carried)) {
+      place(*texts[i], *words[i], arrow);
+      continue;
+    }
+    const std::string head = carried ? std::string() : headOfWidth(sign, *words[i], room - left - lead);
+    if (head.empty()) {
+      if (!line.pieces.empty()) lines.emplace_back();
+      place(*texts[i], *words[i], arrow);
+      continue;
+    }
+    carried = true;
+    place(*texts[i], head, arrow);
+    lines.emplace_back();
+    const SDL_Color colour = texts[i]->color;
+    if (parts.rest.color.r != colour.r || parts.rest.color.g != colour.g || parts.rest.color.b != colour.b) {
+      parts.rest.color = colour;
+      parts.rest.setTextWrapped(std::string(), kOneLine);  // its pieces took the old colour: laid out anew
+    }
+    place(parts.rest, words[i]->substr(head.size() + 1), false);
+  }
+  return lines;
+}
+
+// Draws one line of the title with its left edge at x and its top at top; the render count.
+int drawTitleLine(const TitleParts& parts, const TitleLine& line, Camera& view, int x, int top) {
+  int count = 0;
+  for (const TitlePiece& piece : line.pieces) {
+    int at = x + piece.x;
+    if (piece.arrow) {
+      if (AtlasImage* arrow = parts.arrow) {
+        const SDL_Rect src{arrow->x, arrow->y, arrow->w, arrow->h};
+        const SDL_Rect dst{at, top + kTitleFromBottom - kTitleArrowFromBottom, arrow->w, arrow->h};
+        count += SDL_RenderCopy(view.renderer, arrow->texture, &src, &dst) == 0 ? 1 : 0;
+        at += arrow->w;
+      }
+      at += kTitleGap;
+    }
+    count += piece.text->draw(at, top);
+  }
+  return count;
+}
+
 }  // namespace
 
 HintBarTexts::HintBarTexts() = default;
@@ -233,39 +348,23 @@ int World::drawMouseActions(Camera* view, float dt) {
     hintBar.title1 = makeTitleText(*sign, nullptr);
     hintBar.title2 = makeTitleText(*sign, &kTitleGrey);
     hintBar.title3 = makeTitleText(*sign, nullptr);
+    hintBar.titleRest = makeTitleText(*sign, nullptr);
   }
   if (!hints.titlePart1.empty()) {
-    CachedText& part1 = *hintBar.title1;
-    CachedText& part2 = *hintBar.title2;
-    CachedText& part3 = *hintBar.title3;
-    part1.setText(hints.titlePart1);
-    part2.setText(hints.titlePart2);
-    part3.setText(hints.titlePart3);
     AtlasImage* arrow = buildImage(assets, "arrow-red-right");
-    const int arrowW = arrow ? arrow->w : 0;
-    int f = part1.width;
-    if (!hints.titlePart2.empty()) f += part2.width + kTitleGap;
-    if (!hints.titlePart3.empty()) f += part3.width + arrowW + 4;
-    int x = std::max(barLineLeft(f, W), leftLimit);
-    const int top = H - kTitleFromBottom - messageRise - rowRise;
-    const int arrowTop = top + kTitleFromBottom - kTitleArrowFromBottom;
-    int bottom = top + part1.height;
-    if (!hints.titlePart2.empty()) bottom = std::max(bottom, top + part2.height);
-    if (!hints.titlePart3.empty()) bottom = std::max({bottom, top + part3.height, arrow ? arrowTop + arrow->h : top});
-    hintBar.places.title = SDL_Rect{x, top, f, bottom - top};
-    count += part1.draw(x, top);
-    x += part1.width + kTitleGap;
-    if (!hints.titlePart2.empty()) {
-      count += part2.draw(x, top);
-      x += part2.width + kTitleGap;
-    }
-    if (!hints.titlePart3.empty()) {
-      if (arrow) {
-        const SDL_Rect src{arrow->x, arrow->y, arrow->w, arrow->h};
-        const SDL_Rect dst{x, arrowTop, arrow->w, arrow->h};
-        count += SDL_RenderCopy(view->renderer, arrow->texture, &src, &dst) == 0 ? 1 : 0;
-      }
-      count += part3.draw(x + arrowW + kTitleGap, top);
+    const TitleParts parts{*hintBar.title1, *hintBar.title2, *hintBar.title3, *hintBar.titleRest, arrow};
+    // The title's last row of text stays where the one line would be; the lines above it rise.
+    const std::vector<TitleLine> lines = layTitle(parts, hints, *sign, room);
+    int top = H - kTitleFromBottom - messageRise - rowRise - lines.back().lastRowTop;
+    for (size_t i = 0; i + 1 < lines.size(); i++) top -= lines[i].height;
+    SDL_Rect& place = hintBar.places.title;
+    for (const TitleLine& line : lines) {
+      const int left = rowLineLeft(line.width, W, leftLimit);
+      const SDL_Rect r{left, top, line.width, line.height};
+      if (place.w > 0) SDL_UnionRect(&place, &r, &place);
+      else place = r;
+      count += drawTitleLine(parts, line, *view, left, top);
+      top += line.height;
     }
   }
 

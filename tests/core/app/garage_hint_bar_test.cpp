@@ -23,7 +23,7 @@ protected:
   // no two of those lines meet.
   void expectBarInItsRoom(const std::string& what) {
     World& w = world();
-    ASSERT_FALSE(w.mouseHints.actionVerbs.empty()) << what;
+    ASSERT_FALSE(w.mouseHints.actionVerbs.empty() && w.mouseHints.titlePart1.empty()) << what << ": the bar shows";
     int buttonsRight = 0;
     for (const auto& button : w.hudButtons)
       if (button->group >= hudGroupZoom && button->group <= hudGroupWalls && button->x >= 0)
@@ -108,6 +108,51 @@ TEST_P(GarageHintBar, HoldingFromTheGarageAndTypingAQuantityKeepTheRowInItsRoom)
   frames(2);
   EXPECT_FALSE(verb(hintReturn).empty());
   expectBarInItsRoom("typing a quantity to sell");
+  key(SDLK_ESCAPE);
+}
+
+// An item renamed as long as its rename entry takes: its title (hovered in the garage, its menu open, held over the
+// build screen) keeps to the bar's room as the lines below it do.
+TEST_P(GarageHintBar, ALongNamedItemsTitleKeepsToItsRoom) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionNorthAmerica));
+  Object* cpu = world().registry.get("cpu-3-1gen");
+  ASSERT_NE(cpu, nullptr);
+  Item* item = garage().addItem(Shop::makeCatalogueItem(*cpu), false);
+  ASSERT_TRUE(hands::garageMenuEntry(*this, *cpu, "Rename"));
+  ASSERT_TRUE(world().textInput.active);
+  std::string name;
+  while (name.size() < static_cast<size_t>(world().textInput.maxLength)) name += "Processor for the big research workstation upstairs by the north window, ";
+  name.resize(static_cast<size_t>(world().textInput.maxLength));
+  ASSERT_TRUE(hands::typeIntoEntry(*this, name));
+  ASSERT_EQ(item->name, name);
+  key(SDLK_ESCAPE);  // the item's menu, still open over the garage
+  ASSERT_FALSE(world().contextMenu.isVisible());
+
+  ASSERT_TRUE(hands::hoverPanelItem(*this, garage(), *item));
+  ASSERT_EQ(world().mouseHints.titlePart3, item->getNameAndWear(world().globalState.datum));
+  expectBarInItsRoom("the renamed item hovered in the garage");
+
+  ShopPanelWidgets& widgets = world().shopWindow.widgets.panelOf(garage());
+  SDL_Rect drawn{0, 0, 0, 0};
+  for (const auto& [shown, rect] : widgets.drawnCells)
+    if (shown == item) drawn = rect;
+  ASSERT_GT(drawn.h, 0);
+  press(SDL_BUTTON_RIGHT, centreOf(drawn));
+  frames(1);
+  ASSERT_TRUE(world().contextMenu.isVisible());
+  ASSERT_EQ(world().mouseHints.titlePart1, item->name) << "the menu names its item";
+  expectBarInItsRoom("the renamed item's menu open");
+  key(SDLK_ESCAPE);
+  ASSERT_FALSE(world().contextMenu.isVisible());
+
+  ASSERT_TRUE(hands::hoverPanelItem(*this, garage(), *item));
+  press(SDL_BUTTON_LEFT, centreOf(drawn));
+  ASSERT_EQ(world().manipulatedObject.get(), item);
+  ASSERT_TRUE(garage().build.isVisible());
+  const SDL_Rect build = shop_points::sidePanel(garage());
+  moveTo({build.x + build.w / 2, build.y + build.h - 60});
+  ASSERT_EQ(world().mouseHints.titlePart1, item->getNameAndWear(world().globalState.datum)) << "held over the build screen";
+  expectBarInItsRoom("the renamed item held over the build screen");
   key(SDLK_ESCAPE);
 }
 

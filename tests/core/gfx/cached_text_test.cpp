@@ -1,6 +1,7 @@
 // Cached text: layout of plain, wrapped, centred, shadowed and outlined text measured from real fonts; collections.
 #include "core/gfx/CachedText.h"
 #include "core/gfx/CachedTextAlign.h"
+#include "core/gfx/CachedTextCut.h"
 #include "core/gfx/Camera.h"
 #include "core/gfx/Font.h"
 #include "core/gfx/GfxTestSupport.h"
@@ -142,6 +143,50 @@ TEST_F(CachedTextTest, RightAlignedLinesEndTogether) {
   EXPECT_EQ(pieces[0].x, 0);
   EXPECT_EQ(pieces[4].x + w(*plain, "i"), 3 * w(*plain, "m"));  // the short second line ends under the first
   EXPECT_EQ(texts.texts.count("//WRAPR:" + std::to_string(wrap) + ":/mmm ii"), 1u);
+}
+
+TEST_F(CachedTextTest, ATextCutToItsLinesEndsInAnEllipsis) {
+  CachedTextCollection texts;
+  texts.init(camera.get(), plain.get(), white, 0);
+  const int wrap = 160;
+  const std::string words = "Required for every computer. Can be used for mining. Expected hash rates:";
+  const std::string letters(70, 'W');
+  struct Case {
+    const char* name;
+    std::string text;
+    int lines;
+    std::string expected;  // empty: checked by its lines and its ellipsis only
+  };
+  const Case cases[] = {
+      {"fits", "Short", 1, "Short"},
+      {"no lines", words, 0, ""},
+      {"words to one line", words, 1, ""},
+      {"words to two lines", words, 2, ""},
+      {"letters without a space", letters, 2, ""},
+      {"bad UTF-8", std::string("Caf\xC3") + letters, 1, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string cut = cutTextToLines(texts, c.text, wrap, c.lines);
+    if (c.lines == 0 || c.text == "Short") {
+      EXPECT_EQ(cut, c.expected) << c.name;
+      continue;
+    }
+    ASSERT_GE(cut.size(), 3u) << c.name;
+    EXPECT_EQ(cut.substr(cut.size() - 3), kTextEllipsis) << c.name;
+    CachedText* laid = texts.get(cut, wrap);
+    ASSERT_NE(laid, nullptr) << c.name;
+    EXPECT_LE(laid->lines, c.lines) << c.name;
+    // As much as fits: one letter more would not.
+    const std::string head = cut.substr(0, cut.size() - 3);
+    EXPECT_EQ(c.text.compare(0, head.size(), head), 0) << c.name << ": the cut is a head of the text";
+    if (c.name == std::string("letters without a space")) {
+      EXPECT_GT(texts.get(letters.substr(0, head.size() + 1) + kTextEllipsis, wrap)->lines, c.lines) << c.name;
+    }
+    if (c.name == std::string("words to one line")) {
+      EXPECT_NE(head.back(), ' ') << c.name;
+      EXPECT_EQ(c.text[head.size()], ' ') << c.name << ": a word that would be cut on the last line is left out: " << cut;
+    }
+  }
 }
 
 TEST_F(CachedTextTest, LineFeedBreaksEvenWithoutAGlyph) {

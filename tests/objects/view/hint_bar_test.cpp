@@ -430,6 +430,85 @@ TEST_F(HintBar, ARowWiderThanItsRoomBreaksBetweenActionsAndTheLinesAboveMakeWay)
   world.hudButtons.clear();
 }
 
+// A title wider than its room (an item renamed as long as a name may be, shown from the garage, held over the build
+// screen, or named alone by its menu) keeps to the room between the layer buttons and the side panel as the lines
+// below it do: the part that does not fit carries its last words to the next line (a name without spaces starts a
+// line of its own and wraps within it), the arrow stays whole before the third part, and the title's last row stays
+// where the one line would be, above the row.
+TEST_F(HintBar, ATitleWiderThanItsRoomCarriesItsWordsToTheNextLine) {
+  world.screenMode = 0;
+  const std::string longest(70, 'W');
+  const std::string sentence = "Processor for the big research workstation upstairs, by the window #1";
+  struct Case {
+    const char* name;
+    int buttonsRight;  // -1: no layer button in the bar's way
+    std::string p1, p2, p3;
+    bool arrowOnFirstRow;  // the third part's first words follow the parts before it on their line
+  };
+  const Case cases[] = {
+      {"garage to a long name", 300, "Garage", "", sentence + " (0% wear)", true},
+      {"garage to the widest name", -1, "Garage", "", longest, false},
+      {"held long name to the garage", 300, sentence + " (0% wear)", "", "Garage", false},
+      {"a name alone", -1, longest, "", "", false},
+      {"all three parts", 300, "PC Quiet", "(4 PCs)", sentence, true},
+  };
+  const int arrowW = assets.getAtlasImage("build.png", "arrow-red-right")->w;
+  const int arrowH = assets.getAtlasImage("build.png", "arrow-red-right")->h;
+  for (const Case& c : cases) {
+    world.hudButtons.clear();
+    if (c.buttonsRight > 0) addLayerButton(c.buttonsRight);
+    const int left = c.buttonsRight > 0 ? c.buttonsRight + 12 : 0;
+    world.mouseHints.clear();
+    world.mouseHints.setTitle(c.p1, c.p2, c.p3);
+    world.mouseHints.addPickUp(hintLeftButton);
+    world.mouseHints.addMoreActions(hintRightButton);
+    clear();
+    const std::vector<Uint32> before = picture();
+    draw();
+    const std::vector<Uint32> after = picture();
+    CachedTextCollection& sign = *assets.getCachedTexts("sign", false);
+    int oneLine = sign.get(c.p1)->width;
+    if (!c.p2.empty()) oneLine += sign.get(c.p2)->width + 2;
+    if (!c.p3.empty()) oneLine += sign.get(c.p3)->width + arrowW + 4;
+    ASSERT_GT(oneLine, kViewW - left) << c.name << ": as one line the title would not fit";
+
+    // Every pixel drawn lies in the room and in the bar's lines; the title stays above the row.
+    const HintBarPlaces& places = world.hintBar.places;
+    ASSERT_GT(places.title.w, 0) << c.name;
+    std::vector<SDL_Rect> lines = places.rowLines;
+    lines.push_back(places.title);
+    int outside = 0, arrowPixels = 0, arrowTop = kH;
+    for (int y = 0; y < kH && outside < 5; y++)
+      for (int x = 0; x < kW && outside < 5; x++) {
+        if (sameColour(pixel(x, y), SDL_Color{230, 20, 20, 255})) {
+          arrowPixels++;
+          arrowTop = std::min(arrowTop, y);
+        }
+        const size_t at = static_cast<size_t>(y) * kW + x;
+        if (before[at] == after[at]) continue;
+        const SDL_Point p{x, y};
+        const bool inLine = std::any_of(lines.begin(), lines.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+        if (x < kViewW && x >= left && inLine) continue;
+        ADD_FAILURE() << c.name << ": drawn at " << x << "," << y
+                      << (x >= kViewW ? " under the side panel" : x < left ? " over the layer buttons" : " outside the bar's lines");
+        outside++;
+      }
+    EXPECT_GE(places.title.x, left) << c.name;
+    EXPECT_LE(places.title.x + places.title.w, kViewW) << c.name;
+    EXPECT_EQ(arrowPixels, c.p3.empty() ? 0 : arrowW * arrowH) << c.name << ": the arrow shows whole, or not at all";
+    ASSERT_FALSE(places.rowLines.empty()) << c.name;
+    EXPECT_LE(places.title.y + places.title.h, places.rowLines.front().y) << c.name << ": the title meets the row";
+    // Its last row where the one line stands: the rows above it rise, the bar below does not move.
+    const int rowHeight = sign.get(c.p1.substr(0, 1))->height;
+    EXPECT_NEAR(places.title.y + places.title.h - rowHeight, places.rowLines.front().y - (109 - 78), 2) << c.name;
+    EXPECT_GT(places.title.h, rowHeight) << c.name << ": the title takes more than one line";
+    if (!c.p3.empty()) {
+      EXPECT_EQ(arrowTop < places.title.y + rowHeight, c.arrowOnFirstRow) << c.name << ": the arrow's row";
+    }
+  }
+  world.hudButtons.clear();
+}
+
 // The hiring window's hover over its candidates: the title names each and the row offers "Select" throughout, so
 // the row is laid out once and drawn from its kept pieces. Names bring letters the sign font has not drawn yet;
 // the title, drawn first, puts them on the font's pages, and the kept row still draws as a row laid out afresh.

@@ -57,6 +57,13 @@ struct ShopPanelWidgets {
   ShopHover hover;
   // The item cells the last frame drew, as the grid shows them (clipped), in list order.
   std::vector<std::pair<const Item*, SDL_Rect>> drawnCells;
+  // The hovered item's name and description as its card last fitted them into its box, and what they were fitted
+  // for; fitted anew only when one of those changes.
+  struct CardFit {
+    std::string key;
+    std::string name;
+    std::string description;
+  } cardFit;
 };
 
 // Everything the shop, garage, cart and build screens keep between frames besides their models.

@@ -1,9 +1,11 @@
 // The shop panel's item grid with its fly-ins, the empty-garage notice and the hovered item's details.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/TextUtil.h"
+#include "core/gfx/CachedTextCut.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
 #include "core/gfx/AssetManager.h"
@@ -30,6 +32,8 @@ constexpr int kRightColumnGap = 10;
 // Labels beside the picture stay this far inside the card's picture box: within the frame the box's picture draws
 // 3 pixels in, with room for the pixel the picture's placement may lose to rounding on either side.
 constexpr int kCardFrameInset = 5;
+// The card's lines end this far above the panel's bottom edge.
+constexpr int kCardBottomMargin = 6;
 
 // The type's picture in that orientation with the labels the shop's pictures print on it, at zoom 1 with the
 // picture's top left corner at (0, 0): wider or taller than the picture where a label stands beside it (an ASIC's
@@ -62,6 +66,36 @@ SDL_Rect cardPictureBox(const Object& type, int orientation, const SDL_Rect& box
   const float fromMiddleY = static_cast<float>(bounds.y) + static_cast<float>(bounds.h - picture.h) / 2.0f;
   return SDL_Rect{box.x - static_cast<int>(std::lround(fromMiddleX * zoom)), box.y - static_cast<int>(std::lround(fromMiddleY * zoom)),
                   box.w, box.h};
+}
+
+// A row of the card's text column: its text (a label where a value follows), a second text beside it (the CPU's
+// noise value), or a hash rate in the detail text right-aligned at rateRight; the pixels above it.
+struct CardRow {
+  int gap = 0;
+  CachedText* text = nullptr;
+  CachedText* second = nullptr;
+  int secondX = 0;
+  std::string rate;
+  int rateRight = 0;
+};
+
+CardRow textRow(int gap, CachedText* text, CachedText* second = nullptr, int secondX = 0) {
+  CardRow row;
+  row.gap = gap;
+  row.text = text;
+  row.second = second;
+  row.secondX = secondX;
+  return row;
+}
+
+int rowHeight(const CardRow& row, CachedText& value) {
+  int height = row.text ? row.text->height : 0;
+  if (row.second) height = std::max(height, row.second->height);
+  if (!row.rate.empty()) {
+    value.setText(row.rate);
+    height = std::max(height, value.height);
+  }
+  return height;
 }
 
 }  // namespace
@@ -193,10 +227,6 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
   if (!widgets.detailText) widgets.detailText = std::make_unique<CachedText>(camera, small->font, kDetailGold, "");
   const int wrap = gridFrame.w - picture.w - 40;
   const int column = picture.x + picture.w + 10;
-  CachedText& name = *widgets.nameText;
-  name.setTextWrapped(item->name, wrap);
-  renderCount += name.draw(column, picture.y);
-  int line = picture.y + name.height;
   const bool completeBuild = shop->isShop && type.subtype == stPC && !item->contents.empty();
   // The price and the power stand bottom right; the description wraps short of them so that they never meet.
   const bool miner = type.type == itCPU || isRealGPU(&type) || type.subtype == stASIC || type.subtype == stFPGA;
@@ -204,23 +234,19 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
   CachedText* price = shop->isShop ? bold->get(context.company.getLocalAmountAsString(Shop::priceForSale(*item, context.company.datum, context.company.scenario.region.hardwarePrices))) : nullptr;
   const int rightColumn = std::max(power ? power->width : 0, price ? price->width : 0);
   const int textWrap = rightColumn > 0 ? std::max(wrap - rightColumn - kRightColumnGap, wrap / 2) : wrap;
+
+  // The column's rows from the top; the name and the description are laid out below, as far as the card has room.
+  std::vector<CardRow> rows;
+  rows.push_back(CardRow{});  // the name
   if (type.type == itCPU) {
     CachedText* label = small->get(translate("Noise at full load:"));
     CachedText* value = small->get(formatNumber(type.noiseMaxDB, 1) + " dB");
-    if (label && value) {
-      renderCount += label->draw(column, line);
-      renderCount += value->draw(column + label->width + 8, line);
-      line += value->height;
-    }
+    if (label && value) rows.push_back(textRow(0, label, value, label->width + 8));
   }
-  if (!completeBuild && !type.description.empty()) {
-    if (CachedText* description = small->get(type.description, textWrap)) {
-      renderCount += description->draw(column, line);
-      line += description->height;
-    }
-  }
+  const bool described = !completeBuild && !type.description.empty();
+  if (described) rows.push_back(CardRow{});  // the description
+  const size_t descriptionRow = rows.size() - 1;
   if (miner) {
-    line += 3;
     CachedText& value = *widgets.detailText;
     int columnWidth = 0;
     for (const auto& [algorithm, rate] : type.hashRate) {
@@ -228,12 +254,13 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
       CachedText* label = small->get(algorithm);
       columnWidth = std::max(columnWidth, value.width + 10 + (label ? label->width : 0));
     }
+    int gap = 3;
     for (const auto& [algorithm, rate] : type.hashRate) {
-      value.setText(GlobalState::formatHashRateTHs(rate / 1000000.0));
-      CachedText* label = small->get(algorithm);
-      if (label) renderCount += label->draw(column, line);
-      renderCount += value.draw(column + columnWidth - value.width, line);
-      line += std::max(value.height, label ? label->height : 0);
+      CardRow row = textRow(gap, small->get(algorithm));
+      row.rate = GlobalState::formatHashRateTHs(rate / 1000000.0);
+      row.rateRight = columnWidth;
+      rows.push_back(row);
+      gap = 0;
     }
   }
   if (!completeBuild && (type.subtype == stPC || type.subtype == stRack)) {
@@ -242,19 +269,15 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
       for (const ObjectSlot& slot : type.slot) fans += slot.type == itFAN;
       std::string removal = Translator::insertNumber(translate("#% heat removal", "percent of heat removed by fans"),
                                                      static_cast<int>(item->getFanHeatRemoved() * 100));
-      CachedText* text =
-          small->get(translatePlural(fans, "# fan", "# fans", "Number of fans in PC case") + " (" + removal + ")");
-      if (text) {
-        renderCount += text->draw(column, line + 3);
-        line += 3 + text->height;
-      }
+      if (CachedText* text = small->get(translatePlural(fans, "# fan", "# fans", "Number of fans in PC case") + " (" + removal + ")"))
+        rows.push_back(textRow(3, text));
     }
     std::string dust = Translator::insertNumber(translate("#% dust reduction."), static_cast<int>(type.dustReduction01 * 100));
     if (CachedText* text = small->get(dust)) {
-      renderCount += text->draw(column, line);
+      rows.push_back(textRow(0, text));
       if (type.noiseMaxDB != 0) {
         std::string noise = Translator::insertNumber(translate("Keeps noise under # dB."), static_cast<int>(type.noiseMaxDB));
-        if (CachedText* under = small->get(noise)) renderCount += under->draw(column, line + text->height);
+        if (CachedText* under = small->get(noise)) rows.push_back(textRow(0, under));
       }
     }
   }
@@ -262,13 +285,62 @@ void ShopDraw::drawSelectedItemInfo(WindowContext& context) {
     CachedText* parts = small->get(translatePlural(item->getChildrenCount(), "+ # component", "+ # components",
                                                    "hardware with components. Example: motherboard + 3 components like "
                                                    "RAM, GPU, CPU plugged into it"));
-    if (parts) renderCount += parts->draw(column, line + 10);
+    if (parts) rows.push_back(textRow(10, parts));
   }
-  int bottom = picture.y + picture.h;
+
+  // The card's lines keep inside its box, above the panel's bottom edge: when they would pass it, the name gives up
+  // lines first (the hint bar's title below shows it whole), then the description; each cut ends in an ellipsis.
+  const int bottom = gridFrame.y + gridFrame.h - kCardBottomMargin;
+  ShopPanelWidgets::CardFit& fit = widgets.cardFit;
+  const std::string key = item->name + '\x1f' + (described ? type.description : std::string()) + '\x1f' +
+                          std::to_string(wrap) + ',' + std::to_string(textWrap) + ',' + std::to_string(bottom - picture.y) + ',' +
+                          std::to_string(reinterpret_cast<uintptr_t>(bold->font)) + ',' +
+                          std::to_string(reinterpret_cast<uintptr_t>(small->font));
+  CachedText& name = *widgets.nameText;
+  auto columnHeight = [&](const std::string& shownName, const std::string& shownDescription) {
+    name.setTextWrapped(shownName, wrap);
+    rows.front().text = &name;
+    if (described) rows[descriptionRow].text = shownDescription.empty() ? nullptr : small->get(shownDescription, textWrap);
+    int height = 0;
+    for (const CardRow& row : rows) height += row.gap + rowHeight(row, *widgets.detailText);
+    return height;
+  };
+  if (fit.key != key) {
+    fit.key = key;
+    fit.name = item->name;
+    fit.description = described ? type.description : std::string();
+    const int room = bottom - picture.y;
+    auto over = [&] { return columnHeight(fit.name, fit.description) > room; };
+    auto give = [&](std::string& shown, const std::string& whole, CachedTextCollection& texts, int width, int least) {
+      CachedText* laid = texts.get(whole, width);
+      for (int lines = laid ? laid->lines - 1 : 0; lines >= least && over(); lines--) shown = cutTextToLines(texts, whole, width, lines);
+    };
+    if (over()) give(fit.name, item->name, *bold, wrap, 1);
+    if (over() && described) give(fit.description, type.description, *small, textWrap, 0);
+  }
+  columnHeight(fit.name, fit.description);
+
+  int line = picture.y;
+  for (const CardRow& row : rows) {
+    line += row.gap;
+    const int height = rowHeight(row, *widgets.detailText);
+    // Whatever would still pass the box's bottom (a mod's long list of rates) is left out.
+    if (line + height > bottom) break;
+    if (row.text) renderCount += row.text->draw(column, line);
+    if (row.second) renderCount += row.second->draw(column + row.secondX, line);
+    if (!row.rate.empty()) {
+      CachedText& value = *widgets.detailText;
+      value.setText(row.rate);
+      renderCount += value.draw(column + row.rateRight - value.width, line);
+    }
+    line += height;
+  }
+  int priceBottom = picture.y + picture.h;
   const int right = grid.x + grid.w - 5;
   if (price) {
-    renderCount += price->draw(right - price->width, bottom - price->height);
-    bottom -= price->height;
+    renderCount += price->draw(right - price->width, priceBottom - price->height);
+    priceBottom -= price->height;
   }
-  if (power) renderCount += power->draw(right - power->width, bottom - power->height);
+  if (power) renderCount += power->draw(right - power->width, priceBottom - power->height);
 }
+

@@ -84,6 +84,31 @@ inline bool clickPanelItem(PlayThroughRig& rig, Shop& panel, const Object& type,
   return false;
 }
 
+// Points at the item's cell in the open panel's grid (its tabs shown, the grid scrolled by the wheel until the cell
+// shows whole) until the panel reports it hovered; whether it does.
+inline bool hoverPanelItem(PlayThroughRig& rig, Shop& panel, const Item& wanted) {
+  if (!wanted.object || !showTabsOf(rig, panel, *wanted.object)) return false;
+  const std::vector<Item*> listed = panel.getCurrentItems();
+  const auto at = std::find(listed.begin(), listed.end(), &wanted);
+  if (at == listed.end()) return false;
+  const int position = static_cast<int>(at - listed.begin());
+  ShopPanelWidgets& widgets = rig.world().shopWindow.widgets.panelOf(panel);
+  for (int turn = 0; turn < 60; turn++) {
+    rig.frames(1);
+    int first = static_cast<int>(listed.size());
+    for (const auto& [item, rect] : widgets.drawnCells) {
+      if (item == &wanted && rect.h >= shopCellSize) {
+        rig.moveTo(PlayThroughRig::centreOf(rect));
+        return rig.hover(panel).hoveredItem(panel) == &wanted;
+      }
+      for (size_t i = 0; i < listed.size(); i++)
+        if (listed[i] == item) first = std::min(first, static_cast<int>(i));
+    }
+    wheel(rig, shop_points::cell(panel, 7), first > position ? 1 : -1);
+  }
+  return false;
+}
+
 // Takes the first item of the type from the open panel's grid into the hand; the held item, or null.
 inline Item* takeFromPanel(PlayThroughRig& rig, Shop& panel, const Object& type) {
   return clickPanelItem(rig, panel, type, SDL_BUTTON_LEFT) ? rig.world().manipulatedObject.get() : nullptr;
