@@ -66,6 +66,8 @@ struct HintBarTexts {
   std::unique_ptr<CachedText> heat;
   HintRow row;
   HintBarPlaces places;
+  // The areas the window in front covers this frame (the shop's or the garage's panels): the title keeps off them.
+  std::vector<SDL_Rect> covered;
   // The top bar's cash text, whose height places the heat line; not owned, null while the top bar has none.
   const CachedText* cashText = nullptr;
   // Milliseconds for the heat recomputation's budget; SDL's tick count unless a test sets its own.

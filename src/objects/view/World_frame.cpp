@@ -80,6 +80,7 @@ int World::draw(Camera* view, float dt) {
   onMouseAction(pointer, hintHover);
   if (modifierHint) ops += drawModifierBox(view, pointer);
   if (screenMode == 0 && gameOverMode < 0) ops += drawManipulatedObjectOnTop(view, dt, drawnShop);
+  hintBar.covered = drawnShop ? ShopWindow::coveredAreas(*drawnShop) : std::vector<SDL_Rect>();
   ops += drawMouseActions(view, dt);
   ops += drawFloatingTexts(view, dt);
   ops += saveWithMessage(view, dt, saveMessages.autosaveMessageTimer, true);

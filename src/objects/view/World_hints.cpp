@@ -5,6 +5,7 @@
 #include "core/Trace.h"
 #include "core/gfx/AssetManager.h"
 #include "core/gfx/CachedText.h"
+#include "core/gfx/CachedTextCut.h"
 #include "core/gfx/Camera.h"
 
 #include <algorithm>
@@ -268,6 +269,42 @@ std::vector<TitleLine> layTitle(const TitleParts& parts, const MouseActionHints&
   return lines;
 }
 
+// The title on one line no wider than the room, for a bar that has no room above it for more: the part that
+// reaches past the room is cut after its last whole word that fits, with an ellipsis, and the parts after it left
+// out.
+std::vector<TitleLine> layTitleOnOneLine(const TitleParts& parts, const MouseActionHints& hints, CachedTextCollection& sign,
+                                         int room) {
+  const int arrowW = parts.arrow ? parts.arrow->w : 0;
+  const int arrowH = parts.arrow ? kTitleFromBottom - kTitleArrowFromBottom + parts.arrow->h : 0;
+  CachedText* texts[3] = {&parts.part1, &parts.part2, &parts.part3};
+  const std::string* words[3] = {&hints.titlePart1, &hints.titlePart2, &hints.titlePart3};
+  std::vector<TitleLine> lines(1);
+  TitleLine& line = lines.back();
+  for (int i = 0; i < 3; i++) {
+    if (words[i]->empty()) continue;
+    const bool arrow = i == 2;
+    const int lead = arrow ? arrowW + kTitleGap : 0;
+    const int x = line.pieces.empty() ? 0 : line.width + kTitleGap;
+    const int left = room - x - lead;
+    CachedText* oneLine = sign.get(*words[i]);
+    const bool fits = oneLine && oneLine->width <= left;
+    std::string shown = fits ? *words[i] : cutTextToLines(sign, *words[i], std::max(1, left), 1);
+    CachedText* laid = sign.get(shown);
+    if (!fits && (!laid || laid->width > left)) break;  // not even the ellipsis fits after what stands before
+    texts[i]->setTextWrapped(shown, kOneLine);
+    line.pieces.push_back(TitlePiece{texts[i], x, arrow});
+    line.width = x + lead + texts[i]->width;
+    line.height = std::max({line.height, texts[i]->height, arrow ? arrowH : 0});
+    if (!fits) break;
+  }
+  return lines;
+}
+
+// Whether a line of the title at that place would lie over an area the window in front covers.
+bool overCovered(const SDL_Rect& line, const std::vector<SDL_Rect>& covered) {
+  return std::any_of(covered.begin(), covered.end(), [&line](const SDL_Rect& area) { return SDL_HasIntersection(&line, &area); });
+}
+
 // Draws one line of the title with its left edge at x and its top at top; the render count.
 int drawTitleLine(const TitleParts& parts, const TitleLine& line, Camera& view, int x, int top) {
   int count = 0;
@@ -353,10 +390,30 @@ int World::drawMouseActions(Camera* view, float dt) {
   if (!hints.titlePart1.empty()) {
     AtlasImage* arrow = buildImage(assets, "arrow-red-right");
     const TitleParts parts{*hintBar.title1, *hintBar.title2, *hintBar.title3, *hintBar.titleRest, arrow};
-    // The title's last row of text stays where the one line would be; the lines above it rise.
-    const std::vector<TitleLine> lines = layTitle(parts, hints, *sign, room);
-    int top = H - kTitleFromBottom - messageRise - rowRise - lines.back().lastRowTop;
-    for (size_t i = 0; i + 1 < lines.size(); i++) top -= lines[i].height;
+    // The title's last row of text stays where the one line would be, above the row; with no row, it moves up
+    // only when the message's lines reach it. The lines above the last rise.
+    auto lastRowTop = [&](const TitleLine& last) {
+      if (!rowLines.empty() || !message) return H - kTitleFromBottom - messageRise - rowRise;
+      const int rowHeight = last.height - last.lastRowTop;
+      return std::min(H - kTitleFromBottom, H - kMessageFromBottom - messageRise - rowHeight - 2 * kRowLineGap);
+    };
+    auto firstTop = [&](const std::vector<TitleLine>& laid) {
+      int top = lastRowTop(laid.back()) - laid.back().lastRowTop;
+      for (size_t i = 0; i + 1 < laid.size(); i++) top -= laid[i].height;
+      return top;
+    };
+    std::vector<TitleLine> lines = layTitle(parts, hints, *sign, room);
+    if (lines.size() > 1 || lines.back().lastRowTop > 0) {
+      // A title in more lines than one that would rise over the window in front stays one line, cut.
+      int top = firstTop(lines);
+      bool over = false;
+      for (const TitleLine& line : lines) {
+        over = over || overCovered(SDL_Rect{rowLineLeft(line.width, W, leftLimit), top, line.width, line.height}, hintBar.covered);
+        top += line.height;
+      }
+      if (over) lines = layTitleOnOneLine(parts, hints, *sign, room);
+    }
+    int top = firstTop(lines);
     SDL_Rect& place = hintBar.places.title;
     for (const TitleLine& line : lines) {
       const int left = rowLineLeft(line.width, W, leftLimit);

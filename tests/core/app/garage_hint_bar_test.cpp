@@ -20,7 +20,7 @@ protected:
 
   // The bar as the last frame filled it, drawn again alone on a black screen: every pixel of it lies right of the
   // layer buttons and left of the side panel (so never on "Add facility"), inside the lines the bar reports, and
-  // no two of those lines meet.
+  // no two of those lines meet; nor over the garage's panel or its build screen.
   void expectBarInItsRoom(const std::string& what) {
     World& w = world();
     ASSERT_FALSE(w.mouseHints.actionVerbs.empty() && w.mouseHints.titlePart1.empty()) << what << ": the bar shows";
@@ -44,6 +44,14 @@ protected:
     std::vector<SDL_Rect> lines = places.rowLines;
     for (const SDL_Rect& r : {places.title, places.message})
       if (r.w > 0) lines.push_back(r);
+    // The garage's panel and its build screen, which the bar never draws over.
+    std::vector<SDL_Rect> windows;
+    if (w.shopWindow.garageRow.isOpen()) {
+      const Shop& panel = garage();
+      const SDL_Rect side = shop_points::sidePanel(panel);
+      windows.push_back(SDL_Rect{panel.panelX, panel.panelY, side.x - panel.panelX - 5, side.h});
+      if (panel.build.isVisible()) windows.push_back(side);
+    }
     int faults = 0;
     for (int y = 0; y < kH && faults < 5; y++)
       for (int x = 0; x < kW && faults < 5; x++) {
@@ -52,9 +60,11 @@ protected:
         if (r == 0 && g == 0 && b == 0) continue;
         const SDL_Point p{x, y};
         const bool inLine = std::any_of(lines.begin(), lines.end(), [&](const SDL_Rect& l) { return SDL_PointInRect(&p, &l); });
-        if (x >= buttonsRight && x < viewRight && inLine) continue;
+        const bool overWindow = std::any_of(windows.begin(), windows.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+        if (x >= buttonsRight && x < viewRight && inLine && !overWindow) continue;
         ADD_FAILURE() << what << ": drawn at " << x << "," << y
                       << (SDL_PointInRect(&p, &addFacility) ? " on \"Add facility\""
+                          : overWindow                      ? " over the garage's panel or its build screen"
                           : x >= viewRight                  ? " under the side panel"
                           : x < buttonsRight                ? " over the layer buttons"
                                                             : " outside the bar's lines");
@@ -63,6 +73,7 @@ protected:
     for (size_t i = 0; i < lines.size(); i++)
       for (size_t j = i + 1; j < lines.size(); j++)
         EXPECT_FALSE(SDL_HasIntersection(&lines[i], &lines[j])) << what << ": two of the bar's lines meet";
+
     frames(1);
   }
 };

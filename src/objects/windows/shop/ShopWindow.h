@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "objects/shop/HardwareReplacement.h"
 #include "objects/windows/GameWindow.h"
@@ -101,6 +102,8 @@ public:
   // The panel (the shop or the garage) with its build and cart pages beside it.
   int drawPanel(Camera* camera, Shop* shop, float dt, WindowContext& context);
   int drawCartAndBuild(Camera* camera, Shop* shop, float dt, WindowContext& context);
+  // The screen areas the panel (as last drawn) and, while shown, its build and cart pages cover.
+  static std::vector<SDL_Rect> coveredAreas(const Shop& shop);
   int drawCart(Camera* camera, Shop* shop, const SDL_Rect& panel, WindowContext& context);
   int drawBuild(Camera* camera, Shop* shop, const SDL_Rect& panel, SDL_Point mouse, float dt, WindowContext& context);
   int drawBuildSelection(Camera* camera, BuildPC* build);

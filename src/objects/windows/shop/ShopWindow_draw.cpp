@@ -38,6 +38,17 @@ int ShopWindow::drawPanel(Camera* view, Shop* shop, float dt, WindowContext& con
   return count;
 }
 
+std::vector<SDL_Rect> ShopWindow::coveredAreas(const Shop& shop) {
+  // As ShopDraw and drawCartAndBuild lay them out: the tab strip from 5 pixels above the panel's top, the side
+  // bar and the grid's frame below it; the build and cart pages beside it from the same height.
+  const int gridWidth = shopCellPitch * Shop::getColumns() + 43;
+  std::vector<SDL_Rect> areas{{shop.panelX, shop.panelY - 5, shopSideBarWidth + gridWidth, 72 + shopGridFrameHeight}};
+  if (shop.build.isVisible())
+    areas.push_back({shop.panelX + 96 + shopCellPitch * Shop::getColumns(), shop.panelY - 5, BuildPC::getWidth(),
+                     57 + BuildPC::getHeight()});
+  return areas;
+}
+
 int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowContext& context) {
   TRACE("ShopWindow::drawCartAndBuild");
   BuildPC& build = shop->build;
