@@ -467,32 +467,30 @@ void PathSearch::exportCameFrom(std::map<GridLocation, GridLocation>& out) const
     }
 }
 
-void PathSearch::exportLinks(RouteLinks& out) const {
-  TRACE("PathSearch::exportLinks");
-  out.clear();
-  out.width = width;
-  out.depth = depth;
-  out.column = column;
-  out.links.resize(nodes.size());
-  // Border tiles and blocked tiles are never reached, so they get no link.
-  // No branch on whether a tile was reached (it is as good as a coin toss along the search's edge): an
-  // unreached tile's link is all ones, which is kNone.
-  static_assert(RouteLinks::kNone == -1);
-  size_t reachedTiles = 0;
-  const uint32_t current = stamp;
-  const Node* const node = nodes.data();
-  const int32_t* const link = from.data();
-  int32_t* const to = out.links.data();
-  for (size_t i = 0, n = nodes.size(); i < n; i++) {
-    const bool hit = (node[i].seen == current) & (node[i].cost >= 0);
-    to[i] = link[i] | -static_cast<int32_t>(!hit);
-    reachedTiles += hit;
+void PathSearch::exportRoute(RouteLinks& out) const {
+  TRACE("PathSearch::exportRoute");
+  if (!reached(goal)) {
+    out.clear();
+    return;
   }
-  out.count = reachedTiles;
-  if (!originInside) {
-    out.others.emplace_back(origin, origin);
-    out.count = 1;
+  // Every link points to a tile reached earlier, so the walk ends at the start within the tile count. Walked
+  // once to count, so that the links get the room of this route and no more.
+  size_t length = 1;
+  for (GridLocation step = goal; length <= count; length++) {
+    const GridLocation previous = cameFrom(step);
+    if (previous == step) break;
+    step = previous;
   }
+  out.startRoute(length);
+  GridLocation step = goal;
+  for (size_t left = length; left > 0; left--) {
+    const GridLocation previous = cameFrom(step);
+    uint32_t packed = 0;
+    if (RouteLinks::pack(step, previous, packed)) out.steps.push_back(packed);
+    else out.others.emplace_back(step, previous);
+    step = previous;
+  }
+  out.sortSteps();
 }
 
 PathSearch& sharedPathSearch() {
@@ -507,9 +505,9 @@ void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std:
   search.exportCameFrom(cameFrom);
 }
 
-void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& cameFrom) {
+void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& route) {
   TRACE("findPath");
   PathSearch& search = sharedPathSearch();
   search.run(grid, start, goal);
-  search.exportLinks(cameFrom);
+  search.exportRoute(route);
 }

@@ -34,8 +34,10 @@ public:
   std::vector<GridLocation> route(GridLocation goal) const;
   // Copies the last search's came-from links into the map (after emptying it), in key order.
   void exportCameFrom(std::map<GridLocation, GridLocation>& out) const;
-  // The same links in one pass over the grid, for a walker to keep.
-  void exportLinks(RouteLinks& out) const;
+  // The route from the last search's goal back to its start, for a walker to keep: each of its tiles linked to
+  // the tile it was reached from and the start to itself, as the came-from links have them, and no link of a
+  // tile off the route. Empty when the goal was not reached.
+  void exportRoute(RouteLinks& out) const;
   // The frontier filled up during the last search and improved tiles were no longer requeued.
   bool hitLimit() const { return limited; }
   // Run every search the exact way (for tests comparing the two ways).
@@ -152,7 +154,8 @@ double getTileDistance(double x1, double x2, double y1, double y2);
 // Empties cameFrom and fills it from a search on the shared working memory: for every tile reached, the
 // tile it was reached from, start mapping to itself.
 void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std::map<GridLocation, GridLocation>& cameFrom);
-// The same, filling a walker's per-tile links (no tree to build).
-void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& cameFrom);
+// The same search, keeping only the route from goal back to start in a walker's links (PathSearch::exportRoute):
+// a walker searches from its target to where it stands, and follows the links from there.
+void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& route);
 // The working memory findPath uses (the main thread's one).
 PathSearch& sharedPathSearch();

@@ -1,7 +1,9 @@
-// A saved route as long as a large floor: loaded per tile of the floor and saved back, and routes no walk of the
-// game leaves (more links than the floor has tiles, a tile left twice) refused with a logged error.
+// A saved route as long as a large floor: loaded in one sort and saved back, routes no walk of the game leaves
+// (more links than the floor has tiles, a tile left twice) refused with a logged error, and a crowd on that floor
+// keeping routes in step with their length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -102,9 +104,9 @@ public:
   GlobalState copy{1u};
 };
 
-// A route through every tile loads into the floor's tiles (no link in the list searched one by one, so each costs
-// the same however long the route), and the founder, at home, keeps it and saves the links it will follow.
-TEST_F(LongRoute, ARouteThroughEveryTileLoadsPerTileAndSavesBack) {
+// A route through every tile loads packed (no link in a list searched one by one, so each costs little however
+// long the route), and the founder, at home, keeps it and saves the links it will follow.
+TEST_F(LongRoute, ARouteThroughEveryTileLoadsPackedAndSavesBack) {
   const Links links = throughEveryTile();
   ASSERT_EQ(links.size(), static_cast<size_t>(kSide * kSide));
   std::unique_ptr<Storage> node = savedWith(links);
@@ -113,7 +115,7 @@ TEST_F(LongRoute, ARouteThroughEveryTileLoadsPerTileAndSavesBack) {
   EXPECT_EQ(errorsSince(before), "");
   const Person& founder = *back.people[0];
   EXPECT_EQ(founder.path.size(), links.size());
-  EXPECT_EQ(founder.path.offGrid(), 0u);
+  EXPECT_EQ(founder.path.heapBytes(), 4 * links.size());
 
   for (int i = 0; i < 8; i++) copy.update(0.25);
   ASSERT_EQ(founder.walkTarget, (GridLocation{kSide - 1, 0}));
@@ -145,6 +147,58 @@ TEST_F(LongRoute, ALoopIsSavedUpToWhereItComesBack) {
   Facility& twice = load(*saved);
   EXPECT_EQ(errorsSince(before), "");
   EXPECT_EQ(twice.people[0]->path.size(), loop.size());
+}
+
+// A crowd on the large floor, each on its way to the door with a saved route of one link: each person keeps its
+// route's links alone, as loaded and once its first frames have planned the rest of its way (a route of up to a
+// couple of hundred links), never a store the size of the floor (65,536 tiles, some 266 KB a person). A crowd of
+// 8,000 such took 2.5 GB.
+TEST_F(LongRoute, ACrowdKeepsRoutesInStepWithTheirLength) {
+  constexpr int kCrowd = 60;
+  const GridLocation exit{0, kSide / 2};
+  Item* glass = items_test::make("doorGlass");
+  glass->posX = static_cast<int16_t>(exit.x);
+  glass->posY = static_cast<int16_t>(exit.y);
+  glass->ori = 1;
+  hall->items.push_back(glass);
+  hall->setItemTiles(glass);
+  for (int i = 0; i < kCrowd; i++) {
+    auto person = std::make_unique<Person>(personEmployee, company());
+    person->name = "Crowd " + std::to_string(i);
+    person->x = 40 + (i % 10) * 20;
+    person->y = 10 + (i / 10) * 40;
+    person->shift = 0;  // 1:00 to 9:00: at 10:00 the crowd goes home
+    person->walkTarget = exit;
+    hall->addPerson(std::move(person));
+  }
+  std::unique_ptr<Storage> node = hall->save(keys);
+  StorageList& people = node->getObject(std::string_view("people"))->items;
+  ASSERT_EQ(people.size(), static_cast<size_t>(kCrowd + 1));
+  for (size_t i = 1; i < people.size(); i++) {
+    const GridLocation at{people[i]->getInt("x", -1), people[i]->getInt("y", -1)};
+    people[i]->setObject("route", routeOf({{at, GridLocation{at.x - 1, at.y}}}));
+  }
+
+  const int before = gAppLog.getLastIndex();
+  Facility& back = load(*node);
+  EXPECT_EQ(errorsSince(before), "");
+  ASSERT_EQ(back.people.size(), people.size());
+  for (size_t i = 1; i < back.people.size(); i++) {
+    const Person& person = *back.people[i];
+    ASSERT_EQ(person.path.size(), 1u) << person.name;
+    EXPECT_LE(person.path.heapBytes(), 16u) << person.name;
+  }
+
+  for (int frame = 0; frame < 4; frame++) copy.update(0.25);
+  size_t planned = 0;
+  for (size_t i = 1; i < back.people.size(); i++) {
+    const Person& person = *back.people[i];
+    ASSERT_EQ(person.walkTarget, exit) << person.name;
+    planned += person.path.size() > 1;
+    EXPECT_LE(person.path.size(), static_cast<size_t>(kSide)) << person.name;
+    EXPECT_LE(person.path.heapBytes(), 4 * std::max<size_t>(person.path.size(), 32)) << person.name;
+  }
+  EXPECT_EQ(planned, static_cast<size_t>(kCrowd)) << "every person planned its way to the door";
 }
 
 // Routes no walk of the game leaves: refused with the error line, the founder standing on its tile.
