@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kStepMask = (1u << 4) - 1;
-
 template <typename T>
 void emptyKeepingLittle(std::vector<T>& list, size_t kept) {
   if (list.capacity() > kept) std::vector<T>().swap(list);

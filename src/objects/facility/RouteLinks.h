@@ -38,6 +38,7 @@ private:
   // the low 4 ((dx + 1) x 3 + dy + 1). Packed links order as their tiles do, column first, then row.
   static constexpr int kCoordinateBits = 14;
   static constexpr int kStepBits = 4;
+  static constexpr uint32_t kStepMask = (1u << kStepBits) - 1;
   // The packed link from at to to; false when it has none (a coordinate out of range, a far tile).
   static bool pack(GridLocation at, GridLocation to, uint32_t& packed);
   static uint32_t tileKey(GridLocation at) {
