@@ -1,6 +1,6 @@
 // A facility save with many damaged entries of one kind logs a few short lines and one count, not a line an entry:
 // a board of 100,000 jobs of an unknown type, or 2,500 people of long names saved off the floor, leave full.log room
-// for every later line.
+// for every later line; the save of a facility of a long name quotes it cut.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -159,6 +159,24 @@ TEST_P(FacilityLoadFlood, LogsSixShortLinesAndTheLogGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Floods, FacilityLoadFlood, ::testing::ValuesIn(kFloodingDamages),
                          [](const ::testing::TestParamInfo<FloodingDamage>& info) { return std::string(info.param.name); });
+
+// A facility of a long name holding items of a long name whose type the save cannot name (a damaged game): the lines
+// of the save quote both names cut, so saving it leaves full.log room for what follows.
+TEST_F(FacilityLoadRefusals, AnItemNotSavedIsLoggedWithItsNamesCut) {
+  home->building.name = kLongFacilityName;
+  door->name = repeatedText("Door ", 800);
+  TypeKeys keys = buildTypeKeys(items_test::catalogue());
+  keys.erase(door->type());
+  OwnLogFile log;
+  const int64_t start = gAppLog.linesCommitted;
+  home->save(keys);
+  const std::vector<std::string> lines = logLinesSince(start);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].find("FATAL ERROR: No object ("), 0u);
+  EXPECT_EQ(lines[0].substr(lines[0].find(") found for item ")), ") found for item " + repeatedText("Door ", 16) + "...");
+  EXPECT_EQ(lines[1], "ERROR: Facility " + kQuotedFacilityName + ": item not saved: " + repeatedText("Door ", 16) + "...");
+  EXPECT_LT(log.text().size(), 1000u);
+}
 
 // One kind of damage repeated in 1,000 entries of a facility save: five lines of it, one count of the rest.
 struct RepeatedDamage {
