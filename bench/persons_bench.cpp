@@ -211,8 +211,10 @@ int crowdSave(ObjectRegistry& catalogue, const std::string& path, bool routes) {
 }
 
 // Reads the crowd's save, loads the facility and runs its first frames at speed 28800 (the peak memory is
-// /usr/bin/time -v's figure of this process).
-int crowdRun(ObjectRegistry& catalogue, const std::string& path, size_t frames) {
+// /usr/bin/time -v's figure of this process); with untilHome it runs on until nobody waits for a route search, then
+// until everyone is at home. With recount the tiles count the people standing on them after every frame, as the world
+// screen does for the floor it shows; else the counts only grow by the routes planned.
+int crowdRun(ObjectRegistry& catalogue, const std::string& path, size_t frames, bool untilHome, bool recount) {
   GlobalState state(4242u);
   GlobalState::setCurrent(&state);
   state.datum = kCrowdSavedAt;
@@ -233,18 +235,36 @@ int crowdRun(ObjectRegistry& catalogue, const std::string& path, size_t frames) 
               hall.people.size(), readMs, loadMs, links);
   PersonStepTimers timers;
   gPersonStepTimers = &timers;
+  auto waiting = [&hall] {
+    size_t count = 0;
+    for (const auto& person : hall.people) count += person->routeSearchTurn != 0;
+    return count;
+  };
+  auto atHome = [&hall, &state] {
+    size_t count = 0;
+    for (const auto& person : hall.people) count += person->stayHomeUntil > state.datum;
+    return count;
+  };
+  auto markPersonTiles = [&hall, recount]() {
+    if (!recount) return;
+    for (Tile& tile : hall.allTiles()) tile.personCount = 0;
+    for (const auto& person : hall.people)
+      if (Tile* tile = hall.getTileAt(person->tile().x, person->tile().y)) tile->personCount++;
+  };
   for (size_t frame = 0; frame < frames; frame++) {
     const long searches = timers.pathSearches;
     const double searchMs = timers.pathSearchMs;
     start = Clock::now();
     state.update(kFrameSeconds);
     const double ms = msSince(start);
+    markPersonTiles();
     links = 0;
     for (const auto& person : hall.people) links += person->path.size();
-    std::printf("frame %zu: %.0f ms, %ld path searches in %.0f ms, %zu route links kept\n", frame + 1, ms,
-                timers.pathSearches - searches, timers.pathSearchMs - searchMs, links);
+    std::printf("frame %zu: %.0f ms, %ld path searches in %.0f ms (%zu tiles), %zu route links kept, %zu waiting for "
+                "a search, %zu at home\n",
+                frame + 1, ms, timers.pathSearches - searches, timers.pathSearchMs - searchMs,
+                hall.routeSearches.spentThisFrame(), links, waiting(), atHome());
   }
-  gPersonStepTimers = nullptr;
   // Where everyone is and where it goes: a change that only saves memory or time keeps this figure.
   uint64_t hash = 1469598103934665603ull;
   auto mix = [&hash](uint64_t value) {
@@ -257,6 +277,39 @@ int crowdRun(ObjectRegistry& catalogue, const std::string& path, size_t frames) 
     mix(std::bit_cast<uint64_t>(person->stayHomeUntil));
   }
   std::printf("state after the frames: %016llx\n", static_cast<unsigned long long>(hash));
+  if (untilHome) {
+    // The frames run on, in runs of the same figures: until the line for route searches is empty, then until
+    // everyone is at home (at most a game day).
+    struct Run {
+      size_t frames = 0;
+      double ms = 0, slowestMs = 0;
+      size_t slowestTiles = 0;
+    };
+    auto runWhile = [&](auto going, size_t maxFrames) {
+      Run run;
+      while (going() && run.frames < maxFrames) {
+        start = Clock::now();
+        state.update(kFrameSeconds);
+        const double ms = msSince(start);
+        markPersonTiles();
+        run.frames++;
+        run.ms += ms;
+        run.slowestMs = std::max(run.slowestMs, ms);
+        run.slowestTiles = std::max(run.slowestTiles, hall.routeSearches.spentThisFrame());
+      }
+      return run;
+    };
+    const long searchesBefore = timers.pathSearches;
+    const Run routed = runWhile([&] { return waiting() != 0; }, 100000);
+    std::printf("nobody waits for a route search after %zu more frames: %.0f ms in all, the slowest %.0f ms, at most %zu "
+                "tiles searched in a frame, %ld path searches; %zu at home\n",
+                routed.frames, routed.ms, routed.slowestMs, routed.slowestTiles, timers.pathSearches - searchesBefore,
+                atHome());
+    const Run home = runWhile([&] { return atHome() != hall.people.size(); }, static_cast<size_t>(kDay / (kSpeed * kFrameSeconds)));
+    std::printf("everyone at home after %zu more frames: %.0f ms in all, the slowest %.0f ms; %zu at home\n", home.frames,
+                home.ms, home.slowestMs, atHome());
+  }
+  gPersonStepTimers = nullptr;
   GlobalState::setCurrent(nullptr);
   return 0;
 }
@@ -268,10 +321,10 @@ int main(int argc, char** argv) {
   // long saved route's load and save instead.
   int days = 1;
   size_t frameLimit = SIZE_MAX;
-  // --crowd-save FILE [--no-routes] writes the crowd's save; --crowd FILE [--frames N] loads it and runs N frames
-  // (3 unless given).
+  // --crowd-save FILE [--no-routes] writes the crowd's save; --crowd FILE [--frames N] [--until-home] [--recount]
+  // loads it and runs N frames (3 unless given), then on until everyone has searched its route and is at home.
   std::string crowdPath;
-  bool crowdSaving = false, crowdRoutes = true;
+  bool crowdSaving = false, crowdRoutes = true, untilHome = false, recount = false;
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
     if (arg == "--route") {
@@ -284,6 +337,8 @@ int main(int argc, char** argv) {
       crowdPath = argv[i + 1];
     }
     if (arg == "--no-routes") crowdRoutes = false;
+    if (arg == "--until-home") untilHome = true;
+    if (arg == "--recount") recount = true;
   }
   for (int i = 1; i + 1 < argc; i++) {
     if (std::string(argv[i]) == "--days") days = std::max(1, std::atoi(argv[i + 1]));
@@ -293,7 +348,7 @@ int main(int argc, char** argv) {
     ObjectRegistry catalogue;
     catalogue.init(namesOnlyPictures());
     if (crowdSaving) return crowdSave(catalogue, crowdPath, crowdRoutes);
-    return crowdRun(catalogue, crowdPath, frameLimit == SIZE_MAX ? 3 : frameLimit);
+    return crowdRun(catalogue, crowdPath, frameLimit == SIZE_MAX ? 3 : frameLimit, untilHome, recount);
   }
 
   ObjectRegistry catalogue;

@@ -189,7 +189,7 @@ void PathSearch::beginSearch() {
   taken = 0;
 }
 
-void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goal_, size_t frontierLimit) {
+void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goal_, size_t frontierLimit, size_t tileLimit) {
   TRACE("a_star_search");
   width = grid.getWidth();
   depth = grid.getHeight();
@@ -209,13 +209,21 @@ void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goa
   origin = start;
   originInside = inside(start);
   beginSearch();
+  cut = false;
+  workDone = 0;
   // A start off the grid reaches only itself: no step leads out of it.
   if (!originInside) return;
   const size_t limit = frontierLimit ? frontierLimit : count * kFrontierPerTile;
-  if (exactOnly || !searchFast(at(start), limit)) {
-    beginSearch();
-    searchExact(at(start), limit);
+  const size_t bound = tileLimit ? tileLimit : SIZE_MAX;
+  if (!exactOnly && searchFast(at(start), limit, bound)) {
+    workDone = taken;
+    return;
   }
+  // The exact search, alone or where the fast one gave up, with what is left of the bound.
+  const size_t fastTaken = taken;
+  beginSearch();
+  searchExact(at(start), limit, bound - fastTaken);
+  workDone = fastTaken + taken;
 }
 
 // The eight neighbours in their order, each a call of visit.template operator()<dx, dy>() (constant
@@ -228,7 +236,7 @@ static bool visitNeighbours(Visit& visit) {
          visit.template operator()<1, 0>() && visit.template operator()<1, 1>();
 }
 
-bool PathSearch::searchFast(size_t s, size_t limit) {
+bool PathSearch::searchFast(size_t s, size_t limit, size_t tileLimit) {
   // Raw views of the working memory: nothing below changes the size of any of it.
   Cell* const cell = cells.data();
   Node* const node = nodes.data();
@@ -331,6 +339,10 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   };
 
   while (size > 0) {
+    if (expanded == tileLimit) {
+      cut = true;
+      break;
+    }
     const Entry top = heap[0];
     c = top.tile();
     node[c].place = -1;
@@ -366,7 +378,7 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   return true;
 }
 
-void PathSearch::searchExact(size_t s, size_t limit) {
+void PathSearch::searchExact(size_t s, size_t limit, size_t tileLimit) {
   bool requeue = true;
   ensureCells(s);
   nodes[s].seen = stamp;
@@ -385,6 +397,10 @@ void PathSearch::searchExact(size_t s, size_t limit) {
     // improvements travel only through such entries, and every entry is expanded as it comes. (The
     // start's one entry, at priority 0, is never left behind: no step makes a cost below 0.)
     if (requeue && c != s && next.priority() != base + static_cast<double>(cells[c].toGoal)) continue;
+    if (taken == tileLimit) {
+      cut = true;
+      break;
+    }
     taken++;
     if (c == goalIndex) break;
     for (size_t middle : {c - column, c, c + column}) {
@@ -469,7 +485,7 @@ void PathSearch::exportCameFrom(std::map<GridLocation, GridLocation>& out) const
 
 void PathSearch::exportRoute(RouteLinks& out) const {
   TRACE("PathSearch::exportRoute");
-  if (!reached(goal)) {
+  if (cut || !reached(goal)) {
     out.clear();
     return;
   }
@@ -505,9 +521,10 @@ void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std:
   search.exportCameFrom(cameFrom);
 }
 
-void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& route) {
+SearchWork findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& route, size_t tileLimit) {
   TRACE("findPath");
   PathSearch& search = sharedPathSearch();
-  search.run(grid, start, goal);
+  search.run(grid, start, goal, 0, tileLimit);
   search.exportRoute(route);
+  return SearchWork{search.work(), search.cutShort()};
 }

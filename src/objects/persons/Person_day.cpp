@@ -65,6 +65,14 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
   }
 
   mustUpdateOn = 0;
+  waitsForRouteSearch = false;
+  // A person whose route search was put off stands where it is for the rest of the slice and acts again at the start
+  // of the next step, without trying again in this one.
+  auto waitForRouteSearch = [this, t1](double from) {
+    timeSinceLastRest += t1 - from;
+    timeWorkedSinceLastPay += t1 - from;
+    mustUpdateOn = t1;
+  };
   int idlePasses = 0;
   while (t0 < t1) {
     double reached = updateAI(t0, t1);
@@ -74,6 +82,10 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
     double next = reached;
     int walk = 1;
     if (!isWalking()) walk = keepGoingAfterTile();
+    if (waitsForRouteSearch) {
+      waitForRouteSearch(reached);
+      break;
+    }
     if (walk == 0) {
       mustUpdateOn = 0;
       if (used != 0) {
@@ -93,6 +105,10 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
       timeWorkedSinceLastPay += walked;
       used += walked;
       next = reached + walked;
+      if (waitsForRouteSearch) {
+        waitForRouteSearch(next);
+        break;
+      }
       setMustUpdate(mustUpdateOn, next + kWalkEstimatePerTile * getTileDistance(x, walkTarget.x, y, walkTarget.y));
     }
     if (used == 0) {
@@ -110,6 +126,8 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
     if (next >= t1) break;
     t0 = next;
   }
+  // Out of the line once the person needs no search or had its own.
+  if (!waitsForRouteSearch) routeSearchTurn = 0;
   lastWorkItem = where.jobs.getCurrentJob(this) ? currentJobItem : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -89,6 +90,28 @@ public:
   }
   std::unique_ptr<Storage> savedWith(const Links& links) const { return savedWith(routeOf(links)); }
 
+  // The glass door in the west wall at (0, kSide / 2), the one way out.
+  GridLocation placeExit() {
+    const GridLocation exit{0, kSide / 2};
+    Item* glass = items_test::make("doorGlass");
+    glass->posX = static_cast<int16_t>(exit.x);
+    glass->posY = static_cast<int16_t>(exit.y);
+    glass->ori = 1;
+    hall->items.push_back(glass);
+    hall->setItemTiles(glass);
+    return exit;
+  }
+  // A person of the night shift (1:00 to 9:00: at 10:00 it goes home) standing at `at` on its way to the exit.
+  Person& addHomeward(GridLocation at, GridLocation exit, const std::string& name) {
+    auto person = std::make_unique<Person>(personEmployee, company());
+    person->name = name;
+    person->x = at.x;
+    person->y = at.y;
+    person->shift = 0;
+    person->walkTarget = exit;
+    return *hall->addPerson(std::move(person));
+  }
+
   // The node loaded as a facility of a second company.
   Facility& load(Storage& node) {
     copy.datum = state.datum;
@@ -155,22 +178,9 @@ TEST_F(LongRoute, ALoopIsSavedUpToWhereItComesBack) {
 // 8,000 such took 2.5 GB.
 TEST_F(LongRoute, ACrowdKeepsRoutesInStepWithTheirLength) {
   constexpr int kCrowd = 60;
-  const GridLocation exit{0, kSide / 2};
-  Item* glass = items_test::make("doorGlass");
-  glass->posX = static_cast<int16_t>(exit.x);
-  glass->posY = static_cast<int16_t>(exit.y);
-  glass->ori = 1;
-  hall->items.push_back(glass);
-  hall->setItemTiles(glass);
-  for (int i = 0; i < kCrowd; i++) {
-    auto person = std::make_unique<Person>(personEmployee, company());
-    person->name = "Crowd " + std::to_string(i);
-    person->x = 40 + (i % 10) * 20;
-    person->y = 10 + (i / 10) * 40;
-    person->shift = 0;  // 1:00 to 9:00: at 10:00 the crowd goes home
-    person->walkTarget = exit;
-    hall->addPerson(std::move(person));
-  }
+  const GridLocation exit = placeExit();
+  for (int i = 0; i < kCrowd; i++)
+    addHomeward(GridLocation{40 + (i % 10) * 20, 10 + (i / 10) * 40}, exit, "Crowd " + std::to_string(i));
   std::unique_ptr<Storage> node = hall->save(keys);
   StorageList& people = node->getObject(std::string_view("people"))->items;
   ASSERT_EQ(people.size(), static_cast<size_t>(kCrowd + 1));
@@ -199,6 +209,64 @@ TEST_F(LongRoute, ACrowdKeepsRoutesInStepWithTheirLength) {
     EXPECT_LE(person.path.heapBytes(), 4 * std::max<size_t>(person.path.size(), 32)) << person.name;
   }
   EXPECT_EQ(planned, static_cast<size_t>(kCrowd)) << "every person planned its way to the door";
+}
+
+// A crowd on its way out through the one door of the large floor: the routes planned before count on the tiles by
+// the door and make every way out dear, so each search covers much of the floor, and without a bound the first frame
+// searched over a million tiles. The searches of a frame take no more tiles than the facility's budget (here twice
+// the floor, so that any one search fits); who is put off stands where it is, in a line, gets its route in a later
+// frame in the order it was put off, and everyone gets home.
+TEST_F(LongRoute, ACrowdSearchesWithinTheFrameBudgetAndEveryoneGetsHome) {
+  constexpr int kCrowd = 120;
+  constexpr size_t kBudget = 2 * kSide * kSide;
+  constexpr int kFrames = 80;
+  hall->routeSearches = RouteSearchBudget(kBudget);
+  const GridLocation exit = placeExit();
+  for (int i = 0; i < kCrowd; i++)
+    addHomeward(GridLocation{40 + (i % 12) * 16, 20 + (i / 12) * 22}, exit, "Crowd " + std::to_string(i));
+  state.clock.speed = 60;  // a 0.25 s frame is 15 game seconds: 60 tiles of walking
+
+  struct Seen {
+    uint64_t turn = 0;  // its first place in the line
+    int routed = -1;    // the frame after which it had its route (or was home)
+  };
+  std::vector<Seen> seen(static_cast<size_t>(kCrowd));
+  size_t mostWaiting = 0;
+  int frame = 0;
+  auto everyoneHome = [&] {
+    for (size_t i = 1; i < hall->people.size(); i++)
+      if (hall->people[i]->stayHomeUntil <= state.datum) return false;
+    return true;
+  };
+  for (; frame < kFrames && !everyoneHome(); frame++) {
+    state.update(0.25);
+    ASSERT_LE(hall->routeSearches.spentThisFrame(), kBudget) << "frame " << frame;
+    size_t waiting = 0;
+    for (int i = 0; i < kCrowd; i++) {
+      const Person& person = *hall->people[static_cast<size_t>(i) + 1];
+      Seen& mine = seen[static_cast<size_t>(i)];
+      if (person.routeSearchTurn != 0) {
+        waiting++;
+        if (mine.turn == 0) mine.turn = person.routeSearchTurn;
+        // It waits where it stands: on a tile, not walking.
+        EXPECT_FALSE(person.isWalking()) << person.name;
+        EXPECT_EQ(person.x, std::floor(person.x)) << person.name;
+        EXPECT_EQ(person.y, std::floor(person.y)) << person.name;
+      } else if (mine.routed < 0 && (!person.path.empty() || person.stayHomeUntil > state.datum)) {
+        mine.routed = frame;
+      }
+    }
+    mostWaiting = std::max(mostWaiting, waiting);
+  }
+  EXPECT_TRUE(everyoneHome()) << "after " << frame << " frames";
+  EXPECT_GT(mostWaiting, static_cast<size_t>(kCrowd / 2)) << "the budget put most of the crowd off";
+  for (const Seen& a : seen) {
+    ASSERT_GE(a.routed, 0);
+    for (const Seen& b : seen)
+      if (a.turn != 0 && b.turn != 0 && a.turn < b.turn) {
+        EXPECT_LE(a.routed, b.routed) << "served in the line's order";
+      }
+  }
 }
 
 // Routes no walk of the game leaves: refused with the error line, the founder standing on its tile.
