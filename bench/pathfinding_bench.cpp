@@ -104,7 +104,7 @@ Result ofFindPath(const TiledGrid& grid, GridLocation start, GridLocation goal, 
 
 Result ofFindPathLinks(const TiledGrid& grid, GridLocation start, GridLocation goal, int repeats) {
   RouteLinks links;
-  findPath(grid, start, goal, links);  // sizes the links once, as a walker's are after its first route
+  findPath(grid, start, goal, links);  // sizes the links once, as a walker's are after its first route of that length
   size_t before = benchAllocations.load();
   double us = fastestUs(repeats, [&] { findPath(grid, start, goal, links); });
   GridLocation unused;
@@ -180,7 +180,7 @@ int main() {
     row("ours (flat arrays)", a);
     row("ours, every outdated element kept", x);
     row("ours + came-from map (findPath)", m);
-    row("ours + walker's links (findPath)", l);
+    row("ours + walker's route (findPath)", l);
     row("Boost astar_search", b);
     std::printf("  ours / Boost: %.2fx (target: at most 1x)\n", a.us / b.us);
     if (a.reached != b.reached || (a.reached && std::abs(a.cost - b.cost) > 1e-9)) {

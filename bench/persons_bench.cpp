@@ -1,5 +1,6 @@
 // Persons at work: 50 people on a 46 x 66 floor with 1,200 PCs in racks, one game day at speed 28800 in 16 ms frames;
-// with --route, the load and save of one person's saved route through every tile of a 256 x 256 floor.
+// with --route, the load and save of one person's saved route through every tile of a 256 x 256 floor; with --crowd,
+// the load and first frames of 8,000 people on such a floor.
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -165,6 +166,154 @@ int routeBench(ObjectRegistry& catalogue) {
   return 0;
 }
 
+// The crowd of a large save: 8,000 employees on a 256 x 256 floor with a door at its west wall, saved at 20:00
+// (after their shift) on their way home, each with a saved route of one link to its west neighbour, or with none.
+constexpr int kCrowdSide = 256;
+constexpr int kCrowd = 8000;
+constexpr double kCrowdSavedAt = 1590969600.0 + 20 * 3600;  // a Monday, 20:00 UTC
+
+// Writes the crowd's facility save to the file.
+int crowdSave(ObjectRegistry& catalogue, const std::string& path, bool routes) {
+  GlobalState state(4242u);
+  GlobalState::setCurrent(&state);
+  state.datum = kCrowdSavedAt;
+  Facility& hall = *state.addFacility();
+  hall.building.name = "Hall";
+  hall.setSize(kCrowdSide, kCrowdSide, 6);
+  hall.addBuilding(0, 0, kCrowdSide, kCrowdSide, 3);
+  const GridLocation exit{0, kCrowdSide / 2};
+  place(hall, catalogue.get("doorGlass"), exit.x, exit.y, 1);
+  for (int i = 0; i < kCrowd; i++) {
+    auto person = std::make_unique<Person>(personEmployee, makeSimContext(state));
+    person->name = "Person " + std::to_string(i);
+    person->shift = 1;  // 9:00 to 17:00
+    person->x = 40 + (i % 100) * 2;
+    person->y = 20 + (i / 100) * 2;
+    person->walkTarget = exit;
+    hall.addPerson(std::move(person));
+  }
+  std::unique_ptr<Storage> node = hall.save(buildTypeKeys(catalogue));
+  if (routes)
+    for (Storage* person : node->getObject(std::string_view("people"))->items) {
+      auto route = std::make_unique<Storage>();
+      Storage* link = route->items.add();
+      link->setInt("x", person->getInt("x", -1));
+      link->setInt("y", person->getInt("y", -1));
+      link->setInt("toX", person->getInt("x", -1) - 1);
+      link->setInt("toY", person->getInt("y", -1));
+      person->setObject("route", std::move(route));
+    }
+  const bool saved = node->saveToFile(path, false);
+  std::printf("crowd save: %d people on a %d x %d floor, %s; %s\n", kCrowd, kCrowdSide, kCrowdSide,
+              routes ? "each with a saved route of one link" : "no saved routes", saved ? path.c_str() : "NOT WRITTEN");
+  GlobalState::setCurrent(nullptr);
+  return saved ? 0 : 1;
+}
+
+// Reads the crowd's save, loads the facility and runs its first frames at speed 28800 (the peak memory is
+// /usr/bin/time -v's figure of this process); with untilHome it runs on until nobody waits for a route search, then
+// until everyone is at home. With recount the tiles count the people standing on them after every frame, as the world
+// screen does for the floor it shows; else the counts only grow by the routes planned.
+int crowdRun(ObjectRegistry& catalogue, const std::string& path, size_t frames, bool untilHome, bool recount) {
+  GlobalState state(4242u);
+  GlobalState::setCurrent(&state);
+  state.datum = kCrowdSavedAt;
+  state.clock.speed = kSpeed;
+  Storage node;
+  auto start = Clock::now();
+  if (!node.loadFile(path, true)) return 1;
+  const double readMs = msSince(start);
+  Facility& hall = *state.addFacility();
+  const SimContext context = makeSimContext(state);
+  start = Clock::now();
+  hall.load(node, catalogue, nullptr, &context);
+  const double loadMs = msSince(start);
+  node.clear();
+  size_t links = 0;
+  for (const auto& person : hall.people) links += person->path.size();
+  std::printf("crowd load: %zu people, tree read %.0f ms, facility load %.0f ms, %zu route links kept\n",
+              hall.people.size(), readMs, loadMs, links);
+  PersonStepTimers timers;
+  gPersonStepTimers = &timers;
+  auto waiting = [&hall] {
+    size_t count = 0;
+    for (const auto& person : hall.people) count += person->routeSearchTurn != 0;
+    return count;
+  };
+  auto atHome = [&hall, &state] {
+    size_t count = 0;
+    for (const auto& person : hall.people) count += person->stayHomeUntil > state.datum;
+    return count;
+  };
+  auto markPersonTiles = [&hall, recount]() {
+    if (!recount) return;
+    for (Tile& tile : hall.allTiles()) tile.personCount = 0;
+    for (const auto& person : hall.people)
+      if (Tile* tile = hall.getTileAt(person->tile().x, person->tile().y)) tile->personCount++;
+  };
+  for (size_t frame = 0; frame < frames; frame++) {
+    const long searches = timers.pathSearches;
+    const double searchMs = timers.pathSearchMs;
+    start = Clock::now();
+    state.update(kFrameSeconds);
+    const double ms = msSince(start);
+    markPersonTiles();
+    links = 0;
+    for (const auto& person : hall.people) links += person->path.size();
+    std::printf("frame %zu: %.0f ms, %ld path searches in %.0f ms (%zu tiles), %zu route links kept, %zu waiting for "
+                "a search, %zu at home\n",
+                frame + 1, ms, timers.pathSearches - searches, timers.pathSearchMs - searchMs,
+                hall.routeSearches.spentThisFrame(), links, waiting(), atHome());
+  }
+  // Where everyone is and where it goes: a change that only saves memory or time keeps this figure.
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](uint64_t value) {
+    for (int i = 0; i < 8; i++) hash = (hash ^ ((value >> (8 * i)) & 0xff)) * 1099511628211ull;
+  };
+  for (const auto& person : hall.people) {
+    mix(std::bit_cast<uint64_t>(person->x));
+    mix(std::bit_cast<uint64_t>(person->y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(person->walkTarget.x)) << 32 | static_cast<uint32_t>(person->walkTarget.y));
+    mix(std::bit_cast<uint64_t>(person->stayHomeUntil));
+  }
+  std::printf("state after the frames: %016llx\n", static_cast<unsigned long long>(hash));
+  if (untilHome) {
+    // The frames run on, in runs of the same figures: until the line for route searches is empty, then until
+    // everyone is at home (at most a game day).
+    struct Run {
+      size_t frames = 0;
+      double ms = 0, slowestMs = 0;
+      size_t slowestTiles = 0;
+    };
+    auto runWhile = [&](auto going, size_t maxFrames) {
+      Run run;
+      while (going() && run.frames < maxFrames) {
+        start = Clock::now();
+        state.update(kFrameSeconds);
+        const double ms = msSince(start);
+        markPersonTiles();
+        run.frames++;
+        run.ms += ms;
+        run.slowestMs = std::max(run.slowestMs, ms);
+        run.slowestTiles = std::max(run.slowestTiles, hall.routeSearches.spentThisFrame());
+      }
+      return run;
+    };
+    const long searchesBefore = timers.pathSearches;
+    const Run routed = runWhile([&] { return waiting() != 0; }, 100000);
+    std::printf("nobody waits for a route search after %zu more frames: %.0f ms in all, the slowest %.0f ms, at most %zu "
+                "tiles searched in a frame, %ld path searches; %zu at home\n",
+                routed.frames, routed.ms, routed.slowestMs, routed.slowestTiles, timers.pathSearches - searchesBefore,
+                atHome());
+    const Run home = runWhile([&] { return atHome() != hall.people.size(); }, static_cast<size_t>(kDay / (kSpeed * kFrameSeconds)));
+    std::printf("everyone at home after %zu more frames: %.0f ms in all, the slowest %.0f ms; %zu at home\n", home.frames,
+                home.ms, home.slowestMs, atHome());
+  }
+  gPersonStepTimers = nullptr;
+  GlobalState::setCurrent(nullptr);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,15 +321,34 @@ int main(int argc, char** argv) {
   // long saved route's load and save instead.
   int days = 1;
   size_t frameLimit = SIZE_MAX;
-  for (int i = 1; i < argc; i++)
-    if (std::string(argv[i]) == "--route") {
+  // --crowd-save FILE [--no-routes] writes the crowd's save; --crowd FILE [--frames N] [--until-home] [--recount]
+  // loads it and runs N frames (3 unless given), then on until everyone has searched its route and is at home.
+  std::string crowdPath;
+  bool crowdSaving = false, crowdRoutes = true, untilHome = false, recount = false;
+  for (int i = 1; i < argc; i++) {
+    const std::string arg = argv[i];
+    if (arg == "--route") {
       ObjectRegistry catalogue;
       catalogue.init(namesOnlyPictures());
       return routeBench(catalogue);
     }
+    if ((arg == "--crowd" || arg == "--crowd-save") && i + 1 < argc) {
+      crowdSaving = arg == "--crowd-save";
+      crowdPath = argv[i + 1];
+    }
+    if (arg == "--no-routes") crowdRoutes = false;
+    if (arg == "--until-home") untilHome = true;
+    if (arg == "--recount") recount = true;
+  }
   for (int i = 1; i + 1 < argc; i++) {
     if (std::string(argv[i]) == "--days") days = std::max(1, std::atoi(argv[i + 1]));
     if (std::string(argv[i]) == "--frames") frameLimit = static_cast<size_t>(std::max(1, std::atoi(argv[i + 1])));
+  }
+  if (!crowdPath.empty()) {
+    ObjectRegistry catalogue;
+    catalogue.init(namesOnlyPictures());
+    if (crowdSaving) return crowdSave(catalogue, crowdPath, crowdRoutes);
+    return crowdRun(catalogue, crowdPath, frameLimit == SIZE_MAX ? 3 : frameLimit, untilHome, recount);
   }
 
   ObjectRegistry catalogue;

@@ -15,6 +15,7 @@
 #include "objects/facility/HeatUpdater.h"
 #include "objects/facility/Job.h"
 #include "objects/facility/ManipulatedObject.h"
+#include "objects/facility/RouteSearchBudget.h"
 #include "objects/facility/TiledGrid.h"
 #include "objects/facility/WearOutOrder.h"
 #include "objects/items/ItemSelector.h"
@@ -102,6 +103,9 @@ public:
   WearOutOrder wear;
   // Tiles whose heat must spread again (not saved; emptied by a load).
   HeatUpdater heatUpdater;
+  // What the people's route searches may still take in the frame under way, and the line of those waiting for
+  // theirs (not saved).
+  RouteSearchBudget routeSearches;
   // Dies with the facility: a window that shows it without owning it watches this (never saved).
   LifeToken life;
   // The context of the step running now (set by update for its duration, null between steps; not owned).

@@ -81,7 +81,8 @@ std::unique_ptr<Storage> Facility::save(const TypeKeys& objectKeys) const {
   for (const Item* item : items.items)
     if (std::unique_ptr<Storage> itemNode = item->save(false, objectKeys, &lost))
       itemList->items.push_back(std::move(itemNode));
-  for (const std::string& name : lost) gAppLog.log("ERROR: Facility " + building.name + ": item not saved: " + name);
+  for (const std::string& name : lost)
+    gAppLog.log("ERROR: Facility " + quotedName(building.name) + ": item not saved: " + quotedName(name));
   node->setObject("items", std::move(itemList));
   // What the people were doing and the work orders they hold, where a load would not give them back as they are.
   const ItemNumbers numbers(*this);

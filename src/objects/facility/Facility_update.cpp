@@ -1,6 +1,8 @@
-// The facility's simulation step: wake-up cut, automatic installs, wear-out, mining, people; hash rates, wages and
-// switching an item on or off.
+// The facility's simulation step: wake-up cut, automatic installs, wear-out, mining, people (those waiting for a
+// route search first); hash rates, wages and switching an item on or off.
 #include "objects/facility/Facility.h"
+
+#include <algorithm>
 
 #include "core/Trace.h"
 #include "objects/coins/CoinMarket.h"
@@ -48,6 +50,7 @@ CoinAlgorithmLookup Facility::coinAlgorithms() const {
 double Facility::update(double t0, double t1, const SimContext& context) {
   TRACE("Facility::update");
   RunningStep running(*this, context);
+  routeSearches.openFrame(context.now);
   if (mustUpdateOn != 0 && t0 < mustUpdateOn && mustUpdateOn < t1) t1 = mustUpdateOn;
   mustUpdateOn = 0;
   {
@@ -111,7 +114,8 @@ void Facility::updateWearOutForTile(GridLocation location, double now, std::map<
 
 void Facility::updatePeople(double t0, double t1, const SimContext& context) {
   TRACE("Facility::updatePeople");
-  // People not using an item first (decided as each is reached), then the others.
+  // The people whose route search an earlier step put off first, in the order they were put off (so that nobody
+  // waits for good); then the people not using an item (decided as each is reached), then the others.
   std::vector<Person*> list;
   for (const auto& person : people) list.push_back(person.get());
   std::vector<bool> updated(list.size(), false);
@@ -120,8 +124,14 @@ void Facility::updatePeople(double t0, double t1, const SimContext& context) {
     setMustUpdate(mustUpdateOn, list[i]->mustUpdateOn);
     updated[i] = true;
   };
+  std::vector<size_t> line;
   for (size_t i = 0; i < list.size(); i++)
-    if (!list[i]->currentJobItem) step(i);
+    if (list[i]->routeSearchTurn != 0) line.push_back(i);
+  std::sort(line.begin(), line.end(),
+            [&list](size_t a, size_t b) { return list[a]->routeSearchTurn < list[b]->routeSearchTurn; });
+  for (size_t i : line) step(i);
+  for (size_t i = 0; i < list.size(); i++)
+    if (!updated[i] && !list[i]->currentJobItem) step(i);
   for (size_t i = 0; i < list.size(); i++)
     if (!updated[i]) step(i);
 }

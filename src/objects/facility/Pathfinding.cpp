@@ -189,7 +189,7 @@ void PathSearch::beginSearch() {
   taken = 0;
 }
 
-void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goal_, size_t frontierLimit) {
+void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goal_, size_t frontierLimit, size_t tileLimit) {
   TRACE("a_star_search");
   width = grid.getWidth();
   depth = grid.getHeight();
@@ -209,13 +209,21 @@ void PathSearch::run(const TiledGrid& grid, GridLocation start, GridLocation goa
   origin = start;
   originInside = inside(start);
   beginSearch();
+  cut = false;
+  workDone = 0;
   // A start off the grid reaches only itself: no step leads out of it.
   if (!originInside) return;
   const size_t limit = frontierLimit ? frontierLimit : count * kFrontierPerTile;
-  if (exactOnly || !searchFast(at(start), limit)) {
-    beginSearch();
-    searchExact(at(start), limit);
+  const size_t bound = tileLimit ? tileLimit : SIZE_MAX;
+  if (!exactOnly && searchFast(at(start), limit, bound)) {
+    workDone = taken;
+    return;
   }
+  // The exact search, alone or where the fast one gave up, with what is left of the bound.
+  const size_t fastTaken = taken;
+  beginSearch();
+  searchExact(at(start), limit, bound - fastTaken);
+  workDone = fastTaken + taken;
 }
 
 // The eight neighbours in their order, each a call of visit.template operator()<dx, dy>() (constant
@@ -228,7 +236,7 @@ static bool visitNeighbours(Visit& visit) {
          visit.template operator()<1, 0>() && visit.template operator()<1, 1>();
 }
 
-bool PathSearch::searchFast(size_t s, size_t limit) {
+bool PathSearch::searchFast(size_t s, size_t limit, size_t tileLimit) {
   // Raw views of the working memory: nothing below changes the size of any of it.
   Cell* const cell = cells.data();
   Node* const node = nodes.data();
@@ -331,6 +339,10 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   };
 
   while (size > 0) {
+    if (expanded == tileLimit) {
+      cut = true;
+      break;
+    }
     const Entry top = heap[0];
     c = top.tile();
     node[c].place = -1;
@@ -366,7 +378,7 @@ bool PathSearch::searchFast(size_t s, size_t limit) {
   return true;
 }
 
-void PathSearch::searchExact(size_t s, size_t limit) {
+void PathSearch::searchExact(size_t s, size_t limit, size_t tileLimit) {
   bool requeue = true;
   ensureCells(s);
   nodes[s].seen = stamp;
@@ -385,6 +397,10 @@ void PathSearch::searchExact(size_t s, size_t limit) {
     // improvements travel only through such entries, and every entry is expanded as it comes. (The
     // start's one entry, at priority 0, is never left behind: no step makes a cost below 0.)
     if (requeue && c != s && next.priority() != base + static_cast<double>(cells[c].toGoal)) continue;
+    if (taken == tileLimit) {
+      cut = true;
+      break;
+    }
     taken++;
     if (c == goalIndex) break;
     for (size_t middle : {c - column, c, c + column}) {
@@ -467,32 +483,30 @@ void PathSearch::exportCameFrom(std::map<GridLocation, GridLocation>& out) const
     }
 }
 
-void PathSearch::exportLinks(RouteLinks& out) const {
-  TRACE("PathSearch::exportLinks");
-  out.clear();
-  out.width = width;
-  out.depth = depth;
-  out.column = column;
-  out.links.resize(nodes.size());
-  // Border tiles and blocked tiles are never reached, so they get no link.
-  // No branch on whether a tile was reached (it is as good as a coin toss along the search's edge): an
-  // unreached tile's link is all ones, which is kNone.
-  static_assert(RouteLinks::kNone == -1);
-  size_t reachedTiles = 0;
-  const uint32_t current = stamp;
-  const Node* const node = nodes.data();
-  const int32_t* const link = from.data();
-  int32_t* const to = out.links.data();
-  for (size_t i = 0, n = nodes.size(); i < n; i++) {
-    const bool hit = (node[i].seen == current) & (node[i].cost >= 0);
-    to[i] = link[i] | -static_cast<int32_t>(!hit);
-    reachedTiles += hit;
+void PathSearch::exportRoute(RouteLinks& out) const {
+  TRACE("PathSearch::exportRoute");
+  if (cut || !reached(goal)) {
+    out.clear();
+    return;
   }
-  out.count = reachedTiles;
-  if (!originInside) {
-    out.others.emplace_back(origin, origin);
-    out.count = 1;
+  // Every link points to a tile reached earlier, so the walk ends at the start within the tile count. Walked
+  // once to count, so that the links get the room of this route and no more.
+  size_t length = 1;
+  for (GridLocation step = goal; length <= count; length++) {
+    const GridLocation previous = cameFrom(step);
+    if (previous == step) break;
+    step = previous;
   }
+  out.startRoute(length);
+  GridLocation step = goal;
+  for (size_t left = length; left > 0; left--) {
+    const GridLocation previous = cameFrom(step);
+    uint32_t packed = 0;
+    if (RouteLinks::pack(step, previous, packed)) out.steps.push_back(packed);
+    else out.others.emplace_back(step, previous);
+    step = previous;
+  }
+  out.sortSteps();
 }
 
 PathSearch& sharedPathSearch() {
@@ -507,9 +521,10 @@ void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std:
   search.exportCameFrom(cameFrom);
 }
 
-void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& cameFrom) {
+SearchWork findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& route, size_t tileLimit) {
   TRACE("findPath");
   PathSearch& search = sharedPathSearch();
-  search.run(grid, start, goal);
-  search.exportLinks(cameFrom);
+  search.run(grid, start, goal, 0, tileLimit);
+  search.exportRoute(route);
+  return SearchWork{search.work(), search.cutShort()};
 }

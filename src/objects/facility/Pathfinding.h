@@ -22,8 +22,10 @@ class PathSearch {
 public:
   // Runs the search from start to goal. Visiting order: the frontier's smallest (priority, x, y) first;
   // neighbours in the order (-1,-1), (-1,0), (-1,1), (0,-1), (0,1), (1,-1), (1,0), (1,1); no closed set.
-  // frontierLimit 0 is the game's limit, width x height x kFrontierPerTile.
-  void run(const TiledGrid& grid, GridLocation start, GridLocation goal, size_t frontierLimit = 0);
+  // frontierLimit 0 is the game's limit, width x height x kFrontierPerTile. A search that has taken tileLimit
+  // elements out of the frontier (0: no such bound) stops there, cut short, when it would take out another: a bound
+  // no smaller than the search's work (see work) leaves it as it is.
+  void run(const TiledGrid& grid, GridLocation start, GridLocation goal, size_t frontierLimit = 0, size_t tileLimit = 0);
 
   // Whether the last search reached the tile (the goal is reachable exactly when it was reached).
   bool reached(GridLocation location) const;
@@ -34,14 +36,20 @@ public:
   std::vector<GridLocation> route(GridLocation goal) const;
   // Copies the last search's came-from links into the map (after emptying it), in key order.
   void exportCameFrom(std::map<GridLocation, GridLocation>& out) const;
-  // The same links in one pass over the grid, for a walker to keep.
-  void exportLinks(RouteLinks& out) const;
+  // The route from the last search's goal back to its start, for a walker to keep: each of its tiles linked to
+  // the tile it was reached from and the start to itself, as the came-from links have them, and no link of a
+  // tile off the route. Empty when the goal was not reached or the search was cut short.
+  void exportRoute(RouteLinks& out) const;
   // The frontier filled up during the last search and improved tiles were no longer requeued.
   bool hitLimit() const { return limited; }
   // Run every search the exact way (for tests comparing the two ways).
   bool exactOnly = false;
   // Frontier elements taken during the last search.
   size_t expansions() const { return taken; }
+  // Frontier elements taken by the last run in all: those of the fast search too when the exact one took over.
+  size_t work() const { return workDone; }
+  // The last run stopped at its tileLimit with more to take out: its links are not a search's result.
+  bool cutShort() const { return cut; }
   // The step from a to the neighbouring b as the search sees it (after run on that grid): false when
   // TiledGrid::canWalkInto refuses it, else true with TiledGrid::cost in cost. For tests.
   bool step(GridLocation a, GridLocation b, double& stepCost);
@@ -89,8 +97,9 @@ private:
   // while that count (bounded from above) stays under the limit both take tiles out in the same order.
   // When the bound reaches the limit the fast search gives up (false) and the exact one runs: it keeps
   // the outdated elements, so the limit falls exactly where the description puts it.
-  bool searchFast(size_t start, size_t limit);
-  void searchExact(size_t start, size_t limit);
+  // Each sets cut and stops when it would take out an element beyond its tileLimit.
+  bool searchFast(size_t start, size_t limit, size_t tileLimit);
+  void searchExact(size_t start, size_t limit, size_t tileLimit);
   void beginSearch();
 
   // What the step rules read of a tile, copied when the search first touches it. `enter` is what a step
@@ -141,6 +150,8 @@ private:
   std::vector<Entry> frontier;  // the exact search's
   bool limited = false;
   size_t taken = 0;
+  size_t workDone = 0;
+  bool cut = false;
   GridLocation origin{0, 0};  // the last search's start (reached from itself, even off the grid)
   bool originInside = false;
 };
@@ -152,7 +163,15 @@ double getTileDistance(double x1, double x2, double y1, double y2);
 // Empties cameFrom and fills it from a search on the shared working memory: for every tile reached, the
 // tile it was reached from, start mapping to itself.
 void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, std::map<GridLocation, GridLocation>& cameFrom);
-// The same, filling a walker's per-tile links (no tree to build).
-void findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& cameFrom);
+// What a search for a walker cost: the frontier elements it took out, and whether it stopped at its bound before
+// the goal (the route is then empty and says nothing of whether the goal can be reached).
+struct SearchWork {
+  size_t tiles = 0;
+  bool cutShort = false;
+};
+// The same search, keeping only the route from goal back to start in a walker's links (PathSearch::exportRoute):
+// a walker searches from its target to where it stands, and follows the links from there. tileLimit bounds the
+// search as PathSearch::run does (0: no bound).
+SearchWork findPath(const TiledGrid& grid, GridLocation start, GridLocation goal, RouteLinks& route, size_t tileLimit = 0);
 // The working memory findPath uses (the main thread's one).
 PathSearch& sharedPathSearch();

@@ -1,4 +1,4 @@
-// A walker's copy of one route search's came-from links, kept per tile rather than in a tree.
+// A walker's route: for each tile on its way, the tile it steps on to, held in a few bytes a link.
 #pragma once
 
 #include <cstddef>
@@ -8,46 +8,51 @@
 
 #include "objects/facility/GridLocation.h"
 
-// For every tile a search reached, the tile it was reached from (the start maps to itself), looked up by
-// location as in a map of locations. Filled from a PathSearch in one pass over the grid; set() adds a
-// single link by hand. clear() keeps the memory for the next route.
+// Tile -> next tile, looked up by location as in a map of locations. A search hands over only the links of the
+// route it found (PathSearch::exportRoute), a load the links of the saved route, so what a walker keeps is in
+// step with the length of its route and never with the size of the floor. Each link from a tile of a floor to
+// itself or a neighbour takes four bytes, kept in location order and found by halving; any other link (set by
+// hand to a far tile, or from a tile off every floor) is kept beside them and found by going through them.
 class RouteLinks {
 public:
+  // Empties the links. A long route's memory is given back; a short one's is kept for the next route.
   void clear();
-  // Empties the links and lays them out over a grid of that size (none for a size of 0), as a search on it
-  // would: links set by hand between its tiles are then kept per tile, each set and find taking the same
-  // short time however many there are.
-  void clear(int gridWidth, int gridDepth);
   // The tile's link: true with the linked tile in `to`, false when the tile has none.
   bool find(GridLocation at, GridLocation& to) const;
   // Adds or replaces the tile's link.
   void set(GridLocation at, GridLocation to);
+  // Replaces the links with these (their tiles in any order), in one sort however many there are; false, with no
+  // link kept, when two of them leave the same tile.
+  bool assign(std::vector<std::pair<GridLocation, GridLocation>> links);
   // Tiles with a link.
-  size_t size() const { return count; }
-  bool empty() const { return count == 0; }
-  // Links kept beside the grid, each set and find searching them one by one.
-  size_t offGrid() const { return others.size(); }
+  size_t size() const { return steps.size() + others.size(); }
+  bool empty() const { return steps.empty() && others.empty(); }
+  // The heap memory the links hold, in bytes.
+  size_t heapBytes() const;
 
 private:
   friend class PathSearch;
-  static constexpr int32_t kNone = -1;
-  static constexpr int32_t kElsewhere = -2;  // the link is in `others`
+  // The memory of up to this many links stays with the walker when its links are emptied.
+  static constexpr size_t kKeptLinks = 32;
+  // A packed link: the tile's column in the top 14 bits, its row in the next 14, the step to the linked tile in
+  // the low 4 ((dx + 1) x 3 + dy + 1). Packed links order as their tiles do, column first, then row.
+  static constexpr int kCoordinateBits = 14;
+  static constexpr int kStepBits = 4;
+  static constexpr uint32_t kStepMask = (1u << kStepBits) - 1;
+  // The packed link from at to to; false when it has none (a coordinate out of range, a far tile).
+  static bool pack(GridLocation at, GridLocation to, uint32_t& packed);
+  static uint32_t tileKey(GridLocation at) {
+    return (static_cast<uint32_t>(at.x) << (kCoordinateBits + kStepBits)) | (static_cast<uint32_t>(at.y) << kStepBits);
+  }
+  static bool packable(GridLocation at) {
+    return at.x >= 0 && at.y >= 0 && at.x < (1 << kCoordinateBits) && at.y < (1 << kCoordinateBits);
+  }
+  // Empties the links and makes room for `links` of them, never keeping more than twice that room (or the room of
+  // kKeptLinks).
+  void startRoute(size_t links);
+  // Puts the packed links in order once they have all been added.
+  void sortSteps();
 
-  // The links of the search's grid, in its layout (column by column with a border of one tile:
-  // (x + 1) x column + y + 1); each the linked tile's index, kNone or kElsewhere. Used only while
-  // width > 0.
-  int width = 0;
-  int depth = 0;
-  size_t column = 0;
-  std::vector<int32_t> links;
-  // Links that do not fit the grid (a start off the grid, links set by hand while no grid is held).
+  std::vector<uint32_t> steps;  // packed links, in the order of their tiles
   std::vector<std::pair<GridLocation, GridLocation>> others;
-  size_t count = 0;
-
-  bool onGrid(GridLocation location) const {
-    return location.x >= 0 && location.y >= 0 && location.x < width && location.y < depth;
-  }
-  size_t index(GridLocation location) const {
-    return static_cast<size_t>(location.x + 1) * column + static_cast<size_t>(location.y + 1);
-  }
 };

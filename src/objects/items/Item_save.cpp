@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/CircularLog.h"
+#include "core/LoadRefusals.h"
 #include "core/SaveTable.h"
 #include "core/Storage.h"
 #include "core/Translator.h"
@@ -74,7 +75,7 @@ std::unique_ptr<Storage> Item::save(bool catalogueEntry, const TypeKeys& keys, L
     // Written out by hand: "%p" reads differently from one C library to the next.
     std::snprintf(address, sizeof address, "0x%llx",
                   static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(object)));
-    gAppLog << "FATAL ERROR: No object (" << address << ") found for item " << name;
+    gAppLog << "FATAL ERROR: No object (" << address << ") found for item " << quotedName(name);
     gAppLog.commitLine();
     if (lost) lost->push_back(name);
     return nullptr;

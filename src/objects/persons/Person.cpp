@@ -83,7 +83,8 @@ Person& Person::operator=(Person&& other) noexcept = default;
 Person::~Person() = default;
 
 void Person::copyFrom(const Person& other) {
-  // Every field as it is, except the figure: the copy gets its own.
+  // Every field as it is, except the figure (the copy gets its own) and the place in a facility's line for a route
+  // search (the copy is another person).
   type = other.type;
   name = other.name;
   isMale = other.isMale;
@@ -138,6 +139,8 @@ void Person::init() {
   pathLastStep = GridLocation{-1, -1};
   walkDirection = GridLocation{0, 0};
   lastWorkItem = nullptr;
+  routeSearchTurn = 0;
+  waitsForRouteSearch = false;
 }
 
 void Person::setSprite(std::unique_ptr<Sprite> figure) {

@@ -207,6 +207,10 @@ public:
   // The item of the job the person held at its last step, compared by address only and never read
   // through: when it is gone from the facility the person drops that work (see dropStaleWork).
   const Item* lastWorkItem = nullptr;
+  // The person's place in its facility's line for a route search the frame's budget put off (0: not in it; see
+  // RouteSearchBudget), and whether its search was put off in the step under way. Neither is saved or copied.
+  uint64_t routeSearchTurn = 0;
+  bool waitsForRouteSearch = false;
 
   // Resets the working values to their initial state; kind, name, date of birth, skills and figure stay.
   void init();
@@ -282,9 +286,13 @@ public:
   bool isWalking() const { return walkDirection.x != 0 || walkDirection.y != 0; }
   // False when standing exactly on walkTarget; else the target becomes the tile it is on (true).
   bool needsCenteringOnTile();
-  // 0 nothing to walk, 1 a step started, 2 arrived and stopped.
+  // 0 nothing to walk (also when the route search was put off: waitsForRouteSearch), 1 a step started, 2 arrived
+  // and stopped.
   int keepGoingAfterTile();
   int walkFurther();
+  // Plans the route from where the person stands (cur) to walkTarget within the facility's route-search budget;
+  // false when the budget put the search off (the person then stands in the line, without a route).
+  bool searchRoute(Facility& where, GridLocation cur);
   // Walks for at most dt game seconds; returns the time spent walking.
   double move(double dt);
   bool hasValidPath(GridLocation at) const;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CircularLog.h"
@@ -40,23 +42,29 @@ void dropWork(Person& person, const std::string& what) {
   person.setWalkTarget(at.x, at.y);
 }
 
-// The saved links into the person's route, kept per tile of the floor as a planned route is, so each link costs
-// the same to set however long the route; what is wrong with the route when it is refused, else null. A route
-// leaves each tile once at most, so it has no more links than the floor has tiles.
+// The saved links into the person's route, kept as a planned route is (in step with their count, sorted once);
+// what is wrong with the route when it is refused, else null. A route leaves each tile once at most, so it has no
+// more links than the floor has tiles. Of two faults the one at the earlier link is told.
 const char* loadRoute(const Storage& route, Person& person, const Facility& where) {
-  person.path.clear(where.getWidth(), where.getHeight());
+  person.path.clear();
   const size_t tiles = static_cast<size_t>(std::max(where.getWidth(), 0)) * static_cast<size_t>(std::max(where.getHeight(), 0));
   if (route.items.size() > tiles) return "a route with more links than the floor has tiles";
+  std::vector<std::pair<GridLocation, GridLocation>> links;
+  links.reserve(route.items.size());
+  const char* offTheFloor = nullptr;
   for (const Storage* link : route.items) {
     if (!link) continue;
     GridLocation from{link->getInt("x", -1), link->getInt("y", -1)}, to{link->getInt("toX", -1), link->getInt("toY", -1)};
     if (!where.isPositionValid(from.x, from.y) || !where.isPositionValid(to.x, to.y) || std::abs(to.x - from.x) > 1 ||
-        std::abs(to.y - from.y) > 1)
-      return "a route off the floor";
-    if (GridLocation linked; person.path.find(from, linked)) return "a route that leaves a tile twice";
-    person.path.set(from, to);
+        std::abs(to.y - from.y) > 1) {
+      offTheFloor = "a route off the floor";
+      break;
+    }
+    links.emplace_back(from, to);
   }
-  return nullptr;
+  // A tile left twice before the first link off the floor is the earlier fault.
+  if (!person.path.assign(std::move(links))) return "a route that leaves a tile twice";
+  return offTheFloor;
 }
 
 }  // namespace

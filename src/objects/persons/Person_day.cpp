@@ -5,6 +5,7 @@
 
 #include "core/CircularLog.h"
 #include "core/GameTime.h"
+#include "core/LoadRefusals.h"
 #include "core/TextUtil.h"
 #include "core/Trace.h"
 #include "core/Translator.h"
@@ -64,6 +65,14 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
   }
 
   mustUpdateOn = 0;
+  waitsForRouteSearch = false;
+  // A person whose route search was put off stands where it is for the rest of the slice and acts again at the start
+  // of the next step, without trying again in this one.
+  auto waitForRouteSearch = [this, t1](double from) {
+    timeSinceLastRest += t1 - from;
+    timeWorkedSinceLastPay += t1 - from;
+    mustUpdateOn = t1;
+  };
   int idlePasses = 0;
   while (t0 < t1) {
     double reached = updateAI(t0, t1);
@@ -73,6 +82,10 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
     double next = reached;
     int walk = 1;
     if (!isWalking()) walk = keepGoingAfterTile();
+    if (waitsForRouteSearch) {
+      waitForRouteSearch(reached);
+      break;
+    }
     if (walk == 0) {
       mustUpdateOn = 0;
       if (used != 0) {
@@ -92,6 +105,10 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
       timeWorkedSinceLastPay += walked;
       used += walked;
       next = reached + walked;
+      if (waitsForRouteSearch) {
+        waitForRouteSearch(next);
+        break;
+      }
       setMustUpdate(mustUpdateOn, next + kWalkEstimatePerTile * getTileDistance(x, walkTarget.x, y, walkTarget.y));
     }
     if (used == 0) {
@@ -109,6 +126,8 @@ void Person::update(double t0, double t1, Facility& where, const SimContext& con
     if (next >= t1) break;
     t0 = next;
   }
+  // Out of the line once the person needs no search or had its own.
+  if (!waitsForRouteSearch) routeSearchTurn = 0;
   lastWorkItem = where.jobs.getCurrentJob(this) ? currentJobItem : nullptr;
 }
 
@@ -116,8 +135,9 @@ void Person::dropStaleWork(Facility& where) {
   TRACE("Person::dropStaleWork");
   placeInside(where);
   if (walkTarget.x >= 0 && !where.isPositionValid(walkTarget.x, walkTarget.y)) {
-    gAppLog.log("Person " + name + ": walk target " + std::to_string(walkTarget.x) + "," + std::to_string(walkTarget.y) +
-                " is not on the floor of " + where.building.name + "; the walk is dropped.");
+    gAppLog.log("Person " + quotedName(name) + ": walk target " + std::to_string(walkTarget.x) + "," +
+                std::to_string(walkTarget.y) + " is not on the floor of " + quotedName(where.building.name) +
+                "; the walk is dropped.");
     GridLocation at = tile();
     setWalkTarget(at.x, at.y);
   }
@@ -129,7 +149,7 @@ void Person::dropStaleWork(Facility& where) {
   else if (currentJobItem && currentJobItem != lastWorkItem && !facilityHolds(where, currentJobItem)) gone = currentJobItem;
   lastWorkItem = nullptr;
   if (!gone) return;
-  gAppLog.log("Person " + name + ": the item of the task \"" + getTaskDescription(currentJobType) +
+  gAppLog.log("Person " + quotedName(name) + ": the item of the task \"" + getTaskDescription(currentJobType) +
               "\" is gone; the task is dropped and other work is looked for.");
   if (currentJobItem == gone) currentJobItem = nullptr;
   GridLocation at = tile();
@@ -143,8 +163,11 @@ void Person::placeInside(Facility& where) {
     return;
   GridLocation door = where.getDoorCoordinate();
   if (!where.isDoorCoordinateValid()) door = GridLocation{where.getWidth() - 1, where.getHeight() - 1};
-  gAppLog.log("Person " + name + ": position outside the floor of " + where.building.name + "; placed at the door " +
-              std::to_string(door.x) + "," + std::to_string(door.y) + ".");
+  // A load of many people saved off the floor logs a few of these lines and counts the rest, so that the log keeps
+  // room for what follows it.
+  logLoadRefusal("a position outside the floor", "Person " + quotedName(name) + ": position outside the floor of " +
+                                                     quotedName(where.building.name) + "; placed at the door " +
+                                                     std::to_string(door.x) + "," + std::to_string(door.y) + ".");
   x = door.x;
   y = door.y;
   walkDirection = GridLocation{0, 0};

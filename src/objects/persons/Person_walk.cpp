@@ -148,14 +148,11 @@ int Person::walkFurther() {
     path.clear();
     path.set(cur, walkTarget);
     single = true;
-  } else {
-    // The person's own tile does not count as crowded by itself while its route is searched.
-    addToCount(standing->personCount, -1);
-    {
-      StepTimer timer(&PersonStepTimers::pathSearchMs, &PersonStepTimers::pathSearches);
-      findPath(where, walkTarget, cur, path);
-    }
-    addToCount(standing->personCount, 1);
+  } else if (!searchRoute(where, cur)) {
+    // The frame's searches are spent: the person stands on its tile and searches in a later frame.
+    stop();
+    setPose(poseStanding, 0);
+    return 0;
   }
   exemption.stopIgnoringObject(targetItem);
 
@@ -177,6 +174,29 @@ int Person::walkFurther() {
   where.jobs.waitForSomeObjectToMove(this, translate("No path to target!", "employee cannot reach the target object"),
                                      statusCannotWalk);
   return 0;
+}
+
+bool Person::searchRoute(Facility& where, GridLocation cur) {
+  TRACE("Person::searchRoute");
+  RouteSearchBudget& budget = where.routeSearches;
+  SearchWork work;
+  work.cutShort = true;
+  if (budget.mayStart()) {
+    Tile* standing = where.getTileAt(cur.x, cur.y);
+    // The person's own tile does not count as crowded by itself while its route is searched.
+    if (standing) addToCount(standing->personCount, -1);
+    {
+      StepTimer timer(&PersonStepTimers::pathSearchMs, &PersonStepTimers::pathSearches);
+      work = findPath(where, walkTarget, cur, path, budget.searchBound());
+    }
+    if (standing) addToCount(standing->personCount, 1);
+    budget.spend(work.tiles);
+  }
+  if (!work.cutShort) return true;
+  path.clear();
+  waitsForRouteSearch = true;
+  if (routeSearchTurn == 0) routeSearchTurn = budget.nextTurn();
+  return false;
 }
 
 double Person::move(double dt) {

@@ -296,6 +296,82 @@ TEST_F(PathTest, BothSearchesFollowAPlainReadingOfTheRules) {
   }
 }
 
+// A search bounded by the tiles it may take out of the frontier: a bound no smaller than the search's work (the fast
+// search's tiles counted too where the exact one took over) leaves its links, costs and route as they are; a smaller
+// one stops it at exactly the bound, cut short, and a walker gets no route from it. Random floors with desks, crowds,
+// walled-in goals, starts and goals off the floor, and frontier limits small enough that the exact search takes over.
+TEST_F(PathTest, ABoundedSearchStopsAtItsBoundOrFindsTheSameLinks) {
+  std::mt19937 random(5772);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  PathSearch bounded;
+  for (int round = 0; round < 80; round++) {
+    search.exactOnly = bounded.exactOnly = round % 4 == 3;
+    int w = 1 + below(20);
+    int d = 1 + below(20);
+    grid.setSize(w, d, 6);
+    int desks = below(40);
+    for (int x = 0; x < w; x++)
+      for (int y = 0; y < d; y++) {
+        Tile* at = grid.getTileAt(x, y);
+        if (below(100) < desks) at->addItem(things.make(&desk, x, y));
+        at->indoor = below(3) == 0;
+        if (below(4) == 0) at->personCount = static_cast<int16_t>(below(6));
+      }
+    for (int query = 0; query < 4; query++) {
+      GridLocation start{below(w + 2) - 1, below(d + 2) - 1};
+      GridLocation goal{below(w + 2) - 1, below(d + 2) - 1};
+      size_t limit = below(3) == 0 ? static_cast<size_t>(1 + below(12)) : 0;
+      std::map<GridLocation, GridLocation> whole, part;
+      search.run(grid, start, goal, limit);
+      search.exportCameFrom(whole);
+      const size_t work = search.work();
+      ASSERT_GE(work, search.expansions());
+      ASSERT_FALSE(search.cutShort());
+      for (size_t bound : {size_t{1}, work / 2, work - 1, work, work + 1}) {
+        if (bound == 0) continue;
+        SCOPED_TRACE("round " + std::to_string(round) + " query " + std::to_string(query) + " bound " + std::to_string(bound));
+        bounded.run(grid, start, goal, limit, bound);
+        RouteLinks walker;
+        walker.set(GridLocation{0, 0}, GridLocation{1, 1});  // a route of before, replaced
+        bounded.exportRoute(walker);
+        if (bound >= work) {
+          ASSERT_FALSE(bounded.cutShort());
+          EXPECT_EQ(bounded.work(), work);
+          bounded.exportCameFrom(part);
+          EXPECT_EQ(part, whole);
+          EXPECT_EQ(bounded.route(goal), search.route(goal));
+          EXPECT_EQ(walker.size(), search.route(goal).size());
+          if (search.reached(goal)) {
+            EXPECT_EQ(bounded.costSoFar(goal), search.costSoFar(goal));
+          }
+        } else {
+          ASSERT_TRUE(bounded.cutShort());
+          EXPECT_EQ(bounded.work(), bound);
+          EXPECT_TRUE(walker.empty());
+        }
+      }
+    }
+  }
+}
+
+// A walker's search through findPath tells what it took and whether it was cut short, with the route only when not.
+TEST_F(PathTest, AWalkersSearchReportsItsWork) {
+  build({"..........", ".######...", "..........", "...######.", ".........."});
+  RouteLinks route;
+  const SearchWork whole = findPath(grid, {0, 0}, {9, 4}, route);
+  EXPECT_FALSE(whole.cutShort);
+  EXPECT_GT(whole.tiles, 10u);
+  EXPECT_FALSE(route.empty());
+  const SearchWork cut = findPath(grid, {0, 0}, {9, 4}, route, 10);
+  EXPECT_TRUE(cut.cutShort);
+  EXPECT_EQ(cut.tiles, 10u);
+  EXPECT_TRUE(route.empty());
+  const SearchWork enough = findPath(grid, {0, 0}, {9, 4}, route, whole.tiles);
+  EXPECT_FALSE(enough.cutShort);
+  EXPECT_EQ(enough.tiles, whole.tiles);
+  EXPECT_FALSE(route.empty());
+}
+
 // The working memory is reused: a second search on another grid size starts clean.
 TEST_F(PathTest, ReuseAcrossGridsAndSearches) {
   build({"...", "...", "..."});

@@ -1,5 +1,6 @@
 // A facility save with many damaged entries of one kind logs a few short lines and one count, not a line an entry:
-// a board of 100,000 jobs of an unknown type leaves full.log room for every later line.
+// a board of 100,000 jobs of an unknown type, or 2,500 people of long names saved off the floor, leave full.log room
+// for every later line; the save of a facility of a long name quotes it cut.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,18 +85,61 @@ public:
   GlobalState copy{1u};
 };
 
-TEST_F(FacilityLoadRefusals, AHundredThousandJobsOfAnUnknownTypeLogSixShortLinesAndTheLogGoesOn) {
-  // A name of 4,080 bytes made every line 4 KB long: 4,103 of them filled full.log.
-  const std::string letter = "\xC3\x91";
-  home->building.name = repeatedText(letter, 2040);
+// A facility of a long name whose save repeats one kind of damage, each line of which quoted the names whole: the
+// load logs five short lines of it and one count, and full.log keeps room for every later line.
+struct FloodingDamage {
+  const char* name;
+  std::function<void(Storage& facility)> apply;
+  std::string refused;  // the line logged five times
+  std::string counted;  // the load's closing line
+};
+
+// The facility's name in the tests below, 4,080 bytes, and as a refusal line quotes it.
+const std::string kLongLetter = "\xC3\x91";
+const std::string kLongFacilityName = repeatedText(kLongLetter, 2040);
+const std::string kQuotedFacilityName = repeatedText(kLongLetter, 80) + "...";
+
+const FloodingDamage kFloodingDamages[] = {
+    // A name of 4,080 bytes made every line 4 KB long: 4,103 of them filled full.log.
+    {"AHundredThousandJobsOfAnUnknownType",
+     [](Storage& f) {
+       auto jobs = std::make_unique<Storage>();
+       for (int i = 0; i < 100000; i++) {
+         Storage* job = jobs->items.add();
+         job->setInt("type", 999);
+         job->setInt("item", 0);
+       }
+       f.setObject("jobs", std::move(jobs));
+     },
+     "ERROR: Facility " + kQuotedFacilityName + ": a saved job of type 999 names no item with that work; it is left out.",
+     "ERROR: 99995 more refusals of the kind \"a saved job names no item with that work\" in this load were not "
+     "logged."},
+    // 2,500 people of 4,000-byte names saved off the floor: a line of 8 KB each, 2,079 of them filled full.log.
+    {"TwoThousandFiveHundredPeopleOfLongNamesOffTheFloor",
+     [](Storage& f) {
+       StorageList& people = f.getObject("people")->items;
+       std::unique_ptr<Storage> person = copyStorage(*people[0]);
+       person->setString("name", repeatedText("Ada ", 1000));
+       person->setInt("x", 9000);
+       person->setInt("walkTargetX", 3);
+       person->setInt("walkTargetY", 3);
+       people.clear();
+       for (int i = 0; i < 2500; i++) people.push_back(copyStorage(*person));
+     },
+     "Person " + repeatedText("Ada ", 20) + "...: position outside the floor of " + kQuotedFacilityName +
+         "; placed at the door 0,5.",
+     "ERROR: 2495 more refusals of the kind \"a position outside the floor\" in this load were not logged."},
+};
+
+void PrintTo(const FloodingDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class FacilityLoadFlood : public FacilityLoadRefusals, public ::testing::WithParamInterface<FloodingDamage> {};
+
+TEST_P(FacilityLoadFlood, LogsSixShortLinesAndTheLogGoesOn) {
+  home->building.name = kLongFacilityName;
+  hire(personEmployee, 5, 5);
   std::unique_ptr<Storage> node = saved();
-  auto jobs = std::make_unique<Storage>();
-  for (int i = 0; i < 100000; i++) {
-    Storage* job = jobs->items.add();
-    job->setInt("type", 999);
-    job->setInt("item", 0);
-  }
-  node->setObject("jobs", std::move(jobs));
+  GetParam().apply(*node);
 
   OwnLogFile log;
   const int64_t start = gAppLog.linesCommitted;
@@ -108,12 +152,30 @@ TEST_F(FacilityLoadRefusals, AHundredThousandJobsOfAnUnknownTypeLogSixShortLines
 
   EXPECT_EQ(logged, 6);
   const std::vector<std::string> lines = logLinesSince(start);
-  const std::string refused = "ERROR: Facility " + repeatedText(letter, 80) +
-                              "...: a saved job of type 999 names no item with that work; it is left out.";
   ASSERT_GE(lines.size(), 6u);
-  for (int i = 0; i < 5; i++) EXPECT_EQ(lines[i], refused);
-  EXPECT_EQ(lines[5], "ERROR: 99995 more refusals of the kind \"a saved job names no item with that work\" in this "
-                      "load were not logged.");
+  for (int i = 0; i < 5; i++) EXPECT_EQ(lines[i], GetParam().refused);
+  EXPECT_EQ(lines[5], GetParam().counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, FacilityLoadFlood, ::testing::ValuesIn(kFloodingDamages),
+                         [](const ::testing::TestParamInfo<FloodingDamage>& info) { return std::string(info.param.name); });
+
+// A facility of a long name holding items of a long name whose type the save cannot name (a damaged game): the lines
+// of the save quote both names cut, so saving it leaves full.log room for what follows.
+TEST_F(FacilityLoadRefusals, AnItemNotSavedIsLoggedWithItsNamesCut) {
+  home->building.name = kLongFacilityName;
+  door->name = repeatedText("Door ", 800);
+  TypeKeys keys = buildTypeKeys(items_test::catalogue());
+  keys.erase(door->type());
+  OwnLogFile log;
+  const int64_t start = gAppLog.linesCommitted;
+  home->save(keys);
+  const std::vector<std::string> lines = logLinesSince(start);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].find("FATAL ERROR: No object ("), 0u);
+  EXPECT_EQ(lines[0].substr(lines[0].find(") found for item ")), ") found for item " + repeatedText("Door ", 16) + "...");
+  EXPECT_EQ(lines[1], "ERROR: Facility " + kQuotedFacilityName + ": item not saved: " + repeatedText("Door ", 16) + "...");
+  EXPECT_LT(log.text().size(), 1000u);
 }
 
 // One kind of damage repeated in 1,000 entries of a facility save: five lines of it, one count of the rest.
@@ -155,6 +217,8 @@ const RepeatedDamage kRepeatedDamages[] = {
     {"PersonsWorkingOnAMissingItem",
      [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("jobItem", 99999); }); },
      {"the item of the saved job is not in the facility"}},
+    {"PersonsOffTheFloor", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("x", 9000); }); },
+     {"a walk target off the floor in the save", "position outside the floor of"}},
     {"PersonsOfAnUnknownJob", [](Storage& f) { thousandPersonsWith(f, [](Storage& p) { p.setInt("job", 42); }); },
      {"unknown job type 42"}},
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/CircularLog.h"
@@ -109,6 +110,50 @@ TEST_F(PersonMendTest, APersonMovedOutOfARemovedFacilityForgetsItsOldWork) {
   run(30);
   EXPECT_TRUE(logged("is gone", before));
   EXPECT_EQ(other->people.front()->currentJobItem, newDesk);
+}
+
+// The lines a person's step writes when its work no longer fits the floor quote the names cut, as a load's refusals
+// do: a person of a 4,000-byte name in a building of a 4,000-byte name writes short lines.
+TEST_F(PersonMendTest, TheLinesOfAStepQuoteLongNamesCut) {
+  auto repeated = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; i++) out += text;
+    return out;
+  };
+  const std::string person = "Person " + repeated("Ada ", 20) + "...: ";
+  const std::string building = repeated("Lab ", 20) + "...";
+  struct Case {
+    const char* what;
+    std::function<void(Person& worker)> change;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"a walk target off the floor", [](Person& worker) { worker.walkTarget = GridLocation{40, 3}; },
+       person + "walk target 40,3 is not on the floor of " + building + "; the walk is dropped."},
+      {"a position off the floor", [](Person& worker) { worker.x = 40; },
+       person + "position outside the floor of " + building + "; placed at the door 0,5."},
+      {"the item of the task gone",
+       [this](Person& worker) {
+         rackWithInstall(12, 1, 600);
+         worker.addSkill(skillWindowsUser);
+         run(0.5);
+         home->removeItem(home->getTileAt(12, 1)->items[slotFloor]);
+       },
+       person + "the item of the task \"Install WinOS\" is gone; the task is dropped and other work is looked for."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallFacility::TearDown();
+    SmallFacility::SetUp();
+    home->building.name = repeated("Lab ", 1000);
+    Person& worker = hire(personFounder, 1, 5, repeated("Ada ", 1000));
+    c.change(worker);
+    const int before = gAppLog.getLastIndex();
+    run(0.25);
+    int found = 0;
+    for (int i = gAppLog.getLastIndex(); i != before; i = gAppLog.getPreviousIndex(i)) found += gAppLog.lines[i] == c.line;
+    EXPECT_EQ(found, 1);
+  }
 }
 
 // Two equal free desks: the one placed first is taken, whatever their addresses.
