@@ -182,7 +182,19 @@ struct TitleParts {
   CachedText& part3;
   CachedText& rest;
   AtlasImage* arrow;
+
+  // The text of part i (0 to 2).
+  CachedText& text(int i) const { return i == 0 ? part1 : i == 1 ? part2 : part3; }
+  // The room before part i's text: the arrow and its gap before the third part.
+  int lead(int i) const { return i == 2 ? (arrow ? arrow->w : 0) + kTitleGap : 0; }
+  // The height part i's arrow takes on its line, from the line's top.
+  int arrowHeight(int i) const { return i == 2 && arrow ? kTitleFromBottom - kTitleArrowFromBottom + arrow->h : 0; }
 };
+
+// The words of the title's part i (0 to 2).
+const std::string& titleWords(const MouseActionHints& hints, int i) {
+  return i == 0 ? hints.titlePart1 : i == 1 ? hints.titlePart2 : hints.titlePart3;
+}
 
 // A text of a title line at x within the line, with the arrow before it for the third part.
 struct TitlePiece {
@@ -218,15 +230,13 @@ std::string headOfWidth(CachedTextCollection& sign, const std::string& words, in
 // (measured as one line in the sign collection, so that a title that stays the same is not laid out anew each
 // frame).
 std::vector<TitleLine> layTitle(const TitleParts& parts, const MouseActionHints& hints, CachedTextCollection& sign, int room) {
-  const int arrowW = parts.arrow ? parts.arrow->w : 0;
-  const int arrowH = parts.arrow ? kTitleFromBottom - kTitleArrowFromBottom + parts.arrow->h : 0;
-  CachedText* texts[3] = {&parts.part1, &parts.part2, &parts.part3};
-  const std::string* words[3] = {&hints.titlePart1, &hints.titlePart2, &hints.titlePart3};
   std::vector<TitleLine> lines(1);
-  // Puts the words in the text on the current line, wrapped within the room when they stand alone and are wider.
-  auto place = [&](CachedText& text, const std::string& shown, bool arrow) {
+  // Puts the words in the text on the current line, wrapped within the room when they stand alone and are wider;
+  // part is the title part whose arrow goes before them (-1: none).
+  auto place = [&](CachedText& text, const std::string& shown, int part) {
     TitleLine& line = lines.back();
-    const int lead = arrow ? arrowW + kTitleGap : 0;
+    const bool arrow = part == 2;
+    const int lead = parts.lead(part);
     CachedText* oneLine = sign.get(shown);
     const int width = oneLine ? oneLine->width : 0;
     const bool alone = line.pieces.empty();
@@ -234,37 +244,37 @@ std::vector<TitleLine> layTitle(const TitleParts& parts, const MouseActionHints&
     const int x = alone ? 0 : line.width + kTitleGap;
     line.pieces.push_back(TitlePiece{&text, x, arrow});
     line.width = x + lead + text.width;
-    line.height = std::max({line.height, text.height, arrow ? arrowH : 0});
+    line.height = std::max({line.height, text.height, parts.arrowHeight(part)});
     if (oneLine) line.lastRowTop = std::max(line.lastRowTop, text.height - oneLine->height);
   };
   bool carried = false;
   for (int i = 0; i < 3; i++) {
-    if (words[i]->empty()) continue;
-    const bool arrow = i == 2;
-    const int lead = arrow ? arrowW + kTitleGap : 0;
-    CachedText* oneLine = sign.get(*words[i]);
+    const std::string& words = titleWords(hints, i);
+    if (words.empty()) continue;
+    const int lead = parts.lead(i);
+    CachedText* oneLine = sign.get(words);
     const int width = oneLine ? oneLine->width : 0;
     TitleLine& line = lines.back();
     const int left = line.pieces.empty() ? 0 : line.width + kTitleGap;
     if (left + lead + width <= room || (line.pieces.empty() && carried)) {
-      place(*texts[i], *words[i], arrow);
+      place(parts.text(i), words, i);
       continue;
     }
-    const std::string head = carried ? std::string() : headOfWidth(sign, *words[i], room - left - lead);
+    const std::string head = carried ? std::string() : headOfWidth(sign, words, room - left - lead);
     if (head.empty()) {
       if (!line.pieces.empty()) lines.emplace_back();
-      place(*texts[i], *words[i], arrow);
+      place(parts.text(i), words, i);
       continue;
     }
     carried = true;
-    place(*texts[i], head, arrow);
+    place(parts.text(i), head, i);
     lines.emplace_back();
-    const SDL_Color colour = texts[i]->color;
+    const SDL_Color colour = parts.text(i).color;
     if (parts.rest.color.r != colour.r || parts.rest.color.g != colour.g || parts.rest.color.b != colour.b) {
       parts.rest.color = colour;
       parts.rest.setTextWrapped(std::string(), kOneLine);  // its pieces took the old colour: laid out anew
     }
-    place(parts.rest, words[i]->substr(head.size() + 1), false);
+    place(parts.rest, words.substr(head.size() + 1), -1);
   }
   return lines;
 }
@@ -274,27 +284,24 @@ std::vector<TitleLine> layTitle(const TitleParts& parts, const MouseActionHints&
 // out.
 std::vector<TitleLine> layTitleOnOneLine(const TitleParts& parts, const MouseActionHints& hints, CachedTextCollection& sign,
                                          int room) {
-  const int arrowW = parts.arrow ? parts.arrow->w : 0;
-  const int arrowH = parts.arrow ? kTitleFromBottom - kTitleArrowFromBottom + parts.arrow->h : 0;
-  CachedText* texts[3] = {&parts.part1, &parts.part2, &parts.part3};
-  const std::string* words[3] = {&hints.titlePart1, &hints.titlePart2, &hints.titlePart3};
   std::vector<TitleLine> lines(1);
   TitleLine& line = lines.back();
   for (int i = 0; i < 3; i++) {
-    if (words[i]->empty()) continue;
-    const bool arrow = i == 2;
-    const int lead = arrow ? arrowW + kTitleGap : 0;
+    const std::string& words = titleWords(hints, i);
+    if (words.empty()) continue;
+    const int lead = parts.lead(i);
     const int x = line.pieces.empty() ? 0 : line.width + kTitleGap;
     const int left = room - x - lead;
-    CachedText* oneLine = sign.get(*words[i]);
+    CachedText* oneLine = sign.get(words);
     const bool fits = oneLine && oneLine->width <= left;
-    std::string shown = fits ? *words[i] : cutTextToLines(sign, *words[i], std::max(1, left), 1);
+    std::string shown = fits ? words : cutTextToLines(sign, words, std::max(1, left), 1);
     CachedText* laid = sign.get(shown);
     if (!fits && (!laid || laid->width > left)) break;  // not even the ellipsis fits after what stands before
-    texts[i]->setTextWrapped(shown, kOneLine);
-    line.pieces.push_back(TitlePiece{texts[i], x, arrow});
-    line.width = x + lead + texts[i]->width;
-    line.height = std::max({line.height, texts[i]->height, arrow ? arrowH : 0});
+    CachedText& text = parts.text(i);
+    text.setTextWrapped(shown, kOneLine);
+    line.pieces.push_back(TitlePiece{&text, x, i == 2});
+    line.width = x + lead + text.width;
+    line.height = std::max({line.height, text.height, parts.arrowHeight(i)});
     if (!fits) break;
   }
   return lines;

@@ -43,6 +43,10 @@ ShopDraw::ShopDraw(AssetManager* newAssets, Camera* newCamera, Shop* newShop, Sh
   updateMouse();
 }
 
+SDL_Rect shopGridFrameAt(int x, int y, int columns) {
+  return SDL_Rect{x + shopSideBarWidth, y + 67, columns * shopCellPitch + 43, shopGridFrameHeight};
+}
+
 void ShopDraw::setSizeAndPosition() {
   TRACE("ShopDraw::setSizeAndPosition");
   const int c = columns;
@@ -53,7 +57,7 @@ void ShopDraw::setSizeAndPosition() {
   }
   x = shop->panelX;
   y = shop->panelY;
-  gridFrame = {x + shopSideBarWidth, y + 67, c * shopCellPitch + 43, shopGridFrameHeight};
+  gridFrame = shopGridFrameAt(x, y, c);
   grid = {gridFrame.x + 10, gridFrame.y + 45, gridFrame.w - 20, shopGridHeight};
   topBar = {x + shopSideBarWidth, y - 5, gridFrame.w, 115};
   sideBar = {x, y + 112, shopSideBarWidth, 395};

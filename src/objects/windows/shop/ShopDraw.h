@@ -39,6 +39,10 @@ enum ShopDrawLayout : int {
   shopPanelHeight = 660,
 };
 
+// The frame round the item grid of a panel of that many columns whose top left is (x, y); the tab strip above it
+// starts 5 pixels above y.
+SDL_Rect shopGridFrameAt(int x, int y, int columns);
+
 // The drawing mode item pictures in the shop-family screens are drawn with.
 constexpr int shopPictureMode = 1;
 

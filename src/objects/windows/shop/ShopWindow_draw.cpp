@@ -38,14 +38,34 @@ int ShopWindow::drawPanel(Camera* view, Shop* shop, float dt, WindowContext& con
   return count;
 }
 
+namespace {
+
+// The cart and build page beside the panel: its header strip and its body below.
+struct BuildPage {
+  SDL_Rect header;
+  SDL_Rect body;
+};
+
+BuildPage buildPageOf(const Shop& shop) {
+  const int x0 = shop.panelX + 96 + shopCellPitch * Shop::getColumns();
+  return BuildPage{SDL_Rect{x0, shop.panelY - 5, BuildPC::getWidth(), 60},
+                   SDL_Rect{x0, shop.panelY + 52, BuildPC::getWidth(), BuildPC::getHeight()}};
+}
+
+}  // namespace
+
 std::vector<SDL_Rect> ShopWindow::coveredAreas(const Shop& shop) {
-  // As ShopDraw and drawCartAndBuild lay them out: the tab strip from 5 pixels above the panel's top, the side
-  // bar and the grid's frame below it; the build and cart pages beside it from the same height.
-  const int gridWidth = shopCellPitch * Shop::getColumns() + 43;
-  std::vector<SDL_Rect> areas{{shop.panelX, shop.panelY - 5, shopSideBarWidth + gridWidth, 72 + shopGridFrameHeight}};
-  if (shop.build.isVisible())
-    areas.push_back({shop.panelX + 96 + shopCellPitch * Shop::getColumns(), shop.panelY - 5, BuildPC::getWidth(),
-                     57 + BuildPC::getHeight()});
+  // The tab strip from 5 pixels above the panel's top, the side bar and the grid's frame below it; the cart and
+  // build page beside it while shown.
+  const int top = shop.panelY - 5;
+  const SDL_Rect frame = shopGridFrameAt(shop.panelX, shop.panelY, Shop::getColumns());
+  std::vector<SDL_Rect> areas{{shop.panelX, top, shopSideBarWidth + frame.w, frame.y + frame.h - top}};
+  if (shop.build.isVisible()) {
+    const BuildPage page = buildPageOf(shop);
+    SDL_Rect both;
+    SDL_UnionRect(&page.header, &page.body, &both);
+    areas.push_back(both);
+  }
   return areas;
 }
 
@@ -57,10 +77,11 @@ int ShopWindow::drawCartAndBuild(Camera* view, Shop* shop, float dt, WindowConte
   hover.reset();
   Uint32 buttons = 0;
   const SDL_Point mouse = view->getMousePosition(&buttons);
-  const int x0 = shop->panelX + 96 + shopCellPitch * Shop::getColumns();
+  const BuildPage page = buildPageOf(*shop);
+  const SDL_Rect& body = page.body;
+  const SDL_Rect& header = page.header;
+  const int x0 = body.x;
   const int y0 = shop->panelY;
-  const SDL_Rect body{x0, y0 + 52, BuildPC::getWidth(), BuildPC::getHeight()};
-  const SDL_Rect header{x0, y0 - 5, BuildPC::getWidth(), 60};
   const SDL_Color dark = toSdlColor(shop->getDarkColor());
   const SDL_Color medium = toSdlColor(shop->getMediumColor());
   const SDL_Color light = toSdlColor(shop->getLightColor());
