@@ -209,24 +209,27 @@ TEST_F(ContextPointer, CloseButtonOfTheBuildPanels) {
   close.state = BUTTON_IDLE;
   EXPECT_FALSE(world.shopWindow.onBuildCloseButton(&garage(), 1, context()));
 
-  // The shop's build panel: only the build screen closes; the garage's rig flashes.
+  // The garage's build panel: only the build screen closes, and its rig flashes; the garage stays.
+  garage().showBuildAndCart();
   garage().build.setCurrentItem(rig, nullptr, originStorage);
   garage().build.setActive(buildTabBuild);
-  shop.showBuildAndCart();
   close.state = BUTTON_HOVER;
   hints().clear();
-  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&shop, 0, context()));
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&garage(), 0, context()));
   EXPECT_EQ(hints().message, "Close the build screen.");
-  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&shop, 1, context()));
-  EXPECT_TRUE(shop.isVisible());
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&garage(), 1, context()));
+  EXPECT_FALSE(garage().build.isVisible());
+  EXPECT_TRUE(garage().isVisible());
   EXPECT_GT(rig->highlightUntil, world.globalState.effectClock);
 
-  // The garage's: the whole shop panel closes and the hand lets go.
-  world.manipulatedObject.takeItem(rig, heldFromGarage);
+  // The shop's: the whole shop screen closes and the hand lets go.
+  shop.showBuildAndCart();
+  world.manipulatedObject.takeShopCopy(*rig);
   hints().clear();
-  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&garage(), 0, context()));
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&shop, 0, context()));
   EXPECT_EQ(hints().message, "Cancel any purchase and close the shop screen.");
-  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&garage(), 1, context()));
+  EXPECT_TRUE(shop.isVisible()) << "a hover closes nothing";
+  EXPECT_TRUE(world.shopWindow.onBuildCloseButton(&shop, 1, context()));
   EXPECT_FALSE(shop.isVisible());
   EXPECT_EQ(world.manipulatedObject.item, nullptr);
 }

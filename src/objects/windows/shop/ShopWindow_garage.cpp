@@ -147,20 +147,21 @@ bool ShopWindow::onBuildCloseButton(Shop* shop, int button, WindowContext& conte
   Button* close = widgets.buildCloseButton.get();
   if (!shop || !close || close->state == BUTTON_IDLE) return false;
   MouseActionHints& hints = context.hints;
-  if (!shop->isShop) {
+  if (shop->isShop) {
+    // The shop's X (cart, build or hardware replacement) closes the whole shop screen: whatever was held goes
+    // back, and a game paused for the replacement runs on at its speed before.
     hints.addClose(hintLeftButton, true);
     if (button == hintLeftClick) {
-      Shop* store = company.shop.get();
-      if (store && store->mode == shopReplaceHardware) context.host.resumeSpeed(resumeFromPause);
+      if (shop->mode == shopReplaceHardware) context.host.resumeSpeed(resumeFromPause);
       if (context.assets) context.assets->playSoundWindowClose(true);
-      if (store) store->close();
+      shop->close();
       context.host.heldObject().reset();
     }
   } else {
+    // The garage's build panel's X closes only that panel; the rig left on it flashes where it stands.
     hints.addClose(hintLeftButton, false);
     hints.setPlain(translate("Close the build screen.", "Screen where you build a PC rig"));
     if (button == hintLeftClick) {
-      // The rig left on the garage's build screen flashes for a while, so the player sees where it went.
       stampGarageBuild(company);
       shop->closeBuildScreen();
       if (context.assets) context.assets->playSoundWindowClose(true);
