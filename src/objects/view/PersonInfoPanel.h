@@ -3,6 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "objects/widgets/Table.h"
 
@@ -40,4 +43,6 @@ public:
   CachedText* sleep = nullptr;
   // Not in the table: drawn under it by the person drawing.
   std::unique_ptr<CachedText> warning;
+  // The cards the last frame drew, top to bottom, in screen pixels.
+  std::vector<SDL_Rect> drawnBoxes;
 };

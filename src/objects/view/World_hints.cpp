@@ -336,6 +336,15 @@ int drawTitleLine(const TitleParts& parts, const TitleLine& line, Camera& view, 
 HintBarTexts::HintBarTexts() = default;
 HintBarTexts::~HintBarTexts() = default;
 
+int World::hintBarTop(const Camera& view) const {
+  int top = view.renderHeight - kTitleFromBottom;
+  const HintBarPlaces& places = hintBar.places;
+  for (const SDL_Rect& line : places.rowLines) top = std::min(top, line.y);
+  for (const SDL_Rect& line : {places.title, places.message})
+    if (line.w > 0) top = std::min(top, line.y);
+  return top;
+}
+
 int World::drawMouseActions(Camera* view, float dt) {
   TRACE("World::drawMouseActions");
   if (!view || !assets) return 0;

@@ -50,6 +50,29 @@ int drawRegion(Camera* camera, AtlasImage* image, const SDL_Rect& dst) {
   return camera->renderCropped(image->texture, &src, &dst) ? 1 : 0;
 }
 
+// Pixels between two cards of the stack, and between the stack and the hint bar.
+constexpr int kCardGap = 5;
+
+// One person's card: its texts and its box (the stack places it).
+struct PersonCard {
+  Person* person = nullptr;
+  PersonInfoTexts texts;
+  bool warned = false;
+  std::string warning;
+  SDL_Rect box{0, 0, 0, 0};
+};
+
+// Fills the panel with the card's texts and lays the table out.
+void fillPanel(PersonInfoPanel& panel, const PersonCard& card) {
+  panel.name->setText(card.person->name);
+  panel.task->setText(card.texts.task);
+  panel.target->setText(card.texts.target);
+  panel.progress->setText(card.texts.progress);
+  panel.sleep->setText(card.texts.sleep);
+  panel.compute();
+  if (card.warned) panel.warning->setText(card.warning);
+}
+
 }  // namespace
 
 PersonInfoTexts describePerson(GlobalState& state, Facility& facility, Person& person) {
@@ -102,33 +125,52 @@ PersonInfoTexts describePerson(GlobalState& state, Facility& facility, Person& p
 
 int World::drawPersonInfo(Camera* view, SDL_Point pointer, Facility* facility) {
   TRACE("World::drawPersonInfo");
+  PersonInfoPanel& panel = personInfoPanel;
+  panel.drawnBoxes.clear();
   if (!view || !facility) return 0;
   displayLayers.overlayOverride = 0;
-  PersonInfoPanel& panel = personInfoPanel;
   if (!panel.assets || !panel.name || !assets) return 0;
-  int count = 0;
-  int y = pointer.y;
-  const float z = view->zoom;
-  for (Person* person : globalState.personsUnderCursor) {
-    if (!person) continue;
-    const PersonInfoTexts texts = describePerson(globalState, *facility, *person);
-    panel.name->setText(person->name);
-    panel.task->setText(texts.task);
-    panel.target->setText(texts.target);
-    panel.progress->setText(texts.progress);
-    panel.sleep->setText(texts.sleep);
-    panel.compute();
-    SDL_Rect box{pointer.x + 20, y, panel.getWidth() + 14, panel.getHeight() + 14};
 
+  // Every card measured first: the stack starts at the pointer, or higher where it would reach the hint bar's
+  // room (never above the view's top); a card that still does not fit is left out whole.
+  const int bottom = std::min(view->renderHeight, hintBarTop(*view)) - kCardGap;
+  std::vector<PersonCard> cards;
+  int stack = 0;
+  for (Person* person : globalState.personsUnderCursor) {
+    // Cards past the height of the view's room are never drawn: a crowd on one tile is not measured to its end.
+    if (stack > bottom) break;
+    if (!person) continue;
+    PersonCard card;
+    card.person = person;
+    card.texts = describePerson(globalState, *facility, *person);
     const bool present = person->stayHomeUntil <= globalState.datum;
-    const bool warned = present && facility->jobs.isWaitingForObjectToMove(person) && panel.warning;
-    if (warned) {
-      std::string warning = person->error;
-      if (globalState.clock.speed == 0) warning += " (" + translate("game paused") + ")";
-      panel.warning->setText(warning);
+    card.warned = present && facility->jobs.isWaitingForObjectToMove(person) && panel.warning;
+    if (card.warned) {
+      card.warning = person->error;
+      if (globalState.clock.speed == 0) card.warning += " (" + translate("game paused") + ")";
+    }
+    fillPanel(panel, card);
+    card.box = SDL_Rect{pointer.x + 20, 0, panel.getWidth() + 14, panel.getHeight() + 14};
+    if (card.warned) {
+      card.box.h += panel.warning->height + 5;
+      card.box.w = std::max(card.box.w, panel.warning->width + 35);
+    }
+    stack += (cards.empty() ? 0 : kCardGap) + card.box.h;
+    cards.push_back(std::move(card));
+  }
+  int y = pointer.y + stack > bottom ? std::max(0, bottom - stack) : pointer.y;
+
+  int count = 0;
+  const float z = view->zoom;
+  for (PersonCard& card : cards) {
+    if (y + card.box.h > bottom) break;
+    card.box.y = y;
+    panel.drawnBoxes.push_back(card.box);
+    Person* person = card.person;
+    fillPanel(panel, card);
+    const SDL_Rect& box = card.box;
+    if (card.warned) {
       if (const int layer = overlayForWarning(person->errorCode)) displayLayers.overlayOverride = layer;
-      box.h += panel.warning->height + 5;
-      box.w = std::max(box.w, panel.warning->width + 35);
       const GridLocation target = person->walkTarget;
       const int standX = static_cast<int>(std::ceil(person->x)), standY = static_cast<int>(std::ceil(person->y));
       if (target.x >= 0 && target.y >= 0 && (target.x != standX || target.y != standY)) {
@@ -156,7 +198,7 @@ int World::drawPersonInfo(Camera* view, SDL_Point pointer, Facility* facility) {
     count += 2;
     count += panel.draw(box.x + 7, box.y + 7);
 
-    if (warned) {
+    if (card.warned) {
       const int top = box.y + box.h - panel.warning->height - 10;
       AtlasImage* mark = assets->getAtlasImage("build.png", "crveni-uzvik");
       int textX = box.x + 7;
@@ -167,9 +209,7 @@ int World::drawPersonInfo(Camera* view, SDL_Point pointer, Facility* facility) {
       }
       count += panel.warning->draw(textX, top);
     }
-
-    y += box.h + 5;
-    if (view->renderHeight < y) break;
+    y += box.h + kCardGap;
   }
   return count;
 }

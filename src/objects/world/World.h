@@ -341,6 +341,8 @@ public:
 
   // --- hint bar, floating texts, heat line, context menu, item information, challenges (view/World_hints*.cpp, World_context*.cpp) ---
   int drawMouseActions(Camera* camera, float dt);
+  // The top of the hint bar's room: its lines as the last frame drew them, never lower than a one-line title's.
+  int hintBarTop(const Camera& camera) const;
   int drawFloatingTexts(Camera* camera, float dt);
   int drawHeatUpdate(Camera* camera, Facility* facility);
   int drawContextMenu(Camera* camera, SDL_Point pointer, float dt);
