@@ -212,10 +212,22 @@ struct TitleLine {
   int lastRowTop = 0;
 };
 
-// The longest head of the words, ending before one of their spaces, that is at most that wide as one line in the
-// collection; empty when not even the first word is.
+// Whether the words may break at the space at that index: not inside brackets, so that an item's "(12% wear)"
+// stays whole on its line.
+bool breaksAt(const std::string& words, size_t space) {
+  int depth = 0;
+  for (size_t i = 0; i < space; i++) {
+    if (words[i] == '(') depth++;
+    else if (words[i] == ')' && depth > 0) depth--;
+  }
+  return depth == 0;
+}
+
+// The longest head of the words, ending before one of their spaces outside brackets, that is at most that wide as
+// one line in the collection; empty when not even the first word is.
 std::string headOfWidth(CachedTextCollection& sign, const std::string& words, int width) {
   for (size_t space = words.rfind(' '); space != std::string::npos && space > 0; space = words.rfind(' ', space - 1)) {
+    if (!breaksAt(words, space)) continue;
     const std::string head = words.substr(0, space);
     CachedText* laid = sign.get(head);
     if (laid && laid->width <= width) return head;

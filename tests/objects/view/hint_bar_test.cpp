@@ -1,6 +1,7 @@
 // The hint bar: its setters, the action row's layout and cache, the title line, the refusal pulse.
 #include "OverlayTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/CircularLog.h"
@@ -506,6 +507,32 @@ TEST_F(HintBar, ATitleWiderThanItsRoomCarriesItsWordsToTheNextLine) {
       EXPECT_EQ(arrowTop < places.title.y + rowHeight, c.arrowOnFirstRow) << c.name << ": the arrow's row";
     }
   }
+  world.hudButtons.clear();
+}
+
+// A wrapped title breaks between words outside brackets: an item's wear, "(0% wear)", stays whole on its line. The
+// room narrows a few pixels at a time, so that it runs out at every place along the name, inside the brackets too.
+TEST_F(HintBar, AWrappedTitleKeepsItsWearWhole) {
+  world.screenMode = 0;
+  const std::string name = "PC Quiet for the workstation generation 1 #3 (0% wear)";
+  int carried = 0;
+  for (int buttonsRight = 12; buttonsRight < kViewW - 200; buttonsRight += 3) {
+    SCOPED_TRACE(buttonsRight);
+    world.hudButtons.clear();
+    addLayerButton(buttonsRight);
+    world.mouseHints.clear();
+    world.mouseHints.setTitle(name, "", "Garage");
+    world.mouseHints.addPickUp(hintLeftButton);
+    clear();
+    draw();
+    const std::string& head = world.hintBar.title1->text;
+    const std::string& rest = world.hintBar.titleRest->text;
+    if (head == name) continue;  // the name stands whole on its line
+    ASSERT_EQ(head + " " + rest, name) << "the name is carried on at one of its spaces";
+    EXPECT_EQ(std::count(head.begin(), head.end(), '('), std::count(head.begin(), head.end(), ')')) << "first line: " << head;
+    if (rest == "(0% wear)") carried++;
+  }
+  EXPECT_GT(carried, 0) << "no room that carries the wear whole to the next line";
   world.hudButtons.clear();
 }
 
