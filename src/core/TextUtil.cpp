@@ -3,6 +3,8 @@
 
 #include "core/Trace.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
@@ -20,7 +22,11 @@ std::string formatNumber(double value, int decimals, char separator) {
     out.imbue(std::locale::classic());
   }
   out << std::fixed << std::setprecision(decimals < 0 ? 0 : decimals) << value;
-  return out.str();
+  std::string text = out.str();
+  // A value that rounds to zero at these decimals reads without a sign: never "-0.00".
+  const auto zeroOrMark = [](char c) { return c == '0' || !std::isalnum(static_cast<unsigned char>(c)); };
+  if (text.size() > 1 && text[0] == '-' && std::all_of(text.begin() + 1, text.end(), zeroOrMark)) text.erase(0, 1);
+  return text;
 }
 
 std::string toString(int32_t value) {

@@ -23,7 +23,8 @@ private:
 };
 
 // The value in fixed-point notation with exactly decimals digits after the point; with a
-// separator other than 0 the digits before the point are grouped in threes.
+// separator other than 0 the digits before the point are grouped in threes. A value that rounds to zero
+// there reads without a sign.
 std::string formatNumber(double value, int decimals, char separator = 0);
 std::string toString(int32_t value);
 // "HH:MM:SS" with the hours not wrapped at 24.

@@ -78,7 +78,8 @@ DepositMove checkFiatDeposit(const GlobalState& state, double typedLocalTotal) {
   const double wanted = state.getAmountUSD(typedLocalTotal);
   // A deposit takes at most the cash there is (none while in debt).
   const double cash = std::max(0.0, state.getCashUSD());
-  move.depositUSD = wanted - held > cash ? held + cash : wanted;
+  move.allCash = wanted - held >= cash;
+  move.depositUSD = move.allCash ? held + cash : wanted;
   move.amount = (move.depositUSD - held) * state.finance.exchangeRate;
   return move;
 }
@@ -87,13 +88,13 @@ void applyFiatDeposit(GlobalState& state, const CompanyEventHooks& hooks, const 
   TRACE("applyFiatDeposit");
   const double held = state.finance.exchangeDepositUSD;
   if (!move.applies || !std::isfinite(move.depositUSD) || move.depositUSD == held) return;
-  const double cashAfter = state.getCashUSD() - (move.depositUSD - held);
+  // All the cash moved leaves none: the difference of the sums would leave a crumb of either sign.
+  const double cashAfter = move.allCash ? 0.0 : state.getCashUSD() - (move.depositUSD - held);
   if (hooks.addMoney)
     hooks.addMoney(-move.amount);
   else
     state.addMoney(-move.amount);
-  // The hook shows the move in the player's currency; the cash keeps what the move leaves to the last place (all
-  // the cash deposited leaves 0, not a crumb of the conversion back).
+  // The hook shows the move in the player's currency; the cash keeps what the move leaves to the last place.
   state.setMoneyUSD(cashAfter);
   state.finance.exchangeDepositUSD = move.depositUSD;
 }

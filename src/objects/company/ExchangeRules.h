@@ -39,6 +39,7 @@ struct DepositMove {
   bool applies = false;
   double amount = 0;
   double depositUSD = 0;  // fiat money: the deposit afterwards, in US dollars
+  bool allCash = false;   // fiat money: every cent of the cash moves in, and the cash is left at exactly 0
 };
 
 // A typed fiat total (player's currency): the deposit afterwards is the total, or the present deposit with all the

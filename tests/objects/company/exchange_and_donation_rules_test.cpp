@@ -2,7 +2,10 @@
 // Africa's donations and Eastern Europe's coin reserve.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/GameTime.h"
 #include "core/TextUtil.h"
@@ -112,6 +115,42 @@ TEST_F(GoalMoney, ATypedFiatTotalIsTheDepositToTheCent) {
       EXPECT_NEAR(state.getCashUSD() + state.finance.exchangeDepositUSD, sumUSD, 1e-9);
     }
   }
+}
+
+// All the cash into the deposit leaves exactly 0 whatever the deposit held before: a sum of two amounts less one of
+// them leaves a crumb, below zero in some cases, and the top bar read "$ -0.00". Asia's case first: $10,000, a
+// deposit of 1760.03, a PC case for $48, then a total above the cash; then random two-decimal pairs.
+TEST_F(GoalMoney, AllTheCashIntoTheDepositLeavesExactlyZero) {
+  state.finance.exchangeRate = 1;
+  state.finance.playerCurrency = "$";
+  struct Pair {
+    double cash, deposit, spent;
+  };
+  std::vector<Pair> pairs{{10000, 1760.03, 48}};
+  uint64_t seed = 7;
+  auto cents = [&seed](int most) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>((seed >> 33) % static_cast<uint64_t>(most)) / 100;
+  };
+  for (int i = 0; i < 200; i++) pairs.push_back({10000 + cents(1000000), cents(1000000), cents(10000)});
+  int crumbsBefore = 0;
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(testing::Message() << "cash " << pair.cash << ", deposit " << pair.deposit << ", spent " << pair.spent);
+    state.finance.exchangeDepositUSD = 0;
+    state.setMoneyUSD(pair.cash);
+    applyFiatDeposit(state, hooks, checkFiatDeposit(state, pair.deposit));
+    state.addMoney(-pair.spent);
+    const double heldUSD = state.finance.exchangeDepositUSD, cashUSD = state.getCashUSD();
+    if ((heldUSD + cashUSD) - heldUSD != cashUSD) crumbsBefore++;
+    const DepositMove move = checkFiatDeposit(state, pair.cash * 2);
+    EXPECT_TRUE(move.allCash);
+    applyFiatDeposit(state, hooks, move);
+    EXPECT_EQ(state.getCashUSD(), 0.0);
+    EXPECT_FALSE(std::signbit(state.getCashUSD()));
+    EXPECT_EQ(state.getLocalCashAsString(), "$ 0.00");
+    EXPECT_EQ(state.finance.exchangeDepositUSD, heldUSD + cashUSD);
+  }
+  EXPECT_GT(crumbsBefore, 0) << "the pairs include ones where the sum less the deposit is not the cash";
 }
 
 TEST_F(GoalMoney, CoinTotalsByValueOrAmountMoveAtMostTheWallet) {

@@ -2,6 +2,7 @@
 // Africa's donation typed and given; the Asia exchange's fee chosen and fiat deposited.
 #include "core/app/hands/Goals.h"
 #include "core/app/hands/HandsRig.h"
+#include "core/app/hands/Shop.h"
 
 #include "objects/company/ExchangeRules.h"
 #include "objects/story/Challenge.h"
@@ -57,6 +58,27 @@ TEST_F(GoalsHands, TheAsiaExchangeTakesAFeeAndADeposit) {
   EXPECT_NEAR(world().globalState.getLocalAmount(world().globalState.finance.exchangeDepositUSD), 10, 1e-6);
   shot("hands_goals_asia");
   EXPECT_TRUE(hands::closeGoals(*this));
+}
+
+// All the cash into the deposit after an earlier deposit and a purchase: the top bar reads "$ 0.00", never
+// "$ -0.00" (the cash left was a crumb below zero).
+TEST_F(GoalsHands, AllTheCashDepositedAfterAPurchaseLeavesTheTopBarAtZero) {
+  ASSERT_NO_FATAL_FAILURE(startGame(regionAsia));
+  GlobalState& company = world().globalState;
+  ASSERT_EQ(company.getLocalCashAsString(), "$ 10,000.00");
+  ASSERT_TRUE(hands::depositFiat(*this, 1760.03));
+  ASSERT_TRUE(hands::closeGoals(*this));
+  const Object* quiet = hands::shopTypeByKey(*this, "caseBlack");
+  ASSERT_NE(quiet, nullptr);
+  ASSERT_TRUE(hands::buy(*this, {{quiet, 1}}));
+  ASSERT_EQ(company.getLocalCashAsString(), "$ 8,191.97") << "a PC Quiet for $48";
+  ASSERT_TRUE(hands::depositFiat(*this, 20000));
+  ASSERT_TRUE(hands::closeGoals(*this));
+  frames(2);
+  EXPECT_EQ(company.getLocalAmount(company.finance.exchangeDepositUSD), 9952.00);
+  EXPECT_EQ(company.getCashUSD(), 0.0);
+  ASSERT_NE(world().hudTexts.cash.text, nullptr);
+  EXPECT_EQ(world().hudTexts.cash.text->text, "$ 0.00") << "the top bar's cash";
 }
 
 }  // namespace goals_hands_test
