@@ -19,13 +19,6 @@ namespace {
 // wrongly counts as held never keeps the menu from its restart.
 constexpr int kMostRestartHoldFrames = 120;
 
-// The menu's codes that end this configuration cycle for a new one (new settings, window and assets).
-bool isRestartAction(int action) {
-  return action == MENU_ACTION_APPLY_TEXT_SIZE || action == MENU_ACTION_APPLY_AUDIO ||
-         action == MENU_ACTION_APPLY_WINDOW || action == MENU_ACTION_APPLY_GRAPHICS ||
-         action == MENU_ACTION_CHOOSE_LANGUAGE;
-}
-
 }  // namespace
 
 bool Main::handleEvent(const SDL_Event& e, bool& leave) {

@@ -72,3 +72,9 @@ enum MenuAction : int {
   MENU_ACTION_STORE_ACHIEVEMENTS = 68,
   MENU_ACTION_CHOOSE_LANGUAGE = 81,
 };
+
+// The codes that end the program's configuration cycle for a new one (new settings, window and assets).
+inline bool isRestartAction(int action) {
+  return action == MENU_ACTION_APPLY_TEXT_SIZE || action == MENU_ACTION_APPLY_AUDIO || action == MENU_ACTION_APPLY_WINDOW ||
+         action == MENU_ACTION_APPLY_GRAPHICS || action == MENU_ACTION_CHOOSE_LANGUAGE;
+}

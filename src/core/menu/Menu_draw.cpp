@@ -18,6 +18,26 @@ bool introSoundPending = true;
 const char* const kIntroJingle = "qelt.wav";
 float logoFanAngle = 0.0f;
 
+// While a restart's code waits in the menu for the click that chose it to end (some frames), the page it was chosen
+// on is drawn in its place: the code names no page, and the menu would show its logo alone.
+class RestartPageStandIn {
+public:
+  RestartPageStandIn(int& current, int lastPage) : current(current), code(current) {
+    if (isRestartAction(code) && lastPage != 0) current = shown = lastPage;
+  }
+  // The code comes back unless the drawing itself moved the menu on.
+  ~RestartPageStandIn() {
+    if (shown != 0 && current == shown) current = code;
+  }
+  RestartPageStandIn(const RestartPageStandIn&) = delete;
+  RestartPageStandIn& operator=(const RestartPageStandIn&) = delete;
+
+private:
+  int& current;
+  const int code;
+  int shown = 0;
+};
+
 int copyRegion(Camera* camera, AtlasImage* image, const SDL_Rect& dst) {
   if (!image || !image->texture) return 0;
   SDL_Rect src{image->x, image->y, image->w, image->h};
@@ -70,6 +90,7 @@ int Menu::drawLogo(Camera* c, float dt, int top) {
 unsigned Menu::draw(Camera* c, float dt) {
   TRACE("Menu::draw");
   if (!c) return 0;
+  const RestartPageStandIn restartPage(currentMenu, lastDrawnPage);
   int n = 0;
   if (stickDirection != 0) {
     stickRepeat += 1;

@@ -217,4 +217,46 @@ TEST(RestartClick, AButtonHeldForeverDelaysTheRestartOnlyAWhile) {
   EXPECT_LT(restartedAt - pressedAt, 200);
 }
 
+// While the click on "apply" is held the restart waits for it, and the menu goes on drawing the page it was chosen
+// on, its rows laid out and drawn every frame, not its logo alone.
+TEST(RestartClick, TheMenuDrawsItsPageWhileTheApplyIsHeld) {
+  TempHome home;
+  RestartHand hand;
+  hand.waitFrames(2);
+  for (const char* item : {"Settings", "Graphics", "Text size..."}) hand.click(item);
+  hand.pointAt(kApply);
+  hand.press();
+  constexpr int kHeldFrames = 20;
+  int held = 0, drawn = 0, restarted = 0;
+  hand.then([&](Main& main, int cycle) {
+    if (cycle != 1) return true;
+    // The rows' area is laid out anew by every frame that draws the page's rows.
+    if (held > 0 && main.menu.itemsRect.w > 0 && main.menu.rowTopsPage == MENU_PAGE_TEXT_SIZE) drawn++;
+    main.menu.itemsRect = SDL_Rect{0, 0, 0, 0};
+    return ++held > kHeldFrames;
+  });
+  hand.release();
+  hand.then([&](Main&, int cycle) {
+    if (cycle != 2) return false;
+    restarted = cycle;
+    pushQuit();
+    return true;
+  });
+  uint32_t now = 0;
+  int frames = 0;
+  int code = runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
+    main.clock.ticks = [&now] { return now += 16; };
+    main.clock.delay = [&now](uint32_t ms) { now += ms; };
+    main.heldButtons = [&hand] { return hand.button.held ? static_cast<uint32_t>(SDL_BUTTON_LMASK) : 0u; };
+    main.frameHook = [&, &main = main, &run = run] {
+      if (++frames > 3000) pushQuit();
+      hand.frame(main, run.cycles);
+    };
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(held, kHeldFrames + 1) << "the restart came while the button was held";
+  EXPECT_EQ(drawn, kHeldFrames) << "frames while the click was held drew no rows of the page";
+  EXPECT_EQ(restarted, 2) << "the release brought no restart";
+}
+
 }  // namespace
