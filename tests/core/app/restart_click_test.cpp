@@ -52,6 +52,8 @@ bool menuRowPlace(Menu& menu, const std::string& text, SDL_Point& at) {
   return false;
 }
 
+const std::string kApply = "\u25C4 apply";
+
 // The player's hand across the cycles: at the start of each frame it takes its next step, until that step is done.
 class RestartHand {
 public:
@@ -85,6 +87,13 @@ public:
       return true;
     });
   }
+  // From the main menu to the text size's page, then the button pressed on its "apply" (and held).
+  void pressTextSizeApply() {
+    waitFrames(2);
+    for (const char* item : {"Settings", "Graphics", "Text size..."}) click(item);
+    pointAt(kApply);
+    press();
+  }
   // A click as a hand makes it: the release a frame after the press, then a frame for the page it opened.
   void click(const std::string& text) {
     pointAt(text);
@@ -98,7 +107,22 @@ public:
   SDL_Point pointer{0, 0};
 };
 
-const std::string kApply = "\u25C4 apply";
+// Runs the program with the hand taking its step at the start of every frame, on a clock that moves 16 ms a
+// reading; heldButtons tells which buttons the platform counts as held (none given: the hand's). frames counts the
+// frames; a hand that lost its way ends the run after 3,000 rather than the test program. The exit code.
+int runWithHand(RestartHand& hand, int& frames, std::function<uint32_t()> heldButtons = {}) {
+  if (!heldButtons) heldButtons = [&hand] { return hand.button.held ? static_cast<uint32_t>(SDL_BUTTON_LMASK) : 0u; };
+  uint32_t now = 0;
+  return runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
+    main.clock.ticks = [&now] { return now += 16; };
+    main.clock.delay = [&now](uint32_t ms) { now += ms; };
+    main.heldButtons = heldButtons;
+    main.frameHook = [&, &main = main, &run = run] {
+      if (++frames > 3000) pushQuit();
+      hand.frame(main, run.cycles);
+    };
+  });
+}
 
 struct RestartCase {
   const char* name;
@@ -161,18 +185,8 @@ TEST(RestartClick, TheFirstClickAfterARestartActs) {
       return true;
     });
 
-    uint32_t now = 0;
     int frames = 0;
-    int code = runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
-      main.clock.ticks = [&now] { return now += 16; };
-      main.clock.delay = [&now](uint32_t ms) { now += ms; };
-      main.heldButtons = [&hand] { return hand.button.held ? static_cast<uint32_t>(SDL_BUTTON_LMASK) : 0u; };
-      main.frameHook = [&, &main = main, &run = run] {
-        // A hand that lost its way ends the run rather than the test program.
-        if (++frames > 3000) pushQuit();
-        hand.frame(main, run.cycles);
-      };
-    });
+    int code = runWithHand(hand, frames);
     EXPECT_EQ(code, 0);
     ASSERT_EQ(cycle, 2) << "the run ended before the hand was done";
     EXPECT_EQ(fontScale, c.fontScale);
@@ -186,10 +200,7 @@ TEST(RestartClick, TheFirstClickAfterARestartActs) {
 TEST(RestartClick, AButtonHeldForeverDelaysTheRestartOnlyAWhile) {
   TempHome home;
   RestartHand hand;
-  hand.waitFrames(2);
-  for (const char* item : {"Settings", "Graphics", "Text size..."}) hand.click(item);
-  hand.pointAt(kApply);
-  hand.press();
+  hand.pressTextSizeApply();
   int pressedAt = 0, restartedAt = 0, frames = 0;
   hand.then([&](Main&, int) {
     pressedAt = frames;
@@ -201,16 +212,7 @@ TEST(RestartClick, AButtonHeldForeverDelaysTheRestartOnlyAWhile) {
     pushQuit();
     return true;
   });
-  uint32_t now = 0;
-  int code = runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
-    main.clock.ticks = [&now] { return now += 16; };
-    main.clock.delay = [&now](uint32_t ms) { now += ms; };
-    main.heldButtons = [] { return static_cast<uint32_t>(SDL_BUTTON_LMASK); };
-    main.frameHook = [&, &main = main, &run = run] {
-      if (++frames > 3000) pushQuit();
-      hand.frame(main, run.cycles);
-    };
-  });
+  int code = runWithHand(hand, frames, [] { return static_cast<uint32_t>(SDL_BUTTON_LMASK); });
   EXPECT_EQ(code, 0);
   ASSERT_GT(restartedAt, 0) << "the held button kept the restart back for good";
   EXPECT_GT(restartedAt - pressedAt, 60) << "the restart waited for the button a while";
@@ -222,10 +224,7 @@ TEST(RestartClick, AButtonHeldForeverDelaysTheRestartOnlyAWhile) {
 TEST(RestartClick, TheMenuDrawsItsPageWhileTheApplyIsHeld) {
   TempHome home;
   RestartHand hand;
-  hand.waitFrames(2);
-  for (const char* item : {"Settings", "Graphics", "Text size..."}) hand.click(item);
-  hand.pointAt(kApply);
-  hand.press();
+  hand.pressTextSizeApply();
   constexpr int kHeldFrames = 20;
   int held = 0, drawn = 0, restarted = 0;
   hand.then([&](Main& main, int cycle) {
@@ -242,17 +241,8 @@ TEST(RestartClick, TheMenuDrawsItsPageWhileTheApplyIsHeld) {
     pushQuit();
     return true;
   });
-  uint32_t now = 0;
   int frames = 0;
-  int code = runProgram({"Varnhollow"}, [&](Main& main, RunState& run) {
-    main.clock.ticks = [&now] { return now += 16; };
-    main.clock.delay = [&now](uint32_t ms) { now += ms; };
-    main.heldButtons = [&hand] { return hand.button.held ? static_cast<uint32_t>(SDL_BUTTON_LMASK) : 0u; };
-    main.frameHook = [&, &main = main, &run = run] {
-      if (++frames > 3000) pushQuit();
-      hand.frame(main, run.cycles);
-    };
-  });
+  int code = runWithHand(hand, frames);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(held, kHeldFrames + 1) << "the restart came while the button was held";
   EXPECT_EQ(drawn, kHeldFrames) << "frames while the click was held drew no rows of the page";
