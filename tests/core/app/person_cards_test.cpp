@@ -40,25 +40,11 @@ protected:
     hands::pause(*this);
     return together() ? tileOf(*people.front()) : SDL_Point{-1, -1};
   }
-  // Scrolls the view by the pointer at the screen's edges until the tile's centre lies near the bottom of the view,
-  // just above the hint bar, and in the middle across.
+  // The view scrolled until the tile's centre lies near the bottom of the view, just above the hint bar, and in
+  // the middle across.
   bool tileNearTheBottom(SDL_Point tile) {
     const int right = kW - World::getUIpanelWidth();
-    auto placed = [&] {
-      const SDL_Point at = tileCentre(tile.x, tile.y);
-      return at.x >= 250 && at.x <= right - 400 && at.y >= kH - 200 && at.y <= kH - 135;
-    };
-    for (int i = 0; i < 300 && !placed(); i++) {
-      const SDL_Point at = tileCentre(tile.x, tile.y);
-      SDL_Point edge{right / 2, kH / 2};
-      if (at.x < 250) edge.x = 0;
-      else if (at.x > right - 400) edge.x = kW - 1;
-      if (at.y < kH - 200) edge.y = 0;
-      else if (at.y > kH - 135) edge.y = kH - 1;
-      moveTo(edge);
-    }
-    moveTo(kNowhere);
-    return placed();
+    return hands::scrollTileInto(*this, tile.x, tile.y, hands::ScreenBounds{250, right - 400, kH - 200, kH - 135});
   }
 
   // Points at the tile, then checks the cards the frame drew: as many as there are people on it when they fit,

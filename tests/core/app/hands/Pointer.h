@@ -79,6 +79,31 @@ inline bool typeIntoEntry(PlayThroughRig& rig, const std::string& text) {
   rig.frames(1);
   return true;
 }
+// Where a tile's centre is wanted on the screen: the bounds, each included.
+struct ScreenBounds {
+  int left, right, top, bottom;
+};
+// The view scrolled by the pointer held at the screen's edges, as a player does, until the tile's centre lies within
+// the bounds (at most 300 moves; the pointer rests at the view's middle on an axis already within them); the pointer
+// is moved away after. Whether the tile lies there.
+inline bool scrollTileInto(PlayThroughRig& rig, int tileX, int tileY, const ScreenBounds& wanted) {
+  const int viewRight = PlayThroughRig::kW - World::getUIpanelWidth();
+  const auto placed = [&] {
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
+    return at.x >= wanted.left && at.x <= wanted.right && at.y >= wanted.top && at.y <= wanted.bottom;
+  };
+  for (int i = 0; i < 300 && !placed(); i++) {
+    const SDL_Point at = rig.tileCentre(tileX, tileY);
+    SDL_Point edge{viewRight / 2, PlayThroughRig::kH / 2};
+    if (at.x < wanted.left) edge.x = 0;
+    else if (at.x > wanted.right) edge.x = PlayThroughRig::kW - 1;
+    if (at.y < wanted.top) edge.y = 0;
+    else if (at.y > wanted.bottom) edge.y = PlayThroughRig::kH - 1;
+    rig.moveTo(edge);
+  }
+  rig.moveTo(PlayThroughRig::kNowhere);
+  return placed();
+}
 // A number as a player types it (no exponent, no trailing zeros).
 inline std::string typedNumber(double value) {
   char text[40];

@@ -381,21 +381,7 @@ inline bool putIntoRackFromGarage(PlayThroughRig& rig, const Item& rack, const O
 // shop's and the garage's panel (which cover the screen's left part) and well inside the screen. Whether it does.
 inline bool viewTileRightOfPanels(PlayThroughRig& rig, int tileX, int tileY) {
   const int right = PlayThroughRig::kW - World::getUIpanelWidth();
-  const auto placed = [&] {
-    const SDL_Point at = rig.tileCentre(tileX, tileY);
-    return at.x >= 620 && at.x <= right - 80 && at.y >= 160 && at.y <= PlayThroughRig::kH - 120;
-  };
-  for (int i = 0; i < 300 && !placed(); i++) {
-    const SDL_Point at = rig.tileCentre(tileX, tileY);
-    SDL_Point edge{right / 2, PlayThroughRig::kH / 2};
-    if (at.x < 620) edge.x = 0;
-    else if (at.x > right - 80) edge.x = PlayThroughRig::kW - 1;
-    if (at.y < 160) edge.y = 0;
-    else if (at.y > PlayThroughRig::kH - 120) edge.y = PlayThroughRig::kH - 1;
-    rig.moveTo(edge);
-  }
-  rig.moveTo(PlayThroughRig::kNowhere);
-  return placed();
+  return scrollTileInto(rig, tileX, tileY, ScreenBounds{620, right - 80, 160, PlayThroughRig::kH - 120});
 }
 
 // The counts of each type in the list, in the order of first appearance (one cart line each).
